@@ -317,15 +317,11 @@ class CKordelDoc : public platform::Document,
     // ---- Flexural strength and bar development --------------------------------------------------
     /// Deck bar rows crossing each station (start <= x + m_dEndDistance <= end, ft, each row as
     /// far as it reaches, DeckBarReach): area (in2) and area-weighted height above the bottom of
-    /// the deck (in; 0 where the area is 0).
+    /// the deck (in; 0 where the area is 0). The one count of the deck bars at a station, which
+    /// the flexure check and the vertical shear take.
     void GetDeckBarsAtStations(int rowCount, const double (*rows)[kRebarRowValueCount],
                                double (&area)[kStationCount],
                                double (&centroid)[kStationCount]) const;
-    /// As GetDeckBarsAtStations with the station measured from the left support line of the
-    /// current span: x + m_adGirderOffsetLeft + m_adPadOffsetLeft of that span.
-    void GetDeckBarsFromSupport(int rowCount, const double (*rows)[kRebarRowValueCount],
-                                double (&area)[kStationCount],
-                                double (&centroid)[kStationCount]) const;
 
     // ---- Preliminary design -------------------------------------------------------------------
     /// Proposes a strand pattern from the template: strands added from the bottom row up until

@@ -103,7 +103,8 @@ struct StationResults {
 // ---- Stations the printed tables check, in column order -----------------------------------
 
 /// Columns of the stress tables (release and final): transfer points, tenth points and the
-/// hold-down points.
+/// hold-down points, in the order of a drape point between 0.4L and 0.5L; the tables print them
+/// in station order (StressColumnsAt).
 inline constexpr int kStressStations[13] = {102, 10, 20, 30, 40, 104, 50, 105, 60, 70, 80, 90, 107};
 /// Headings of the columns of kStressStations.
 inline constexpr const char* kStressStationNames[13] = {"Lt",    "0.1L", "0.2L",  "0.3L", "0.4L",
@@ -126,38 +127,50 @@ struct StressColumns {
     const StressColumn* end() const { return column + count; }
 };
 
-/// The columns of kStressStations, the final stress tables'.
-inline StressColumns StressStationColumns() {
+/// Puts the columns [first, last) in the order of their stations' places along the girder at `x`
+/// (ft, m_adStationX), wherever the drape points, supports or transfer points lie: the one order
+/// of every table that prints a station's column. Columns at one place keep the order they are
+/// given in; a station without a place (not finite) goes last.
+inline void InStationOrder(StressColumn* first, StressColumn* last, const double* x) {
+    const auto place = [x](const StressColumn& col) {
+        const double at = x[col.station];  // ft
+        return std::isfinite(at) ? at : std::numeric_limits<double>::infinity();
+    };
+    std::stable_sort(first, last, [&](const StressColumn& a, const StressColumn& b) {
+        return PositionBefore(place(a), place(b));
+    });
+}
+
+/// The columns of `stations` headed `names`, in station order over `x` (InStationOrder).
+template <std::size_t N>
+StressColumns ColumnsAt(const int (&stations)[N], const char* const (&names)[N], const double* x) {
+    static_assert(N <= std::size(StressColumns{}.column));
     StressColumns c;
-    for (std::size_t i = 0; i < std::size(kStressStations); ++i)
-        c.column[c.count++] = {kStressStations[i], kStressStationNames[i]};
+    for (std::size_t i = 0; i < N; ++i) c.column[c.count++] = {stations[i], names[i]};
+    InStationOrder(c.column, c.column + c.count, x);
     return c;
 }
 
+/// The columns of kStressStations over the stations at `x` (ft, m_adStationX), the final stress
+/// tables': the hold-down points stand among the tenth points where they lie.
+inline StressColumns StressColumnsAt(const double* x) {
+    return ColumnsAt(kStressStations, kStressStationNames, x);
+}
+
 /// The columns of the release table over the stations at `x` (ft, m_adStationX): those of
-/// kStressStations and, where the girder overhangs its supports at release (`overhangs`), a
-/// column for each support, whose cantilever hogs there, each within its half of the girder by
-/// place: the left one before the first of the columns up to 0.4L that lies beyond it, the right
-/// one after the last of the columns from 0.6L that lies before it (so that a support at the
-/// place of a column stands on the end's side of it at either end).
+/// StressColumnsAt and, where the girder overhangs its supports at release (`overhangs`), a
+/// column for each support, whose cantilever hogs there, where it lies; a support at the place
+/// of another column stands on the mid-span side of it at either end.
 inline StressColumns ReleaseColumnsAt(const double* x, bool overhangs) {
-    const StressColumns stress = StressStationColumns();
-    if (!overhangs) return stress;
-    constexpr int kLeftHalf = 5;   // Lt to 0.4L
-    constexpr int kRightHalf = 8;  // 0.6L to Lt
-    int left = kLeftHalf;
-    for (int c = kLeftHalf - 1; c >= 0; --c)
-        if (PositionBeyond(x[stress.column[c].station], x[kStationLeftRelease])) left = c;
-    int right = kRightHalf;
-    for (int c = kRightHalf; c < stress.count; ++c)
-        if (PositionBefore(x[stress.column[c].station], x[kStationRightRelease])) right = c + 1;
+    if (!overhangs) return StressColumnsAt(x);
+    // Given after every column at its place, the left support follows them; the right one,
+    // given first, precedes them.
     StressColumns c;
-    for (int i = 0; i < stress.count; ++i) {
-        if (i == left) c.column[c.count++] = {kStationLeftRelease, kReleaseSupportName};
-        if (i == right) c.column[c.count++] = {kStationRightRelease, kReleaseSupportName};
-        c.column[c.count++] = stress.column[i];
-    }
-    if (right == stress.count) c.column[c.count++] = {kStationRightRelease, kReleaseSupportName};
+    c.column[c.count++] = {kStationRightRelease, kReleaseSupportName};
+    for (std::size_t i = 0; i < std::size(kStressStations); ++i)
+        c.column[c.count++] = {kStressStations[i], kStressStationNames[i]};
+    c.column[c.count++] = {kStationLeftRelease, kReleaseSupportName};
+    InStationOrder(c.column, c.column + c.count, x);
     return c;
 }
 
@@ -177,22 +190,12 @@ inline constexpr const char* kShippingStationNames[13] = {"Lt",    "Bunk", "0.2L
                                                           "0.8L",  "Bunk", "Lt"};
 
 /// The columns of a stripping or handling table (kHandlingStations), or of a shipping table
-/// (`shipping`, kShippingStations), over the stations at `x` (ft, m_adStationX), in the order of
-/// their places along the girder, so that a support nearer the end than the transfer point, or
-/// farther in than 0.2L, prints where it lies; columns at one place keep the table's order.
+/// (`shipping`, kShippingStations), over the stations at `x` (ft, m_adStationX), in station order
+/// (InStationOrder), so that a support nearer the end than the transfer point, or farther in than
+/// 0.2L, prints where it lies.
 inline StressColumns HandlingColumnsAt(const double* x, bool shipping) {
-    const int(&stations)[13] = shipping ? kShippingStations : kHandlingStations;
-    const char* const(&names)[13] = shipping ? kShippingStationNames : kHandlingStationNames;
-    StressColumns c;
-    for (int i = 0; i < 13; ++i) c.column[c.count++] = {stations[i], names[i]};
-    const auto place = [x](const StressColumn& col) {
-        const double at = x[col.station];  // ft
-        return std::isfinite(at) ? at : std::numeric_limits<double>::infinity();
-    };
-    std::stable_sort(
-        c.column, c.column + c.count,
-        [&](const StressColumn& a, const StressColumn& b) { return place(a) < place(b); });
-    return c;
+    return shipping ? ColumnsAt(kShippingStations, kShippingStationNames, x)
+                    : ColumnsAt(kHandlingStations, kHandlingStationNames, x);
 }
 
 /// Whether a column of the short form's stress tables (the release table among them) prints two

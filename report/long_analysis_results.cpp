@@ -15,8 +15,17 @@ namespace {
 using namespace long_input;
 
 /// Columns of the final table: bearing centrelines, transfer points, shear critical sections,
-/// tenth points 0.1, 0.4, 0.6 and 0.9, the hold-down points and mid-span.
+/// tenth points 0.1, 0.4, 0.6 and 0.9, the hold-down points and mid-span; printed in station
+/// order (ColumnsAt).
 constexpr int kFinalStations[13] = {0, 102, 103, 10, 40, 104, 50, 105, 60, 90, 106, 107, 100};
+/// Headings of kFinalStations, the critical sections named by the LRFD sectional method's CritV
+/// or by h/2.
+constexpr const char* kFinalNamesCritV[13] = {"Brng",  "Lt",   "CritV",  "0.1L", "0.4L",
+                                              "DepPt", "0.5L", "Dep.Pt", "0.6L", "0.9L",
+                                              "CritV", "Lt",   "Brng"};
+constexpr const char* kFinalNamesHalfDepth[13] = {"Brng",  "Lt",   "h/2",    "0.1L", "0.4L",
+                                                  "DepPt", "0.5L", "Dep.Pt", "0.6L", "0.9L",
+                                                  "h/2",   "Lt",   "Brng"};
 
 /// The rule under each table.
 const std::string kRule(106, '-');
@@ -25,29 +34,38 @@ const std::string kRule(106, '-');
 /// fatigue and restraint moments (the metric form gives those one decimal too, save fatigue).
 enum class Cell { Decimal, Whole, WholeAlways };
 
-/// Writes a label of sixteen characters and thirteen values of `value(station)` at `stations`.
+/// Writes a label of sixteen characters and the values of `value(station)` at `columns`.
 template <typename ValueAt>
-void WriteRow(ReportContext& ctx, const char* label, const int (&stations)[13], Cell cell,
+void WriteRow(ReportContext& ctx, const char* label, const StressColumns& columns, Cell cell,
               ValueAt value) {
     const bool whole = cell == Cell::WholeAlways || (cell == Cell::Whole && !ctx.metric);
     std::string line = label;
     line.reserve(128);  // one allocation for the whole row
-    for (int c = 0; c < 13; ++c) {
-        if (c > 0) line += ' ';
-        AppendFormatCells(line, whole ? "%6.0f" : "%6.1f", Fin(value(stations[c])));
+    for (const StressColumn& c : columns) {
+        if (&c != columns.begin()) line += ' ';
+        AppendFormatCells(line, whole ? "%6.0f" : "%6.1f", Fin(value(c.station)));
     }
     ctx.Add(std::move(line));
 }
 
+/// The heading of a table over `columns`: its title in fifteen characters, then each name over
+/// its value.
+std::string ColumnHeading(const char* title, const StressColumns& columns) {
+    std::string line = FormatCells("%-15s", title);
+    for (const StressColumn& c : columns) AppendFormatCells(line, "%7s", c.name);
+    return line;
+}
+
 /// A moment row of load case `k` of m_aMoment.
-void MomentRow(ReportContext& ctx, const char* label, const int (&stations)[13], int k, Cell cell) {
+void MomentRow(ReportContext& ctx, const char* label, const StressColumns& stations, int k,
+               Cell cell) {
     const CKordelDoc& d = ctx.doc;
     WriteRow(ctx, label, stations, cell,
              [&](int s) { return Conv(ctx, d.m_aMoment[s][k], kKipFtToKnM); });
 }
 
 /// A shear row of load case `k` of m_aShear.
-void ShearRow(ReportContext& ctx, const char* label, const int (&stations)[13], int k) {
+void ShearRow(ReportContext& ctx, const char* label, const StressColumns& stations, int k) {
     const CKordelDoc& d = ctx.doc;
     WriteRow(ctx, label, stations, Cell::Decimal,
              [&](int s) { return Conv(ctx, d.m_aShear[s][k], kKipToKn); });
@@ -56,21 +74,22 @@ void ShearRow(ReportContext& ctx, const char* label, const int (&stations)[13], 
 /// Rows of a vehicle's envelope, entry `e` of its moment and shear tables.
 void VehicleRows(ReportContext& ctx, const char* momentLabel, const char* shearLabel,
                  const double (*moment)[kVehicleEnvelopeEntries],
-                 const double (*shear)[kVehicleEnvelopeEntries], int e) {
-    WriteRow(ctx, momentLabel, kFinalStations, Cell::Whole,
+                 const double (*shear)[kVehicleEnvelopeEntries], int e,
+                 const StressColumns& columns) {
+    WriteRow(ctx, momentLabel, columns, Cell::Whole,
              [&](int s) { return Conv(ctx, moment[s][e], kKipFtToKnM); });
-    WriteRow(ctx, shearLabel, kFinalStations, Cell::Decimal,
+    WriteRow(ctx, shearLabel, columns, Cell::Decimal,
              [&](int s) { return Conv(ctx, shear[s][e], kKipToKn); });
 }
 
 void WriteLoadEffectTables(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
-    auto locations = [&](const int(&stations)[13]) {
+    auto locations = [&](const StressColumns& columns) {
         std::string line = m ? "Location (m)    " : "Location (ft)   ";
-        for (int c = 0; c < 13; ++c) {
-            if (c > 0) line += ' ';
-            AppendFormatCells(line, "%6.2f", Conv(ctx, d.m_adStationX[stations[c]], kFtToM));
+        for (const StressColumn& c : columns) {
+            if (&c != columns.begin()) line += ' ';
+            AppendFormatCells(line, "%6.2f", Conv(ctx, d.m_adStationX[c.station], kFtToM));
         }
         ctx.Add(std::move(line));
     };
@@ -87,29 +106,19 @@ void WriteLoadEffectTables(ReportContext& ctx) {
         ctx.Add(" ");
     }
 
-    ctx.Add(m ? "RELEASE (kN-m)      Lt   0.1L   0.2L   0.3L   0.4L  DepPt   0.5L  DepPt   0.6L   "
-                "0.7L   0.8L   0.9L     Lt"
-              : "Release (k-ft)      Lt   0.1L   0.2L   0.3L   0.4L  DepPt   0.5L  DepPt   0.6L   "
-                "0.7L   0.8L   0.9L     Lt");
-    locations(kStressStations);
+    const StressColumns release = StressColumnsAt(d.m_adStationX);
+    ctx.Add(ColumnHeading(m ? "RELEASE (kN-m)" : "Release (k-ft)", release));
+    locations(release);
     ctx.Add("Dead Load:");
-    MomentRow(ctx, " Beam       M:  ", kStressStations, kCaseGirderRelease, Cell::Decimal);
+    MomentRow(ctx, " Beam       M:  ", release, kCaseGirderRelease, Cell::Decimal);
     ctx.Add(kRule);
     if (!m) ctx.Add(" ");
 
     const bool lrfdSection = d.m_nShearMethod == kShearLrfdSectional;
-    if (m) {
-        ctx.Add(lrfdSection ? "FINAL (kN-m,kN)   Brng     Lt  CritV   0.1L   0.4L  DepPt   0.5L "
-                              "Dep.Pt   0.6L   0.9L  CritV     Lt   Brng"
-                            : "FINAL (kN-m,kN)   Brng     Lt    h/2   0.1L   0.4L  DepPt   0.5L "
-                              "Dep.Pt   0.6L   0.9L    h/2     Lt   Brng");
-    } else {
-        ctx.Add(lrfdSection ? "Final (k-ft,K)    Brng     Lt  CritV   0.1L   0.4L  DepPt   0.5L "
-                              "Dep.Pt   0.6L   0.9L  CritV     Lt   Brng"
-                            : "Final (k-ft,K)    Brng     Lt    h/2   0.1L   0.4L  DepPt   0.5L "
-                              "Dep.Pt   0.6L   0.9L    h/2     Lt   Brng");
-    }
-    locations(kFinalStations);
+    const StressColumns finalColumns = ColumnsAt(
+        kFinalStations, lrfdSection ? kFinalNamesCritV : kFinalNamesHalfDepth, d.m_adStationX);
+    ctx.Add(ColumnHeading(m ? "FINAL (kN-m,kN)" : "Final (k-ft,K)", finalColumns));
+    locations(finalColumns);
 
     struct DeadLoadRow {
         const char* label;
@@ -130,39 +139,38 @@ void WriteLoadEffectTables(ReportContext& ctx) {
     ctx.Add("Dead Load:");
     for (const DeadLoadRow& r : deadLoads) {
         if (!r.shown) continue;
-        MomentRow(ctx, r.label, kFinalStations, r.loadCase, Cell::Decimal);
-        ShearRow(ctx, "            V:  ", kFinalStations, r.loadCase);
+        MomentRow(ctx, r.label, finalColumns, r.loadCase, Cell::Decimal);
+        ShearRow(ctx, "            V:  ", finalColumns, r.loadCase);
     }
 
     ctx.Add("Live Load:");
     if (d.m_dPedestrianLoad > 0.0) {
-        MomentRow(ctx, " Pedestrian M:  ", kFinalStations, kCasePedestrian, Cell::Decimal);
-        ShearRow(ctx, "            V:  ", kFinalStations, kCasePedestrian);
+        MomentRow(ctx, " Pedestrian M:  ", finalColumns, kCasePedestrian, Cell::Decimal);
+        ShearRow(ctx, "            V:  ", finalColumns, kCasePedestrian);
         ctx.Add(" ");
     }
     const bool fatigue = d.DesignCode().IsLrfd() && d.m_bFatigueOneTruck == 1;
     VehicleRows(ctx, " Trk1      +M:  ", "           +V:  ", d.m_aVehicle1Moment,
-                d.m_aVehicle1Shear, kVehiclePositive);
+                d.m_aVehicle1Shear, kVehiclePositive, finalColumns);
     VehicleRows(ctx, " Trk2      +M:  ", "           +V:  ", d.m_aVehicle2Moment,
-                d.m_aVehicle2Shear, kVehiclePositive);
-    MomentRow(ctx, " Gov Trk   +M:  ", kFinalStations, kCaseLiveLoad, Cell::Whole);
-    ShearRow(ctx, "           +V:  ", kFinalStations, kCaseLiveLoad);
-    if (fatigue)
-        MomentRow(ctx, " Fat Trk   +M:  ", kFinalStations, kCaseFatigue, Cell::WholeAlways);
+                d.m_aVehicle2Shear, kVehiclePositive, finalColumns);
+    MomentRow(ctx, " Gov Trk   +M:  ", finalColumns, kCaseLiveLoad, Cell::Whole);
+    ShearRow(ctx, "           +V:  ", finalColumns, kCaseLiveLoad);
+    if (fatigue) MomentRow(ctx, " Fat Trk   +M:  ", finalColumns, kCaseFatigue, Cell::WholeAlways);
 
     if (d.m_bContinuous) {
         VehicleRows(ctx, " Trk1      -M:  ", "           -V:  ", d.m_aVehicle1Moment,
-                    d.m_aVehicle1Shear, kVehicleNegative);
+                    d.m_aVehicle1Shear, kVehicleNegative, finalColumns);
         VehicleRows(ctx, " Trk2      -M:  ", "           -V:  ", d.m_aVehicle2Moment,
-                    d.m_aVehicle2Shear, kVehicleNegative);
-        MomentRow(ctx, " Gov Trk   -M:  ", kFinalStations, kCaseLiveLoadNegative, Cell::Whole);
-        ShearRow(ctx, "           -V:  ", kFinalStations, kCaseLiveLoadNegative);
+                    d.m_aVehicle2Shear, kVehicleNegative, finalColumns);
+        MomentRow(ctx, " Gov Trk   -M:  ", finalColumns, kCaseLiveLoadNegative, Cell::Whole);
+        ShearRow(ctx, "           -V:  ", finalColumns, kCaseLiveLoadNegative);
         if (fatigue)
-            MomentRow(ctx, " Fat Trk   -M:  ", kFinalStations, kCaseFatigueNegative,
+            MomentRow(ctx, " Fat Trk   -M:  ", finalColumns, kCaseFatigueNegative,
                       Cell::WholeAlways);
         ctx.Add("Time-Dependent:");
-        MomentRow(ctx, " Restr Mom +M:  ", kFinalStations, kCaseRestraintPositive, Cell::Whole);
-        MomentRow(ctx, "           -M:  ", kFinalStations, kCaseRestraintNegative, Cell::Whole);
+        MomentRow(ctx, " Restr Mom +M:  ", finalColumns, kCaseRestraintPositive, Cell::Whole);
+        MomentRow(ctx, "           -M:  ", finalColumns, kCaseRestraintNegative, Cell::Whole);
     }
     ctx.Add(kRule);
     ctx.Add(" ");

@@ -372,7 +372,7 @@ void WriteStressBlock(ReportContext& ctx) {
         StressTable release(ctx, ReleaseTableColumns(d));
         WriteReleaseTable(ctx, release);
     }
-    StressTable table(ctx, StressStationColumns());
+    StressTable table(ctx, StressColumnsAt(d.m_adStationX));
     WriteFinalLoadCases(ctx, table);
     WriteCombinations(ctx, table);
 }

@@ -299,12 +299,12 @@ void AddStressRow(ReportContext& ctx, const StressColumns& columns, const char* 
     ctx.Add(std::move(line));
 }
 
-/// The deck-stress row "P+Pm  d:": values separated by one blank, never marked.
-void AddDeckStressRow(ReportContext& ctx, int combination) {
+/// The deck-stress row "P+Pm  d:" over `columns`: values separated by one blank, never marked.
+void AddDeckStressRow(ReportContext& ctx, const StressColumns& columns, int combination) {
     const CKordelDoc& d = ctx.doc;
     const double ksi = ctx.metric ? kKsiToMpa : 1.0;
     NumberRow row("P+Pm  d:");
-    for (const StressColumn& c : StressStationColumns()) {
+    for (const StressColumn& c : columns) {
         const double f = d.m_aServiceStress[c.station][combination][kServiceDeckTop];
         if (NarrowStressColumn(c)) {
             row.Num(6, 2, f * ksi);
@@ -315,15 +315,15 @@ void AddDeckStressRow(ReportContext& ctx, int combination) {
     ctx.Add(row.Text());
 }
 
-/// The heading of the short form's release table over `columns`: each name over its value, the
-/// narrow columns' too.
-std::string ReleaseHeading(const StressColumns& columns) {
+/// The heading of a short-form stress table over `columns`: each name over its value, the narrow
+/// columns' too.
+std::string StressHeading(const StressColumns& columns) {
     std::string line = "        ";
     for (const StressColumn& c : columns) {
         if (&c != columns.begin()) line += ' ';  // the mark of the column before
         AppendFormatCells(line, "%*s", NarrowStressColumn(c) ? 6 : 7, c.name);
     }
-    return line + "   ";
+    return line;
 }
 
 void WriteReleaseStresses(ReportContext& ctx) {
@@ -335,7 +335,7 @@ void WriteReleaseStresses(ReportContext& ctx) {
                           : "RELEASE STRESSES (Allowable: tens=%6.3f ksi, comp=%6.3f ksi)",
                         Fin(d.m_dAllowReleaseTension * ksi),
                         Fin(d.m_dAllowReleaseCompression * ksi)));
-    ctx.Add(ReleaseHeading(columns));
+    ctx.Add(StressHeading(columns) + "   ");
     AddStressLocations(ctx, columns);
     AddStressRow(ctx, columns, "PS+Bm t:", kServiceRelease, kServiceTop, d.m_dAllowReleaseTension,
                  d.m_dAllowReleaseCompression);
@@ -370,13 +370,8 @@ void WriteFinalStresses(ReportContext& ctx) {
         Fin(d.m_dAllowFinalTensionAllLoads * ksi), Fin(d.m_dAllowFinalCompressionPermanent * ksi),
         Fin(d.m_dAllowFinalCompressionHalfPermanentLL * ksi),
         Fin(d.m_dAllowFinalCompressionAllLoads * ksi), kFinalTensionNote));
-    ctx.Add(m ? "           Lt      0.1L   0.2L   0.3L    0.4L   DepPt    0.5L   DepPt    0.6L   "
-                "0.7L   "
-                "0.8L    0.9L      Lt"
-              : "             Lt    0.1L   0.2L   0.3L    0.4L   DepPt    0.5L   DepPt    0.6L   "
-                "0.7L   "
-                "0.8L    0.9L      Lt");
-    const StressColumns columns = StressStationColumns();
+    const StressColumns columns = StressColumnsAt(d.m_adStationX);
+    ctx.Add(StressHeading(columns));
     AddStressLocations(ctx, columns);
     // The tension limit holds at the girder bottom only; the top rows check compression.
     auto row = [&](const char* label, int combination, int fibre) {
@@ -385,12 +380,12 @@ void WriteFinalStresses(ReportContext& ctx) {
     };
     if (d.m_bContinuous) {
         ctx.Add(kNegativeEnvelopeHeading);
-        AddDeckStressRow(ctx, kServiceAllLoadsNegative);
+        AddDeckStressRow(ctx, columns, kServiceAllLoadsNegative);
         row(" +L   t:", kServiceAllLoadsNegative, kServiceTop);
         row("      b:", kServiceAllLoadsNegative, kServiceBottom);
         ctx.Add("Positive Moment Envelope:");
     }
-    if (d.m_bCompositeDeck) AddDeckStressRow(ctx, kServiceAllLoadsPositive);
+    if (d.m_bCompositeDeck) AddDeckStressRow(ctx, columns, kServiceAllLoadsPositive);
     row(" +L   t:", kServiceAllLoadsPositive, kServiceTop);
     row("      b:", kServiceAllLoadsPositive, kServiceBottom);
 }

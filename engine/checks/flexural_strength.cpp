@@ -76,14 +76,6 @@ void CKordelDoc::GetDeckBarsAtStations(int rowCount, const double (*rows)[kRebar
     DeckBarsAlong(reaching, rowCount, m_adBarTable, m_adStationX, m_dEndDistance, area, centroid);
 }
 
-void CKordelDoc::GetDeckBarsFromSupport(int rowCount, const double (*rows)[kRebarRowValueCount],
-                                        double (&area)[kStationCount],
-                                        double (&centroid)[kStationCount]) const {
-    const int span = CurrentSpanSlot();  // 0, an unused slot holding 0, outside the chain
-    DeckBarsAlong(rows, rowCount, m_adBarTable, m_adStationX,
-                  m_adGirderOffsetLeft[span] + m_adPadOffsetLeft[span], area, centroid);
-}
-
 namespace {
 
 // What every station of the flexural strength stage shares.
@@ -184,9 +176,8 @@ bool ChecksNegativeMoment(const CKordelDoc& d) {
 }
 
 bool FlexureRowHasDemand(const CKordelDoc& d, int s, int sign) {
-    const double Mu = sign == kFlexureNegative
-                          ? d.m_aFactoredMomentEnvelope[s][kStrengthINegative]
-                          : d.m_aMuFlexure[s][kStrengthIPositive];  // k-ft
+    const double Mu = sign == kFlexureNegative ? d.m_aFactoredMomentEnvelope[s][kStrengthINegative]
+                                               : d.m_aMuFlexure[s][kStrengthIPositive];  // k-ft
     return IsFlexureDemand(Mu, sign);
 }
 

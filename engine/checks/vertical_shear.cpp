@@ -109,7 +109,8 @@ void ComputeShearDepth(CKordelDoc& d) {
                           girderBarCg, hc / 2.0);
     double deckBarArea[kStationCount] = {};
     double deckBarCg[kStationCount] = {};
-    d.GetDeckBarsFromSupport(DeckBarRowsInUse(d), d.m_adDeckRebarRows, deckBarArea, deckBarCg);
+    // The deck bars the flexure check counts at the same section (DeckBarReach).
+    d.GetDeckBarsAtStations(DeckBarRowsInUse(d), d.m_adDeckRebarRows, deckBarArea, deckBarCg);
 
     // Developed strands: those in the tension half at their full stress, the same weighted for
     // the fpo term, and all strands.

@@ -107,7 +107,8 @@ void ComputeStandardShear(CKordelDoc& d, double lambda) {
 
     double deckBarArea[kStationCount] = {};
     double deckBarCg[kStationCount] = {};
-    d.GetDeckBarsFromSupport(DeckBarRowsInUse(d), d.m_adDeckRebarRows, deckBarArea, deckBarCg);
+    // The deck bars the flexure check counts at the same section (DeckBarReach).
+    d.GetDeckBarsAtStations(DeckBarRowsInUse(d), d.m_adDeckRebarRows, deckBarArea, deckBarCg);
 
     for (int s = 0; s < kStationCount; ++s) {
         SetDeadLoadEffects(d, s);

@@ -502,15 +502,13 @@ TEST_F(FlexuralStrengthStageTest, DamagedDesignsLeaveNumbers) {
     }
 }
 
-TEST_F(FlexuralStrengthStageTest, DeckBarsFromTheSupportOfTheCurrentSpan) {
+TEST_F(FlexuralStrengthStageTest, DeckBarsFromTheGirdersLeftEnd) {
     auto d = Example(3);
-    // Rows from the support line: station x + girder offset + pad offset of the current span.
-    const int span = d->m_nCurrentSpan;
-    const double offset = d->m_adGirderOffsetLeft[span] + d->m_adPadOffsetLeft[span];
-    const double x = d->m_adStationX[kStationMidspan] + offset;
+    // Rows from the girder's left end: station x + the end distance.
+    const double x = d->m_adStationX[kStationMidspan] + d->m_dEndDistance;
     const double rows[2][kRebarRowValueCount] = {{10, 5, 3, 0, x, 0}, {10, 5, 5, x + 0.01, 500, 0}};
     double area[kStationCount], centroid[kStationCount];
-    d->GetDeckBarsFromSupport(2, rows, area, centroid);
+    d->GetDeckBarsAtStations(2, rows, area, centroid);
     // Mid-span sits exactly at the end of row 1 and just before row 2.
     EXPECT_NEAR(area[kStationMidspan], 3.1, 1e-12);
     EXPECT_NEAR(centroid[kStationMidspan], 3.0, 1e-12);

@@ -2,11 +2,13 @@
 // against hand calculations at the critical section and at the quarter point.
 #include "engine/checks/vertical_shear.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "document/fields_in_use.h"
 #include "engine/checks/aashto_shear.h"
 #include "test_support.h"
 
@@ -864,6 +866,70 @@ TEST_F(VerticalShearUnequalEnds, EachEndTakesTheSlopeOfItsOwnRun) {
     EXPECT_NEAR(d->m_adShearVp[25], 6.0625, 1e-3);
     EXPECT_NEAR(d->m_adShearVp[75], 7.2685, 1e-3);
     EXPECT_EQ(d->m_adShearVp[kStationMidspan], 0.0);
+}
+
+// The deck bars the sectional model takes as its tension steel where the girder hogs are those the
+// flexure check counts at the same section: rows are placed from the girder's left end, and a row
+// reaching the girder end over a pier runs on into the next span's deck (DeckBarReach). Span 1 of
+// example 3 with its girder 10 ft past its left bearing (end distance 10 ft, L 105 ft), the
+// right end over the pier to span 2; the deck row is 20 #7 bars (0.60 in2 each, 12.0 in2):
+//   row 0 to 109 ft: station 90 (x 94.5 ft, 104.5 ft from the end) has the 12.0 in2; stations 95
+//     and 100 (109.75 and 115.0 ft from the end) lie past the row's end, 0 (measured from the
+//     support line, 99.75 and 105 ft, they took the bars);
+//   row 0 to 115.5 ft, the girder's whole length: every station to the pier has the 12.0 in2.
+// The Standard Specifications' d at the same stations follows the same bars.
+TEST_F(VerticalShearUnequalEnds, DeckBarsOverThePierAreThoseTheFlexureCheckCounts) {
+    struct Case {
+        double rowEnd;             // ft from the girder's left end
+        double at90, at95, at100;  // in2
+    };
+    for (const Case& c : {Case{109.0, 12.0, 0.0, 0.0}, Case{115.5, 12.0, 12.0, 12.0}}) {
+        for (bool standard : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "row end " << c.rowEnd << " standard " << standard);
+            auto d = Example(3, kUnitsUS, [&](CKordelDoc& doc) {
+                PlaceSpanOneWithUnequalEnds(doc);
+                doc.m_adDeckRebarRows[0][kRebarRowEnd] = c.rowEnd;
+                if (standard) UseStandardSpecifications(doc);
+            });
+            ASSERT_NEAR(d->m_dEndDistance, 10.0, 1e-12);
+            ASSERT_NEAR(d->m_adDeckRebarRows[0][kRebarRowBars] *
+                            d->m_adBarTable[static_cast<int>(
+                                d->m_adDeckRebarRows[0][kRebarRowBarSize])][kBarArea],
+                        12.0, 1e-9);
+            const std::pair<int, double> expected[] = {{90, c.at90}, {95, c.at95}, {100, c.at100}};
+            for (const auto& [s, As] : expected) {
+                SCOPED_TRACE(s);
+                ASSERT_LT(d->m_aFactoredMomentEnvelope[s][kStrengthINegative], 0.0);
+                EXPECT_NEAR(d->m_aFlexureAs[s][kFlexureNegative], As, 1e-9);
+                const double hc = d->m_dCompositeHeight;
+                const DeckInUse deck = DeckOf(*d);
+                if (!standard) {
+                    EXPECT_NEAR(d->m_adShearAs[s], As, 1e-9);
+                } else {
+                    // d to the deck bars' height (4 in above the deck's bottom), to the deck's
+                    // bottom where there are none, at least 0.8 hc.
+                    const double bars = d->m_adDeckRebarRows[0][kRebarRowElevation];
+                    const double depth = hc - (deck.Structural() - (As > 0 ? bars : 0.0));
+                    EXPECT_NEAR(d->m_adShearD[s], std::max(depth, 0.8 * hc), 1e-9);
+                }
+            }
+        }
+    }
+}
+
+// Span 3 of example 3 as it stands (girder 0.5 ft into the span, end distance 0.5 ft), hogging at
+// its left pier: the row runs 0 to 109 ft over the 106 ft girder, so the sectional model's As at
+// the left bearing and at 1 ft (station 1, x 1.05 ft) is the 12.0 in2 the flexure check counts.
+TEST_F(VerticalShearUnequalEnds, DeckBarsAtTheLeftPierOfExampleThreesThirdSpan) {
+    auto d = Example(3, kUnitsUS, [](CKordelDoc& doc) { doc.m_nCurrentSpan = 3; });
+    ASSERT_NEAR(d->m_dEndDistance, 0.5, 1e-12);
+    for (int s : {0, 1}) {  // the left bearing, 1 ft from it
+        SCOPED_TRACE(s);
+        ASSERT_LT(d->m_aFactoredMomentEnvelope[s][kStrengthINegative], 0.0);
+        EXPECT_NEAR(d->m_aFlexureAs[s][kFlexureNegative], 12.0, 1e-9);
+        EXPECT_NEAR(d->m_adShearAs[s], 12.0, 1e-9);
+    }
 }
 
 }  // namespace
