@@ -237,8 +237,9 @@ TEST_F(HeldDesignTest, AnUnsoundGirderOpensHeldRefusesEveryDoorAndAnalysesOnceMe
         EXPECT_EQ(GirderRefusal(*Doc()), std::nullopt);
         for (const auto& frame : app->Frames()) {
             for (platform::ui::View* view : frame->Views()) {
-                if (auto* lines = dynamic_cast<CLineArrayView*>(view))
+                if (auto* lines = dynamic_cast<CLineArrayView*>(view)) {
                     EXPECT_GT(lines->Lines().size(), 1u) << "the results";
+                }
             }
         }
         host.ClearMessages();
