@@ -226,6 +226,24 @@ TEST_F(DesignRulesTest, EveryExampleDesignAgrees) {
     }
 }
 
+// A section given by its properties alone, with no outline and no Iyy entered, with the handling
+// checks on: a girder whose weak axis the stability checks cannot take, not one that cannot
+// exist. The rules take it, in either unit system; the report says what it cannot tell.
+TEST_F(DesignRulesTest, ASectionGivenByItsPropertiesAloneWithTheHandlingChecksAgrees) {
+    frame.m_nSeedChoice = SeedSimpleSpan;
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnNewDocument());
+    doc->m_nOutlinePointCount = doc->m_nVoidPointCount = doc->m_nCircularVoidCount = 0;
+    doc->m_dSectionIyy = doc->m_dSectionXbar = 0;
+    doc->m_bCheckStripping = doc->m_bCheckHandling = 1;
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        doc->m_nUnits = units;
+        const std::optional<std::string> fault =
+            DesignAgreementFault(*doc, *doc, *doc, *doc, *doc, *doc);
+        EXPECT_FALSE(fault) << "units " << units << ": " << *fault;
+    }
+}
+
 TEST(LengthRules, SegmentsAndClosuresMakeTheGirderWithinAThousandth) {
     // 40 + 2 + 38 = 80 ft, as the segment table's own check takes it.
     const double rows[3][2] = {{40, 2}, {38, 7}, {0, 0}};  // the last closure is never read
@@ -1032,38 +1050,6 @@ TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
     EXPECT_FALSE(CurbToCurbFault(0, 0, false)) << "a design not built yet";
     EXPECT_TRUE(CurbToCurbFault(132, 42, false));
     EXPECT_TRUE(CurbToCurbFault(42.01, 42, false));
-}
-
-// The handling checks take the girder's weak-axis inertia: entered (above 1 in4), or worked out
-// from an outline, which a section given by its properties alone has none of.
-TEST(SectionRules, TheHandlingChecksTakeAWeakAxisEnteredOrWorkedOut) {
-    struct Case {
-        const char* what;
-        int points;
-        double iyy;  // in4
-        bool handling;
-        int field;  // -1: accepted
-    };
-    const Case cases[] = {
-        {"an outline of 15 points, Iyy worked out", 15, 0, true, -1},
-        {"an outline of 3 points", 3, 1, true, -1},
-        {"no outline, Iyy entered", 0, 32000, true, -1},
-        {"no outline, Iyy worked out, no handling checks", 0, 0, false, -1},
-        {"no outline, Iyy worked out", 0, 0, true, 0},
-        {"no outline, Iyy of 1 in4, which is worked out", 0, 1, true, 0},
-        {"two points, no outline", 2, 0.5, true, 0},
-    };
-    for (const Case& c : cases)
-        ExpectFault(WeakAxisFault(c.points, c.iyy, c.handling, false), c.field, c.what);
-    EXPECT_EQ(WeakAxisFault(0, 0, true, false)->reason,
-              "The handling checks take the girder's weak-axis moment of inertia: Iyy of 0 in4 is "
-              "worked out from the section's outline, and the section has none (0 points). Enter "
-              "Iyy, or the section's coordinates.");
-    // 1 in4 = 0.0254^4 m4 = 4.16231e-07 m4.
-    EXPECT_EQ(WeakAxisFault(1, 1, true, true)->reason,
-              "The handling checks take the girder's weak-axis moment of inertia: Iyy of "
-              "4.16231e-07 m4 is worked out from the section's outline, and the section has none "
-              "(1 point). Enter Iyy, or the section's coordinates.");
 }
 
 TEST(GirderEndRules, EndBlocksPadsTransferAndSupportsLeaveTheEndsApart) {
