@@ -493,8 +493,9 @@ TEST(LengthRules, HandlingSupportsAnywhereTheGirderHangsBetweenThem) {
 }
 
 TEST(LengthRules, ASupportRefusalIsOneLineAtTheFieldsPrecision) {
-    // The supports are shown to 0.01 ft or 0.001 m; the refusal names the field, its range and
-    // the reason in those units on one line.
+    // The refusal names the field, its range and the reason on one line, each length as the
+    // other rules print one: a value of six significant digits or fewer whole, as typed, so that
+    // a near miss never reads as the bound it misses; one of more digits to 0.01 ft or 0.001 m.
     struct Case {
         const char* what;
         double left, right, length;
@@ -503,19 +504,22 @@ TEST(LengthRules, ASupportRefusalIsOneLineAtTheFieldsPrecision) {
     };
     const Case cases[] = {
         {"crossing, US", 53.3333, 53.3333, 106, "ft",
-         "Lifting/Handling supports: Left 53.33 ft + Right 53.33 ft must be less than the girder "
-         "length of 106 ft: the girder hangs between its supports, each measured from its own "
-         "end, and they do not meet or cross."},
+         "Lifting/Handling supports: Left 53.3333 ft + Right 53.3333 ft must be less than the "
+         "girder length of 106 ft: the girder hangs between its supports, each measured from its "
+         "own end, and they do not meet or cross."},
         {"past mid-length, US", 60.12345, 9, 106.6667, "ft",
          "Lifting/Handling supports: Left 60.12 ft is outside 0 to 53.33 ft: each support lies on "
          "its own end's half of the 106.67 ft girder."},
         {"crossing, metric", 16.2561, 16.2561, 32.3088, "m",
-         "Lifting/Handling supports: Left 16.256 m + Right 16.256 m must be less than the girder "
-         "length of 32.309 m: the girder hangs between its supports, each measured from its own "
+         "Lifting/Handling supports: Left 16.2561 m + Right 16.2561 m must be less than the girder "
+         "length of 32.3088 m: the girder hangs between its supports, each measured from its own "
          "end, and they do not meet or cross."},
         {"past mid-length, metric", 2.7432, 18.2, 32.3088, "m",
-         "Lifting/Handling supports: Right 18.2 m is outside 0 to 16.154 m: each support lies on "
-         "its own end's half of the 32.309 m girder."},
+         "Lifting/Handling supports: Right 18.2 m is outside 0 to 16.1544 m: each support lies "
+         "on its own end's half of the 32.3088 m girder."},
+        {"past mid-length, a length worked out", 60, 9, 320.0 / 3, "ft",
+         "Lifting/Handling supports: Left 60 ft is outside 0 to 53.33 ft: each support lies on "
+         "its own end's half of the 106.67 ft girder."},
     };
     for (const Case& c : cases) {
         const auto fault =
