@@ -167,8 +167,6 @@ void CMainFrame::OnInputStrippingHandling() {
             platform::ui::CopyFieldsIn(dlg, doc, CShippingAndHandlingDlg::Fields(),
                                        doc.m_nUnits != kUnitsUS);
             dlg.m_dGirderLength = doc.m_dGirderLength;
-            dlg.m_nOutlinePointCount = doc.m_nOutlinePointCount;
-            dlg.m_dSectionIyy = doc.m_dSectionIyy;
         },
         [&dlg](CKordelDoc& doc) {
             doc.m_bCheckStripping = dlg.m_bCheckStripping;

@@ -134,14 +134,6 @@ std::optional<RuleFault> TemplateRowFault(int row, double elevation, double heig
 /// The width of a girder section, in: across its outline, else its wider flange.
 double SectionWidth(const SectionProperties& section);
 
-/// The girder's weak-axis moment of inertia Iyy where the handling checks take it (`handling`:
-/// the stability of the hanging girder and of the girder on its truck): entered (above 1 in4; 1
-/// or less is worked out from the outline), or worked out from an outline of at least three of
-/// its `outlinePoints`, which a section given by its properties alone does not have. Worded in
-/// the design's units.
-std::optional<RuleFault> WeakAxisFault(int outlinePoints, double iyyIn4, bool handling,
-                                       bool metric);
-
 /// The girder's volume-to-surface ratio (in) at most its section's area (in2) over its width
 /// (in). The code's V/S is the area over the surface exposed to drying, not the whole perimeter
 /// (a slab beam under a deck with grouted sides dries through its soffit alone, a V/S of its
@@ -688,13 +680,12 @@ std::optional<RuleFault> DesignCodeFault(int codeFamily, const std::string& code
 /// The first rule the design's values break, weighed in the units the design shows (a metric
 /// design's lengths in m, as its dialogs weigh them), with the reason as the design file reader
 /// gives it: the units and the design code, then each part in turn: the section with its strand
-/// template (SectionFault), its volume-to-surface ratio and the weak axis the handling checks
-/// take; the design and release spans, the spans of a continuous layout, the segments, the
-/// cross-section and its deck, the girder ends and bearings, the handling supports; the
-/// concrete strengths, the strands' areas, the ages and the loss method; the strands' transfer,
-/// pulls, levels and template places (a force entry's force that of the strands the places
-/// hold), the debonded lengths and the strands debonded, the tendons and their ducts, the bars
-/// and the stirrup zones; the load modifiers and the vehicles.
+/// template (SectionFault) and its volume-to-surface ratio; the design and release spans, the
+/// spans of a continuous layout, the segments, the cross-section and its deck, the girder ends and
+/// bearings, the handling supports; the concrete strengths, the strands' areas, the ages and the
+/// loss method; the strands' transfer, pulls, levels and template places (a force entry's force
+/// that of the strands the places hold), the debonded lengths and the strands debonded, the tendons
+/// and their ducts, the bars and the stirrup zones; the load modifiers and the vehicles.
 std::optional<std::string> DesignAgreementFault(
     const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
     const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options);

@@ -179,24 +179,10 @@ std::optional<RuleFault> ReleaseSpanFault(double girderLength, double releaseSpa
                  0);
 }
 
-namespace {
-
-/// A support distance or a girder length as Stripping and Handling shows it: to 0.01 ft or
-/// 0.001 m, no trailing zeros ("35.33 ft", "106 ft").
-std::string SupportLength(double v, const char* unit) {
-    std::string text = Format(std::string(unit) == "m" ? "%.3f" : "%.2f", v);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    if (text == "-0") text = "0";
-    return text + " " + unit;
-}
-
-}  // namespace
-
 std::optional<RuleFault> HandlingSupportsFault(const char* what, double left, double right,
                                                double girderLength, const char* unit) {
     if (!(girderLength > 0)) return std::nullopt;
-    const auto len = [unit](double v) { return SupportLength(v, unit); };
+    const auto len = [unit](double v) { return Length(v, unit); };
     if (!(left + right < girderLength))
         return Fault(std::string(what) + ": Left " + len(left) + " + Right " + len(right) +
                          " must be less than the girder length of " + len(girderLength) +

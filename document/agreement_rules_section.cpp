@@ -1,7 +1,6 @@
 // The rules of the girder section and its outline: properties a shape can have, an outline that
-// holds them, template rows within the height, the creep's volume-to-surface ratio that the
-// shape bounds, and the weak axis the handling checks take. Declared in agreement_rules.h; walked
-// over a design for DesignAgreementFault.
+// holds them, template rows within the height, and the creep's volume-to-surface ratio that the
+// shape bounds. Declared in agreement_rules.h; walked over a design for DesignAgreementFault.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -12,7 +11,6 @@
 #include "document/code_edition.h"
 #include "document/field_declarations.h"
 #include "document/field_ranges.h"
-#include "document/fields_in_use.h"
 #include "document/input_ranges.h"
 #include "document/model_loads.h"
 #include "document/model_materials.h"
@@ -363,19 +361,6 @@ std::optional<RuleFault> VolumeToSurfaceFault(double ratioIn, double areaIn2, do
                  0);
 }
 
-std::optional<RuleFault> WeakAxisFault(int outlinePoints, double iyyIn4, bool handling,
-                                       bool metric) {
-    // Iyy of 1 in4 or less is no value given: the section stage works it out from the outline.
-    constexpr double kIyyWorkedOut = 1.0;  // in4
-    if (!handling || iyyIn4 > kIyyWorkedOut || outlinePoints >= 3) return std::nullopt;
-    return Fault("The handling checks take the girder's weak-axis moment of inertia: Iyy of " +
-                     Held(decl::kSectionIyy, iyyIn4, metric) +
-                     " is worked out from the section's outline, and the section has none (" +
-                     Counted(std::max(outlinePoints, 0), "point") +
-                     "). Enter Iyy, or the section's coordinates.",
-                 0);
-}
-
 namespace agreement {
 
 std::optional<std::string> SectionPartFault(const DesignParts& d) {
@@ -385,9 +370,6 @@ std::optional<std::string> SectionPartFault(const DesignParts& d) {
             d.Mend("Prestressing (Pretensioning)");
         return f->reason;
     }
-    if (auto f = WeakAxisFault(d.section.m_nOutlinePointCount, d.section.m_dSectionIyy,
-                               ChecksHandling(d.options), d.metric))
-        return f->reason;
     const SectionProperties shape = PropertiesOf(d.section);
     d.Mend("Materials");
     if (auto f = VolumeToSurfaceFault(d.section.m_dVolumeToSurface, d.section.m_dSectionArea,

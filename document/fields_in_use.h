@@ -135,6 +135,16 @@ constexpr bool ChecksHandling(const Design& d) {
     return d.m_bCheckStripping == 1 || d.m_bCheckHandling == 1;
 }
 
+/// Whether the analysed design knows the girder's weak-axis moment of inertia Iyy, which the
+/// stability of the hanging girder and of the girder on its truck take: entered, or worked out
+/// from an outline. A section given by its properties alone, with no outline and no Iyy entered,
+/// leaves the section stage with Iyy 0: a girder all the same, analysed, whose stability the
+/// report says it cannot tell without Iyy. Read after the section stage.
+template <class Design>
+constexpr bool WeakAxisKnown(const Design& d) {
+    return d.m_nOutlinePointCount >= 3 || d.m_dSectionIyy != 0.0;
+}
+
 /// Whether the report prints the stresses at release in the stripping table, each station
 /// measured from the girder's end, in place of its release table: the stripping check is on and
 /// the girder is one the stripping check analyses, pretensioned only (a post-tensioned girder

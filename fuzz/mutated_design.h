@@ -295,6 +295,16 @@ inline void EnterForce(CKordelDoc& d) {
     d.m_dPForceCgMid = d.m_dStrandCgMid;
 }
 
+/// The section given by its properties alone, as a library of properties holds it, from a value
+/// of 0.5 or more: no outline and no voids, its weak-axis centroid and Iyy not entered (0, which
+/// the section stage works out from an outline, and which none gives here). A girder all the
+/// same: its stability on its lifting devices and on the truck is what the report cannot tell.
+inline void SetPropertiesAlone(CKordelDoc& d, double v) {
+    if (v < 0.5) return;
+    d.m_nOutlinePointCount = d.m_nVoidPointCount = d.m_nCircularVoidCount = 0;
+    d.m_dSectionIyy = d.m_dSectionXbar = 0;
+}
+
 /// A pair of nearly equal values set by `set` from their relative difference.
 constexpr MutableInput NearlyEqual(const char* name, double lo, double hi,
                                    void (*set)(CKordelDoc&, double)) {
@@ -399,6 +409,9 @@ inline const MutableInput kMutableInputs[] = {
     {"release supports in from the girder ends, ft", 0, 20,
      [](const CKordelDoc& d) { return (d.m_dGirderLength - d.m_dReleaseSpan) / 2; },
      detail::SetReleaseSupports},
+    {"section given by its properties alone (1), or with its outline (0)", 0, 1,
+     [](const CKordelDoc& d) { return d.m_nOutlinePointCount == 0 ? 1.0 : 0.0; },
+     detail::SetPropertiesAlone},
 };
 
 inline constexpr std::size_t kMutableInputCount = std::size(kMutableInputs);

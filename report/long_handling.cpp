@@ -379,9 +379,30 @@ const char* CrackingPlace(int section, bool shipping) {
     return shipping ? kShipping[i] : kLifting[i];
 }
 
+// What a stability line's cell prints: the result, or "--" where the section has no Iyy known
+// (WeakAxisKnown) and the result cannot be told.
+double Told(bool told, double v) {
+    return told ? v : std::numeric_limits<double>::quiet_NaN();
+}
+
+// A factor of safety's cell: the result (kHandlingRatioNoMcr where it is not finite), or "--"
+// where it cannot be told.
+std::string FactorCell(bool told, double v) {
+    return told ? Ratio(v, kHandlingRatioNoMcr, 7, 3) : Num(Told(false, v), 7, 3);
+}
+
+// The line that says why the stability lines print "--": the section is given by its properties
+// alone, with no Iyy and no outline to work it out from.
+void AddWeakAxisUnknownNote(ReportContext& ctx) {
+    ctx.Add(
+        "Note: the stability cannot be told without the section's Iyy: the section has no "
+        "outline to work it out from; enter Iyy.");
+}
+
 void WriteHandling(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
+    const bool told = WeakAxisKnown(d);
     WriteStageTables(
         ctx, "HANDLING ANALYSIS", false,
         {d.m_dReleaseTensionAllowable, d.m_dReleaseCompressionAllowable, d.m_dReleaseRuptureStress},
@@ -399,12 +420,13 @@ void WriteHandling(ReportContext& ctx) {
     ctx.Add(FormatCells("Height of C.G. above Roll Axis:%s %s   Tilt Angle             :%s rad",
                         Num(d.m_dLiftRollAxisHeight * len, 7, w).c_str(), unit,
                         Num(d.m_dLiftInitialTilt, 7, 3).c_str()));
-    ctx.Add(FormatCells("Lateral Deflection of the Beam:%s %s   Tilt Angle at Cracking :%s rad %s",
-                        Num(d.m_dLiftLateralDeflection * len, 7, w).c_str(), unit,
-                        Num(d.m_dLiftCrackingTilt, 7, 3).c_str(),
-                        CrackingPlace(d.m_nLiftCrackingSection, false)));
+    ctx.Add(FormatCells("Lateral Deflection of the Beam:%s %s   Tilt Angle at Cracking :%s rad%s%s",
+                        Num(Told(told, d.m_dLiftLateralDeflection) * len, 7, w).c_str(), unit,
+                        Num(Told(told, d.m_dLiftCrackingTilt), 7, 3).c_str(), told ? " " : "",
+                        told ? CrackingPlace(d.m_nLiftCrackingSection, false) : ""));
     ctx.Add(FormatCells("Factor of Safety for Stability:%s",
-                        Ratio(d.m_dLiftSafetyFactor, kHandlingRatioNoMcr, 7, 3).c_str()));
+                        FactorCell(told, d.m_dLiftSafetyFactor).c_str()));
+    if (!told) AddWeakAxisUnknownNote(ctx);
     ctx.Add(" ");
     ctx.Add(kPageBreakLine);
 }
@@ -412,6 +434,7 @@ void WriteHandling(ReportContext& ctx) {
 void WriteShipping(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
+    const bool told = WeakAxisKnown(d);
     WriteStageTables(
         ctx, "SHIPPING ANALYSIS", true,
         {d.m_dShipTensionAllowable, d.m_dShipCompressionAllowable, d.m_dShipRuptureStress},
@@ -442,28 +465,30 @@ void WriteShipping(ReportContext& ctx) {
     }
     // The place where the flange cracks first comes after the line's last cell, the tilt at
     // failure, and so says it is the place of cracking.
-    ctx.Add(FormatCells(
-        "Tilt Angle at Cracking           :%s rad   "
-        "Tilt Angle at Failure            :%s rad %s",
-        Num(d.m_dShipCrackingTilt, 7, 3).c_str(), Num(d.m_dShipFailureTilt, 7, 3).c_str(),
-        CrackingPlace(d.m_nShipCrackingSection, true)));
+    ctx.Add(
+        FormatCells("Tilt Angle at Cracking           :%s rad   "
+                    "Tilt Angle at Failure            :%s rad%s%s",
+                    Num(Told(told, d.m_dShipCrackingTilt), 7, 3).c_str(),
+                    Num(Told(told, d.m_dShipFailureTilt), 7, 3).c_str(), told ? " " : "",
+                    told ? CrackingPlace(d.m_nShipCrackingSection, true) : ""));
     if (m) {
         ctx.Add(
             FormatCells("Lateral Deflection at Cracking   :%s m     "
                         "Lateral Deflection at Failure    :%s m",
-                        Num(d.m_dShipLateralDeflection * kInToM, 7, 4).c_str(),
-                        Num(d.m_dShipFailureDeflection * kInToM, 7, 4).c_str()));
+                        Num(Told(told, d.m_dShipLateralDeflection) * kInToM, 7, 4).c_str(),
+                        Num(Told(told, d.m_dShipFailureDeflection) * kInToM, 7, 4).c_str()));
     } else {
         ctx.Add(
             FormatCells("Lateral Deflection at Cracking   :%s in    "
                         "Lateral Deflection at Failure    :%s in",
-                        Num(d.m_dShipLateralDeflection, 7, 3).c_str(),
-                        Num(d.m_dShipFailureDeflection, 7, 3).c_str()));
+                        Num(Told(told, d.m_dShipLateralDeflection), 7, 3).c_str(),
+                        Num(Told(told, d.m_dShipFailureDeflection), 7, 3).c_str()));
     }
     ctx.Add(FormatCells(
         "Factor of Safety Against Cracking:%s       Factor of Safety Against Rollover:%s",
-        Ratio(d.m_dShipCrackingSafetyFactor, kHandlingRatioNoMcr, 7, 3).c_str(),
-        Ratio(d.m_dShipFailureSafetyFactor, kHandlingRatioNoMcr, 7, 3).c_str()));
+        FactorCell(told, d.m_dShipCrackingSafetyFactor).c_str(),
+        FactorCell(told, d.m_dShipFailureSafetyFactor).c_str()));
+    if (!told) AddWeakAxisUnknownNote(ctx);
     ctx.Add(" ");
     if (d.m_bDetensioningAnalysis == 0 || d.m_nPrestressType == kPostTensioned) ctx.PageBreak();
 }

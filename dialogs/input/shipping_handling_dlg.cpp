@@ -5,7 +5,6 @@
 #include "document/agreement_rules.h"
 #include "document/field_declarations.h"
 #include "document/field_units.h"
-#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/model_limits.h"
 #include "platform/text_format.h"
@@ -177,16 +176,6 @@ void Dlg::OnOK() {
     if (!SupportsLeaveALength(m_dShipSupportLeft, m_dShipSupportRight, "Shipping supports",
                               IDC_SHIP_SUPPORT_LEFT, IDC_SHIP_SUPPORT_RIGHT))
         return;
-    // The girder's weak axis, which the stability of the hanging girder and of the girder on its
-    // truck take.
-    if (ChecksHandling(*this)) {
-        if (const std::optional<RuleFault> fault =
-                WeakAxisFault(m_nOutlinePointCount, m_dSectionIyy, true, Metric())) {
-            MessageBox(fault->reason);
-            GotoDlgCtrl(m_bCheckHandling == 1 ? IDC_CHECK_HANDLING : IDC_CHECK_STRIPPING);
-            return;
-        }
-    }
     EndDialog(kIdOk);
 }
 

@@ -72,8 +72,6 @@ class CShippingAndHandlingDlg : public platform::ui::Dialog {
     double m_dDualTireDistance = 0;     ///< in | m
     int m_nUnits = kUnitsUS;            ///< read only: 1 US customary, 2 metric
     double m_dGirderLength = 0;         ///< read only: the girder's length, ft
-    int m_nOutlinePointCount = 0;       ///< read only: the section's outline points
-    double m_dSectionIyy = 0;           ///< read only: the section's Iyy as entered, in4
 
   private:
     bool Metric() const;

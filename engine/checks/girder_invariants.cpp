@@ -220,6 +220,10 @@ Broken SectionNoGirder(const CKordelDoc& d) {
     if (!(h > 0)) return Break(d, "girder height above 0", h);
     if (!(d.m_dSectionArea > 0)) return Break(d, "girder area above 0", d.m_dSectionArea);
     if (!(d.m_dSectionIxx > 0)) return Break(d, "girder inertia above 0", d.m_dSectionIxx);
+    // Entered, or worked out from an outline; a section given by its properties alone may have
+    // none, and the report says what the stability cannot tell without it.
+    if (WeakAxisKnown(d) && !(d.m_dSectionIyy > 0))
+        return Break(d, "weak-axis inertia Iyy above 0", d.m_dSectionIyy);
     const double hc = d.m_dCompositeHeight;  // in
     if (!AtMost(h, hc)) return Break(d, "height with the deck at least the girder's", hc);
     const bool composite = d.m_bCompositeDeck != 0;

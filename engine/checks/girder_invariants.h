@@ -10,7 +10,8 @@
 //   of the design span in order, each station of a pair (the bearing faces, transfer points,
 //   critical sections, drape points, lifting and shipping supports in use) at or left of its
 //   partner, the bearing faces within the span;
-// - the girder's height, area and inertia, and those of every section case at every station
+// - the girder's height, area and inertia (its weak-axis inertia Iyy too, where it is entered or
+//   worked out from an outline: WeakAxisKnown), and those of every section case at every station
 //   (the composite ones included), are above 0; the height with the deck is at least the
 //   girder's; each centroid lies within the height of its section, and each section modulus has
 //   the sign of the distance from the centroid to its fibre;

@@ -153,6 +153,7 @@ constexpr Entry kEntries[] = {
     {Match::Exact, "girder height above 0", kIn, kSectionInputs},
     {Match::Exact, "girder area above 0", kIn2, kSectionInputs},
     {Match::Exact, "girder inertia above 0", kIn4, kSectionInputs},
+    {Match::Exact, "weak-axis inertia Iyy above 0", kIn4, kSectionInputs},
     {Match::Exact, "height with the deck at least the girder's", kIn, kDeckInputs},
     {Match::Exact, "section area above 0", kIn2, kDeckInputs},
     {Match::Exact, "section inertia above 0", kIn4, kDeckInputs},

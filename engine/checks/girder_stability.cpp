@@ -72,6 +72,7 @@ HangingStability ComputeHangingStability(const HangingGirder& g) {
     const double r = SupportArcFactor(l, g.L);
     s.ei = InitialLateralEccentricity(g.L, l, 0.0625, 0.25);
     s.yr = g.yt - g.camber * r;
+    s.thetaI = s.yr > 0 ? s.ei / s.yr : 0.0;
 
     const double stiffness = 12.0 * g.E * g.Iyy * g.L;
     if (!(stiffness > 0)) return s;
@@ -79,7 +80,6 @@ HangingStability ComputeHangingStability(const HangingGirder& g) {
     s.z0 = 12.0 * 12.0 * 12.0 * g.w / stiffness *
            (0.1 * std::pow(l, 5) - am * am * std::pow(l, 3) + 3 * std::pow(am, 4) * l +
             1.2 * std::pow(am, 5));
-    s.thetaI = s.yr > 0 ? s.ei / s.yr : 0.0;
     const FlangeCracking cracking = FirstCrackingFlange(g.fr, g.Iyy, g.btf, g.flange);
     s.thetaMax = cracking.thetaMax;
     s.governs = cracking.governs;

@@ -126,8 +126,8 @@ struct HangingStability {
 /// theta_i / theta_max), yr / z0 where no tilt cracks the flange (theta_max +infinity).
 /// FS is 0 where the girder has no margin: yr not positive (the roll axis through or below the
 /// centre of gravity, a girder that tips over on its devices), theta_max not positive (the
-/// flange edge is cracked before any tilt) or a denominator that is not positive. z0 and FS are
-/// 0 when E, Iyy or L is not positive.
+/// flange edge is cracked before any tilt) or a denominator that is not positive. z0, theta_max
+/// and FS are 0 when E, Iyy or L is not positive (ei, yr and theta_i do not take them).
 /// Mast, Lateral Stability of Long Prestressed Concrete Beams, Part 1, PCI Journal Jan.-Feb.
 /// 1989; PCI Recommended Practice for Lateral Stability of Precast, Prestressed Concrete Bridge
 /// Girders, CB-02-16, 2016 (the top flange checked along the girder)

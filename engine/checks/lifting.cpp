@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/default_factors.h"
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/girder_stability.h"
 #include "engine/checks/handling_strength.h"
@@ -14,7 +15,8 @@ namespace kordel {
 
 namespace {
 
-// Reasons, joined with "; ", why the hanging girder's stability cannot be computed.
+// Reasons, joined with "; ", why the hanging girder's stability cannot be computed. A section
+// with no Iyy known (WeakAxisKnown) is none: the report says what it cannot tell there.
 std::string HangingStabilityProblems(const CKordelDoc& d) {
     std::string problems;
     const auto add = [&](const std::string& text) {
@@ -22,7 +24,8 @@ std::string HangingStabilityProblems(const CKordelDoc& d) {
     };
     if (!(d.m_dBeamWeight > 0)) add("the girder weight per foot is not positive");
     if (!(d.m_dBeamDensity > 0)) add("the unit weight of the girder concrete is not positive");
-    if (!(d.m_dSectionIyy > 0)) add("the weak-axis moment of inertia Iyy is not positive");
+    if (WeakAxisKnown(d) && !(d.m_dSectionIyy > 0))
+        add("the weak-axis moment of inertia Iyy is not positive");
     if (!(d.m_dTopFlangeWidth > 0)) add("the top flange width is not positive");
     return problems;
 }
@@ -114,8 +117,15 @@ void CKordelDoc::CheckLifting() {
     m_dLiftInitialEccentricity = s.ei;
     m_dLiftCamber = g.camber;
     m_dLiftRollAxisHeight = s.yr;
-    m_dLiftLateralDeflection = s.z0;
     m_dLiftInitialTilt = s.thetaI;
+    if (!WeakAxisKnown(*this)) {
+        // The girder's lateral bending, and all that follows from it, cannot be told without
+        // Iyy: those results stay 0, which the report prints as what it cannot tell.
+        m_dLiftLateralDeflection = m_dLiftCrackingTilt = m_dLiftSafetyFactor = 0;
+        m_nLiftCrackingSection = kCracksAtMidLength;
+        return;
+    }
+    m_dLiftLateralDeflection = s.z0;
     m_dLiftCrackingTilt = s.thetaMax;
     m_dLiftSafetyFactor = s.fs;
     m_nLiftCrackingSection = FlangeCrackingSectionOf(s.governs, a, b);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/default_factors.h"
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/stress_limit_rules.h"
 #include "engine/checks/aashto_handling.h"
@@ -17,8 +18,10 @@ namespace kordel {
 
 namespace {
 
-// Reasons, joined with "; ", why the roll stability on the truck cannot be computed.
+// Reasons, joined with "; ", why the roll stability on the truck cannot be computed. A section
+// with no Iyy known (WeakAxisKnown) is none: the report says what it cannot tell there.
 std::string RollStabilityProblems(const CKordelDoc& d) {
+    const bool weakAxis = WeakAxisKnown(d);
     std::string problems;
     const auto add = [&](const std::string& text) {
         problems += (problems.empty() ? "" : "; ") + text;
@@ -26,12 +29,13 @@ std::string RollStabilityProblems(const CKordelDoc& d) {
     if (!(d.m_dBeamWeight > 0)) add("the girder weight per foot is not positive");
     if (!(d.m_dBeamDensity > 0)) add("the unit weight of the girder concrete is not positive");
     if (!(d.m_dTransportStiffness > 0)) add("the transport stiffness is not positive");
-    if (!(d.m_dSectionIyy > 0)) add("the weak-axis moment of inertia Iyy is not positive");
+    if (weakAxis && !(d.m_dSectionIyy > 0))
+        add("the weak-axis moment of inertia Iyy is not positive");
     if (!(d.m_dTopFlangeWidth > 0)) add("the top flange width is not positive");
     if (!(d.m_dBeamFc > 0)) add("the 28-day strength f'c is not positive");
     if (!(d.m_dStripFci > 0)) add("the release strength f'ci is not positive");
     if (!(d.m_dBeamEci > 0)) add("the modulus of the girder concrete at release is not positive");
-    if (!(d.m_dLiftLateralDeflection > 0)) {
+    if (weakAxis && !(d.m_dLiftLateralDeflection > 0)) {
         add("the lateral deflection of the hanging girder, from which the one on the truck is "
             "derived, is not known");
     }
@@ -114,6 +118,12 @@ void CKordelDoc::CheckShipping() {
         platform::ShowMessage("Shipping check: " + problems +
                               ". The roll stability on the truck is not computed; its factors of "
                               "safety are shown as 0.");
+        ClearRollStability(*this);
+        return;
+    }
+    if (!WeakAxisKnown(*this)) {
+        // Every term of the roll stability takes the girder's lateral bending, which cannot be
+        // told without Iyy: the results stay 0, which the report prints as what it cannot tell.
         ClearRollStability(*this);
         return;
     }

@@ -752,34 +752,33 @@ TEST_F(FactorCommandTest, HandlingOkTakesLiftingPointsPastAQuarterOfTheGirder) {
     }
 }
 
-// A section given by its properties alone, with Iyy to be worked out: the handling checks, which
-// take Iyy, are not switched on; the girder is checked once Iyy is entered.
-TEST_F(FactorCommandTest, HandlingOkRefusesChecksOfAGirderWithNoWeakAxis) {
+// A section given by its properties alone, with Iyy to be worked out and no outline to work it
+// out from: the handling checks are switched on, the girder analysed without a word; its
+// stresses are worked out, and its stability, which takes Iyy, is left for the report to say it
+// cannot tell. Once Iyy is entered the stability is worked out too.
+TEST_F(FactorCommandTest, HandlingOkTakesChecksOfAGirderWithNoWeakAxis) {
     CKordelDoc& doc = *Doc();
     doc.m_nOutlinePointCount = 0;
     doc.m_dSectionIyy = 0;
     doc.m_bCheckStripping = doc.m_bCheckHandling = 0;
     host.ClearMessages();
     Run(ID_INPUT_STRIPPING_HANDLING, [](DialogDriver& d) {
-        d.Click(IDC_CHECK_STRIPPING);
-        d.Ok();
-        EXPECT_FALSE(d.Ended());
-        EXPECT_EQ(d.FocusId(), IDC_CHECK_STRIPPING);
-        d.Cancel();
-    });
-    EXPECT_EQ(Messages(), (std::vector<std::string>{
-                              "The handling checks take the girder's weak-axis moment of inertia: "
-                              "Iyy of 0 in4 is worked out from the section's outline, and the "
-                              "section has none (0 points). Enter Iyy, or the section's "
-                              "coordinates."}));
-    EXPECT_EQ(doc.m_bCheckStripping, 0);
-    doc.m_dSectionIyy = 32000;  // in4
-    Run(ID_INPUT_STRIPPING_HANDLING, [](DialogDriver& d) {
-        d.Click(IDC_CHECK_STRIPPING);
+        d.Click(IDC_CHECK_HANDLING);
         d.Ok();
         EXPECT_TRUE(d.Ended());
     });
-    EXPECT_EQ(doc.m_bCheckStripping, 1);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(doc.m_bCheckHandling, 1);
+    EXPECT_EQ(doc.m_dSectionIyy, 0.0);
+    EXPECT_NE(doc.m_LiftingArrays.m_adStressTop[kStationMidspan][kHandlingStressTotal], 0.0);
+    EXPECT_EQ(doc.m_dLiftSafetyFactor, 0.0);
+    doc.m_dSectionIyy = 32000;  // in4
+    Run(ID_INPUT_STRIPPING_HANDLING, [](DialogDriver& d) {
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_GT(doc.m_dLiftSafetyFactor, 0.0);
 }
 
 TEST_F(FactorCommandTest, HandlingFieldsKeepWhatIsTypedAndOkRefusesWhatIsNoNumber) {

@@ -226,6 +226,24 @@ TEST_F(DesignRulesTest, EveryExampleDesignAgrees) {
     }
 }
 
+// A section given by its properties alone, with no outline and no Iyy entered, with the handling
+// checks on: a girder whose weak axis the stability checks cannot take, not one that cannot
+// exist. The rules take it, in either unit system; the report says what it cannot tell.
+TEST_F(DesignRulesTest, ASectionGivenByItsPropertiesAloneWithTheHandlingChecksAgrees) {
+    frame.m_nSeedChoice = SeedSimpleSpan;
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnNewDocument());
+    doc->m_nOutlinePointCount = doc->m_nVoidPointCount = doc->m_nCircularVoidCount = 0;
+    doc->m_dSectionIyy = doc->m_dSectionXbar = 0;
+    doc->m_bCheckStripping = doc->m_bCheckHandling = 1;
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        doc->m_nUnits = units;
+        const std::optional<std::string> fault =
+            DesignAgreementFault(*doc, *doc, *doc, *doc, *doc, *doc);
+        EXPECT_FALSE(fault) << "units " << units << ": " << *fault;
+    }
+}
+
 TEST(LengthRules, SegmentsAndClosuresMakeTheGirderWithinAThousandth) {
     // 40 + 2 + 38 = 80 ft, as the segment table's own check takes it.
     const double rows[3][2] = {{40, 2}, {38, 7}, {0, 0}};  // the last closure is never read
@@ -475,8 +493,9 @@ TEST(LengthRules, HandlingSupportsAnywhereTheGirderHangsBetweenThem) {
 }
 
 TEST(LengthRules, ASupportRefusalIsOneLineAtTheFieldsPrecision) {
-    // The supports are shown to 0.01 ft or 0.001 m; the refusal names the field, its range and
-    // the reason in those units on one line.
+    // The refusal names the field, its range and the reason on one line, each length as the
+    // other rules print one: a value of six significant digits or fewer whole, as typed, so that
+    // a near miss never reads as the bound it misses; one of more digits to 0.01 ft or 0.001 m.
     struct Case {
         const char* what;
         double left, right, length;
@@ -485,19 +504,22 @@ TEST(LengthRules, ASupportRefusalIsOneLineAtTheFieldsPrecision) {
     };
     const Case cases[] = {
         {"crossing, US", 53.3333, 53.3333, 106, "ft",
-         "Lifting/Handling supports: Left 53.33 ft + Right 53.33 ft must be less than the girder "
-         "length of 106 ft: the girder hangs between its supports, each measured from its own "
-         "end, and they do not meet or cross."},
+         "Lifting/Handling supports: Left 53.3333 ft + Right 53.3333 ft must be less than the "
+         "girder length of 106 ft: the girder hangs between its supports, each measured from its "
+         "own end, and they do not meet or cross."},
         {"past mid-length, US", 60.12345, 9, 106.6667, "ft",
          "Lifting/Handling supports: Left 60.12 ft is outside 0 to 53.33 ft: each support lies on "
          "its own end's half of the 106.67 ft girder."},
         {"crossing, metric", 16.2561, 16.2561, 32.3088, "m",
-         "Lifting/Handling supports: Left 16.256 m + Right 16.256 m must be less than the girder "
-         "length of 32.309 m: the girder hangs between its supports, each measured from its own "
+         "Lifting/Handling supports: Left 16.2561 m + Right 16.2561 m must be less than the girder "
+         "length of 32.3088 m: the girder hangs between its supports, each measured from its own "
          "end, and they do not meet or cross."},
         {"past mid-length, metric", 2.7432, 18.2, 32.3088, "m",
-         "Lifting/Handling supports: Right 18.2 m is outside 0 to 16.154 m: each support lies on "
-         "its own end's half of the 32.309 m girder."},
+         "Lifting/Handling supports: Right 18.2 m is outside 0 to 16.1544 m: each support lies "
+         "on its own end's half of the 32.3088 m girder."},
+        {"past mid-length, a length worked out", 60, 9, 320.0 / 3, "ft",
+         "Lifting/Handling supports: Left 60 ft is outside 0 to 53.33 ft: each support lies on "
+         "its own end's half of the 106.67 ft girder."},
     };
     for (const Case& c : cases) {
         const auto fault =
@@ -1032,38 +1054,6 @@ TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
     EXPECT_FALSE(CurbToCurbFault(0, 0, false)) << "a design not built yet";
     EXPECT_TRUE(CurbToCurbFault(132, 42, false));
     EXPECT_TRUE(CurbToCurbFault(42.01, 42, false));
-}
-
-// The handling checks take the girder's weak-axis inertia: entered (above 1 in4), or worked out
-// from an outline, which a section given by its properties alone has none of.
-TEST(SectionRules, TheHandlingChecksTakeAWeakAxisEnteredOrWorkedOut) {
-    struct Case {
-        const char* what;
-        int points;
-        double iyy;  // in4
-        bool handling;
-        int field;  // -1: accepted
-    };
-    const Case cases[] = {
-        {"an outline of 15 points, Iyy worked out", 15, 0, true, -1},
-        {"an outline of 3 points", 3, 1, true, -1},
-        {"no outline, Iyy entered", 0, 32000, true, -1},
-        {"no outline, Iyy worked out, no handling checks", 0, 0, false, -1},
-        {"no outline, Iyy worked out", 0, 0, true, 0},
-        {"no outline, Iyy of 1 in4, which is worked out", 0, 1, true, 0},
-        {"two points, no outline", 2, 0.5, true, 0},
-    };
-    for (const Case& c : cases)
-        ExpectFault(WeakAxisFault(c.points, c.iyy, c.handling, false), c.field, c.what);
-    EXPECT_EQ(WeakAxisFault(0, 0, true, false)->reason,
-              "The handling checks take the girder's weak-axis moment of inertia: Iyy of 0 in4 is "
-              "worked out from the section's outline, and the section has none (0 points). Enter "
-              "Iyy, or the section's coordinates.");
-    // 1 in4 = 0.0254^4 m4 = 4.16231e-07 m4.
-    EXPECT_EQ(WeakAxisFault(1, 1, true, true)->reason,
-              "The handling checks take the girder's weak-axis moment of inertia: Iyy of "
-              "4.16231e-07 m4 is worked out from the section's outline, and the section has none "
-              "(1 point). Enter Iyy, or the section's coordinates.");
 }
 
 TEST(GirderEndRules, EndBlocksPadsTransferAndSupportsLeaveTheEndsApart) {

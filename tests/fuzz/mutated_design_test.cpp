@@ -19,6 +19,7 @@
 #include "document/agreement_rules.h"
 #include "document/design_file.h"
 #include "document/input_ranges.h"
+#include "engine/checks/girder_invariants.h"
 #include "engine/checks/load_tables.h"
 #include "engine/checks/mark_list_checks.h"
 #include "platform/archive.h"
@@ -245,24 +246,23 @@ TEST_F(MutatedDesignTest, TheForceAndTheTendonsDrawnLieWithinTheConcrete) {
     EXPECT_EQ(tendons, 6) << "example 4's";
 }
 
-// Files the fuzz target found opening as no girder, each refused since by the rule it showed
-// missing: the mutated design saved, the number written over as the finding wrote it, the file
-// opened.
-TEST_F(MutatedDesignTest, TheFilesTheFuzzTargetFoundAreRefusedByTheRuleTheyShowedMissing) {
+// Files the fuzz target found whose analysis showed a message, each a girder that opens and is
+// analysed since without a word, held to every invariant: the mutated design saved, the number
+// written over as the finding wrote it, the file opened.
+TEST_F(MutatedDesignTest, TheFilesTheFuzzTargetFoundOpenAsGirders) {
     const struct {
         const char* what;
         fuzz::FileMutation mutation;  ///< its changes left to `member` and `value`
         const void* (*member)(const CKordelDoc&);
         double value;
-        const char* rule;  ///< the reader's reason starts so
     } cases[] = {
         // The stability of the hanging girder took Iyy, 0 and worked out from no outline: "Iyy
-        // is not positive. The stability of the hanging girder is not computed".
+        // is not positive. The stability of the hanging girder is not computed". A section given
+        // by its properties alone: the report says what the stability cannot tell without Iyy.
         {"example 3 with the handling checks, its outline of no points",
          {{3, fuzz::kOptionHandling, {}}, fuzz::kVariantAsBuilt, {}},
          [](const CKordelDoc& d) -> const void* { return &d.m_nOutlinePointCount; },
-         0,
-         "The handling checks take the girder's weak-axis moment of inertia"},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -279,8 +279,9 @@ TEST_F(MutatedDesignTest, TheFilesTheFuzzTargetFoundAreRefusedByTheRuleTheyShowe
         ASSERT_TRUE(written);
         auto opened = NewDoc();
         std::string why;
-        EXPECT_FALSE(fuzz::Open(*opened, bytes, &why));
-        EXPECT_TRUE(why.starts_with(c.rule)) << why;
+        ASSERT_TRUE(fuzz::Open(*opened, bytes, &why)) << why;
+        const auto broken = AnalyseHeldToInvariants(*opened);
+        EXPECT_FALSE(broken) << broken->Text();
     }
 }
 

@@ -518,6 +518,69 @@ TEST_F(LongHandlingTest, Example1LiftedFarInOpensAnalysesAndPrints) {
     }
 }
 
+// Example 1 given by its section's properties alone, Iyy 0 (worked out from an outline, and there
+// is none), with the handling checks on: its file opens, the design analyses as a girder without
+// a word and its handling block prints, US and metric. The stresses and strength on the lifting
+// devices and on the truck are those of the example with its outline, and so are the stability
+// lines that take no Iyy (the eccentricity, the camber, the roll axis and the tilt); in place of
+// the ones that take it each cell prints "--" in its column, and a note says why.
+TEST_F(LongHandlingTest, ASectionWithNoIyyOpensAnalysesAndSaysWhatItCannotTell) {
+    const std::string note =
+        "Note: the stability cannot be told without the section's Iyy: the section has no outline "
+        "to work it out from; enter Iyy.";
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units == kUnitsUS ? "US" : "metric");
+        const bool metric = units == kUnitsMetric;
+        auto outlined = CheckedExample(1, units);
+        auto built = CheckedExample(1, units);
+        built->m_nOutlinePointCount = built->m_nVoidPointCount = built->m_nCircularVoidCount = 0;
+        built->m_dSectionIyy = built->m_dSectionXbar = 0;
+        const std::vector<std::uint8_t> bytes = Save(*built);
+        auto doc = CKordelDoc::CreateObject();
+        platform::Archive ar(bytes);
+        ASSERT_NO_THROW(doc->Serialize(ar));
+        EXPECT_EQ(doc->m_nOutlinePointCount, 0);
+        EXPECT_EQ(doc->m_bCheckHandling, 1);
+        host.ClearMessages();
+        EXPECT_EQ(doc->RunAnalysisAsGirder(), std::nullopt);
+        EXPECT_TRUE(host.Messages().empty());
+        EXPECT_EQ(doc->m_dSectionIyy, 0.0);
+
+        const std::vector<std::string> lines = Lines(*doc);
+        const std::vector<std::string> before = Lines(*outlined);
+        const int stability = Find(lines, "STABILITY ANALYSIS: (during handling)");
+        ASSERT_NE(stability, -1);
+        ASSERT_EQ(Find(before, "STABILITY ANALYSIS: (during handling)"), stability);
+        for (int i = 0; i < stability + 3; ++i) EXPECT_EQ(lines[i], before[i]) << i;
+        const int shipping = Find(lines, "STABILITY ANALYSIS: (during shipping)");
+        ASSERT_NE(shipping, -1);
+        const int shippingBefore = Find(before, "STABILITY ANALYSIS: (during shipping)");
+        ASSERT_EQ(shippingBefore + 1, shipping) << "the note after the hanging girder's lines";
+        for (int i = stability + 6; i < shipping + 3; ++i) EXPECT_EQ(lines[i], before[i - 1]) << i;
+
+        EXPECT_EQ(lines[stability + 3],
+                  metric ? "Lateral Deflection of the Beam:     -- m    Tilt Angle at Cracking :  "
+                           "   -- rad"
+                         : "Lateral Deflection of the Beam:     -- in   Tilt Angle at Cracking :  "
+                           "   -- rad");
+        EXPECT_EQ(lines[stability + 4], "Factor of Safety for Stability:     --");
+        EXPECT_EQ(lines[stability + 5], note);
+        EXPECT_EQ(lines[shipping + 3],
+                  "Tilt Angle at Cracking           :     -- rad   Tilt Angle at Failure         "
+                  "   :     -- rad");
+        EXPECT_EQ(lines[shipping + 4],
+                  metric ? "Lateral Deflection at Cracking   :     -- m     Lateral Deflection at "
+                           "Failure    :     -- m"
+                         : "Lateral Deflection at Cracking   :     -- in    Lateral Deflection at "
+                           "Failure    :     -- in");
+        EXPECT_EQ(lines[shipping + 5],
+                  "Factor of Safety Against Cracking:     --       Factor of Safety Against "
+                  "Rollover:     --");
+        EXPECT_EQ(lines[shipping + 6], note);
+        EXPECT_FALSE(HoldsNonFinite(lines));
+    }
+}
+
 // Detensioning: past the first section of a stage whose bottom fibre is in tension, both lines
 // of the stage print "--" in its cells.
 TEST_F(LongHandlingTest, DetensioningLeavesOutSectionsPastTheFirstTensileOne) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "document/design_inputs.h"
+#include "document/fields_in_use.h"
 #include "fuzz/mutated_design.h"
 #include "test_support.h"
 #include "tests/document/unsound_girders.h"
@@ -68,6 +69,7 @@ TEST_F(GirderInvariantsTest, EveryRandomDesignTheSaveTakesIsAGirder) {
     const auto none = std::make_unique<DesignInputs>(*doc);
     int taken = 0;
     int forced = 0;
+    int noWeakAxis = 0;  // handled girders given by their properties alone
     for (int i = 0; i < designs; ++i) {
         fuzz::MutatedDesign m = fuzz::RandomDesign(rng);
         const int combination = i % kCombinations;
@@ -80,6 +82,7 @@ TEST_F(GirderInvariantsTest, EveryRandomDesignTheSaveTakesIsAGirder) {
         if (!fuzz::Saves(*doc)) continue;
         ++taken;
         if (doc->m_nPretensionEntryMode == kEntryPrestressForce) ++forced;
+        if (doc->m_nOutlinePointCount == 0 && ChecksHandling(*doc)) ++noWeakAxis;
         const auto broken = AnalyseHeldToInvariants(*doc);
         EXPECT_FALSE(broken) << fuzz::Describe(m) << ": " << broken->Text();
     }
@@ -88,10 +91,14 @@ TEST_F(GirderInvariantsTest, EveryRandomDesignTheSaveTakesIsAGirder) {
     // Most designs are taken, the force entry among them.
     EXPECT_GT(taken, designs * 3 / 4);
     EXPECT_GT(forced, taken / 3);
+    RecordProperty("handled, given by the section's properties alone", noWeakAxis);
+    EXPECT_GT(noWeakAxis, 0);
 }
 
 // Designs the random designs found breaking an invariant, which hold them all since.
 TEST_F(GirderInvariantsTest, TheRandomDesignsFoundAreGirders) {
+    constexpr const char* kPropertiesAlone =
+        "section given by its properties alone (1), or with its outline (0)";
     const struct {
         const char* what;
         fuzz::MutatedDesign design;
@@ -101,6 +108,14 @@ TEST_F(GirderInvariantsTest, TheRandomDesignsFoundAreGirders) {
         // the invariant took from the deck entered.
         {"example 3 as a decked bulb-tee with no decking",
          {3, 0u, {{"other composite load, klf", 0.5}}, {{"Section type", kSectionDeckedBulbTee}}}},
+        // A section given by its properties alone, no Iyy entered, with the handling checks:
+        // their stability once showed "Iyy is not positive"; it is what the report cannot tell.
+        {"example 1 given by its properties alone, handled",
+         {1, fuzz::kOptionHandling, {{kPropertiesAlone, 1}}}},
+        {"example 1 given by its properties alone, handled, metric",
+         {1, fuzz::kOptionHandling, {{kPropertiesAlone, 1}}, {{"Units", kUnitsMetric}}}},
+        {"example 3 given by its properties alone, handled, f'c in shipping",
+         {3, fuzz::kOptionHandling | fuzz::kOptionShipUseFc, {{kPropertiesAlone, 1}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

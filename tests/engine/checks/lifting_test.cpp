@@ -1,7 +1,9 @@
 // The lifting check and the stability of the hanging girder, worked by hand for the 130 ft girder
 // of the handling fixture.
 #include <cmath>
+#include <cstring>
 
+#include "document/fields_in_use.h"
 #include "engine/checks/girder_stability.h"
 #include "handling_fixture.h"
 
@@ -45,6 +47,40 @@ TEST_F(LiftingTest, HangingGirderMatchesHandCalculation) {
     EXPECT_NEAR(d.m_dLiftSafetyFactor, 2.671679, 1e-5);
     EXPECT_EQ(d.m_nLiftCrackingSection, kCracksAtMidLength);
     EXPECT_TRUE(host.Messages().empty());
+}
+
+// A section given by its properties alone, its Iyy not entered and no outline to work it out from
+// (0 after the section stage): the same girder, analysed without a word. Its stresses and
+// strength on the devices and on the truck take no Iyy and are the hand case's; of the hanging
+// girder's stability what takes no Iyy stands (ei, the camber, yr and theta_i), its lateral
+// bending and all that follows from it are 0, for the report to print what it cannot tell, and
+// so is all of the roll stability on the truck. Entered again, Iyy gives the hand case back.
+TEST_F(LiftingTest, ASectionWithNoIyyKnownLeavesItsStabilityUntold) {
+    RaiseStrandsAtTheSupports();
+    RunHandlingChecks();
+    const HandlingStrengthArrays lifting = doc->m_LiftingArrays;
+    const HandlingStrengthArrays shipping = doc->m_ShippingArrays;
+    doc->m_nOutlinePointCount = 0;
+    doc->m_dSectionIyy = 0;
+    ASSERT_FALSE(WeakAxisKnown(*doc));
+    RunHandlingChecks();
+    const CKordelDoc& d = *doc;
+    EXPECT_TRUE(host.Messages().empty());
+    EXPECT_EQ(std::memcmp(&d.m_LiftingArrays, &lifting, sizeof lifting), 0);
+    EXPECT_EQ(std::memcmp(&d.m_ShippingArrays, &shipping, sizeof shipping), 0);
+    EXPECT_NEAR(d.m_dLiftInitialEccentricity, 0.561168, 1e-6);
+    EXPECT_NEAR(d.m_dLiftCamber, 1.8, 1e-12);
+    EXPECT_NEAR(d.m_dLiftRollAxisHeight, 34.710643, 1e-6);
+    EXPECT_NEAR(d.m_dLiftInitialTilt, 0.016167, 1e-6);
+    for (const double untold :
+         {d.m_dLiftLateralDeflection, d.m_dLiftCrackingTilt, d.m_dLiftSafetyFactor,
+          d.m_dShipCrackingTilt, d.m_dShipFailureTilt, d.m_dShipLateralDeflection,
+          d.m_dShipFailureDeflection, d.m_dShipCrackingSafetyFactor, d.m_dShipFailureSafetyFactor})
+        EXPECT_EQ(untold, 0.0);
+    doc->m_dSectionIyy = 37634.0;
+    RunHandlingChecks();
+    EXPECT_NEAR(d.m_dLiftSafetyFactor, 2.671679, 1e-5);
+    EXPECT_GT(d.m_dShipFailureSafetyFactor, 0.0);
 }
 
 // With the strands 30 in below the centroid at the devices too, the top there holds -0.635235 -
@@ -296,25 +332,25 @@ TEST(HangingStabilityTest, TheFlangeCracksFirstWhereTheMomentIsLarger) {
 //   0.333, ei = 1.20625 x 0.083 + 0.25 = 0.350119 in, theta_i = 0.350119 / 48.77665 = 0.007178;
 //   FS = 1 / (1.31820 / 48.77665 + 0.007178 / 0.068970) = 7.628.
 TEST_F(LiftingTest, Example4LiftedPastAFifthOfItsLengthCracksAtTheDevices) {
-    struct Case {
+    struct Lift {
         double a;      // ft from each end
         double theta;  // rad
         double fs;
     };
-    const Case cases[] = {{42.0, 0.178752, 20.509}, {193.0 / 4, 0.068970, 7.628}};
+    const Lift lifts[] = {{42.0, 0.178752, 20.509}, {193.0 / 4, 0.068970, 7.628}};
     for (const int units : {kUnitsUS, kUnitsMetric}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(c.a) + " ft, units " + std::to_string(units));
-            auto d = Example(4, units, [&c](CKordelDoc& e) {
-                e.m_bCheckStripping = e.m_bCheckHandling = 1;
-                e.m_dLiftSupportLeft = e.m_dLiftSupportRight = c.a;
+        for (const Lift& lift : lifts) {
+            SCOPED_TRACE(std::to_string(lift.a) + " ft, units " + std::to_string(units));
+            const auto lifted = Example(4, units, [&lift](CKordelDoc& design) {
+                design.m_bCheckStripping = design.m_bCheckHandling = 1;
+                design.m_dLiftSupportLeft = design.m_dLiftSupportRight = lift.a;
             });
             EXPECT_TRUE(host.Messages().empty());
-            EXPECT_NEAR(d->m_LiftingArrays.m_adMoment[kStationLeftLift][kImpactDown] / 1.25,
-                        -1.288333 * c.a * c.a / 2, 0.01);
-            EXPECT_NEAR(d->m_dLiftCrackingTilt, c.theta, 2e-6);
-            EXPECT_NEAR(d->m_dLiftSafetyFactor, c.fs, 1e-3);
-            EXPECT_EQ(d->m_nLiftCrackingSection, kCracksAtSupports);
+            EXPECT_NEAR(lifted->m_LiftingArrays.m_adMoment[kStationLeftLift][kImpactDown] / 1.25,
+                        -1.288333 * lift.a * lift.a / 2, 0.01);
+            EXPECT_NEAR(lifted->m_dLiftCrackingTilt, lift.theta, 2e-6);
+            EXPECT_NEAR(lifted->m_dLiftSafetyFactor, lift.fs, 1e-3);
+            EXPECT_EQ(lifted->m_nLiftCrackingSection, kCracksAtSupports);
         }
     }
 }

@@ -129,6 +129,9 @@ inline const std::vector<NoGirderDesign>& NoGirderDesigns() {
         {"girder height above 0", 1, kInputs, [](D& d) { d.m_dSectionHeight = 0; }},
         {"girder area above 0", 1, kInputs, [](D& d) { d.m_dSectionArea = -1; }},
         {"girder inertia above 0", 1, kInputs, [](D& d) { d.m_dSectionIxx = -1; }},
+        // An Iyy the section stage kept or worked out from the outline (one entered at 1 in4 or
+        // less is worked out): no input reaches a negative one past the stage.
+        {"weak-axis inertia Iyy above 0", 1, kResults, [](D& d) { d.m_dSectionIyy = -1; }},
         {"height with the deck at least the girder's", 1, kInputs,
          [](D& d) { d.m_dDeckThickness = -20; }},
         {"section area above 0", 1, kResults,
