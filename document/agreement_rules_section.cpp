@@ -378,22 +378,21 @@ std::optional<RuleFault> WeakAxisFault(int outlinePoints, double iyyIn4, bool ha
 
 namespace agreement {
 
-std::optional<std::string> SectionPartFault(const DesignParts& d) {
+void SectionPartBreaks(const DesignParts& d) {
     if (auto f = SectionFault(d.section, d.metric)) {
         // The strand template is laid out from Prestressing (Pretensioning).
-        if (f->field == kSectionRuleTemplate || f->field == kSectionRuleTemplateRow)
-            d.Mend("Prestressing (Pretensioning)");
-        return f->reason;
+        const bool strandTemplate =
+            f->field == kSectionRuleTemplate || f->field == kSectionRuleTemplateRow;
+        d.Break(f->reason, strandTemplate ? "Prestressing (Pretensioning)" : d.dialog);
     }
     if (auto f = WeakAxisFault(d.section.m_nOutlinePointCount, d.section.m_dSectionIyy,
                                ChecksHandling(d.options), d.metric))
-        return f->reason;
+        d.Break(f->reason);
     const SectionProperties shape = PropertiesOf(d.section);
     d.Mend("Materials");
     if (auto f = VolumeToSurfaceFault(d.section.m_dVolumeToSurface, d.section.m_dSectionArea,
                                       SectionWidth(shape), d.metric))
-        return f->reason;
-    return std::nullopt;
+        d.Break(f->reason);
 }
 
 }  // namespace agreement
