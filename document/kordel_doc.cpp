@@ -136,11 +136,15 @@ std::vector<RuleBreak> CKordelDoc::RuleBreaksOf() const {
             });
             if (!listed) breaks.push_back(std::move(b));
         };
+        // The groups are held to a pattern in range that keeps its own rules.
         constexpr const char* kPattern = "Prestressing (Pretensioning)";
-        if (std::optional<std::string> why = StrandPatternFault(*this, *this))
+        if (std::optional<std::string> why = StrandPatternFault(*this, *this)) {
             add({*why, kPattern});
-        if (std::optional<std::string> why = design_file::GroupsContradictPattern(*this, *this))
-            add({*why, kPattern});
+        } else if (breaks.empty()) {
+            if (std::optional<std::string> groups =
+                    design_file::GroupsContradictPattern(*this, *this))
+                add({*groups, kPattern});
+        }
         for (RuleBreak& b : DesignAgreementBreaks(*this, *this, *this, *this, *this, *this))
             add(std::move(b));
         // The save's reason first, with the dialog of the first rule listed.
