@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "app/child_frame.h"
 #include "app/kordel_app.h"
@@ -239,8 +240,9 @@ void ApplyProjectSettings(CKordelDoc& doc, const CDesignOptionsDlg& dlg, CMainFr
 
 std::optional<std::string> ProjectSettingsFault(CKordelDoc& doc, const CDesignOptionsDlg& dlg) {
     const DesignSnapshot before(doc);
-    // A design held by a rule takes settings that leave that rule as it stands.
-    const std::optional<RuleBreak> standing = doc.HeldByRule() ? doc.RuleBreakOf() : std::nullopt;
+    // A design held by rules takes settings that break none but those standing.
+    const std::vector<RuleBreak> standing =
+        doc.HeldByRule() ? doc.RuleBreaksOf() : std::vector<RuleBreak>{};
     CMainFrameState scratch;
     ApplyProjectSettings(doc, dlg, scratch);
     // A new design code leaves the cross-section type to be chosen again in Geometry, whose OK
@@ -256,9 +258,10 @@ std::optional<std::string> ProjectSettingsFault(CKordelDoc& doc, const CDesignOp
     try {
         design_file::WriteDesign(doc, kDesignFileVersion);
     } catch (const platform::ArchiveError& e) {
-        if (!standing || !doc.BreaksRule(standing->reason, before.inputs->m_nUnits))
-            why = std::string("These settings would leave a design that cannot be saved:\n\n") +
-                  e.what();
+        const std::optional<std::string> fresh =
+            standing.empty() ? std::optional<std::string>(e.what())
+                             : doc.BreakNotStanding(standing, before.inputs->m_nUnits);
+        if (fresh) why = "These settings would leave a design that cannot be saved:\n\n" + *fresh;
     }
     before.Restore(doc);
     return why;
@@ -278,11 +281,14 @@ bool CMainFrame::RunInputDialog(Dialog& dialog, const std::function<void(CKordel
     copyIn(*doc);
     // OK's last check: its values tried on the design, quietly, held to the rules between fields
     // and the analysis to the invariants of a girder (AnalyseOrHold); then the design as it was.
-    // A design held by a rule or an invariant takes an OK that mends it, or one that leaves the
-    // line it is held by as it was; an OK that breaks anything further is refused, and the design
-    // is left analysed (or held) as it was. Values taken are written back again below, telling
-    // what they tell.
+    // A design held by rules or an invariant takes an OK that mends it, or one that leaves the
+    // line it is held by as it was; held by rules, an OK that breaks none but rules standing
+    // before it (the line then the first still standing). An OK that breaks anything further is
+    // refused, and the design is left analysed (or held) as it was. Values taken are written
+    // back again below, telling what they tell.
     const std::optional<std::string> standing = doc->HoldReason();
+    const std::vector<RuleBreak> standingRules =
+        doc->HeldByRule() ? doc->RuleBreaksOf() : std::vector<RuleBreak>{};
     const CKordelDoc::RulesAsked asked =
         doc->HeldByRule() ? CKordelDoc::RulesAsked::Always : CKordelDoc::RulesAsked::WhileHeld;
     dialog.SetLastOkCheck([&]() -> std::optional<std::string> {
@@ -294,11 +300,10 @@ bool CMainFrame::RunInputDialog(Dialog& dialog, const std::function<void(CKordel
             copyBack(*doc);
             doc->m_bLoadEffectsDirty = 1;
             why = doc->AnalyseOrHold();
-            // The rule held by, worded in the units it was held in: a switch of units leaves it
-            // standing.
-            if (why && why != standing && asked == CKordelDoc::RulesAsked::Always &&
-                doc->BreaksRule(*standing, before.inputs->m_nUnits))
-                why = standing;
+            // The rules held by, worded in the units they were held in: a switch of units leaves
+            // them standing.
+            if (why && doc->HeldByRule() && !standingRules.empty())
+                why = doc->BreakNotStanding(standingRules, before.inputs->m_nUnits);
             before.Restore(*doc);
             if (why == standing) why.reset();
             if (why) {

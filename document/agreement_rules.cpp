@@ -79,30 +79,41 @@ std::optional<std::string> DesignAgreementFault(
 std::optional<RuleBreak> DesignAgreementBreak(
     const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
     const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options) {
+    std::vector<RuleBreak> breaks =
+        DesignAgreementBreaks(project, section, materials, loads, prestress, options);
+    if (breaks.empty()) return std::nullopt;
+    return std::move(breaks.front());
+}
+
+std::vector<RuleBreak> DesignAgreementBreaks(
+    const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
+    const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options) {
     // The rules weigh lengths in the units the design shows, as its dialogs do (a metric
     // design's segments agree within a thousandth of a metre), and say them so.
     constexpr const char* kSettings = "Project Settings";
+    // Units or a design code the program does not know leave nothing else to weigh.
     if (auto f = UnitsFault(project.m_nUnits, project.m_nSpecification))
-        return RuleBreak{f->reason, kSettings};
+        return {RuleBreak{f->reason, kSettings}};
     if (auto f = DesignCodeFault(project.m_nSpecification, project.m_strSpecCode,
                                  project.m_nSpecEdition))
-        return RuleBreak{f->reason, kSettings};
+        return {RuleBreak{f->reason, kSettings}};
     const agreement::DesignParts d{
-        project, section, materials, loads, prestress, options, project.m_nUnits == kUnitsMetric};
-    using PartWalk = std::optional<std::string> (*)(const agreement::DesignParts&);
+        project, section, materials, loads, prestress, options, project.m_nUnits == kUnitsMetric,
+        "",      {}};
+    using PartWalk = void (*)(const agreement::DesignParts&);
     // Each part with the dialog that takes most of its values; a part's walk names another
     // where its rules pass to that dialog's values.
     constexpr std::pair<PartWalk, const char*> kParts[] = {
-        {agreement::SectionPartFault, "Bridge Section Geometry"},
-        {agreement::GeometryPartFault, "Bridge Section Geometry"},
-        {agreement::MaterialsPartFault, "Materials"},
-        {agreement::PrestressPartFault, "Prestressing (Pretensioning)"},
-        {agreement::LoadsPartFault, "Loads"}};
+        {agreement::SectionPartBreaks, "Bridge Section Geometry"},
+        {agreement::GeometryPartBreaks, "Bridge Section Geometry"},
+        {agreement::MaterialsPartBreaks, "Materials"},
+        {agreement::PrestressPartBreaks, "Prestressing (Pretensioning)"},
+        {agreement::LoadsPartBreaks, "Loads"}};
     for (const auto& [part, dialog] : kParts) {
         d.Mend(dialog);
-        if (auto reason = part(d)) return RuleBreak{std::move(*reason), d.dialog};
+        part(d);
     }
-    return std::nullopt;
+    return std::move(d.breaks);
 }
 
 }  // namespace kordel

@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/model_limits.h"
 #include "document/model_records.h"
@@ -689,8 +690,15 @@ std::optional<RuleFault> DesignCodeFault(int codeFamily, const std::string& code
 std::optional<std::string> DesignAgreementFault(
     const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
     const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options);
-/// DesignAgreementFault's reason with the dialog that mends it.
+/// DesignAgreementFault's reason with the dialog that mends it: the first of
+/// DesignAgreementBreaks.
 std::optional<RuleBreak> DesignAgreementBreak(
+    const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
+    const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options);
+/// Every rule between fields the design breaks, in DesignAgreementFault's order, each with the
+/// dialog that mends it; empty when the values agree. Units or a design code the program does
+/// not know are the one break listed.
+std::vector<RuleBreak> DesignAgreementBreaks(
     const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
     const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options);
 

@@ -501,7 +501,7 @@ std::optional<RuleFault> CompositeDeckFault(bool composite, double deckThickness
 
 namespace agreement {
 
-std::optional<std::string> GeometryPartFault(const DesignParts& d) {
+void GeometryPartBreaks(const DesignParts& d) {
     const ProjectModel& project = d.project;
     const SectionModel& section = d.section;
     const bool metric = d.metric;
@@ -509,8 +509,8 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
     const double girder = d.Ft(project.m_dGirderLength);
     if (auto f =
             DesignSpanFault(girder, d.Ft(project.m_dDesignSpan), d.Ft(project.m_dReleaseSpan), ft))
-        return f->reason;
-    if (auto f = ReleaseSpanFault(girder, d.Ft(project.m_dReleaseSpan), ft)) return f->reason;
+        d.Break(f->reason);
+    if (auto f = ReleaseSpanFault(girder, d.Ft(project.m_dReleaseSpan), ft)) d.Break(f->reason);
     // The span layout of a continuous chain (a simple span's the analysis sets from the girder
     // length and the design span).
     d.Mend("Span Layout");
@@ -521,9 +521,9 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
                 s, d.Ft(project.m_adSpanLength[s]), d.Ft(project.m_adSpanGirderLength[s]),
                 d.Ft(project.m_adGirderOffsetLeft[s]), d.Ft(project.m_adPadOffsetLeft[s]),
                 d.Ft(project.m_adPadOffsetRight[s]), ft))
-            return f->reason;
+            d.Break(f->reason);
     }
-    if (auto f = CurrentSpanRowFault(project, metric)) return f->reason;
+    if (auto f = CurrentSpanRowFault(project, metric)) d.Break(f->reason);
     d.Mend("Bridge Section Geometry");
     const int segments = std::clamp(project.m_nSegments, 0, kMaxSegmentSlots);
     double shownSegments[kMaxSegmentSlots][2] = {};
@@ -533,35 +533,35 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
     // A girder of one piece keeps a segment table only while the segment dialog edits it.
     if (project.m_nSegments > 1) {
         if (auto f = SegmentSumFault(project.m_nSegments, shownSegments, girder, ft))
-            return f->reason;
+            d.Break(f->reason);
     }
 
     // The cross-section and its deck (the deck thickness in the unit its dialog shows: mm).
     if (auto f = LaneCountFault(project.m_nLanes, d.Ft(project.m_dCurbToCurb), metric))
-        return f->reason;
-    if (auto f = CurrentGirderFault(project.m_nBeams, project.m_nCurrentGirder)) return f->reason;
+        d.Break(f->reason);
+    if (auto f = CurrentGirderFault(project.m_nBeams, project.m_nCurrentGirder)) d.Break(f->reason);
     if (auto f =
             CurrentSpanFault(project.m_bContinuous != 0, project.m_nSpans, project.m_nCurrentSpan))
-        return f->reason;
+        d.Break(f->reason);
     if (auto f = CrossSectionFault(project.m_nBeams, d.Ft(project.m_dBridgeWidth),
                                    d.Ft(project.m_dOverhang), d.Ft(project.m_dBeamSpacing), metric))
-        return f->reason;
+        d.Break(f->reason);
     if (auto f = CompositeDeckFault(project.m_bCompositeDeck != 0,
                                     metric ? ConvertInchesMillimeters(1, project.m_dDeckThickness)
                                            : project.m_dDeckThickness,
                                     metric ? "mm" : "in"))
-        return f->reason;
+        d.Break(f->reason);
     // The roadway within the bridge, the girders side by side, the deck on its girder.
     const SectionProperties shape = PropertiesOf(section);
     if (auto f = CurbToCurbFault(project.m_dCurbToCurb, project.m_dBridgeWidth, metric))
-        return f->reason;
+        d.Break(f->reason);
     if (auto f = GirderSpacingFault(project.m_nBeams, project.m_dBeamSpacing, SectionWidth(shape),
                                     metric))
-        return f->reason;
+        d.Break(f->reason);
     if (project.m_nBeams > 1 && IsExteriorGirder(project)) {
         if (auto f = CurbDistanceFault(project.m_dDe, project.m_dOverhang, project.m_dBridgeWidth,
                                        project.m_dCurbToCurb, section.m_dWebLocation, metric))
-            return f->reason;
+            d.Break(f->reason);
     }
     if (project.m_bCompositeDeck != 0) {
         const DeckValues deck{
@@ -576,16 +576,16 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
             .widthHeld =
                 DeckWidthHeld(project.m_nBeams, project.m_nGirderLocation == kGirderExterior,
                               project.m_dBeamSpacing, project.m_dOverhang, project.m_dBridgeWidth)};
-        if (auto f = DeckFault(deck, metric)) return f->reason;
+        if (auto f = DeckFault(deck, metric)) d.Break(f->reason);
         if (d.options.m_nEffWidthMethod == kEffWidthUser) {
             d.Mend("Analysis Options");
             if (auto f = UserEffectiveWidthFault(d.options.m_dUserEffWidth, project.m_dDeckWidth,
                                                  metric))
-                return f->reason;
+                d.Break(f->reason);
             d.Mend("Bridge Section Geometry");
         }
         if (auto f = CompositeSectionFault(project, section, d.materials, d.options, metric))
-            return f->reason;
+            d.Break(f->reason);
     }
 
     // The girder ends: the end blocks and the bearings.
@@ -594,16 +594,16 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
                                    section.m_dEndBlockLength, section.m_dEndBlockTransition,
                                    section.m_dWebWidth, SectionWidth(shape),
                                    project.m_dGirderLength, metric))
-            return f->reason;
+            d.Break(f->reason);
     }
     if (auto f = BearingPadFault(project.m_dBearingPadLength, project.m_dDesignSpan, metric))
-        return f->reason;
+        d.Break(f->reason);
     if (auto f =
             BearingPadEndFault(project.m_dBearingPadLength, GirderEndDistances(project), metric))
-        return f->reason;
+        d.Break(f->reason);
     if (auto f = GirderDepthFault(CompositeHeight(project, section), project.m_dBearingPadLength,
                                   project.m_dDesignSpan, metric))
-        return f->reason;
+        d.Break(f->reason);
 
     // The supports the girder is lifted and shipped on.
     d.Mend("Stripping and Handling");
@@ -616,9 +616,8 @@ std::optional<std::string> GeometryPartFault(const DesignParts& d) {
     };
     for (const auto& s : supports) {
         if (auto f = HandlingSupportsFault(s.name, d.Ft(s.left), d.Ft(s.right), girder, ft))
-            return f->reason;
+            d.Break(f->reason);
     }
-    return std::nullopt;
 }
 
 }  // namespace agreement

@@ -109,28 +109,27 @@ std::optional<RuleFault> VehicleFault(const std::string& what, const VehicleReco
 
 namespace agreement {
 
-std::optional<std::string> LoadsPartFault(const DesignParts& d) {
+void LoadsPartBreaks(const DesignParts& d) {
     const LoadsModel& loads = d.loads;
     d.Mend("Load & Resistance Factors");
     if (auto f = LoadModifierFault(loads.m_dLoadModDuctility, loads.m_dLoadModRedundancy,
                                    loads.m_dLoadModImportance))
-        return f->reason;
+        d.Break(f->reason);
     d.Mend("Loads");
     // Vehicles keep their spacings in ft whatever the units: their order is the same in m.
     // A vehicle left out of the analysis is read by nothing.
     if (loads.m_recVehicle1.m_bIncluded != 0) {
-        if (auto f = VehicleFault("Vehicle 1", loads.m_recVehicle1)) return f->reason;
+        if (auto f = VehicleFault("Vehicle 1", loads.m_recVehicle1)) d.Break(f->reason);
     }
     if (loads.m_recVehicle2.m_bIncluded != 0) {
-        if (auto f = VehicleFault("Vehicle 2", loads.m_recVehicle2)) return f->reason;
+        if (auto f = VehicleFault("Vehicle 2", loads.m_recVehicle2)) d.Break(f->reason);
     }
     const int rating = std::clamp(loads.m_nRatingVehicleCount, 0, kMaxAdditionalVehicles);
     for (int v = 0; v < rating; ++v) {
         if (auto f =
                 VehicleFault("Rating vehicle " + std::to_string(v + 1), loads.m_aRatingVehicles[v]))
-            return f->reason;
+            d.Break(f->reason);
     }
-    return std::nullopt;
 }
 
 }  // namespace agreement

@@ -143,39 +143,38 @@ std::optional<RuleFault> GirderAgesFault(const GirderAges& ages) {
 
 namespace agreement {
 
-std::optional<std::string> MaterialsPartFault(const DesignParts& d) {
+void MaterialsPartBreaks(const DesignParts& d) {
     const MaterialsModel& materials = d.materials;
     const bool metric = d.metric;
     if (auto f = ReleaseStrengthFault(
             metric ? ConvertKsiMpa(1, materials.m_dBeamFc) : materials.m_dBeamFc,
             metric ? ConvertKsiMpa(1, materials.m_dBeamFci) : materials.m_dBeamFci,
             metric ? "MPa" : "ksi"))
-        return f->reason;
+        d.Break(f->reason);
     // The moduli as entered: the one at release at most the final one.
     if (materials.m_nEcMethod == kEcSpecified) {
         if (auto f = ReleaseModulusFault(
                 metric ? ConvertKsiMpa(1, materials.m_dBeamEc) : materials.m_dBeamEc,
                 metric ? ConvertKsiMpa(1, materials.m_dBeamEci) : materials.m_dBeamEci,
                 metric ? "MPa" : "ksi"))
-            return f->reason;
+            d.Break(f->reason);
     }
     // Each strand of an area its diameter holds, the tendons' of a post-tensioned girder too.
     if (auto f = StrandAreaFault(decl::kStrandArea, materials.m_dStrandUnitArea,
                                  decl::kStrandDiameter, materials.m_dStrandDiameter, metric))
-        return f->reason;
+        d.Break(f->reason);
     if (d.prestress.m_nPrestressType == kPostTensioned) {
         if (auto f =
                 StrandAreaFault(decl::kTendonStrandArea, materials.m_dPTStrandUnitArea,
                                 decl::kTendonStrandDiameter, materials.m_dPTStrandDiameter, metric))
-            return f->reason;
+            d.Break(f->reason);
     }
     // The ages of the girder's life in their order.
     if (auto f = GirderAgesFault(AgesOf(materials, d.project.m_bContinuous != 0,
                                         FirstStressedAtPostTensioning(d.prestress))))
-        return f->reason;
+        d.Break(f->reason);
     if (auto f = LossMethodFault(d.prestress.m_nPrestressType, materials.m_nLossMethod))
-        return f->reason;
-    return std::nullopt;
+        d.Break(f->reason);
 }
 
 }  // namespace agreement

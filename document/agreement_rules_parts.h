@@ -1,6 +1,6 @@
 // What the files of the rules between fields share, and the walk of the whole design split by
 // part: each part of the design has a file of its own, which holds its rules and walks them over
-// a design for DesignAgreementFault (agreement_rules.cpp), in the order the reader reports them.
+// a design for DesignAgreementBreaks (agreement_rules.cpp), in the order the reader reports them.
 // The rules themselves are declared once, in agreement_rules.h, which every door reads; this
 // header serves only the agreement_rules_*.cpp files.
 //
@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "document/agreement_rules.h"
 #include "document/field_units.h"
@@ -93,8 +94,16 @@ struct DesignParts {
     /// a part's walk names it where its rules pass from one dialog's values to another's.
     mutable const char* dialog = "";
 
+    /// Every rule the walk found broken, in the order walked, each with its dialog.
+    mutable std::vector<RuleBreak> breaks;
+
     /// The values walked from here on are those `d` takes.
     void Mend(const char* d) const { dialog = d; }
+    /// A rule broken, mended in the dialog of the values walked (`in`, where another's).
+    void Break(std::string reason) const { Break(std::move(reason), dialog); }
+    void Break(std::string reason, const char* in) const {
+        breaks.push_back(RuleBreak{std::move(reason), in});
+    }
 
     /// The unit of a length along the girder as the design shows it: "m" or "ft".
     const char* ft() const { return metric ? "m" : "ft"; }
@@ -102,13 +111,15 @@ struct DesignParts {
     double Ft(double v) const { return metric ? ConvertFeetMeters(1, v) : v; }
 };
 
-/// The first rule of each part the design breaks, with the reason the reader gives; each part's
-/// walk lives in that part's file.
-std::optional<std::string> SectionPartFault(const DesignParts& d);
-std::optional<std::string> GeometryPartFault(const DesignParts& d);
-std::optional<std::string> MaterialsPartFault(const DesignParts& d);
-std::optional<std::string> PrestressPartFault(const DesignParts& d);
-std::optional<std::string> LoadsPartFault(const DesignParts& d);
+/// Every rule of each part the design breaks, with the reason the reader gives, into
+/// `d.breaks` in the order the reader reports them; each part's walk lives in that part's file.
+/// A rule is asked whatever the rules before it found, but for one ranged by a value a rule
+/// before it refused (a tendon's centroids by its duct): each guards the values it reads.
+void SectionPartBreaks(const DesignParts& d);
+void GeometryPartBreaks(const DesignParts& d);
+void MaterialsPartBreaks(const DesignParts& d);
+void PrestressPartBreaks(const DesignParts& d);
+void LoadsPartBreaks(const DesignParts& d);
 
 }  // namespace agreement
 }  // namespace kordel

@@ -418,7 +418,7 @@ std::optional<RuleFault> StirrupZonesFault(const double (*zones)[kStirrupZoneVal
 
 namespace agreement {
 
-std::optional<std::string> PrestressPartFault(const DesignParts& d) {
+void PrestressPartBreaks(const DesignParts& d) {
     const ProjectModel& project = d.project;
     const SectionModel& section = d.section;
     const MaterialsModel& materials = d.materials;
@@ -429,12 +429,12 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
     d.Mend("Materials");
     if (auto f = TransferLengthFault(materials.m_dTransferLengthFactor, materials.m_dStrandDiameter,
                                      project.m_dGirderLength, metric))
-        return f->reason;
+        d.Break(f->reason);
     d.Mend("Prestressing (Pretensioning)");
-    if (auto f = StrandPullFault(prestress, materials.m_nStrandKind)) return f->reason;
-    if (auto f = StrandPatternFault(section, prestress)) return *f;
+    if (auto f = StrandPullFault(prestress, materials.m_nStrandKind)) d.Break(f->reason);
+    if (auto f = StrandPatternFault(section, prestress)) d.Break(*f);
     // The strands within the section, and strands of their diameter at the template's places.
-    if (auto f = StrandLevelsFault(section, prestress, metric)) return f->reason;
+    if (auto f = StrandLevelsFault(section, prestress, metric)) d.Break(f->reason);
     if (prestress.m_nPretensionEntryMode != kEntryStrandPattern) {
         // A section not built yet has no template to hold the force to.
         if (section.m_dSectionHeight > 0) {
@@ -443,7 +443,7 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
                     TemplatePlaces(section.m_adStrandTemplate, section.m_nTemplateRowCount),
                     prestress.m_dPullFraction, materials.m_dStrandFpu, materials.m_dStrandUnitArea,
                     metric))
-                return f->reason;
+                d.Break(f->reason);
         }
     } else {
         // The strands' diameter (Materials) against the template's pitch (its dialog opens from
@@ -452,7 +452,7 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
         if (auto f = StrandPitchFault(section.m_adStrandTemplate, section.m_nTemplateRowCount,
                                       section.m_nTemplateColumnCount, materials.m_dStrandDiameter,
                                       metric))
-            return f->reason;
+            d.Break(f->reason);
     }
 
     d.Mend("Debonding Pattern and Detensioning");
@@ -463,11 +463,11 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
         if (auto f =
                 DebondedLengthFault("Strand group " + std::to_string(g + 1),
                                     d.Ft(G[kGroupDebondEnd]), d.Ft(G[kGroupDebondMid]), girder, ft))
-            return f->reason;
+            d.Break(f->reason);
         strands += G[kGroupStrands];
         if (G[kGroupDebondEnd] > 0) debonded += G[kGroupStrands];
     }
-    if (auto f = EveryStrandDebondedFault(strands, debonded)) return f->reason;
+    if (auto f = EveryStrandDebondedFault(strands, debonded)) d.Break(f->reason);
 
     // The tendons of a post-tensioned girder, their positions as the design shows them.
     d.Mend("Prestressing (Post-Tensioning)");
@@ -477,17 +477,20 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
             double profile[kTendonProfilePoints][kTendonProfileValueCount] = {};
             for (int p = 0; p < kTendonProfilePoints; ++p)
                 profile[p][kProfileX] = d.Ft(tendon.m_adProfile[p][kProfileX]);
-            if (auto f = TendonProfileFault(t + 1, profile, girder, ft)) return f->reason;
+            if (auto f = TendonProfileFault(t + 1, profile, girder, ft)) d.Break(f->reason);
             const auto& cg = tendon.m_adProfile;
-            // The duct within its web first: the centroids are ranged by the duct.
+            // The duct within its web first: the centroids are ranged by the duct, and a duct
+            // that breaks its web ranges nothing.
             if (auto f = DuctWidthFault(t + 1, static_cast<double>(tendon.m_fDuctDiameter),
-                                        section.m_dWebWidth))
-                return f->reason;
+                                        section.m_dWebWidth)) {
+                d.Break(f->reason);
+                continue;
+            }
             if (auto f = TendonCentroidFault(
                     t + 1, cg[kProfileStart][kProfileCg], cg[kProfileVertex][kProfileCg],
                     static_cast<double>(tendon.m_fZ), static_cast<double>(tendon.m_fDuctDiameter),
                     section.m_dSectionHeight))
-                return f->reason;
+                d.Break(f->reason);
         }
     }
 
@@ -515,10 +518,10 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
             const std::string name = l.name + std::to_string(r + 1);
             if (auto f =
                     BarLengthFault(name, d.Ft(row[kRebarRowStart]), d.Ft(row[kRebarRowEnd]), ft))
-                return f->reason;
+                d.Break(f->reason);
             if (auto f = BarRowPlaceFault(name, l.deck, row[kRebarRowElevation], l.top,
                                           row[kRebarRowStart], project.m_dGirderLength, metric))
-                return f->reason;
+                d.Break(f->reason);
         }
     }
     const struct {
@@ -535,7 +538,7 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
             if (auto f =
                     BarLengthFault(l.name + std::to_string(b + 1), d.Ft(l.bars[b].m_adStart[kBarX]),
                                    d.Ft(l.bars[b].m_adEnd[kBarX]), ft))
-                return f->reason;
+                d.Break(f->reason);
         }
     }
 
@@ -547,8 +550,7 @@ std::optional<std::string> PrestressPartFault(const DesignParts& d) {
     for (int z = 0; z < zoneCount; ++z) zones[z][kZoneEnd] = d.Ft(taken.zones[z][kZoneEnd]);
     if (auto f =
             StirrupZonesFault(zones, zoneCount, prestress.m_bStirrupsSymmetric != 0, girder, ft))
-        return f->reason;
-    return std::nullopt;
+        d.Break(f->reason);
 }
 
 }  // namespace agreement

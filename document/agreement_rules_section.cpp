@@ -363,19 +363,18 @@ std::optional<RuleFault> VolumeToSurfaceFault(double ratioIn, double areaIn2, do
 
 namespace agreement {
 
-std::optional<std::string> SectionPartFault(const DesignParts& d) {
+void SectionPartBreaks(const DesignParts& d) {
     if (auto f = SectionFault(d.section, d.metric)) {
         // The strand template is laid out from Prestressing (Pretensioning).
-        if (f->field == kSectionRuleTemplate || f->field == kSectionRuleTemplateRow)
-            d.Mend("Prestressing (Pretensioning)");
-        return f->reason;
+        const bool strandTemplate =
+            f->field == kSectionRuleTemplate || f->field == kSectionRuleTemplateRow;
+        d.Break(f->reason, strandTemplate ? "Prestressing (Pretensioning)" : d.dialog);
     }
     const SectionProperties shape = PropertiesOf(d.section);
     d.Mend("Materials");
     if (auto f = VolumeToSurfaceFault(d.section.m_dVolumeToSurface, d.section.m_dSectionArea,
                                       SectionWidth(shape), d.metric))
-        return f->reason;
-    return std::nullopt;
+        d.Break(f->reason);
 }
 
 }  // namespace agreement

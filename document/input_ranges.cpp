@@ -607,20 +607,32 @@ class AllValues : public RangedValueSink {
 
 /// Keeps the refusal of the first value outside its range, worded in the units the design
 /// shows.
-class FirstFault : public RangedValueSink {
+/// The refusals of the numbers out of their ranges, each with its dialog: the first only, or
+/// every one (`every`).
+class RangeBreaks : public RangedValueSink {
   public:
-    explicit FirstFault(bool metric) : m_metric(metric) {}
+    RangeBreaks(bool metric, bool every) : m_metric(metric), m_every(every) {}
     void Take(const RangedValue& v) override {
-        if (fault || v.InRange()) return;
-        fault = platform::HeldValueRefusal(*v.field, v.range, v.Name(), v.value, m_metric);
-        dialog = v.dialog;
+        if (Done() || v.InRange()) return;
+        breaks.push_back(RuleBreak{
+            platform::HeldValueRefusal(*v.field, v.range, v.Name(), v.value, m_metric), v.dialog});
     }
-    bool Done() const override { return fault.has_value(); }
-    std::optional<std::string> fault;
-    const char* dialog = "";
+    bool Done() const override { return !m_every && !breaks.empty(); }
+    std::vector<RuleBreak> breaks;
 
   private:
     bool m_metric;
+    bool m_every;
+};
+
+/// The first number out of its range, as RangeBreaks words it.
+class FirstFault : public RangeBreaks {
+  public:
+    explicit FirstFault(bool metric) : RangeBreaks(metric, false) {}
+    std::optional<std::string> Fault() const {
+        if (breaks.empty()) return std::nullopt;
+        return breaks.front().reason;
+    }
 };
 
 /// Keeps the value of one member, wherever the walk meets it.
@@ -652,12 +664,18 @@ std::optional<std::string> DeclaredFieldRefusalOf(const Design& design, const vo
 }
 
 template <class Design>
-std::optional<RuleBreak> FirstBreakOf(const Design& design) {
-    FirstFault sink(design.m_nUnits == kUnitsMetric);
+std::vector<RuleBreak> BreaksOf(const Design& design, bool every) {
+    RangeBreaks sink(design.m_nUnits == kUnitsMetric, every);
     RangeWalk walk(sink, RangeScope::InUse);
     WalkRangedValues(walk, design);
-    if (!sink.fault) return std::nullopt;
-    return RuleBreak{*sink.fault, sink.dialog};
+    return std::move(sink.breaks);
+}
+
+template <class Design>
+std::optional<RuleBreak> FirstBreakOf(const Design& design) {
+    std::vector<RuleBreak> first = BreaksOf(design, false);
+    if (first.empty()) return std::nullopt;
+    return std::move(first.front());
 }
 
 template <class Design>
@@ -717,6 +735,10 @@ std::optional<RuleBreak> FirstRangeBreak(const CKordelDoc& design) {
     return FirstBreakOf(design);
 }
 
+std::vector<RuleBreak> RangeBreaksOf(const CKordelDoc& design) {
+    return BreaksOf(design, true);
+}
+
 std::optional<std::string> FirstValueOutOfRange(const design_file::StoredDesign& design) {
     return FirstFaultOf(design);
 }
@@ -736,7 +758,7 @@ std::optional<std::string> FirstSectionValueOutOfRange(const SectionModel& secti
     FirstFault sink(metric);
     RangeWalk walk(sink, RangeScope::InUse);
     WalkSectionPart(walk, section, part);
-    return sink.fault;
+    return sink.Fault();
 }
 
 std::vector<RangedValue> RangedValues(const SectionModel& section, SectionInputGroup part,

@@ -65,6 +65,9 @@ std::optional<std::string> FirstValueOutOfRange(const CKordelDoc& design);
 std::optional<std::string> FirstValueOutOfRange(const design_file::StoredDesign& design);
 /// FirstValueOutOfRange's refusal with the dialog that takes the number.
 std::optional<RuleBreak> FirstRangeBreak(const CKordelDoc& design);
+/// The refusal of every number of `design` in use outside its range, in the order of the
+/// dialogs, each with the dialog that takes it (the first is FirstRangeBreak's).
+std::vector<RuleBreak> RangeBreaksOf(const CKordelDoc& design);
 /// The refusal of `value`, held in `member` of `design`, as the field the member is declared as
 /// words it, whatever the design's choices (a number beyond the bounds of its kind in a field
 /// not in use, such as a factor the code's factors stand in for, or a segment of a girder of one

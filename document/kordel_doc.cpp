@@ -1,5 +1,7 @@
 #include "document/kordel_doc.h"
 
+#include <algorithm>
+
 #include "document/design_file.h"
 #include "document/input_ranges.h"
 #include "document/main_frame_state.h"
@@ -120,33 +122,61 @@ std::string CKordelDoc::HeldOnOpeningMessage(const std::string& line) {
            "printed, exported or saved.";
 }
 
-std::optional<RuleBreak> CKordelDoc::RuleBreakOf() const {
+std::vector<RuleBreak> CKordelDoc::RuleBreaksOf() const {
     try {
         design_file::WriteDesign(*this, kDesignFileVersion);
-        return std::nullopt;
+        return {};
     } catch (const platform::ArchiveError& e) {
-        // The save's reason, with the dialog of the rule it met: the ranges first, then the
-        // strand pattern and its groups, then the rules between fields, as the save walks them.
-        RuleBreak broken{e.what(), ""};
-        if (std::optional<RuleBreak> range = FirstRangeBreak(*this)) {
-            broken.dialog = range->dialog;
-        } else if (StrandPatternFault(*this, *this) ||
-                   design_file::GroupsContradictPattern(*this, *this)) {
-            broken.dialog = "Prestressing (Pretensioning)";
-        } else if (std::optional<RuleBreak> rule =
-                       DesignAgreementBreak(*this, *this, *this, *this, *this, *this)) {
-            broken.dialog = rule->dialog;
+        // As the save walks them: the ranges, then the strand pattern and its groups, then the
+        // rules between fields; each rule asked whatever the ones before it found.
+        std::vector<RuleBreak> breaks = RangeBreaksOf(*this);
+        const auto add = [&breaks](RuleBreak b) {
+            const bool listed = std::any_of(breaks.begin(), breaks.end(), [&b](const RuleBreak& l) {
+                return l.reason == b.reason;
+            });
+            if (!listed) breaks.push_back(std::move(b));
+        };
+        // The groups are held to a pattern in range that keeps its own rules.
+        constexpr const char* kPattern = "Prestressing (Pretensioning)";
+        if (std::optional<std::string> why = StrandPatternFault(*this, *this)) {
+            add({*why, kPattern});
+        } else if (breaks.empty()) {
+            if (std::optional<std::string> groups =
+                    design_file::GroupsContradictPattern(*this, *this))
+                add({*groups, kPattern});
         }
-        return broken;
+        for (RuleBreak& b : DesignAgreementBreaks(*this, *this, *this, *this, *this, *this))
+            add(std::move(b));
+        // The save's reason first, with the dialog of the first rule listed.
+        RuleBreak first{e.what(), breaks.empty() ? "" : breaks.front().dialog};
+        if (!breaks.empty() && breaks.front().reason == first.reason) breaks.erase(breaks.begin());
+        breaks.insert(breaks.begin(), std::move(first));
+        return breaks;
     }
 }
 
-bool CKordelDoc::BreaksRule(const std::string& reason, int units) {
+std::optional<RuleBreak> CKordelDoc::RuleBreakOf() const {
+    std::vector<RuleBreak> breaks = RuleBreaksOf();
+    if (breaks.empty()) return std::nullopt;
+    return std::move(breaks.front());
+}
+
+std::optional<std::string> CKordelDoc::BreakNotStanding(const std::vector<RuleBreak>& standing,
+                                                        int units) {
     const int shown = m_nUnits;
     m_nUnits = units;
-    const std::optional<RuleBreak> broken = RuleBreakOf();
+    const std::vector<RuleBreak> worded = RuleBreaksOf();
     m_nUnits = shown;
-    return broken && broken->reason == reason;
+    const std::vector<RuleBreak> breaks = units == shown ? worded : RuleBreaksOf();
+    for (std::size_t i = 0; i < worded.size(); ++i) {
+        const bool stood = std::any_of(standing.begin(), standing.end(), [&](const RuleBreak& s) {
+            return s.reason == worded[i].reason;
+        });
+        if (stood) continue;
+        // The same rules in either units, in one order.
+        return breaks.size() == worded.size() ? breaks[i].reason : worded[i].reason;
+    }
+    return std::nullopt;
 }
 
 bool CKordelDoc::OnOpenDocument(const std::string& path) {

@@ -376,8 +376,11 @@ class CKordelDoc : public platform::Document,
     // analysis a user reads (the views, printing, export, the design tools, the save) asks
     // HeldBy and shows its line in place of results. An input dialog's OK recomputes it.
 
-    /// The first rule between fields that the design breaks, as a save refuses it, with the
-    /// dialog that mends it; nullopt when it breaks none.
+    /// Every rule between fields that the design breaks, in the order a save meets them, each
+    /// with the dialog that mends it; the first with the save's own reason. Empty when it
+    /// breaks none.
+    std::vector<RuleBreak> RuleBreaksOf() const;
+    /// The first of RuleBreaksOf: the rule a save refuses the design by.
     std::optional<RuleBreak> RuleBreakOf() const;
     /// Which designs AnalyseOrHold holds to the rules between fields.
     enum class RulesAsked {
@@ -391,10 +394,11 @@ class CKordelDoc : public platform::Document,
     std::optional<std::string> AnalyseOrHold(RulesAsked asked = RulesAsked::WhileHeld);
     /// Whether the design is held by a rule between fields, and not analysed.
     bool HeldByRule() const { return m_heldRule.has_value(); }
-    /// Whether the design as it now stands breaks the rule whose reason, worded in `units`, is
-    /// `reason` (a RuleBreakOf reason of the design before a change): the same rule, whatever
-    /// units a change chose.
-    bool BreaksRule(const std::string& reason, int units);
+    /// The first rule the design as it now stands breaks that is none of `standing` (the
+    /// RuleBreaksOf of the design before a change, worded in `units`): the same rule stands
+    /// whatever units a change chose. Its reason in the design's units; nullopt when every
+    /// rule it breaks stood before.
+    std::optional<std::string> BreakNotStanding(const std::vector<RuleBreak>& standing, int units);
     /// Why the design is held, as AnalyseOrHold gave it for a rule, or as the invariants give it
     /// of the last analysis; nullopt for a girder.
     std::optional<std::string> HoldReason() const;

@@ -333,7 +333,8 @@ void CDebondingDlg::OnClear() {
 }
 
 void CDebondingDlg::OnDesign() {
-    if (!m_pDoc) return;
+    // A design held by a rule or an invariant is not designed from, as the menu's tool refuses.
+    if (!m_pDoc || m_pDoc->RefusedWhileHeld()) return;
     CDebondingConstraintsDlg constraints;
     const bool ok = RunSubDialog(
         constraints,

@@ -470,7 +470,8 @@ void CStrandPatDlgV3::OnDraped() {
 }
 
 void CStrandPatDlgV3::OnDesign() {
-    if (!UpdateData(true) || !m_pDoc) return;
+    // A design held by a rule or an invariant is not designed from, as the menu's tool refuses.
+    if (!m_pDoc || m_pDoc->RefusedWhileHeld() || !UpdateData(true)) return;
     CStrandPatParamDlg constraints;
     constraints.m_nUnits = m_nUnits;
     constraints.m_nPatternType = m_nPatternType;

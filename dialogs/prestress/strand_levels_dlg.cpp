@@ -459,7 +459,8 @@ void CStrandPatDlg::OnClear() {
 }
 
 void CStrandPatDlg::OnDesignPattern() {
-    if (!UpdateData(true) || !m_pDoc) return;
+    // A design held by a rule or an invariant is not designed from, as the menu's tool refuses.
+    if (!m_pDoc || m_pDoc->RefusedWhileHeld() || !UpdateData(true)) return;
     CStrandPatParamDlg constraints;
     constraints.m_nUnits = m_nUnits;
     constraints.m_nPatternType = m_nPatternType;

@@ -16,11 +16,15 @@
 #include "dialogs/input/job_dlg.h"
 #include "dialogs/input/loads_dlg.h"
 #include "dialogs/input/materials_dlg.h"
+#include "dialogs/prestress/debonding_dlg.h"
 #include "dialogs/prestress/post_tensioning_dlg.h"
 #include "dialogs/prestress/pretensioning_dlg.h"
+#include "dialogs/prestress/strand_levels_dlg.h"
 #include "dialogs/prestress/tendon_layout_dlg.h"
 #include "document/design_file.h"
+#include "document/design_inputs.h"
 #include "document/design_layout.h"
+#include "document/unit_conversions.h"
 #include "engine/checks/girder_invariants.h"
 #include "engine/checks/no_girder_designs.h"
 #include "platform/file_io.h"
@@ -297,6 +301,127 @@ TEST_F(HeldDesignTest, AnOkThatLeavesTheRuleStandingIsTakenAndOneThatBreaksAnoth
               "entry's Pjack of 35585.6 kN is the force of 258.21 strands of 98.71 mm2 pulled "
               "to 0.75 fpu (1396.2 MPa), more than the 98 places of the strand template: the "
               "girder carries at most the force of the strands it holds, 13506 kN.");
+}
+
+// A design that breaks two rules, f'ci above f'c (Materials) and a duct not narrower than its
+// web (Post-Tensioning), opens held by the first. Either mend is taken, the line then the other
+// rule still standing; an OK that breaks a third is refused, the design as it was; both mended,
+// it analyses. US and metric.
+TEST_F(HeldDesignTest, ADesignBreakingTwoRulesTakesEitherMendAndRefusesAThirdBreak) {
+    for (const UnsoundGirder* duct : {&UnsoundGirders()[2], &UnsoundGirders()[3]}) {
+        SCOPED_TRACE(duct->what);
+        auto design = BuiltExample(duct->example);
+        if (duct->metric) design->m_nUnits = kUnitsMetric;
+        const double fci = design->m_dBeamFci;  // ksi
+        const std::string fciShown = PrintfText("%g", duct->metric ? ConvertKsiMpa(1, fci) : fci);
+        duct->change(*design);
+        design->m_dBeamFci = design->m_dBeamFc + 1;
+        const std::vector<std::uint8_t> bytes = UncheckedDesignFile(*design);
+        const std::string name = duct->metric ? "two_rules_metric" : "two_rules";
+        const std::string path = Written(name + ".kdx", bytes);
+        const auto mendFci = [&] {
+            host.ClearMessages();
+            toolkit.QueueDialog([&fciShown](DialogDriver& d) {
+                EXPECT_TRUE(d.Type(IDC_MAT_BEAM_FCI, fciShown));
+                d.Ok();
+                EXPECT_TRUE(d.Ended()) << "OK taken";
+            });
+            ASSERT_TRUE(Choose(ID_INPUT_MATERIALS));
+            EXPECT_TRUE(Messages().empty()) << Messages().front();
+        };
+        const auto mendDuct = [&] {
+            host.ClearMessages();
+            Mend(*duct, toolkit);
+            ASSERT_TRUE(Choose(duct->command));
+            EXPECT_TRUE(Messages().empty()) << Messages().front();
+        };
+
+        // f'ci first: the line moves to the duct, then the design analyses.
+        host.ClearMessages();
+        Open(path);
+        ASSERT_NE(Doc(), nullptr);
+        const std::optional<std::string> fciLine = Doc()->HeldBy();
+        ASSERT_TRUE(fciLine);
+        EXPECT_EQ(fciLine->rfind("The design breaks a rule; mend it in Materials. ", 0), 0u)
+            << *fciLine;
+        ASSERT_EQ(Doc()->RuleBreaksOf().size(), 2u);
+        EXPECT_EQ(Doc()->RuleBreaksOf()[1].reason, duct->reason);
+        mendFci();
+        EXPECT_EQ(Doc()->HeldBy(), LineOf(*duct));
+        mendDuct();
+        EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+        EXPECT_EQ(GirderRefusal(*Doc()), std::nullopt);
+
+        // The duct first: the line stays f'ci's. Distribution factors of 0 are refused, the
+        // design as it was; f'ci mended, it analyses.
+        Open(Written(name + "_again.kdx", bytes));
+        ASSERT_NE(Doc(), nullptr);
+        EXPECT_EQ(Doc()->HeldBy(), fciLine);
+        mendDuct();
+        EXPECT_EQ(Doc()->HeldBy(), fciLine);
+        const std::vector<std::uint8_t> mendedOnce = UncheckedDesignFile(*Doc());
+        host.ClearMessages();
+        toolkit.QueueDialog([](DialogDriver& d) {
+            EXPECT_TRUE(d.Click(IDC_LOADS_DF_SPECIFY));
+            for (int field : {IDC_LOADS_DF_MOMENT, IDC_LOADS_DF_SHEAR, IDC_LOADS_DF_FATIGUE})
+                EXPECT_TRUE(d.Type(field, "0"));
+            d.Ok();
+            EXPECT_FALSE(d.Ended()) << "OK refused";
+            d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_LOADS));
+        EXPECT_EQ(Messages().size(), 1u);
+        EXPECT_TRUE(UncheckedDesignFile(*Doc()) == mendedOnce) << "the design as it was";
+        EXPECT_EQ(Doc()->HeldBy(), fciLine);
+        // The check behind every OK: only a break not standing before counts, in either units.
+        CKordelDoc& doc = *Doc();
+        const DesignSnapshot asItWas(doc);
+        const std::vector<RuleBreak> standing = doc.RuleBreaksOf();
+        const int units = doc.m_nUnits;
+        doc.m_nUnits = duct->metric ? kUnitsUS : kUnitsMetric;
+        EXPECT_EQ(doc.BreakNotStanding(standing, units), std::nullopt);
+        doc.m_nUnits = units;
+        SpecifyDistributionFactors(doc, 0);
+        EXPECT_EQ(doc.BreakNotStanding(standing, units),
+                  "DF-M is 0: enter a number greater than 0 and at most 10.");
+        // The ranges as a save meets them, then the rules: DF-M, DF-V and DF-F, then f'ci.
+        ASSERT_EQ(doc.RuleBreaksOf().size(), 4u);
+        EXPECT_EQ(doc.RuleBreaksOf()[3].reason, standing[0].reason);
+        asItWas.Restore(doc);
+        mendFci();
+        EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+        EXPECT_EQ(GirderRefusal(*Doc()), std::nullopt);
+    }
+}
+
+// The design buttons inside the prestressing and debonding dialogs refuse a held design with
+// its line, as the menus' design tools do, and change nothing.
+TEST_F(HeldDesignTest, TheDesignButtonsInDialogsRefuseAHeldDesign) {
+    const UnsoundGirder& c = UnsoundGirders()[8];  // example 1, distribution factors of 0
+    const std::vector<std::uint8_t> bytes = FileOf(c);
+    const std::string line = LineOf(c);
+    ExpectOpensHeld(Written("unsound.kdx", bytes), line);
+    const struct {
+        int command, button;
+    } doors[] = {{ID_INPUT_PRETENSIONING, IDC_PRETENSION_DESIGN},
+                 {ID_INPUT_STRAND_PATTERN, IDC_LEVELS_DESIGN},
+                 {ID_INPUT_DEBONDING, IDC_DEBOND_DESIGN}};
+    for (const auto& door : doors) {
+        SCOPED_TRACE(door.command);
+        host.ClearMessages();
+        bool clicked = false;
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            clicked = d.Click(door.button);
+            EXPECT_FALSE(d.Ended());
+            d.Cancel();
+        });
+        ASSERT_TRUE(Choose(door.command));
+        EXPECT_TRUE(clicked) << "the button is there to click";
+        EXPECT_EQ(Messages(), std::vector<std::string>{line});
+        EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "nothing designed";
+        EXPECT_EQ(Doc()->HeldBy(), line);
+        EXPECT_FALSE(Doc()->IsModified());
+    }
 }
 
 // A seed file held gives a new design held as an opened one is, with no name: the line tells
