@@ -1,5 +1,8 @@
 #include "views/view_paging.h"
 
+#include <string>
+#include <vector>
+
 #include "document/kordel_doc.h"
 #include "drawing/drawing_style.h"
 #include "platform/ui/menu.h"
@@ -14,6 +17,31 @@ constexpr int kPageLineEnd = 32000;
 const Pen kPageLinePen{PenStyle::Dot, 1, {55, 155, 155}};
 /// The held line's distance from the drawing's left and top edges.
 constexpr int kHeldLineIndent = 25;
+/// The width the held line is folded to, in hundredths of an inch: a sheet's drawing width.
+constexpr int kHeldLineWidth = 750;
+
+/// `text` folded at its spaces into lines no wider than `width` on `dc` (a word wider than the
+/// width stands alone on its line).
+std::vector<std::string> FoldedLines(const DC& dc, const std::string& text, int width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && dc.GetTextExtent(longer).cx > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        start = end + 1;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
 }  // namespace
 
 bool ScrollByPageKey(ScrollView& view, int key) {
@@ -40,7 +68,13 @@ bool DrawHeldLine(DC& dc, const CKordelDoc& doc) {
     if (!line) return false;
     const Font previous = dc.SelectFont(drawing::kBodyFont);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
-    dc.TextOut({kHeldLineIndent, -kHeldLineIndent}, *line);
+    // A long line folds within a sheet's width, so that none of it runs off the window.
+    const int step = dc.GetTextExtent("Ag").cy * 6 / 5;
+    int y = -kHeldLineIndent;
+    for (const std::string& part : FoldedLines(dc, *line, kHeldLineWidth)) {
+        dc.TextOut({kHeldLineIndent, y}, part);
+        y -= step;
+    }
     dc.SelectFont(previous);
     return true;
 }

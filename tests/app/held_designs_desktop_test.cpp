@@ -100,6 +100,14 @@ class HeldDesignTest : public DesktopTest {
         return dc.Texts();
     }
 
+    /// The texts a drawing view draws, joined as the one line they fold: each within a sheet's
+    /// width on the recording DC, so a long line draws as several.
+    static std::string DrawnLine(platform::ui::View& view) {
+        std::string joined;
+        for (const std::string& part : Drawn(view)) joined += (joined.empty() ? "" : " ") + part;
+        return joined;
+    }
+
     /// Every view of the design shows `line` alone: the sheets, the text report, the code
     /// compliance and the graphs.
     void ExpectEveryViewShows(const std::string& line) {
@@ -112,7 +120,7 @@ class HeldDesignTest : public DesktopTest {
                     EXPECT_EQ(lines->Lines(), std::vector<std::string>{line});
                     ++lineViews;
                 } else if (dynamic_cast<CKordelView*>(view)) {
-                    EXPECT_EQ(Drawn(*view), std::vector<std::string>{line});
+                    EXPECT_EQ(DrawnLine(*view), line);
                     ++sheets;
                 }
             }
@@ -121,7 +129,11 @@ class HeldDesignTest : public DesktopTest {
         EXPECT_EQ(lineViews, 2) << "the text report and the code compliance";
         CGraphView graphs;
         graphs.SetDocument(Doc());
-        EXPECT_EQ(Drawn(graphs), std::vector<std::string>{line});
+        EXPECT_EQ(DrawnLine(graphs), line);
+        // A line of more than 150 characters is wider than a sheet: it folds.
+        if (line.size() > 150) {
+            EXPECT_GT(Drawn(graphs).size(), 1u) << "folded";
+        }
     }
 
     /// Printing, export, the design tools, the results grid and File/Save each refuse with the
