@@ -248,7 +248,7 @@ std::optional<RuleFault> JackingForceFault(double PjKip, double places, double p
                      "), more than the " + FormatNumber(places) +
                      " places of the strand template: the girder carries at most the force of "
                      "the strands it holds, " +
-                     Held(Pj, carried.max, metric) + ".",
+                     BoundHeld(Pj, carried.max, metric) + ".",
                  0);
 }
 

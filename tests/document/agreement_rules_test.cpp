@@ -727,7 +727,7 @@ TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
     EXPECT_EQ(JackingForceFault(8000, 98, 0.75, 270, 0.153, false)->reason,
               "The force entry's Pjack of 8000 kip is the force of 258.21 strands of 0.153 in2 "
               "pulled to 0.75 fpu (202.5 ksi), more than the 98 places of the strand template: the "
-              "girder carries at most the force of the strands it holds, 3036.29 kip.");
+              "girder carries at most the force of the strands it holds, 3036.28 kip.");
     // In kN, mm2 and MPa: 8000 x 4.4482, 0.153 x 645.16, 202.5 x 6.8948.
     EXPECT_EQ(JackingForceFault(8000, 98, 0.75, 270, 0.153, true)->reason,
               "The force entry's Pjack of 35585.6 kN is the force of 258.21 strands of 98.71 mm2 "

@@ -75,7 +75,7 @@ inline const std::vector<UnsoundGirder>& UnsoundGirders() {
          [](CKordelDoc& d) { EnterAsJackingForce(d, 8000); },
          "The force entry's Pjack of 8000 kip is the force of 258.21 strands of 0.153 in2 pulled "
          "to 0.75 fpu (202.5 ksi), more than the 98 places of the strand template: the girder "
-         "carries at most the force of the strands it holds, 3036.29 kip.",
+         "carries at most the force of the strands it holds, 3036.28 kip.",
          ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 3036.28 kip."},
         {"example 1 entered as a jacking force of 100,000 kip, shown in kN", 1, true,
          [](CKordelDoc& d) { EnterAsJackingForce(d, 100000); },
