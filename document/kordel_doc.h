@@ -315,10 +315,12 @@ class CKordelDoc : public platform::Document,
     void ComputePierMoments();
 
     // ---- Flexural strength and bar development --------------------------------------------------
-    /// Deck bar rows crossing each station (start <= x + m_dEndDistance <= end, ft, each row as
-    /// far as it reaches, DeckBarReach): area (in2) and area-weighted height above the bottom of
-    /// the deck (in; 0 where the area is 0). The one count of the deck bars at a station, which
-    /// the flexure check and the vertical shear take.
+    /// Deck bar rows at each station (x + m_dEndDistance ft from the left girder end), each as
+    /// DeckBarRowOf has it: the area developed in tension there (in2; nothing at an end the row
+    /// stops at within the girder, all of it a development length in or where the row runs on
+    /// over a pier) and its area-weighted height above the bottom of the deck (in; 0 where the
+    /// area is 0). The one count of the deck bars at a station, which the flexure check, the
+    /// vertical shear and the strain-compatibility layers take.
     void GetDeckBarsAtStations(int rowCount, const double (*rows)[kRebarRowValueCount],
                                double (&area)[kStationCount],
                                double (&centroid)[kStationCount]) const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 
 namespace kordel {
@@ -51,6 +52,30 @@ DeckBarRowReach DeckBarReach(const CKordelDoc& doc, const double (&row)[kRebarRo
 
 double DevelopedFractionBetween(double start, double end, double x, double ld) {
     return std::min(DevelopedFraction(x - start, ld), DevelopedFraction(end - x, ld));
+}
+
+double BarTableArea(const CKordelDoc& doc, double size) {
+    if (!(size >= 0 && size < kBarTableSlots)) return 0.0;
+    return doc.m_adBarTable[static_cast<int>(size)][kBarArea];
+}
+
+double DeckBarRow::Developed(double x, bool tension) const {
+    if (!Reaches(x)) return 0.0;
+    return area * DevelopedFractionBetween(reach.start, reach.end, x,
+                                           tension ? ld.tension : ld.compression);
+}
+
+DeckBarRow DeckBarRowOf(const CKordelDoc& doc, const double (&row)[kRebarRowValueCount]) {
+    const DeckInUse deck = DeckOf(doc);
+    DeckBarRow r;
+    r.reach = DeckBarReach(doc, row);
+    r.area = row[kRebarRowBars] * BarTableArea(doc, row[kRebarRowBarSize]);
+    r.heightInDeck = row[kRebarRowElevation];
+    r.height = r.heightInDeck + doc.m_dSectionHeight + deck.haunch;
+    r.ld = BarDevelopmentLength(DesignBar(doc, r.height, static_cast<int>(row[kRebarRowBarSize]),
+                                          kBarStraight, doc.m_dLongitudinalFy, deck.fc,
+                                          doc.m_nDeckConcreteType, doc.m_dLambdaDeck));
+    return r;
 }
 
 }  // namespace kordel

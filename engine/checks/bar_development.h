@@ -48,4 +48,35 @@ DeckBarRowReach DeckBarReach(const CKordelDoc& doc, const double (&row)[kRebarRo
 /// DevelopedFraction from its nearer end.
 double DevelopedFractionBetween(double start, double end, double x, double ld);
 
+/// Nominal area of one bar of size `size` of the design's bar table, in2; 0 for a size the table
+/// does not hold.
+double BarTableArea(const CKordelDoc& doc, double size);
+
+/// A deck bar row as every check of the girder counts it: where it runs and is anchored
+/// (DeckBarReach), its bars' area, its height and its development lengths as a straight bar of
+/// the deck's concrete, more than half the girder's height up (DesignBar). The code-formula
+/// strength, the strain-compatibility layers, the vertical shear and every table that prints
+/// the deck bars' As take how much of it counts at a place from here (DeckBarRow::Developed).
+// AASHTO LRFD 6th ed. Art. 5.11.2.1 and 5.11.2.2; AASHTO Standard Specifications 17th ed.
+// Art. 8.25 and 8.26
+struct DeckBarRow {
+    DeckBarRowReach reach;     ///< ft from the left girder end
+    double area = 0;           ///< every bar of the row, in2
+    double heightInDeck = 0;   ///< above the bottom of the deck, in (as the row gives it)
+    double height = 0;         ///< above the girder bottom, in
+    BarDevelopmentLengths ld;  ///< in tension and in compression, ft
+
+    /// Whether the row reaches `x` ft from the left girder end: from its start to its end, both
+    /// counted (with nothing developed there).
+    bool Reaches(double x) const { return reach.start <= x && x <= reach.end; }
+    /// The area of the row developed at `x` ft from the left girder end, in2: nothing off the row
+    /// and at an end it stops at within the girder, growing over the development length from
+    /// it, and the whole area a development length in or where the row runs on over a pier; in
+    /// tension over ld, in compression (`tension` false) over ldc.
+    double Developed(double x, bool tension = true) const;
+};
+
+/// Deck bar row `row` ([RebarRowValue]) of `doc`, a design with a composite deck.
+DeckBarRow DeckBarRowOf(const CKordelDoc& doc, const double (&row)[kRebarRowValueCount]);
+
 }  // namespace kordel

@@ -39,23 +39,17 @@ bool FlexureFallsShort(int sign, double ratio, double Mu, double Mr, double Mcr,
     return !MeetsMinimumReinforcement(resistance, demand, cracking);
 }
 
-void DeckBarsAlong(const double (*rows)[kRebarRowValueCount], int rowCount,
-                   const double (&barTable)[kBarTableSlots][kBarTableValueCount],
-                   const double (&stationX)[kStationCount], double offset,
-                   double (&area)[kStationCount], double (&centroid)[kStationCount]) {
-    rowCount = std::clamp(rowCount, 0, kMaxLongitRebarRows);
+void DeckBarsAlong(std::span<const DeckBarRow> rows, const double (&stationX)[kStationCount],
+                   double offset, double (&area)[kStationCount],
+                   double (&centroid)[kStationCount]) {
     for (int i = 0; i < kStationCount; ++i) {
         area[i] = centroid[i] = 0;
         double moment = 0;  // in3
         const double x = stationX[i] + offset;
-        for (int row = 0; row < rowCount; ++row) {
-            const double* r = rows[row];
-            if (!(r[kRebarRowStart] <= x && x <= r[kRebarRowEnd])) continue;
-            const double size = r[kRebarRowBarSize];
-            if (!(size >= 0 && size < kBarTableSlots)) continue;
-            const double As = r[kRebarRowBars] * barTable[static_cast<int>(size)][kBarArea];
+        for (const DeckBarRow& row : rows) {
+            const double As = row.Developed(x);  // in2
             area[i] += As;
-            moment += As * r[kRebarRowElevation];
+            moment += As * row.heightInDeck;
         }
         if (area[i] != 0) centroid[i] = moment / area[i];
     }
@@ -64,16 +58,13 @@ void DeckBarsAlong(const double (*rows)[kRebarRowValueCount], int rowCount,
 void CKordelDoc::GetDeckBarsAtStations(int rowCount, const double (*rows)[kRebarRowValueCount],
                                        double (&area)[kStationCount],
                                        double (&centroid)[kStationCount]) const {
-    // Each row as far as it reaches: past a girder end over a pier the deck runs on.
+    // Each row as far as it reaches (past a girder end over a pier the deck runs on) and as far
+    // as it is developed from an end it stops at.
     rowCount = std::clamp(rowCount, 0, kMaxLongitRebarRows);
-    double reaching[kMaxLongitRebarRows][kRebarRowValueCount];
-    for (int r = 0; r < rowCount; ++r) {
-        std::copy_n(rows[r], kRebarRowValueCount, reaching[r]);
-        const DeckBarRowReach reach = DeckBarReach(*this, rows[r]);
-        reaching[r][kRebarRowStart] = reach.start;
-        reaching[r][kRebarRowEnd] = reach.end;
-    }
-    DeckBarsAlong(reaching, rowCount, m_adBarTable, m_adStationX, m_dEndDistance, area, centroid);
+    DeckBarRow along[kMaxLongitRebarRows];
+    for (int r = 0; r < rowCount; ++r) along[r] = DeckBarRowOf(*this, rows[r]);
+    DeckBarsAlong(std::span<const DeckBarRow>(along, static_cast<std::size_t>(rowCount)),
+                  m_adStationX, m_dEndDistance, area, centroid);
 }
 
 namespace {

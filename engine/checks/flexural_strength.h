@@ -4,8 +4,11 @@
 // girder.
 #pragma once
 
+#include <span>
+
 #include "document/model_limits.h"
 #include "engine/checks/aashto_flexure.h"
+#include "engine/checks/bar_development.h"
 #include "engine/core/moment_sign.h"
 
 namespace kordel {
@@ -59,14 +62,11 @@ bool ChecksNegativeMoment(const CKordelDoc& d);
 /// bearing) is the negative-moment check's, or named as not checked where that check is not made.
 bool FlexureRowHasDemand(const CKordelDoc& d, int s, int sign);
 
-/// Deck bar rows `rows` (count `rowCount`, [row][RebarRowValue]) that cross each station:
-/// start <= x <= end with x = `stationX`[i] + `offset` (ft). A row's area is its bar count times
-/// the area of its bar size (truncated) in `barTable`; sizes outside the table count nothing.
-/// `area` gets the bar area (in2) and `centroid` its area-weighted height (in; 0 where the area
-/// is 0).
-void DeckBarsAlong(const double (*rows)[kRebarRowValueCount], int rowCount,
-                   const double (&barTable)[kBarTableSlots][kBarTableValueCount],
-                   const double (&stationX)[kStationCount], double offset,
-                   double (&area)[kStationCount], double (&centroid)[kStationCount]);
+/// Deck bar rows `rows` summed at each station, x = `stationX`[i] + `offset` ft from the left
+/// girder end: `area` gets the area the rows have developed in tension there
+/// (DeckBarRow::Developed, in2) and `centroid` its area-weighted height above the bottom of the
+/// deck (in; 0 where the area is 0).
+void DeckBarsAlong(std::span<const DeckBarRow> rows, const double (&stationX)[kStationCount],
+                   double offset, double (&area)[kStationCount], double (&centroid)[kStationCount]);
 
 }  // namespace kordel

@@ -1,7 +1,7 @@
 // The longitudinal steel of the girder as layers for the strain-compatibility solution: every
 // strand group and tendon with its developed area and effective prestress at each station, and
 // every girder and deck bar row with its area reduced near the bar ends by its development length
-// (not at a deck row's end over a continuous pier, where the deck runs on).
+// (not at a deck row's end over a continuous pier, where the deck runs on: DeckBarRow).
 #include <algorithm>
 
 #include "document/fields_in_use.h"
@@ -9,16 +9,6 @@
 #include "engine/checks/bar_development.h"
 
 namespace kordel {
-namespace {
-
-/// Nominal area of one bar of size `size`, in2; 0 for a size the bar table does not hold.
-double BarArea(const double (&table)[kBarTableSlots][kBarTableValueCount], int size) {
-    if (size < 0 || size >= kBarTableSlots) return 0.0;
-    return table[size][kBarArea];
-}
-
-}  // namespace
-
 void CKordelDoc::BuildSteelLayers() {
     // Strand development with the full strand stress fpu standing for fps, which the layers
     // refine through the strain of each strand.
@@ -70,51 +60,49 @@ void CKordelDoc::BuildSteelLayers() {
     }
 
     // Bar rows: the area acting in tension (compression) rises from nothing at a bar end to the
-    // full area at the tension (compression) development length.
+    // full area at the tension (compression) development length. A girder row counts strictly
+    // between its ends; a deck row as DeckBarRow has it, the one count of the deck's bars that
+    // the code-formula strength and the shear take too.
     // AASHTO LRFD 6th ed. Art. 5.11.2.1 and 5.11.2.2; AASHTO Standard Specifications 17th ed.
     // Art. 8.25 and 8.26
-    auto addBarRows = [&](int rowCount, const double(*rows)[kRebarRowValueCount], bool deck) {
-        if (deck && !HasCompositeDeck(*this)) return;  // a deck's bars: none without a deck
-        const int n = std::clamp(rowCount, 0, kMaxLongitRebarRows);
-        // Deck rows are given above the bottom of the deck.
-        const double base = deck ? m_dSectionHeight + DeckOf(*this).haunch : 0.0;  // in
-        const double fc = deck ? DeckOf(*this).fc : m_dBeamFc;                     // ksi
-        const int densityClass = deck ? m_nDeckConcreteType : m_nBeamConcreteType;
-        const double lambda = deck ? m_dLambdaDeck : m_dLambdaGirder;
-        for (int r = 0; r < n; ++r) {
-            const double* row = rows[r];
-            const double y = row[kRebarRowElevation] + base;  // in
-            const int size = static_cast<int>(row[kRebarRowBarSize]);
-            const BarDevelopmentLengths lengths = BarDevelopmentLength(DesignBar(
-                *this, y, size, kBarStraight, m_dLongitudinalFy, fc, densityClass, lambda));
-            const double ldt = lengths.tension;                                    // ft
-            const double ldc = lengths.compression;                                // ft
-            const double area = row[kRebarRowBars] * BarArea(m_adBarTable, size);  // in2
-            // A deck row that reaches a girder end over a pier is developed in the next span's
-            // deck; a row stopping short is developed from its own end.
-            const DeckBarRowReach reach =
-                deck ? DeckBarReach(*this, rows[r])
-                     : DeckBarRowReach{row[kRebarRowStart], row[kRebarRowEnd]};
-            const double start = reach.start;  // ft
-            const double end = reach.end;      // ft
-
-            SteelLayer& layer = addLayer();
-            layer.m_dCount = row[kRebarRowBars];
-            layer.m_nKind = kLayerBar;
-            for (int i = 0; i < kStationCount; ++i) {
-                const double p = m_adStationX[i] + m_dEndDistance;  // ft from the girder end
-                // A deck row counts at its own ends (with no area there), a girder row only
-                // strictly between them.
-                const bool crosses = deck ? (start <= p && p <= end) : (start < p && p < end);
-                if (!crosses) continue;
-                layer.m_adElevation[i] = y;
-                layer.m_adTensionArea[i] = area * DevelopedFractionBetween(start, end, p, ldt);
-                layer.m_adCompressionArea[i] = area * DevelopedFractionBetween(start, end, p, ldc);
-            }
+    const int nGirderRows = std::clamp(m_nGirderRebarRowCount, 0, kMaxLongitRebarRows);
+    for (int r = 0; r < nGirderRows; ++r) {
+        const double* row = m_adGirderRebarRows[r];
+        const double y = row[kRebarRowElevation];  // in
+        const int size = static_cast<int>(row[kRebarRowBarSize]);
+        const BarDevelopmentLengths ld =
+            BarDevelopmentLength(DesignBar(*this, y, size, kBarStraight, m_dLongitudinalFy,
+                                           m_dBeamFc, m_nBeamConcreteType, m_dLambdaGirder));
+        const double area = row[kRebarRowBars] * BarTableArea(*this, row[kRebarRowBarSize]);
+        const double start = row[kRebarRowStart];  // ft
+        const double end = row[kRebarRowEnd];      // ft
+        SteelLayer& layer = addLayer();
+        layer.m_dCount = row[kRebarRowBars];
+        layer.m_nKind = kLayerBar;
+        for (int i = 0; i < kStationCount; ++i) {
+            const double p = m_adStationX[i] + m_dEndDistance;  // ft from the girder end
+            if (!(start < p && p < end)) continue;
+            layer.m_adElevation[i] = y;
+            layer.m_adTensionArea[i] = area * DevelopedFractionBetween(start, end, p, ld.tension);
+            layer.m_adCompressionArea[i] =
+                area * DevelopedFractionBetween(start, end, p, ld.compression);
         }
-    };
-    addBarRows(m_nGirderRebarRowCount, m_adGirderRebarRows, false);
-    addBarRows(DeckBarRowsInUse(*this), m_adDeckRebarRows, true);
+    }
+    // A deck's bars: none without a composite deck (DeckBarRowsInUse).
+    const int nDeckRows = DeckBarRowsInUse(*this);
+    for (int r = 0; r < nDeckRows; ++r) {
+        const DeckBarRow row = DeckBarRowOf(*this, m_adDeckRebarRows[r]);
+        SteelLayer& layer = addLayer();
+        layer.m_dCount = m_adDeckRebarRows[r][kRebarRowBars];
+        layer.m_nKind = kLayerBar;
+        for (int i = 0; i < kStationCount; ++i) {
+            const double p = m_adStationX[i] + m_dEndDistance;  // ft from the girder end
+            if (!row.Reaches(p)) continue;
+            layer.m_adElevation[i] = row.height;
+            layer.m_adTensionArea[i] = row.Developed(p, true);
+            layer.m_adCompressionArea[i] = row.Developed(p, false);
+        }
+    }
 }
 
 }  // namespace kordel

@@ -1,9 +1,11 @@
 // The development lengths of a bar of the design's bar table: its diameter and area, and the
-// top-bar rule.
+// top-bar rule; and a deck bar row counted alike by every check that takes it.
 #include "engine/checks/bar_development.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "test_support.h"
 
@@ -34,6 +36,94 @@ TEST_F(EngineTest, DocumentFormsReadTheBarTableAndTheTopBarRule) {
     L = lengths(10, 40, false);
     EXPECT_TRUE(std::isfinite(L.tension));
     EXPECT_NEAR(L.compression, 8.0 / 12, 1e-12);
+}
+
+// Example 3 (span 1 of three, hogging towards its right pier) with a second deck row of ten #7
+// bars (6.0 in2) at 4 in, like the first (20 #7, 12.0 in2, from the girder end on over the pier),
+// starting 0.75 ft = 9 in before station 90 (94.50 ft from the left bearing). A #7 bar in the
+// 4 ksi deck, a top bar, LRFD 6th ed.: ld = max(1.25 x 0.60 x 60 / sqrt(4) = 22.5,
+// 0.4 x 0.875 x 60 = 21.0) x 1.4 = 31.5 in, so the row has 9 / 31.5 = 2 / 7 of its area
+// there: As = 12.0 + 6.0 x 2 / 7 = 13.714286 in2 (8847.9 mm2). Standard Specifications:
+// ld = max(0.04 x 0.60 x 60000 / sqrt(4000) = 22.768, 0.0004 x 0.875 x 60000 = 21.0) x 1.4
+// = 31.876 in; As = 12.0 + 6.0 x 9 / 31.876 = 13.694077 in2. The code-formula strength, the
+// strain-compatibility layers and the vertical shear all take that area. Code form, -M: bottom
+// flange 26 in, f'c 6 ksi (alpha1 0.85, beta1 0.75), ds = 80 - (8 - 4) = 76 in;
+// c = 13.714286 x 60 / (0.85 x 6 x 0.75 x 26) = 822.857 / 99.45 = 8.274 in (within the 10.5 in
+// flange), a = 6.206 in, phi 1.0, Mr = 822.857 x (76 - 3.103) / 12 = 4998.7 k-ft (6777 kN-m).
+class DeckBarRowTest : public EngineTest {
+  protected:
+    static constexpr int kStation = 90;
+
+    static void AddSecondRow(CKordelDoc& d) {
+        d.ComputeStations();
+        d.m_nDeckRebarRowCount = 2;
+        std::copy_n(d.m_adDeckRebarRows[0], kRebarRowValueCount, d.m_adDeckRebarRows[1]);
+        double* row = d.m_adDeckRebarRows[1];
+        row[kRebarRowBars] = 10;
+        row[kRebarRowArea] = 6.0;
+        row[kRebarRowStart] = d.m_adStationX[kStation] + d.m_dEndDistance - 0.75;
+    }
+
+    /// The layers' deck bars in tension at `s`: the deck rows are the last two layers.
+    static double DeckLayersInTension(const CKordelDoc& d, int s) {
+        double area = 0;
+        for (int k = d.m_nSteelLayers - 2; k < d.m_nSteelLayers; ++k) {
+            EXPECT_EQ(d.m_aSteelLayer[k].m_nKind, kLayerBar);
+            area += d.m_aSteelLayer[k].m_adTensionArea[s];
+        }
+        return area;
+    }
+
+    /// Whether a line of the report that starts with `start` holds `text`.
+    static bool Prints(const CKordelDoc& d, const std::string& start, const std::string& text) {
+        const std::vector<std::string>& lines = d.Report();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.rfind(start, 0) == 0 && line.find(text) != std::string::npos;
+        });
+    }
+};
+
+TEST_F(DeckBarRowTest, ARowThatStartsShortCountsAlikeInEveryCheck) {
+    for (const bool standard : {false, true}) {
+        SCOPED_TRACE(standard ? "Standard Specifications" : "LRFD");
+        const double As = standard ? 12.0 + 6.0 * 9 / (1.4 * 1440 / std::sqrt(4000.0))
+                                   : 12.0 + 6.0 * 2 / 7;  // in2
+        auto d = Example(3, kUnitsUS, [standard](CKordelDoc& doc) {
+            AddSecondRow(doc);
+            if (standard) UseStandardSpecifications(doc);
+            doc.m_bStrainCompatibility = 1;
+        });
+        ASSERT_LT(d->m_aFactoredMomentEnvelope[kStation][kStrengthINegative], 0.0);
+        EXPECT_NEAR(d->m_adDeckBarArea[kStation], As, 1e-9);
+        EXPECT_NEAR(d->m_aFlexureAs[kStation][kFlexureNegative], As, 1e-9);
+        EXPECT_NEAR(DeckLayersInTension(*d, kStation), As, 1e-9);
+        if (!standard) {
+            ASSERT_LT(d->m_adMu[kStation], 0.0);  // the sectional model's tension steel: the deck
+            EXPECT_NEAR(d->m_adShearAs[kStation], As, 1e-9);
+        }
+    }
+}
+
+TEST_F(DeckBarRowTest, TheCodeFormulasResistWithTheDevelopedArea) {
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units);
+        auto d = Example(3, units, AddSecondRow);
+        EXPECT_NEAR(d->m_aFlexureAs[kStation][kFlexureNegative], 13.714286, 1e-6);
+        EXPECT_NEAR(d->m_aFlexureC[kStation][kFlexureNegative], 8.274079, 1e-6);
+        EXPECT_NEAR(d->m_aFlexureMr[kStation][kFlexureNegative], 4998.67, 0.01);
+        // The -M row of the flexure table and the shear table's As_v, as printed.
+        if (units == kUnitsUS) {
+            EXPECT_TRUE(
+                Prints(*d, " 94.50",
+                       " 94.50  0.00   7.98 13.71  76.00  8.27  6.21     0.0  -2818   4999"));
+            EXPECT_TRUE(Prints(*d, "As_v,in2", " 13.714 "));
+        } else {
+            EXPECT_TRUE(
+                Prints(*d, " 28.80",
+                       " 28.80     0  0.203  8848  1.930 0.210 0.158     0.0  -3821   6777"));
+            EXPECT_TRUE(Prints(*d, "As_v,mm2", " 8847.91 "));
+        }
+    }
 }
 
 }  // namespace

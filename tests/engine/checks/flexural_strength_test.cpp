@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "engine/checks/handling_strength.h"
@@ -122,37 +123,48 @@ TEST(FlexuralStrengthTest, ACrackingMomentOfRoundOffIsNone) {
 
 // ---- Bars crossing the stations --------------------------------------------------------------
 
-TEST(FlexuralStrengthTest, DeckBarsCountFromEndToEndInclusive) {
-    double barTable[kBarTableSlots][kBarTableValueCount] = {};
-    barTable[5][kBarArea] = 0.31;
-    barTable[6][kBarArea] = 0.44;
+// Two rows, stations i at i + 0.5 ft along them. Row A: 3.1 in2 at 4 in from 10.5 to 20.5 ft, ld
+// 2 ft in tension, 1 ft in compression; row B: 2.2 in2 at 6 in running on over a pier at its
+// start, to 30 ft, ld 1.5 ft.
+//   9.5 ft: A not reached; B whole (20.5 ft from its end): 2.2 in2 at 6 in.
+//   10.5 ft (A's start): A nothing yet: 2.2 in2 at 6 in.
+//   11.5 ft: A 1 / 2 of 3.1 = 1.55 in2; 3.75 in2 at (6.2 + 13.2) / 3.75 = 5.173333 in.
+//   13.5 ft: A 3 ft in, whole: 5.3 in2 at (12.4 + 13.2) / 5.3 = 4.830189 in.
+//   20.5 ft (A's end): A nothing: 2.2 in2.
+//   29.5 ft: B 0.5 / 1.5 of 2.2 = 0.733333 in2. 30.5 ft: past B, nothing.
+TEST(FlexuralStrengthTest, DeckBarsCountWhatTheyHaveDevelopedAtEachStation) {
+    constexpr double kRunsOn = std::numeric_limits<double>::infinity();
+    DeckBarRow a;
+    a.reach = {10.5, 20.5};
+    a.area = 3.1;
+    a.heightInDeck = 4;
+    a.ld = {2.0, 1.0};
+    DeckBarRow b;
+    b.reach = {-kRunsOn, 30};
+    b.area = 2.2;
+    b.heightInDeck = 6;
+    b.ld = {1.5, 1.5};
+    const DeckBarRow rows[] = {a, b};
     double stationX[kStationCount] = {};
     for (int i = 0; i < kStationCount; ++i) stationX[i] = i;  // ft from the bearing
-    // Offset 0.5 ft: station i is at i + 0.5 ft along the rows.
-    // Row 1: 10 #5 at 4 in from 10.5 to 20.5 ft (ends exactly on stations 10 and 20);
-    // row 2: 5 #6 at 6 in from 15.5 to 30 ft; row 3: a size outside the table.
-    const double rows[3][kRebarRowValueCount] = {
-        {10, 5, 4, 10.5, 20.5, 0},
-        {5, 6, 6, 15.5, 30, 0},
-        {3, 25, 8, 0, 200, 0},
-    };
     double area[kStationCount], centroid[kStationCount];
-    DeckBarsAlong(rows, 3, barTable, stationX, 0.5, area, centroid);
-    // Station 9 (9.5 ft): nothing. Station 10 (10.5 ft, the start): 3.1 in2 at 4 in.
-    EXPECT_EQ(area[9], 0.0);
-    EXPECT_EQ(centroid[9], 0.0);
-    EXPECT_NEAR(area[10], 3.1, 1e-12);
-    EXPECT_NEAR(centroid[10], 4.0, 1e-12);
-    // Station 15 (15.5 ft, start of row 2): 3.1 + 2.2 = 5.3 in2 at (12.4 + 13.2) / 5.3
-    // = 4.830189 in.
-    EXPECT_NEAR(area[15], 5.3, 1e-12);
-    EXPECT_NEAR(centroid[15], 25.6 / 5.3, 1e-12);
-    // Station 20 (20.5 ft, the end of row 1) still counts row 1.
-    EXPECT_NEAR(area[20], 5.3, 1e-12);
-    EXPECT_NEAR(area[21], 2.2, 1e-12);
-    // A row count beyond the rows given is held at the document's 11 rows; a negative one at 0.
-    DeckBarsAlong(rows, -4, barTable, stationX, 0.5, area, centroid);
-    EXPECT_EQ(area[15], 0.0);
+    DeckBarsAlong(rows, stationX, 0.5, area, centroid);
+    const struct {
+        int station;
+        double area, centroid;
+    } cases[] = {
+        {9, 2.2, 6.0},  {10, 2.2, 6.0},       {11, 3.75, 19.4 / 3.75}, {13, 5.3, 25.6 / 5.3},
+        {20, 2.2, 6.0}, {29, 2.2 / 3.0, 6.0}, {30, 0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.station);
+        EXPECT_NEAR(area[c.station], c.area, 1e-12);
+        EXPECT_NEAR(centroid[c.station], c.centroid, 1e-12);
+    }
+    // In compression row A develops over its 1 ft: whole at 11.5 ft, half at 20 ft.
+    EXPECT_NEAR(a.Developed(11.5, false), 3.1, 1e-12);
+    EXPECT_NEAR(a.Developed(20.0, false), 1.55, 1e-12);
+    EXPECT_EQ(a.Developed(21.0, false), 0.0);
 }
 
 // ---- The stage on the example designs --------------------------------------------------------
@@ -502,18 +514,23 @@ TEST_F(FlexuralStrengthStageTest, DamagedDesignsLeaveNumbers) {
     }
 }
 
+// Rows are placed from the girder's left end: station x + the end distance (0.5 ft in example 3;
+// mid-span 53 ft from the end). 10 #5 bars (3.1 in2) develop in the 4 ksi deck over
+// max(1.25 x 0.31 x 60 / 2 = 11.625, 0.4 x 0.625 x 60 = 15) x 1.4 (a top bar) = 21 in = 1.75 ft.
+// Row 1 at 3 in from the end to 1.75 ft past mid-span; row 2 at 5 in from mid-span on, over the
+// pier: at mid-span row 1 whole, row 2 at its start; 1.05 ft on (station 51) row 1 0.7 / 1.75 and
+// row 2 1.05 / 1.75 of 3.1 in2: 1.24 + 1.86 = 3.1 in2 at (3.72 + 9.3) / 3.1 = 4.2 in.
 TEST_F(FlexuralStrengthStageTest, DeckBarsFromTheGirdersLeftEnd) {
     auto d = Example(3);
-    // Rows from the girder's left end: station x + the end distance.
     const double x = d->m_adStationX[kStationMidspan] + d->m_dEndDistance;
-    const double rows[2][kRebarRowValueCount] = {{10, 5, 3, 0, x, 0}, {10, 5, 5, x + 0.01, 500, 0}};
+    ASSERT_NEAR(x, 53.0, 1e-12);
+    const double rows[2][kRebarRowValueCount] = {{10, 5, 3, 0, x + 1.75, 0}, {10, 5, 5, x, 500, 0}};
     double area[kStationCount], centroid[kStationCount];
     d->GetDeckBarsAtStations(2, rows, area, centroid);
-    // Mid-span sits exactly at the end of row 1 and just before row 2.
     EXPECT_NEAR(area[kStationMidspan], 3.1, 1e-12);
     EXPECT_NEAR(centroid[kStationMidspan], 3.0, 1e-12);
     EXPECT_NEAR(area[kStationMidspan + 1], 3.1, 1e-12);
-    EXPECT_NEAR(centroid[kStationMidspan + 1], 5.0, 1e-12);
+    EXPECT_NEAR(centroid[kStationMidspan + 1], 4.2, 1e-12);
 }
 
 }  // namespace

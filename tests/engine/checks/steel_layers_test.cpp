@@ -219,8 +219,8 @@ TEST_F(SteelLayers, DeckRowsRunOnOverAContinuousPier) {
         const SteelLayer& deck = d->m_aSteelLayer[d->m_nSteelLayers - 1];
         ASSERT_EQ(deck.m_nKind, kLayerBar);
         EXPECT_NEAR(deck.m_adTensionArea[c.station], c.area, 1e-9);
-        // The code-formula strength counts the row wherever it crosses, in full.
-        EXPECT_NEAR(d->m_adDeckBarArea[c.station], full, 1e-9);
+        // The code-formula strength counts the same area (DeckBarRow).
+        EXPECT_NEAR(d->m_adDeckBarArea[c.station], c.area, 1e-9);
     }
 }
 
