@@ -373,17 +373,23 @@ double LeverRuleCurbFt(double deFt, double overhangFt, double bridgeWidthFt, dou
 // ---- The girder ends and bearings (agreement_rules_geometry.cpp) --------------------------------
 
 /// The fields of the end-block rule.
-enum EndBlockRuleField : int { kEndBlockRuleWidth, kEndBlockRuleLength };
+enum EndBlockRuleField : int {
+    kEndBlockRuleWidth,
+    kEndBlockRuleLength,
+    kEndBlockRuleOutline,  ///< the end blocks included on a section with no outline
+};
 
 /// End blocks of a section of `sectionType` (an I-girder's of `width` in, with a `transition`
-/// ft; the solid ends of a U-beam, box beam or slab, which take the length alone): an I-girder's
-/// block at least as wide as its web and at most as wide as the section, and the end zone (the
-/// block and its transition) at most half of the girder (ft), so that the two ends do not
-/// overlap. The caller applies it where the end blocks are included; a shape that takes none
-/// passes.
-std::optional<RuleFault> EndBlockFault(int sectionType, double width, double length,
-                                       double transition, double webWidthIn, double sectionWidthIn,
-                                       double girderLengthFt, bool metric);
+/// ft; the solid ends of a U-beam, box beam or slab, which take the length alone): the section
+/// has an outline (`hasOutline`), which the analysis builds the end's section from (the I's web
+/// widened, the U's top closed, the box's or slab's voids filled), so that a section given by
+/// its properties alone, with no outline, takes none; an I-girder's block at least as wide as its
+/// web and at most as wide as the section; and the end zone (the block and its transition) at
+/// most half of the girder (ft), so that the two ends do not overlap. The caller applies it where
+/// the end blocks are included; a shape that takes none passes.
+std::optional<RuleFault> EndBlockFault(int sectionType, bool hasOutline, double width,
+                                       double length, double transition, double webWidthIn,
+                                       double sectionWidthIn, double girderLengthFt, bool metric);
 
 /// The bearing pad (in) at most a tenth of the design span (ft) long: the face of each bearing
 /// lies within the span's end twentieth, so that the stations near each bearing keep their order

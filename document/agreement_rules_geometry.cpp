@@ -332,13 +332,24 @@ double LeverRuleCurbFt(double deFt, double overhangFt, double bridgeWidthFt, dou
     return deFt + webLocationIn / 12.0;
 }
 
-std::optional<RuleFault> EndBlockFault(int sectionType, double width, double length,
-                                       double transition, double webWidthIn, double sectionWidthIn,
-                                       double girderLengthFt, bool metric) {
+std::optional<RuleFault> EndBlockFault(int sectionType, bool hasOutline, double width,
+                                       double length, double transition, double webWidthIn,
+                                       double sectionWidthIn, double girderLengthFt, bool metric) {
     const bool iGirder = sectionType == kSectionIGirder;
     const bool solidEnds = sectionType == kSectionUBeam || sectionType == kSectionBoxBeam ||
                            sectionType == kSectionSlab;
     if (!iGirder && !solidEnds) return std::nullopt;
+    if (!hasOutline) {
+        // The end's section is worked out from the outline alone: published properties tell
+        // neither the web's height nor the voids a solid end fills.
+        const char* built = iGirder ? "an end block widens the web of the section's outline"
+                            : sectionType == kSectionUBeam
+                                ? "an end block closes the top of the section's outline"
+                                : "a solid end fills the voids of the section's outline";
+        return Fault(std::string("End blocks on a section given by its properties alone: ") +
+                         built + ", and this section has none.",
+                     kEndBlockRuleOutline);
+    }
     if (iGirder) {
         // The block widens the web: from the web's own width out to the section's.
         const double widest =
@@ -590,10 +601,10 @@ void GeometryPartBreaks(const DesignParts& d) {
 
     // The girder ends: the end blocks and the bearings.
     if (section.m_bIncludeEndBlocks != 0) {
-        if (auto f = EndBlockFault(section.m_nSectionType, section.m_dEndBlockWidth,
-                                   section.m_dEndBlockLength, section.m_dEndBlockTransition,
-                                   section.m_dWebWidth, SectionWidth(shape),
-                                   project.m_dGirderLength, metric))
+        if (auto f = EndBlockFault(section.m_nSectionType, shape.outlineWidth > 0,
+                                   section.m_dEndBlockWidth, section.m_dEndBlockLength,
+                                   section.m_dEndBlockTransition, section.m_dWebWidth,
+                                   SectionWidth(shape), project.m_dGirderLength, metric))
             d.Break(f->reason);
     }
     if (auto f = BearingPadFault(project.m_dBearingPadLength, project.m_dDesignSpan, metric))

@@ -168,7 +168,8 @@ class CKordelDoc : public platform::Document,
     int GetStationSectionProps(int station, int flag, double& A, double& yb, double& I,
                                double& bw) const;
     /// The section at `x` ft from the left girder end, with the end block or the solid end of
-    /// the section type; 0 with the gross values when the outline could not be widened.
+    /// the section type; 0 with the gross values when the outline could not be widened, or the
+    /// section has no outline to build the end from (one given by its properties alone).
     int GetEndZoneSectionProps(double x, double& A, double& yb, double& I, double& bw) const;
     /// The girder outline at `x` ft from the left girder end: the stored outline, or the end-block
     /// outline of an I-girder or the closed end of a U-beam. 0 (with the stored outline) when an

@@ -827,12 +827,15 @@ std::optional<RuleFault> CGeometryDlg::GirderFault() const {
         }
     }
     if (m_bIncludeEndBlocks != 0) {
-        if (auto f =
-                EndBlockFault(m_section.m_nSectionType, in(m_dEndBlockWidth), ft(m_dEndBlockLength),
-                              ft(m_dEndBlockTransition), m_section.m_dWebWidth, sectionWidth,
-                              ft(m_dGirderLength), metric))
-            return at(f, f->field == kEndBlockRuleWidth ? IDC_GEOM_END_BLOCK_WIDTH
-                                                        : IDC_GEOM_END_BLOCK_LENGTH);
+        if (auto f = EndBlockFault(m_section.m_nSectionType, shape.outlineWidth > 0,
+                                   in(m_dEndBlockWidth), ft(m_dEndBlockLength),
+                                   ft(m_dEndBlockTransition), m_section.m_dWebWidth, sectionWidth,
+                                   ft(m_dGirderLength), metric)) {
+            const int edit = f->field == kEndBlockRuleWidth     ? IDC_GEOM_END_BLOCK_WIDTH
+                             : f->field == kEndBlockRuleOutline ? IDC_GEOM_INCLUDE_END_BLOCKS
+                                                                : IDC_GEOM_END_BLOCK_LENGTH;
+            return at(f, edit);
+        }
     }
     if (auto f = BearingPadFault(in(m_dBearingPadLength), ft(m_dDesignSpan), metric))
         return at(f, IDC_GEOM_PAD_LENGTH);

@@ -125,6 +125,9 @@ int CKordelDoc::GetEndZoneSectionProps(double x, double& A, double& yb, double& 
     } else if (GetSectionOutlineAt(x, outline, n) == 0) {
         return 0;
     }
+    // A section given by its properties alone has no outline to build the end from (EndBlockFault
+    // holds such a design): the gross values, never a section of no area.
+    if (n < 3) return 0;
     // The outline alone, its voids not deducted.
     const SectionPart solid = PolygonPart(n, outline);
     A = solid.A;

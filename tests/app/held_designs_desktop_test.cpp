@@ -13,6 +13,7 @@
 
 #include "app/child_frame.h"
 #include "dialogs/input/design_options_dlg.h"
+#include "dialogs/input/geometry_dlg.h"
 #include "dialogs/input/job_dlg.h"
 #include "dialogs/input/loads_dlg.h"
 #include "dialogs/input/materials_dlg.h"
@@ -50,6 +51,8 @@ std::string DialogOf(int command) {
             return "Prestressing (Post-Tensioning)";
         case ID_INPUT_LOADS:
             return "Loads";
+        case ID_INPUT_GEOMETRY:
+            return "Bridge Section Geometry";
     }
     return "";
 }
@@ -214,6 +217,14 @@ void Mend(const UnsoundGirder& c, platform::ui::HeadlessToolkit& toolkit) {
                     EXPECT_TRUE(d.Type(field, "0.6"));
                 d.Ok();
                 EXPECT_TRUE(d.Ended()) << "OK took the factors";
+            });
+            break;
+        case ID_INPUT_GEOMETRY:
+            // The end blocks left out of the section given by its properties alone.
+            toolkit.QueueDialog([](DialogDriver& d) {
+                EXPECT_TRUE(d.Click(IDC_GEOM_INCLUDE_END_BLOCKS));
+                d.Ok();
+                EXPECT_TRUE(d.Ended()) << "OK took the girder without end blocks";
             });
             break;
         default:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/input/geometry_dlg.h"
 #include "dialogs/input/loads_dlg.h"
 #include "dialogs/prestress/post_tensioning_dlg.h"
 #include "dialogs/prestress/pretensioning_dlg.h"
@@ -41,6 +42,7 @@ const FieldPlace kPlaces[] = {
     {ID_INPUT_PRETENSIONING, IDC_PRETENSION_PJACK, 0},
     {ID_INPUT_POST_TENSIONING, IDC_TENDON_GRID, IDC_PT_EDIT_PATTERN},
     {ID_INPUT_LOADS, IDC_LOADS_DF_MOMENT, 0},
+    {ID_INPUT_GEOMETRY, IDC_GEOM_INCLUDE_END_BLOCKS, 0},
 };
 
 TEST_F(UnsoundGirderDialogsTest, TheDialogOfTheFieldAndSaveAsRefuseEach) {

@@ -44,6 +44,17 @@ inline void EnterForceWithCentroid(CKordelDoc& d, double CKordelDoc::*cg, double
     d.*cg = value;
 }
 
+/// `d`'s section given by its properties alone, as a library of published properties holds it:
+/// no outline and no voids, with end blocks `lengthFt` long (26 in wide on an I-girder, no
+/// transition).
+inline void EndBlocksOnPropertiesAlone(CKordelDoc& d, double lengthFt) {
+    d.m_nOutlinePointCount = d.m_nVoidPointCount = d.m_nCircularVoidCount = 0;
+    d.m_bIncludeEndBlocks = 1;
+    d.m_dEndBlockLength = lengthFt;
+    d.m_dEndBlockWidth = 26;
+    d.m_dEndBlockTransition = 0;
+}
+
 /// The live-load distribution factors given by the user, each `g`.
 inline void SpecifyDistributionFactors(CKordelDoc& d, double g) {
     d.m_nDistFactorMode = kValueSpecified;
@@ -128,6 +139,30 @@ inline const std::vector<UnsoundGirder>& UnsoundGirders() {
          "of 1.8288 m.",
          ID_INPUT_PRETENSIONING,
          "CG at mid: enter a number greater than 0 and less than 1.8288 m."},
+        // End blocks on a section given by its properties alone: a box's solid end was the
+        // outline it does not have, a section of 0 in2 at every station in the end block; an
+        // I's web could not be widened, and its detensioning sections went unchecked.
+        {"example 3, 0.6 in strands, 1.5 ft end blocks on its properties alone", 3, false,
+         [](CKordelDoc& d) {
+             d.m_dStrandDiameter = 0.6;
+             d.m_dStrandUnitArea = 0.217;
+             EndBlocksOnPropertiesAlone(d, 1.5);
+         },
+         "End blocks on a section given by its properties alone: an end block widens the web of "
+         "the section's outline, and this section has none.",
+         ID_INPUT_GEOMETRY,
+         "End blocks on a section given by its properties alone: an end block widens the web of "
+         "the section's outline, and this section has none."},
+        {"example 1, 3.5 ft end blocks on its properties alone, detensioning, shown in m", 1, true,
+         [](CKordelDoc& d) {
+             EndBlocksOnPropertiesAlone(d, 3.5);
+             d.m_bDetensioningAnalysis = 1;
+         },
+         "End blocks on a section given by its properties alone: an end block widens the web of "
+         "the section's outline, and this section has none.",
+         ID_INPUT_GEOMETRY,
+         "End blocks on a section given by its properties alone: an end block widens the web of "
+         "the section's outline, and this section has none."},
         {"example 1 given distribution factors of 0", 1, false,
          [](CKordelDoc& d) { SpecifyDistributionFactors(d, 0); },
          "DF-M is 0: enter a number greater than 0 and at most 10.", ID_INPUT_LOADS,

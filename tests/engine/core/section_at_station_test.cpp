@@ -103,6 +103,24 @@ TEST_F(SectionAtStationTest, WithoutEndBlocksEveryTypeGetsTheGrossSection) {
     }
 }
 
+// A section given by its properties alone has no outline to build the end from: every type that
+// builds its end from the outline (the I's block, the U's closed top, the box's and slab's solid
+// end) gives the gross section there with result 0, never a section of no area. (The rule of
+// the end blocks holds such a design; this is the analysis of a file read past it.)
+TEST_F(SectionAtStationTest, WithNoOutlineTheEndIsTheGrossSection) {
+    for (int type : {kSectionIGirder, kSectionBoxBeam, kSectionUBeam, kSectionSlab}) {
+        SCOPED_TRACE(::testing::Message() << "section type " << type);
+        auto doc = BulbTee();
+        doc->m_nSectionType = type;
+        doc->m_nOutlinePointCount = 0;
+        for (double x : {0.0, 1.0, 99.5}) {  // ft, inside the 2 ft end block at either end
+            const Props p = At(*doc, x);
+            EXPECT_EQ(p.result, 0);
+            ExpectGross(p, *doc);
+        }
+    }
+}
+
 TEST_F(SectionAtStationTest, EndBlockWidensTheWebAndTapersToIt) {
     // Full width (w = 13 in) over the end block: the web faces and the top fillet move out to
     // +-13; the outline is a 26 x 66.5 block, a 26-to-42 taper 2 in high and the 42 x 3.5 flange:
