@@ -145,6 +145,15 @@ constexpr bool WeakAxisKnown(const Design& d) {
     return d.m_nOutlinePointCount >= 3 || d.m_dSectionIyy != 0.0;
 }
 
+/// Whether the detensioning check runs and the report prints its tables: switched on, on a
+/// girder pretensioned only whose strands are a pattern of groups to cut (neither a
+/// post-tensioned girder nor a force entered in place of the pattern).
+template <class Design>
+constexpr bool ChecksDetensioning(const Design& d) {
+    return d.m_bDetensioningAnalysis == 1 && d.m_nPrestressType == kPretensionOnly &&
+           d.m_nPretensionEntryMode != kEntryPrestressForce;
+}
+
 /// Whether the report prints the stresses at release in the stripping table, each station
 /// measured from the girder's end, in place of its release table: the stripping check is on and
 /// the girder is one the stripping check analyses, pretensioned only (a post-tensioned girder
@@ -221,8 +230,8 @@ struct AgesRead {
 constexpr AgesRead AgesReadBy(int lossMethod, int lossMode, int tendonLossMode, bool continuous,
                               bool postTensioned) {
     AgesRead read;
-    read.stressing = postTensioned &&
-                     (lossMode == kLossesComputed || tendonLossMode == kLossesComputed);
+    read.stressing =
+        postTensioned && (lossMode == kLossesComputed || tendonLossMode == kLossesComputed);
     read.continuity = continuous;
     const bool detailed = lossMethod == kLossLrfd6thDetailed;
     read.deck = continuous || read.stressing || detailed;

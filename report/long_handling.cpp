@@ -566,10 +566,7 @@ void WriteHandlingBlock(ReportContext& ctx) {
         WriteHandling(ctx);
         WriteShipping(ctx);
     }
-    if (d.m_bDetensioningAnalysis == 1 && d.m_nPrestressType == kPretensionOnly &&
-        d.m_nPretensionEntryMode != kEntryPrestressForce) {
-        WriteDetensioning(ctx);
-    }
+    if (ChecksDetensioning(d)) WriteDetensioning(ctx);
 }
 
 }  // namespace kordel

@@ -140,6 +140,19 @@ Broken NonFinite(const CKordelDoc& d) {
             return Break(d, std::string(block.name) + " finite", v, station);
         }
     }
+    // The detensioning tables the report prints: each stage cut and each critical section.
+    if (ChecksDetensioning(d)) {
+        const int stages = std::clamp(d.m_nStrandGroupCount, 0, kMaxStrandGroups);
+        const int sections = std::clamp(d.m_nDetensionSections, 0, kMaxDetensionSections);
+        for (int table : {kDetensionBottom, kDetensionTop}) {
+            for (int p = 0; p < stages; ++p) {
+                for (int i = 0; i < sections; ++i) {
+                    const double v = d.m_aDetensionStress[table][p][i];
+                    if (!std::isfinite(v)) return Break(d, "detensioning stress finite", v);
+                }
+            }
+        }
+    }
     const double singles[] = {
         d.m_dDfMoment,    d.m_dDfShear,          d.m_dDfFatigue,           d.m_dCompositeHeight,
         d.m_dEndDistance, d.m_dEndDistanceRight, d.m_dStrandStressJacking, d.m_dStrandArea,

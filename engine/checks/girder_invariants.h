@@ -5,7 +5,8 @@
 // they analyse to these, and so does the program (below).
 //
 // The invariants, in the order they are asked:
-// - every number the invariants read, and every table of results the report prints, is finite;
+// - every number the invariants read, and every table of results the report prints (the
+//   detensioning stresses at each cut and critical section among them), is finite;
 // - the stations lie on the girder (from its left end to its right end), the hundredth points
 //   of the design span in order, each station of a pair (the bearing faces, transfer points,
 //   critical sections, drape points, lifting and shipping supports in use) at or left of its

@@ -35,6 +35,8 @@ constexpr const char* kDrapeInputs = "the drape points (Prestressing (Pretension
 constexpr const char* kHandlingInputs =
     "the lifting and shipping supports (Stripping and Handling).";
 constexpr const char* kSectionInputs = "the girder section (Bridge Section Geometry).";
+constexpr const char* kEndInputs =
+    "the girder section and its end blocks (Bridge Section Geometry).";
 constexpr const char* kDeckInputs =
     "the deck, the haunch and the girder section (Bridge Section Geometry, Materials).";
 constexpr const char* kStrandPlaceInputs =
@@ -132,6 +134,7 @@ constexpr Entry kFiniteBlocks[] = {
     {Match::Exact, "prestress stress", kNone, kStrandForceInputs},
     {Match::Exact, "strand force summary", kNone, kStrandForceInputs},
     {Match::Exact, "final strand stress", kNone, kStrandForceInputs},
+    {Match::Exact, "detensioning stress", kNone, kEndInputs},
 };
 
 // The other invariants as girder_invariants.cpp names them; the first entry that matches counts.

@@ -7,6 +7,7 @@
 #include "engine/core/detensioning.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "document/kordel_doc.h"
@@ -161,17 +162,14 @@ void StoreCutGroup(CKordelDoc& d, int p, const StrandGroup& g, const std::vector
 
 /// The fibre stresses at every critical section after the `p`-th cut: every group cut so far at
 /// its stress after the relaxation and the elastic shortening of the strands cut so far (`es`,
-/// ksi), with the self-weight moment.
+/// ksi), with the self-weight moment. A section of no area or no section modulus has no stress:
+/// not a number, which the girder's invariants refuse (girder_invariants.h), never a 0 printed as
+/// a result.
 void StoreStressesAfterCut(CKordelDoc& d, int p, const DetensionSection* sections, double RE,
-                           double es, PrestressMessages& messages) {
+                           double es) {
     const double Ap = d.m_dStrandUnitArea;  // in2
-    const auto fibre = [&](std::optional<double> f) {
-        if (!f) {
-            messages.Show(
-                "Detensioning: a critical section has no area or no section modulus; its stresses "
-                "are taken as 0.");
-        }
-        return f.value_or(0.0);
+    const auto fibre = [](std::optional<double> f) {
+        return f.value_or(std::numeric_limits<double>::quiet_NaN());
     };
     for (int i = 0; i < d.m_nDetensionSections; ++i) {
         const DetensionSection& sec = sections[i];
@@ -224,7 +222,7 @@ void CKordelDoc::CheckDetensioning() {
         Ncut += g[kGroupStrands];
         StoreCutGroup(*this, p, g, x, messages);
         const double es = ElasticShorteningOfStrandsCut(losses.ES, Ncut, N);  // ksi
-        StoreStressesAfterCut(*this, p, sections, losses.RE, es, messages);
+        StoreStressesAfterCut(*this, p, sections, losses.RE, es);
     }
 }
 

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "document/agreement_rules.h"
+#include "engine/checks/girder_invariants.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -248,6 +251,48 @@ TEST_F(DetensioningTest, NoStrandsAndNoGroups) {
     doc->CheckDetensioning();
     ASSERT_FALSE(host.Messages().empty());
     for (int p = 0; p < 18; ++p) EXPECT_TRUE(std::isfinite(Stress(kDetensionBottom, p, 0)));
+}
+
+// End blocks on example 1's section given by its properties alone, 3.5 ft long, so that the
+// critical section at Lt = 2.5 ft lies inside them: the rule holds such a design (Bridge Section
+// Geometry); a file an earlier build opened past it analyses the gross section there, for no
+// outline tells the end block's, and gives the first cut of FirstCutByHand (bottom 0.138364,
+// top 0.022972 ksi), no section of 0 in2 and no stress taken as 0.
+TEST_F(DetensioningTest, EndBlocksOnASectionOfPropertiesAloneAreHeldAndNeverASectionOfNoArea) {
+    doc->m_nOutlinePointCount = 0;
+    doc->m_bIncludeEndBlocks = 1;
+    doc->m_dEndBlockLength = 3.5;
+    doc->m_dEndBlockWidth = 26;
+    doc->m_dEndBlockTransition = 0;
+    const std::optional<RuleBreak> rule = doc->RuleBreakOf();
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->dialog, "Bridge Section Geometry");
+    EXPECT_EQ(rule->reason,
+              "End blocks on a section given by its properties alone: an end block widens the web "
+              "of the section's outline, and this section has none.");
+    doc->RunAnalysis();
+    EXPECT_TRUE(host.Messages().empty());
+    ASSERT_EQ(doc->m_nDetensionSections, 1);
+    EXPECT_NEAR(Stress(kDetensionBottom, 0, 0), 0.138364, 2e-6);
+    EXPECT_NEAR(Stress(kDetensionTop, 0, 0), 0.022972, 2e-6);
+}
+
+// A critical section of no section modulus (an inertia of 0, which no rule lets in) has no stress
+// to print: every stress the check writes is not a number, never a 0 that reads as a result, and
+// the analysis is no girder, refused in one line; no message on the way.
+TEST_F(DetensioningTest, ASectionOfNoModulusHasNoStressAndIsNoGirder) {
+    doc->RunAnalysis();
+    doc->m_dSectionIxx = 0;
+    host.ClearMessages();
+    doc->CheckDetensioning();
+    EXPECT_TRUE(host.Messages().empty());
+    for (int p = 0; p < doc->m_nStrandGroupCount; ++p) {
+        EXPECT_TRUE(std::isnan(Stress(kDetensionBottom, p, 0))) << "stage " << p;
+        EXPECT_TRUE(std::isnan(Stress(kDetensionTop, p, 0))) << "stage " << p;
+    }
+    EXPECT_EQ(GirderRefusal(*doc),
+              "No girder: detensioning stress finite, but the analysis gives not a number; it "
+              "follows from the girder section and its end blocks (Bridge Section Geometry).");
 }
 
 }  // namespace
