@@ -305,6 +305,29 @@ inline void SetPropertiesAlone(CKordelDoc& d, double v) {
     d.m_dSectionIyy = d.m_dSectionXbar = 0;
 }
 
+/// End blocks `length` ft long at each girder end (none below 0.05 ft), as Geometry takes them for
+/// the section's shape: an I-girder's as wide as its bottom flange (at least its webs) with a
+/// transition as long as the block, a box's, slab's or U-beam's solid end of that length; a
+/// length whose end zones would meet past mid-length is not taken. Whether the section has the
+/// outline the end is built from is the save's to judge: on a section given by its properties
+/// alone the design is one the save refuses (EndBlockFault).
+inline void SetEndBlocks(CKordelDoc& d, double length) {
+    if (length < 0.05) {
+        d.m_bIncludeEndBlocks = 0;
+        return;
+    }
+    const SectionProperties shape = PropertiesOf(d);
+    const double webs = shape.webCount * shape.webWidth;  // in
+    const double width = std::min(std::max(d.m_dBottomFlangeWidth, webs), SectionWidth(shape));
+    if (EndBlockFault(d.m_nSectionType, true, width, length, length, d.m_dWebWidth,
+                      SectionWidth(shape), d.m_dGirderLength, false))
+        return;
+    d.m_bIncludeEndBlocks = 1;
+    d.m_dEndBlockLength = length;
+    d.m_dEndBlockWidth = width;
+    d.m_dEndBlockTransition = d.m_nSectionType == kSectionIGirder ? length : 0.0;
+}
+
 /// A pair of nearly equal values set by `set` from their relative difference.
 constexpr MutableInput NearlyEqual(const char* name, double lo, double hi,
                                    void (*set)(CKordelDoc&, double)) {
@@ -412,6 +435,9 @@ inline const MutableInput kMutableInputs[] = {
     {"section given by its properties alone (1), or with its outline (0)", 0, 1,
      [](const CKordelDoc& d) { return d.m_nOutlinePointCount == 0 ? 1.0 : 0.0; },
      detail::SetPropertiesAlone},
+    {"end blocks at each girder end, ft (0: none)", 0, 6,
+     [](const CKordelDoc& d) { return d.m_bIncludeEndBlocks != 0 ? d.m_dEndBlockLength : 0.0; },
+     detail::SetEndBlocks},
 };
 
 inline constexpr std::size_t kMutableInputCount = std::size(kMutableInputs);

@@ -69,7 +69,8 @@ TEST_F(GirderInvariantsTest, EveryRandomDesignTheSaveTakesIsAGirder) {
     const auto none = std::make_unique<DesignInputs>(*doc);
     int taken = 0;
     int forced = 0;
-    int noWeakAxis = 0;  // handled girders given by their properties alone
+    int noWeakAxis = 0;      // handled girders given by their properties alone
+    int endBlocksAlone = 0;  // end blocks drawn on a section given by its properties alone
     for (int i = 0; i < designs; ++i) {
         fuzz::MutatedDesign m = fuzz::RandomDesign(rng);
         const int combination = i % kCombinations;
@@ -79,6 +80,15 @@ TEST_F(GirderInvariantsTest, EveryRandomDesignTheSaveTakesIsAGirder) {
         none->PutBack(*doc);
         doc->m_bLoadEffectsDirty = 1;
         ASSERT_TRUE(fuzz::Build(*doc, m)) << fuzz::Describe(m);
+        // End blocks on a section given by its properties alone have no outline to be built
+        // from: the save refuses them, whatever the shape whose end they would change.
+        const int type = doc->m_nSectionType;
+        if (doc->m_bIncludeEndBlocks != 0 && doc->m_nOutlinePointCount == 0 &&
+            (type == kSectionIGirder || type == kSectionBoxBeam || type == kSectionUBeam ||
+             type == kSectionSlab)) {
+            ++endBlocksAlone;
+            EXPECT_FALSE(fuzz::Saves(*doc)) << fuzz::Describe(m);
+        }
         if (!fuzz::Saves(*doc)) continue;
         ++taken;
         if (doc->m_nPretensionEntryMode == kEntryPrestressForce) ++forced;
@@ -93,6 +103,10 @@ TEST_F(GirderInvariantsTest, EveryRandomDesignTheSaveTakesIsAGirder) {
     EXPECT_GT(forced, taken / 3);
     RecordProperty("handled, given by the section's properties alone", noWeakAxis);
     EXPECT_GT(noWeakAxis, 0);
+    RecordProperty("end blocks on a section given by its properties alone", endBlocksAlone);
+    if (!kUnderSanitizers) {
+        EXPECT_GT(endBlocksAlone, 0);
+    }
 }
 
 // Designs the random designs found breaking an invariant, which hold them all since.
@@ -124,6 +138,38 @@ TEST_F(GirderInvariantsTest, TheRandomDesignsFoundAreGirders) {
         ASSERT_TRUE(fuzz::Saves(*doc));
         const auto broken = AnalyseHeldToInvariants(*doc);
         EXPECT_FALSE(broken) << broken->Text();
+    }
+}
+
+// End blocks drawn on each example: with the section's outline a girder (the I's web widened,
+// the box's end solid); on the section given by its properties alone, in either order of the
+// draws, a design the save refuses by the end blocks' rule, never one analysed to a section of
+// no area at the girder's ends.
+TEST_F(GirderInvariantsTest, RandomEndBlocksAreAGirderOrRefusedOnASectionOfPropertiesAlone) {
+    constexpr const char* kPropertiesAlone =
+        "section given by its properties alone (1), or with its outline (0)";
+    constexpr const char* kEndBlocks = "end blocks at each girder end, ft (0: none)";
+    for (int example = 1; example <= 4; ++example) {
+        SCOPED_TRACE(example);
+        const fuzz::MutatedDesign outlined{example, fuzz::kOptionDetension, {{kEndBlocks, 1.5}}};
+        auto doc = NewDoc();
+        ASSERT_TRUE(fuzz::Build(*doc, outlined));
+        ASSERT_EQ(doc->m_bIncludeEndBlocks, 1);
+        ASSERT_TRUE(fuzz::Saves(*doc));
+        const auto broken = AnalyseHeldToInvariants(*doc);
+        EXPECT_FALSE(broken) << broken->Text();
+        for (const fuzz::MutatedDesign& alone :
+             {fuzz::MutatedDesign{example, 0u, {{kPropertiesAlone, 1}, {kEndBlocks, 1.5}}},
+              fuzz::MutatedDesign{example, 0u, {{kEndBlocks, 1.5}, {kPropertiesAlone, 1}}}}) {
+            auto held = NewDoc();
+            ASSERT_TRUE(fuzz::Build(*held, alone));
+            EXPECT_FALSE(fuzz::Saves(*held));
+            const std::optional<RuleBreak> rule = held->RuleBreakOf();
+            ASSERT_TRUE(rule);
+            EXPECT_EQ(
+                rule->reason.rfind("End blocks on a section given by its properties alone", 0), 0u)
+                << rule->reason;
+        }
     }
 }
 
