@@ -446,15 +446,24 @@ void CStrandPatDlgV3::OnPForce() {
 }
 
 void CStrandPatDlgV3::OnStraight() {
-    if (m_nPatternType != kPatternStraight) KeepPatternBeforeClearing();
+    // Only a pattern that holds draped strands is changed, and only then are its groups built
+    // again: one without keeps its groups as they stand (their places as the strand list left
+    // them), so that a profile chosen and given up again changes nothing.
+    bool draped = false;
+    for (int r = 0; r < m_nRowCount; ++r)
+        draped =
+            draped || m_aEndRows[r][kRowDrapedCount] != 0 || m_aDrapeRows[r][kRowDrapedCount] != 0;
+    if (draped && m_nPatternType != kPatternStraight) KeepPatternBeforeClearing();
     m_nPatternType = kPatternStraight;
     CheckRadioButton(IDC_PRETENSION_STRAIGHT);
     SetProfileControls();
-    for (int r = 0; r < m_nRowCount; ++r) {
-        m_aEndRows[r][kRowDrapedCount] = 0;
-        m_aDrapeRows[r][kRowDrapedCount] = 0;
+    if (draped) {
+        for (int r = 0; r < m_nRowCount; ++r) {
+            m_aEndRows[r][kRowDrapedCount] = 0;
+            m_aDrapeRows[r][kRowDrapedCount] = 0;
+        }
+        RebuildGroups();
     }
-    RebuildGroups();
     ComputeTotals();
     UpdateData(false);
     InvalidateItem(kIdStatic);

@@ -379,7 +379,9 @@ TEST_F(PretensioningTest, AChoiceThatClearsStrandsGivesThemBackAndOkSaysWhatItDr
     // A choice undone within the dialog leaves every byte of the file as it was. Example 1: 36
     // strands, 8 of them draped. P-Force keeps the pattern until OK (a force counts no strands:
     // the count shows none), Straight clears the draped strands at once and keeps them until
-    // OK, so that Draped @ gives them back. US and metric.
+    // OK, so that Draped @ gives them back. Example 4, a straight pattern whose strand groups
+    // stand where its strand list put them: Draped @ clears nothing, and Straight then builds no
+    // groups anew. US and metric.
     const struct {
         const char* what;
         int seed;  // of "Initialize New Design"
@@ -391,6 +393,8 @@ TEST_F(PretensioningTest, AChoiceThatClearsStrandsGivesThemBackAndOkSaysWhatItDr
          IDC_PRETENSION_ENTRY_PATTERN, "", "36"},
         {"example 1, Straight, then Draped @", 0, IDC_PRETENSION_STRAIGHT, IDC_PRETENSION_DRAPED,
          "28", "36"},
+        {"example 4, Draped @, then Straight", IDC_SEED_SPLICED, IDC_PRETENSION_DRAPED,
+         IDC_PRETENSION_STRAIGHT, nullptr, nullptr},
     };
     for (const auto& trip : roundTrips) {
         for (const bool metric : {false, true}) {
