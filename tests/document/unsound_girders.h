@@ -153,15 +153,11 @@ inline const std::vector<UnsoundGirder>& UnsoundGirders() {
         // Example 1's force entry in its 72 in girder: the force's centroid inside the section.
         {"example 1 entered as a force whose centroid at the end is 0 in", 1, false,
          [](CKordelDoc& d) { EnterForceWithCentroid(d, &CKordelDoc::m_dPForceCgEnd, 0); },
-         "Force entry, CG at end is 0 in: enter a number greater than 0 and less than 72 in: the "
-         "force stands for strands that lie in the concrete, inside the section's height of 72 "
-         "in.",
+         "CG at end is 0 in: enter a number greater than 0 and less than 72 in.",
          ID_INPUT_PRETENSIONING, "CG at end: enter a number greater than 0 and less than 72 in."},
         {"example 1 entered as a force whose centroid at mid is the girder's height, shown in m", 1,
          true, [](CKordelDoc& d) { EnterForceWithCentroid(d, &CKordelDoc::m_dPForceCgMid, 72); },
-         "Force entry, CG at mid is 1.8288 m: enter a number greater than 0 and less than 1.8288 "
-         "m: the force stands for strands that lie in the concrete, inside the section's height "
-         "of 1.8288 m.",
+         "CG at mid is 1.8288 m: enter a number greater than 0 and less than 1.8288 m.",
          ID_INPUT_PRETENSIONING,
          "CG at mid: enter a number greater than 0 and less than 1.8288 m."},
         {"example 1 given distribution factors of 0", 1, false,

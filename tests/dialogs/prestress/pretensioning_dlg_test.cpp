@@ -313,6 +313,11 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
          "CG at end: enter a number greater than 0 and less than 72 in.", withForce},
         {"a centroid on the girder's top face", IDC_PRETENSION_CG_MID, "72",
          "CG at mid: enter a number greater than 0 and less than 72 in.", withForce},
+        // One range below the girder and above it, as a design file is refused by.
+        {"a centroid below the girder at the end", IDC_PRETENSION_CG_END, "-3",
+         "CG at end: enter a number greater than 0 and less than 72 in.", withForce},
+        {"a centroid above the girder at the end", IDC_PRETENSION_CG_END, "80",
+         "CG at end: enter a number greater than 0 and less than 72 in.", withForce},
         {"a drape point past midspan", IDC_PRETENSION_DRAPE_FRACTION, "0.6",
          "Drape fraction: enter a number greater than 0 and at most 0.5."},
     };
@@ -327,6 +332,8 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
          "CG at end: enter a number greater than 0 and less than 1.8288 m.", withMetricForce},
         {"a metric centroid on the girder's top face", IDC_PRETENSION_CG_MID, "1.8288",
          "CG at mid: enter a number greater than 0 and less than 1.8288 m.", withMetricForce},
+        {"a metric centroid below the girder", IDC_PRETENSION_CG_END, "-0.0762",
+         "CG at end: enter a number greater than 0 and less than 1.8288 m.", withMetricForce},
     };
     for (const Refusal& c : metric) ExpectRefused(ID_INPUT_PRETENSIONING, c);
 }
