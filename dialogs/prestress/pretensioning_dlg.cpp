@@ -332,14 +332,13 @@ void CStrandPatDlgV3::ComputeTotals() {
     const PatternTotals drape = PatternCountAndCentroid(m_aDrapeRows, m_nRowCount);
     m_dEndCount = end.count;
     if (m_nEntryMode == kEntryPrestressForce) {
-        // A force entry has no strands to count or lay end to end: the totals show its
-        // centroids, which the profile draws, and the pattern it keeps is not shown.
+        // A force entry has no strands to count, lay end to end or average: the totals show
+        // none (its centroids are its own edits), and the pattern it keeps is not shown. The
+        // profile draws the force's centroids.
         m_dCgEnd = m_dPForceCgEnd;
         m_dCgDrape = m_dPForceCgMid;
-        m_strStrandCount.clear();
-        m_strTotalLength.clear();
-        m_strCgEnd = FormatValue("%6.3f", m_dCgEnd);
-        m_strCgDrape = FormatValue("%6.3f", m_dCgDrape);
+        for (std::string* text : {&m_strStrandCount, &m_strTotalLength, &m_strCgEnd, &m_strCgDrape})
+            text->clear();
         return;
     }
     m_dCgEnd = end.centroid;

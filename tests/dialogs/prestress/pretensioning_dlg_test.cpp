@@ -87,9 +87,9 @@ TEST_F(PretensioningTest, EachStateEnablesItsControls) {
         EXPECT_FALSE(d.IsEnabled(IDC_PRETENSION_DRAPE_FRACTION));
         EXPECT_FALSE(d.IsEnabled(IDC_PRETENSION_XL));
 
-        // "P-Force": the jacking force instead of the pattern. A force has no strands to count
-        // or lay end to end: the totals show its centroids only. The pattern stays as it was
-        // until OK, which drops it.
+        // "P-Force": the jacking force instead of the pattern. A force has no strands to count,
+        // lay end to end or average: the totals show none. The pattern stays as it was until
+        // OK, which drops it.
         EXPECT_FALSE(d.IsEnabled(IDC_PRETENSION_CG_END));
         const CStrandPatDlgV3& dlg = Dlg(d);
         const int groups = dlg.m_nGroupCount;  // example 1's 36 strands
@@ -101,10 +101,9 @@ TEST_F(PretensioningTest, EachStateEnablesItsControls) {
         for (int id : {IDC_PRETENSION_JACKING_FRAME, IDC_PRETENSION_PJACK, IDC_PRETENSION_CG_END,
                        IDC_PRETENSION_CG_MID, IDC_PRETENSION_PJACK_LABEL})
             EXPECT_TRUE(d.IsEnabled(id)) << id;
-        EXPECT_EQ(d.Text(IDC_PRETENSION_STRAND_COUNT), "");
-        EXPECT_EQ(d.Text(IDC_PRETENSION_TOTAL_LENGTH), "");
-        EXPECT_EQ(d.Text(IDC_PRETENSION_CG_END_TEXT), "20.000");
-        EXPECT_EQ(d.Text(IDC_PRETENSION_CG_DRAPE_TEXT), " 6.000");
+        for (int id : {IDC_PRETENSION_STRAND_COUNT, IDC_PRETENSION_TOTAL_LENGTH,
+                       IDC_PRETENSION_CG_END_TEXT, IDC_PRETENSION_CG_DRAPE_TEXT})
+            EXPECT_EQ(d.Text(id), "") << id;
         EXPECT_EQ(d.FocusId(), IDC_PRETENSION_PJACK);
         EXPECT_EQ(dlg.m_nGroupCount, groups);
         EXPECT_EQ(dlg.m_aGroups[0], first);
@@ -525,16 +524,12 @@ TEST_F(PretensioningTest, AForceEntryKeepingItsPatternIsTakenByOkUnedited) {
             ASSERT_EQ(Doc()->m_nPretensionEntryMode, kEntryPrestressForce);
             EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
             const std::vector<std::uint8_t> opened = DesignBytes();
-            const std::string cgEnd =
-                FormatValue("%6.3f", metric ? ConvertInchesMeters(1, Doc()->m_dPForceCgEnd)
-                                            : Doc()->m_dPForceCgEnd);
 
             const std::size_t first = Messages().size();
             Pretensioning([&](DialogDriver& d) {
                 EXPECT_TRUE(d.IsChecked(IDC_PRETENSION_ENTRY_FORCE));
                 EXPECT_EQ(d.Text(IDC_PRETENSION_STRAND_COUNT), "") << "a force counts no strands";
                 EXPECT_EQ(d.Text(IDC_PRETENSION_TOTAL_LENGTH), "");
-                EXPECT_EQ(d.Text(IDC_PRETENSION_CG_END_TEXT), cgEnd) << "the force's centroid";
                 d.Ok();
                 EXPECT_TRUE(d.Ended()) << "OK taken";
             });
