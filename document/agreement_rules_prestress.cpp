@@ -125,15 +125,15 @@ std::optional<RuleFault> StrandPitchFault(const double (*strandTemplate)[kMaxPat
     if (!(pitch.distance > 0) || diameterIn <= pitch.distance + kRowElevationTolerance)
         return std::nullopt;
     const platform::DeclaredField& d = decl::kStrandDiameter;
-    const std::string where =
-        pitch.level == pitch.otherLevel
-            ? "along row " + std::to_string(pitch.level)
-            : "rows " + std::to_string(pitch.level) + " and " + std::to_string(pitch.otherLevel);
+    std::string where = "along row " + std::to_string(pitch.level);
+    if (pitch.level != pitch.otherLevel)
+        where = "rows " + std::to_string(pitch.level) + " and " + std::to_string(pitch.otherLevel);
     std::string text = d.name;
     text += " of " + Held(d, diameterIn, metric) + " is more than the " +
             Held(d, pitch.distance, metric) +
-            " between neighbouring places of the strand template (" + where +
-            "): strands at neighbouring places would overlap.";
+            " between neighbouring places of the strand template (";
+    text += where;
+    text += "): strands at neighbouring places would overlap.";
     return Fault(text, kStrandRuleDiameter);
 }
 
