@@ -280,11 +280,13 @@ TEST_F(HeldDesignTest, AnUnsoundGirderOpensHeldRefusesEveryDoorAndAnalysesOnceMe
     }
 }
 
-// Each row written as the files of earlier layouts hold it opens held by the same line, and the
-// dialog the line names mends it, whatever else the file keeps: a force entry keeping the
-// pattern it was made from (in the present layout and in 3.02's), or, before 3.02, with the
-// force in the strand template's last row. The mended design analyses, saves, and opens again
-// analysed; a force entry keeps its pattern through the mend.
+// Each row written as the files of earlier builds and layouts hold it opens held by the same
+// line, and the dialog the line names mends it, whatever else the file keeps: a force entry
+// keeping the pattern it was made from (in the present layout and, for the force entries, in
+// 3.02's), or, before 3.02, with the force in the strand template's last row. The mended design
+// analyses, saves, and opens again analysed; a force entry keeps its pattern through the mend.
+// (The layouts before the present one are asked of the force entries only: the other rows break
+// fields that earlier layouts may not hold.)
 TEST_F(HeldDesignTest, EachUnsoundGirderInAFileOfAnEarlierLayoutIsMendedInItsDialog) {
     const struct {
         const char* what;
@@ -297,7 +299,13 @@ TEST_F(HeldDesignTest, EachUnsoundGirderInAFileOfAnEarlierLayoutIsMendedInItsDia
     };
     int n = 0;
     for (const UnsoundGirder& c : UnsoundGirders()) {
+        const bool force = [&c] {
+            auto design = BuiltExample(c.example);
+            c.change(*design);
+            return design->m_nPretensionEntryMode == kEntryPrestressForce;
+        }();
         for (const auto& layout : layouts) {
+            if (!force && layout.version != kDesignFileVersion) continue;
             // Before 3.02 the force stands in a count of strand positions, which a file holds
             // up to 10,000: a force beyond makes the file no design (a damaged one).
             if (layout.row49 && &c == &UnsoundGirders()[1]) continue;  // 100,000 kip
