@@ -11,6 +11,7 @@
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/design_inputs.h"
 #include "document/kordel_doc.h"
+#include "document/strand_pattern_reset.h"
 #include "document/strand_units.h"
 #include "document/unit_conversions.h"
 #include "platform/ui/toolkit.h"
@@ -111,6 +112,12 @@ void CMainFrame::OnInputPretensioning() {
             doc.m_nStrandGroupCount = dlg.m_nGroupCount;
             std::copy(std::begin(dlg.m_aGroups), std::end(dlg.m_aGroups), doc.m_aStrandGroup);
             doc.m_nStrandCount = dlg.m_nStrandCount;
+            // A pattern taken as a force gives way to the force's one strand; a force entry's
+            // own one strand follows its centroids, and any other pattern it keeps stays as the
+            // design holds it.
+            if (doc.m_nPretensionEntryMode == kEntryPrestressForce &&
+                (dlg.m_bDropsPattern || HoldsForceStrandOnly(doc)))
+                PlaceForceStrand(doc, dlg.m_bDropsPattern != 0);
             // The centroids worked out on the pattern in inches, as the design does.
             doc.m_dStrandCgEnd = PatternCountAndCentroid(doc.m_aEndRows, rows).centroid;
             doc.m_dStrandCgMid = PatternCountAndCentroid(doc.m_aDrapeRows, rows).centroid;

@@ -531,12 +531,13 @@ platform::NumberRange DrapeDistanceRange(double designSpanFt);
 platform::NumberRange StrandCentroidRange(double heightIn);
 /// The centroids a force entry takes in a section `heightIn` high: above 0 and below the height.
 /// The force is the resultant of strands that lie in the concrete, so that it lies inside the
-/// section, never on its bottom or top face (the Pretensioning dialog ranges "CG at end" and "CG
-/// at mid" by it). A section of no height yet takes the declared range.
+/// section, never on its bottom or top face (the Pretensioning dialog and the ranges of a design
+/// file, input_ranges.h, range "CG at end" and "CG at mid" by it). A section of no height yet
+/// takes the declared range.
 platform::NumberRange ForceCentroidRange(double heightIn);
-/// The pretensioned strands within the section: a force entry's centroids at the end and at
-/// midspan within ForceCentroidRange, a pattern's levels that hold strands at the girder end
-/// and at the drape point within StrandCentroidRange. Worded in the design's units, in one line:
+/// The pretensioned strands within the section: a pattern's levels that hold strands at the
+/// girder end and at the drape point within StrandCentroidRange (a force entry's centroids are
+/// ranged by ForceCentroidRange, as their fields). Worded in the design's units, in one line:
 /// the field, its range and the reason.
 std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
                                            const PrestressModel& prestress, bool metric);

@@ -166,32 +166,15 @@ std::string RangeFault(const platform::DeclaredField& field, const platform::Num
 
 std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
                                            const PrestressModel& prestress, bool metric) {
+    // A force entry's pattern takes no part: its centroids are ranged as its dialog ranges
+    // them (ForceCentroidRange, input_ranges.cpp).
+    if (prestress.m_nPretensionEntryMode != kEntryStrandPattern) return std::nullopt;
     const double h = section.m_dSectionHeight;  // in
     if (!(h > 0)) return std::nullopt;
     const platform::NumberRange within = StrandCentroidRange(h);
     const std::string height = Held(decl::kForceCgEnd, h, metric) +
                                ": the strands lie within the girder, 0 to " +
                                Held(decl::kForceCgEnd, h, metric) + " up.";
-    if (prestress.m_nPretensionEntryMode != kEntryStrandPattern) {
-        const struct {
-            const platform::DeclaredField& field;
-            double cg;
-        } centroids[] = {{decl::kForceCgEnd, prestress.m_dPForceCgEnd},
-                         {decl::kForceCgMid, prestress.m_dPForceCgMid}};
-        const platform::NumberRange inside = ForceCentroidRange(h);
-        for (int k = 0; k < 2; ++k) {
-            const auto& c = centroids[k];
-            if (inside.Holds(c.cg)) continue;
-            return Fault(
-                RangeFault(c.field, inside, platform::NameAtPlace("Force entry", c.field.name),
-                           c.cg, metric,
-                           "the force stands for strands that lie in the concrete, "
-                           "inside the section's height of " +
-                               Held(c.field, h, metric)),
-                k);
-        }
-        return std::nullopt;
-    }
     const bool draped = prestress.m_nPatternType == kPatternDraped;
     const int rows = std::clamp(section.m_nTemplateRowCount, 0, kMaxPatternRows);
     for (int r = 0; r < rows; ++r) {

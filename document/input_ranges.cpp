@@ -498,8 +498,10 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
     if (r.On(d.m_nPretensionEntryMode != kEntryStrandPattern)) {
         r(d.m_dPForceJacking, decl::kJackingForce);
-        r(d.m_dPForceCgEnd, decl::kForceCgEnd);
-        r(d.m_dPForceCgMid, decl::kForceCgMid);
+        // The force's centroids inside the section, as the dialog ranges them.
+        const NumberRange inside = ForceCentroidRange(d.m_dSectionHeight);
+        r(d.m_dPForceCgEnd, decl::kForceCgEnd, "", inside);
+        r(d.m_dPForceCgMid, decl::kForceCgMid, "", inside);
     }
     r(d.m_dDesignTopStrandCount, decl::kDesignTopStrands);
 

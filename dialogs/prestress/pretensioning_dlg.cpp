@@ -232,7 +232,7 @@ bool CStrandPatDlgV3::OnInitDialog() {
     m_nColumnCount = std::clamp(m_nColumnCount, 0, kMaxTemplateLocations);
     m_nGroupCount = std::clamp(m_nGroupCount, 0, kMaxStrandGroups);
     m_nEndOutlineCount = std::clamp(m_nEndOutlineCount, 0, kMaxOutlinePoints);
-    m_bRowsHoldForceStrand = m_nEntryMode == kEntryPrestressForce;
+    m_nOpenedEntryMode = m_nEntryMode;
     if (m_nEntryMode == kEntryStrandPattern) {
         OnStrandPattern();
     } else {
@@ -331,6 +331,16 @@ void CStrandPatDlgV3::ComputeTotals() {
     const PatternTotals end = PatternCountAndCentroid(m_aEndRows, m_nRowCount);
     const PatternTotals drape = PatternCountAndCentroid(m_aDrapeRows, m_nRowCount);
     m_dEndCount = end.count;
+    if (m_nEntryMode == kEntryPrestressForce) {
+        // A force entry has no strands to count, lay end to end or average: the totals show
+        // none (its centroids are its own edits), and the pattern it keeps is not shown. The
+        // profile draws the force's centroids.
+        m_dCgEnd = m_dPForceCgEnd;
+        m_dCgDrape = m_dPForceCgMid;
+        for (std::string* text : {&m_strStrandCount, &m_strTotalLength, &m_strCgEnd, &m_strCgDrape})
+            text->clear();
+        return;
+    }
     m_dCgEnd = end.centroid;
     m_dCgDrape = drape.centroid;
     m_dTotalLength = TotalStrandLength(m_dEndCount, m_dGirderLength, m_dDesignSpan,
@@ -363,7 +373,6 @@ void CStrandPatDlgV3::RebuildGroups() {
 void CStrandPatDlgV3::KeepPatternBeforeClearing() {
     if (m_cleared) return;
     ClearedPattern kept;
-    kept.entryMode = m_nEntryMode;
     kept.patternType = m_nPatternType;
     std::copy(std::begin(m_aEndRows), std::end(m_aEndRows), kept.end);
     std::copy(std::begin(m_aDrapeRows), std::end(m_aDrapeRows), kept.drape);
@@ -371,14 +380,11 @@ void CStrandPatDlgV3::KeepPatternBeforeClearing() {
     kept.groupCount = m_nGroupCount;
     kept.hasDraped = m_bHasDraped;
     kept.topPullStrandCount = m_nTopPullStrandCount;
-    kept.forceStrand = m_bRowsHoldForceStrand;
     m_cleared = kept;
 }
 
 void CStrandPatDlgV3::GiveBackClearedPattern() {
-    if (!m_cleared || m_cleared->entryMode != m_nEntryMode ||
-        m_cleared->patternType != m_nPatternType)
-        return;
+    if (!m_cleared || m_cleared->patternType != m_nPatternType) return;
     const ClearedPattern& kept = *m_cleared;
     std::copy(std::begin(kept.end), std::end(kept.end), m_aEndRows);
     std::copy(std::begin(kept.drape), std::end(kept.drape), m_aDrapeRows);
@@ -392,12 +398,15 @@ void CStrandPatDlgV3::GiveBackClearedPattern() {
     InvalidateItem(kIdStatic);
 }
 
+int CStrandPatDlgV3::StrandsBeforeClearing() const {
+    return WholeCount(
+        PatternCountAndCentroid(m_cleared ? m_cleared->end : m_aEndRows, m_nRowCount).count);
+}
+
 int CStrandPatDlgV3::DroppedStrands() const {
-    if (!m_cleared || m_cleared->forceStrand) return 0;
-    const int before = WholeCount(PatternCountAndCentroid(m_cleared->end, m_nRowCount).count);
-    if (m_nEntryMode == kEntryPrestressForce) return before;
+    if (!m_cleared) return 0;
     const int now = WholeCount(PatternCountAndCentroid(m_aEndRows, m_nRowCount).count);
-    return std::max(before - now, 0);
+    return std::max(StrandsBeforeClearing() - now, 0);
 }
 
 std::string CStrandPatDlgV3::DroppedStrandsQuestion(bool force, int dropped, int before) {
@@ -412,51 +421,48 @@ std::string CStrandPatDlgV3::DroppedStrandsQuestion(bool force, int dropped, int
 }
 
 // Switching the entry reads what is typed quietly: the entry left is not checked, and the one
-// chosen is checked by OK. A choice that clears strands keeps the pattern it clears until OK,
-// and choosing the entry and the profile it was kept with again gives it back.
+// chosen is checked by OK. The pattern stays as it is while the force is entered: OK drops it,
+// asking first, only from a design that was entered as a pattern.
 void CStrandPatDlgV3::OnStrandPattern() {
     ReadTyped();
     CheckRadioButton(IDC_PRETENSION_ENTRY_PATTERN);
     m_nEntryMode = kEntryStrandPattern;
     SetEntryControls(true);
-    GiveBackClearedPattern();
+    ComputeTotals();
+    UpdateData(false);
+    InvalidateItem(kIdStatic);
 }
 
 void CStrandPatDlgV3::OnPForce() {
     ReadTyped();
-    if (m_nEntryMode != kEntryPrestressForce) KeepPatternBeforeClearing();
     CheckRadioButton(IDC_PRETENSION_ENTRY_FORCE);
     m_nEntryMode = kEntryPrestressForce;
     SetEntryControls(false);
-    for (int r = 0; r < kMaxPatternRows; ++r) {
-        m_aEndRows[r][kRowStraightCount] = m_aEndRows[r][kRowDrapedCount] = 0;
-        m_aDrapeRows[r][kRowStraightCount] = m_aDrapeRows[r][kRowDrapedCount] = 0;
-    }
-    m_aEndRows[0][kRowDrapedElevation] = m_dPForceCgEnd;
-    m_aEndRows[0][kRowDrapedCount] = 1;
-    m_aDrapeRows[0][kRowDrapedElevation] = m_dPForceCgMid;
-    m_aDrapeRows[0][kRowDrapedCount] = 1;
-    UsPattern us;
-    PatternInUs(us);
-    m_nGroupCount = 1;
-    m_aGroups[0] = StrandGroup{{1, us.pForceCgEnd, us.pForceCgMid, 0, 0, 0.75, 0}};
     ComputeTotals();
-    m_strTotalLength = FormatValue("%7.1f", 0.0);
     UpdateData(false);
     GotoDlgCtrl(IDC_PRETENSION_PJACK);
     InvalidateItem(kIdStatic);
 }
 
 void CStrandPatDlgV3::OnStraight() {
-    if (m_nPatternType != kPatternStraight) KeepPatternBeforeClearing();
+    // Only a pattern that holds draped strands is changed, and only then are its groups built
+    // again: one without keeps its groups as they stand (their places as the strand list left
+    // them), so that a profile chosen and given up again changes nothing.
+    bool draped = false;
+    for (int r = 0; r < m_nRowCount; ++r)
+        draped =
+            draped || m_aEndRows[r][kRowDrapedCount] != 0 || m_aDrapeRows[r][kRowDrapedCount] != 0;
+    if (draped && m_nPatternType != kPatternStraight) KeepPatternBeforeClearing();
     m_nPatternType = kPatternStraight;
     CheckRadioButton(IDC_PRETENSION_STRAIGHT);
     SetProfileControls();
-    for (int r = 0; r < m_nRowCount; ++r) {
-        m_aEndRows[r][kRowDrapedCount] = 0;
-        m_aDrapeRows[r][kRowDrapedCount] = 0;
+    if (draped) {
+        for (int r = 0; r < m_nRowCount; ++r) {
+            m_aEndRows[r][kRowDrapedCount] = 0;
+            m_aDrapeRows[r][kRowDrapedCount] = 0;
+        }
+        RebuildGroups();
     }
-    RebuildGroups();
     ComputeTotals();
     UpdateData(false);
     InvalidateItem(kIdStatic);
@@ -508,7 +514,6 @@ void CStrandPatDlgV3::OnDesign() {
     doc.DesignStrandPattern();
     m_bDesignRan = 1;
     m_cleared.reset();  // the design's pattern is the one shown now
-    m_bRowsHoldForceStrand = false;
     if (m_onDesigned) m_onDesigned();
 
     m_nUnits = doc.m_nUnits;
@@ -573,7 +578,6 @@ void CStrandPatDlgV3::OnLayoutAndPull() {
     if (accepted && changed) {
         RebuildGroups();
         m_cleared.reset();  // a pattern of another layout is not given back
-        m_bRowsHoldForceStrand = false;
     }
     ComputeTotals();
     UpdateData(false);
@@ -604,21 +608,28 @@ void CStrandPatDlgV3::OnStrandList() {
     if (accepted) InvalidateItem(kIdStatic);
 }
 
+bool CStrandPatDlgV3::TakeForceEntry() {
+    m_bDropsPattern = m_nOpenedEntryMode != kEntryPrestressForce;
+    if (!m_bDropsPattern) return true;
+    const int before = StrandsBeforeClearing();
+    return before == 0 ||
+           MessageBox(DroppedStrandsQuestion(true, before, before), platform::MsgButtons::YesNo,
+                      platform::MsgIcon::Question) == platform::MsgResult::Yes;
+}
+
 void CStrandPatDlgV3::OnOK() {
+    m_bDropsPattern = 0;
     if (!UpdateData(true)) return;
     // The "Fix:" distance is above 0 by its range.
     if (m_nPatternType == kPatternDraped && m_nDrapePointMode != kDrapeByDistance &&
         !AcceptDrapeFraction(*this, m_dDrapeFraction))
         return;
+    // A force entry is judged as a design file's is, by its force and its centroids (their
+    // fields' ranges and the rules OK's last check asks): the pattern it keeps takes no part in
+    // the analysis and holds no rule.
     if (m_nEntryMode == kEntryPrestressForce) {
-        m_aEndRows[0][kRowDrapedElevation] = m_dPForceCgEnd;
-        m_aEndRows[0][kRowDrapedCount] = 1;
-        m_aDrapeRows[0][kRowDrapedElevation] = m_dPForceCgMid;
-        m_aDrapeRows[0][kRowDrapedCount] = 1;
-        UsPattern us;
-        PatternInUs(us);
-        m_aGroups[0][kGroupElevationEnd] = us.pForceCgEnd;
-        m_aGroups[0][kGroupElevationDrape] = us.pForceCgMid;
+        if (TakeForceEntry()) EndDialog(kIdOk);
+        return;
     }
     const PatternTotals end = PatternCountAndCentroid(m_aEndRows, m_nRowCount);
     const PatternTotals drape = PatternCountAndCentroid(m_aDrapeRows, m_nRowCount);
@@ -631,11 +642,9 @@ void CStrandPatDlgV3::OnOK() {
         return;
     }
     if (const int dropped = DroppedStrands(); dropped > 0) {
-        const int before = WholeCount(PatternCountAndCentroid(m_cleared->end, m_nRowCount).count);
-        if (MessageBox(
-                DroppedStrandsQuestion(m_nEntryMode == kEntryPrestressForce, dropped, before),
-                platform::MsgButtons::YesNo,
-                platform::MsgIcon::Question) != platform::MsgResult::Yes)
+        if (MessageBox(DroppedStrandsQuestion(false, dropped, StrandsBeforeClearing()),
+                       platform::MsgButtons::YesNo,
+                       platform::MsgIcon::Question) != platform::MsgResult::Yes)
             return;
     }
     m_nStrandCount = WholeCount(m_dEndCount);
@@ -765,8 +774,12 @@ void CStrandPatDlgV3::DrawSection(DC& dc, Size client, bool atEnd) {
 
     dc.SelectBrush(drawing::kStrandBrush);
     const double r = kStrandDrawDiameter / 2.0;
-    for (int g = 0; g < m_nGroupCount; ++g) {
-        const StrandGroup& group = m_aGroups[g];
+    // A force entry draws the one strand it stands for, at its centroids (in).
+    const bool force = m_nEntryMode == kEntryPrestressForce;
+    const StrandGroup resultant{{1, kInchesAsMetres.Stored(m_dPForceCgEnd, Metric()),
+                                 kInchesAsMetres.Stored(m_dPForceCgMid, Metric()), 0, 0, 0, 0}};
+    for (int g = 0; g < (force ? 1 : m_nGroupCount); ++g) {
+        const StrandGroup& group = force ? resultant : m_aGroups[g];
         const bool straight = group[kGroupElevationEnd] == group[kGroupElevationDrape];
         if (straight ? !m_bShowStraight : !m_bShowDraped) continue;
         const double y = atEnd ? group[kGroupElevationEnd] : group[kGroupElevationDrape];

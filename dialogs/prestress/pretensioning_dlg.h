@@ -107,11 +107,15 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     /// The groups as the group builder makes them, in inches; drawn on the design's section.
     StrandGroup m_aGroups[kMaxStrandGroups] = {};
     int m_nStrandCount = 0;
-    /// The pattern as it stood before a choice cleared strands from it (P-Force clears them
-    /// all, Straight the draped ones), with the entry and profile chosen then: kept until OK,
-    /// so that choosing those again gives it back and OK can say what the choice drops.
+    /// The entry the design held as the dialog opened: OK drops the strand pattern only of a
+    /// design entered as a pattern that the dialog turns into a force entry.
+    int m_nOpenedEntryMode = kEntryStrandPattern;
+    /// Set by OK: the design's pattern becomes the force entry's one strand (ForceEntryPattern).
+    int m_bDropsPattern = 0;
+    /// The pattern as it stood before "Straight" cleared its draped strands, with the profile
+    /// chosen then: kept until OK, so that choosing "Draped @:" again gives it back and OK can
+    /// say what the choice drops.
     struct ClearedPattern {
-        int entryMode = kEntryStrandPattern;
         int patternType = kPatternDraped;
         StrandPatternRow end[kMaxPatternRows] = {};
         StrandPatternRow drape[kMaxPatternRows] = {};
@@ -119,13 +123,8 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
         int groupCount = 0;
         int hasDraped = 0;
         int topPullStrandCount = 0;
-        /// The rows hold the force entry's one strand, not a pattern of strands: the design
-        /// opened as a force entry and nothing has laid a pattern since.
-        bool forceStrand = false;
     };
     std::optional<ClearedPattern> m_cleared;
-    /// The pattern rows shown hold the force entry's one strand (ClearedPattern::forceStrand).
-    bool m_bRowsHoldForceStrand = false;
     double m_dEndCount = 0;
     double m_dDrapeCount = 0;
     double m_dCgEnd = 0;        ///< in | m
@@ -171,18 +170,22 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     void SetProfileControls();
     void ComputeTotals();
     void RebuildGroups();
-    /// Keeps the pattern shown before a choice clears strands from it (ClearedPattern), unless
-    /// one is kept already.
+    /// Keeps the pattern shown before "Straight" clears strands from it (ClearedPattern),
+    /// unless one is kept already.
     void KeepPatternBeforeClearing();
-    /// Gives the pattern kept back where the entry and the profile are again those it was kept
-    /// with.
+    /// Gives the pattern kept back where the profile is again the one it was kept with.
     void GiveBackClearedPattern();
-    /// The strands the choices made since the pattern was kept drop from it: all of them for a
-    /// force entry, the draped ones for a straight profile; 0 with none kept.
+    /// The strands of the pattern as the design held it before the choices made since (the
+    /// pattern kept, else the one shown).
+    int StrandsBeforeClearing() const;
+    /// The draped strands "Straight" drops from the pattern: 0 with none kept.
     int DroppedStrands() const;
     /// The question OK asks before a choice drops `dropped` of the pattern's `before` strands:
     /// a force entry (`force`) or a straight profile.
     static std::string DroppedStrandsQuestion(bool force, int dropped, int before);
+    /// OK of a force entry: a design entered as a pattern drops it (m_bDropsPattern), asking
+    /// first. False when the question is answered No.
+    bool TakeForceEntry();
     void OnStrandPattern();
     void OnPForce();
     void OnStraight();

@@ -6,7 +6,9 @@
 // design analyses as usual. The batch front refuses the same files (batch/unsound_girders_test).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +65,19 @@ std::vector<std::uint8_t> FileOf(const UnsoundGirder& c) {
     if (c.metric) design->m_nUnits = kUnitsMetric;
     c.change(*design);
     return UncheckedDesignFile(*design);
+}
+
+/// The design file of row `c` as a file of an earlier layout holds it: a force entry keeping the
+/// pattern it was made from, as earlier builds saved one, written in the layout of `version`;
+/// before 3.02 (`row49`) the force stands in the strand template's last row.
+std::vector<std::uint8_t> EarlierFileOf(const UnsoundGirder& c, const char* version, bool row49) {
+    const auto before = BuiltExample(c.example);
+    auto design = BuiltExample(c.example);
+    if (c.metric) design->m_nUnits = kUnitsMetric;
+    c.change(*design);
+    KeepPatternOf(*design, *before);
+    if (row49) PutForceInTemplateRow49(*design);
+    return UncheckedDesignFile(*design, version);
 }
 
 /// The line row `c` is held by.
@@ -273,6 +288,88 @@ TEST_F(HeldDesignTest, AnUnsoundGirderOpensHeldRefusesEveryDoorAndAnalysesOnceMe
         ASSERT_TRUE(Choose(ID_FILE_SAVE));
         EXPECT_FALSE(Doc()->IsModified()) << "saved";
         EXPECT_NE(ReadFileBytes(path), std::string(bytes.begin(), bytes.end()));
+    }
+}
+
+// Each row written as the files of earlier builds and layouts hold it opens held by the same
+// line, and the dialog the line names mends it, whatever else the file keeps: a force entry
+// keeping the pattern it was made from (in the present layout and, for the force entries, in
+// 3.02's), or, before 3.02, with the force in the strand template's last row. The mended design
+// analyses, saves, and opens again analysed; a force entry keeps its pattern through the mend.
+// (The layouts before the present one are asked of the force entries only: the other rows break
+// fields that earlier layouts may not hold.)
+TEST_F(HeldDesignTest, EachUnsoundGirderInAFileOfAnEarlierLayoutIsMendedInItsDialog) {
+    const struct {
+        const char* what;
+        const char* version;
+        bool row49;
+    } layouts[] = {
+        {"the present layout, the pattern kept", kDesignFileVersion, false},
+        {"3.02, the pattern kept", "3.02", false},
+        {"3.0, the force in template row 49", "3.0", true},
+    };
+    int n = 0;
+    for (const UnsoundGirder& c : UnsoundGirders()) {
+        const bool force = [&c] {
+            auto design = BuiltExample(c.example);
+            c.change(*design);
+            return design->m_nPretensionEntryMode == kEntryPrestressForce;
+        }();
+        for (const auto& layout : layouts) {
+            if (!force && layout.version != kDesignFileVersion) continue;
+            // Before 3.02 the force stands in a count of strand positions, which a file holds
+            // up to 10,000: a force beyond makes the file no design (a damaged one).
+            if (layout.row49 && &c == &UnsoundGirders()[1]) continue;  // 100,000 kip
+            SCOPED_TRACE(std::string(c.what) + ", " + layout.what);
+            const std::string path = Written("earlier-" + std::to_string(n++) + ".kdx",
+                                             EarlierFileOf(c, layout.version, layout.row49));
+            ExpectOpensHeld(path, LineOf(c));
+            const std::vector<StrandPatternRow> pattern(std::begin(Doc()->m_aEndRows),
+                                                        std::end(Doc()->m_aEndRows));
+            host.ClearMessages();
+            Mend(c, toolkit);
+            ASSERT_TRUE(Choose(c.command));
+            EXPECT_TRUE(Messages().empty()) << Messages().front();
+            EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+            EXPECT_EQ(GirderRefusal(*Doc()), std::nullopt);
+            EXPECT_TRUE(std::equal(pattern.begin(), pattern.end(), Doc()->m_aEndRows))
+                << "the pattern as the file keeps it";
+            ASSERT_TRUE(Choose(ID_FILE_SAVE));
+            EXPECT_FALSE(Doc()->IsModified()) << "saved";
+            host.ClearMessages();
+            Open(path);
+            EXPECT_TRUE(Messages().empty()) << Messages().front();
+            EXPECT_EQ(Doc()->HeldBy(), std::nullopt) << "opens analysed";
+        }
+    }
+}
+
+// The force of 8,000 kip held with example 1's 36 strands kept beside it (8 draped at the end,
+// 8 at the drape point) is mended by its Pjack alone: 1,000 kip, within the 3036.28 kip the
+// template's 98 places carry, and OK. The dialog used to refuse it with "Number of draped
+// strands in end and mid patterns must be equal.", counting the force's one strand in with
+// the pattern's.
+TEST_F(HeldDesignTest, AHeldForceKeepingItsPatternIsMendedByItsForceAlone) {
+    const int groups = BuiltExample(1)->m_nStrandGroupCount;
+    for (const UnsoundGirder* c : {&UnsoundGirders()[0], &UnsoundGirders()[1]}) {
+        SCOPED_TRACE(c->what);
+        const std::string path = Written(c->metric ? "kept_metric.kdx" : "kept.kdx",
+                                         EarlierFileOf(*c, kDesignFileVersion, false));
+        ExpectOpensHeld(path, LineOf(*c));
+        ASSERT_EQ(Doc()->m_nStrandGroupCount, groups);
+        host.ClearMessages();
+        toolkit.QueueDialog([c](DialogDriver& d) {
+            // 1000 kip, or 4448.2 kN
+            EXPECT_TRUE(d.Type(IDC_PRETENSION_PJACK, c->metric ? "4448.2" : "1000"));
+            d.Ok();
+            EXPECT_TRUE(d.Ended()) << "OK took the force";
+            if (!d.Ended()) d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_PRETENSIONING));
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_EQ(Doc()->m_dPForceJacking, c->metric ? 4448.2 / 4.4482 : 1000);
+        EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+        EXPECT_EQ(Doc()->m_nStrandGroupCount, groups) << "the pattern kept";
     }
 }
 

@@ -39,6 +39,7 @@
 #include "platform/text_format.h"
 #include "tests/app/desktop_test_support.h"
 #include "tests/app/girder_length_checks.h"
+#include "tests/document/unsound_girders.h"
 
 namespace kordel::test {
 namespace {
@@ -833,6 +834,12 @@ TEST_F(OkChangesNothingTest, EveryInputDialogConfirmedAsShownByOkOrReturnInAnyBo
              d.m_nRatingVehicleCount = 1;
              d.m_aRatingVehicles[0] = VehicleRecordOf(StandardVehicle());
          }},
+        // A force entry as Pretensioning leaves it (its pattern the force's one strand), and as
+        // the files of earlier builds hold it, keeping the pattern it was made from.
+        {"example 1 entered as a force of 800 kip", IDC_SEED_SIMPLE_SPAN,
+         [](CKordelDoc& d) { EnterAsJackingForce(d, 800); }},
+        {"example 1 entered as a force of 800 kip, its pattern kept", IDC_SEED_SIMPLE_SPAN,
+         [](CKordelDoc& d) { EnterForceKeepingPattern(d, 800); }},
     };
     const std::string base = temp / "base.kdx";
     const std::string again = temp / "again.kdx";

@@ -779,16 +779,11 @@ const std::vector<Contradiction>& Contradictions() {
          IDC_TEMPLATE_GRID,
          {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE}},
         {"a force entry's centroid of 200 in on a 72 in girder", 1, ForceEntry(200, 10), false,
-         "Force entry, CG at end is 200 in: enter a number greater than 0 and less than 72 in: "
-         "the force stands for strands that lie in the concrete, inside the section's height of "
-         "72 in.",
+         "CG at end is 200 in: enter a number greater than 0 and less than 72 in.",
          ID_INPUT_PRETENSIONING, "CG at end: enter a number greater than 0 and less than 72 in.",
          IDC_PRETENSION_CG_END},
         {"a force entry's centroid above the girder at mid, shown in m", 1, ForceEntry(12, 80),
-         true,
-         "Force entry, CG at mid is 2.032 m: enter a number greater than 0 and less than 1.8288 "
-         "m: the force stands for strands that lie in the concrete, inside the section's height "
-         "of 1.8288 m.",
+         true, "CG at mid is 2.032 m: enter a number greater than 0 and less than 1.8288 m.",
          ID_INPUT_PRETENSIONING, "CG at mid: enter a number greater than 0 and less than 1.8288 m.",
          IDC_PRETENSION_CG_MID},
         // The ages, in Materials and its Parameters...: the tendons are stressed 30 days before

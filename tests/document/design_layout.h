@@ -75,13 +75,15 @@ std::vector<std::uint8_t> WrittenOver(std::vector<std::uint8_t> bytes, Write wri
     return bytes;
 }
 
-/// The design file of `doc` in the current layout as its members stand, written value by value as
-/// the layout lists them, without the checks a save makes first: a file holding what no save
-/// writes (the constructor's design, a value a rule refuses), as a damaged or hand-made file can.
-inline std::vector<std::uint8_t> UncheckedDesignFile(const CKordelDoc& doc) {
+/// The design file of `doc` in the current layout (or the layout of `version`, from 3.0 on) as its
+/// members stand, written value by value as the layout lists them, without the checks a save
+/// makes first: a file holding what no save writes (the constructor's design, a value a rule
+/// refuses), as a damaged or hand-made file can.
+inline std::vector<std::uint8_t> UncheckedDesignFile(const CKordelDoc& doc,
+                                                     const char* version = kDesignFileVersion) {
     platform::Archive ar;
     int headers = 0;
-    for (const design_file::LayoutField& f : design_file::DescribeLayout(doc, kDesignFileVersion)) {
+    for (const design_file::LayoutField& f : design_file::DescribeLayout(doc, version)) {
         switch (f.type) {
             case design_file::FieldType::Int32:
                 ar.WriteInt32(*static_cast<const int*>(f.member));
@@ -99,7 +101,7 @@ inline std::vector<std::uint8_t> UncheckedDesignFile(const CKordelDoc& doc) {
                 // The signature and the version, then the names of spans without one.
                 if (f.member == nullptr) {
                     ar.WriteString(headers == 0   ? kDesignFileSignature
-                                   : headers == 1 ? kDesignFileVersion
+                                   : headers == 1 ? version
                                                   : "");
                     ++headers;
                 } else {

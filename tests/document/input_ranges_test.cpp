@@ -295,6 +295,39 @@ TEST_F(InputRangesTest, AFieldTheChoicesLeaveUnusedIsNotRanged) {
     }
 }
 
+// A force entry's centroid below the section or above it is refused with one message and one
+// range, the one its dialog gives it: greater than 0 and less than example 1's 72 in (1.8288 m).
+// A centroid below 0 used to be refused with the declared 0 to 1000 in and listed a second time
+// by the rule of the strands within the section, which gave the other range.
+TEST_F(InputRangesTest, AForceEntrysCentroidOutsideTheSectionHasTheOneRangeItsDialogGives) {
+    const struct {
+        double cg;  // in
+        int units;
+        const char* reason;
+    } cases[] = {
+        {-3, kUnitsUS, "CG at end is -3 in: enter a number greater than 0 and less than 72 in."},
+        {80, kUnitsUS, "CG at end is 80 in: enter a number greater than 0 and less than 72 in."},
+        // -3 x 0.0254 = -0.0762 m, 80 x 0.0254 = 2.032 m, 72 x 0.0254 = 1.8288 m
+        {-3, kUnitsMetric,
+         "CG at end is -0.0762 m: enter a number greater than 0 and less than 1.8288 m."},
+        {80, kUnitsMetric,
+         "CG at end is 2.032 m: enter a number greater than 0 and less than 1.8288 m."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        auto d = BuiltExample(SeedSimpleSpan);
+        d->m_nUnits = c.units;
+        d->m_nPretensionEntryMode = kEntryPrestressForce;
+        d->m_dPForceJacking = 800;
+        d->m_dPForceCgEnd = c.cg;
+        d->m_dPForceCgMid = 10;
+        const std::vector<RuleBreak> breaks = d->RuleBreaksOf();
+        ASSERT_EQ(breaks.size(), 1u) << "one message";
+        EXPECT_EQ(breaks[0].reason, c.reason);
+        EXPECT_EQ(breaks[0].dialog, "Prestressing (Pretensioning)");
+    }
+}
+
 /// The values just outside `v`'s range a test puts in its place (US units) that the design file
 /// can carry there: above the largest (at an open end, the end itself), below the least of a
 /// count that takes no 0, and a number that is no number or infinite. A template of no rows is a

@@ -220,34 +220,15 @@ TEST_F(PrestressTimeRulesTest, TheExamplesStrandsFitTheirTemplates) {
 }
 
 TEST_F(PrestressTimeRulesTest, TheStrandsLieWithinTheSection) {
-    // Example 1 entered as a force: its centroids within the 72 in girder.
+    // A force entry's centroids in a 72 in girder are ranged as the dialog ranges them, not by
+    // this rule (one message, one range: the ranges of a design file): its pattern, wherever it
+    // stands, takes no part.
     auto d = BuiltExample(1);
     d->m_nPretensionEntryMode = kEntryPrestressForce;
     d->m_dPForceJacking = 1000;
-    d->m_dPForceCgEnd = 12;
-    d->m_dPForceCgMid = 5;
-    EXPECT_FALSE(StrandLevelsFault(*d, *d, false));
     d->m_dPForceCgEnd = 200;
-    EXPECT_EQ(StrandLevelsFault(*d, *d, false)->reason,
-              "Force entry, CG at end is 200 in: enter a number greater than 0 and less than 72 "
-              "in: the force stands for strands that lie in the concrete, inside the section's "
-              "height of 72 in.");
-    EXPECT_EQ(StrandLevelsFault(*d, *d, true)->reason,
-              "Force entry, CG at end is 5.08 m: enter a number greater than 0 and less than "
-              "1.8288 m: the force stands for strands that lie in the concrete, inside the "
-              "section's height of 1.8288 m.");
-    // On each side of the faces: 0 and the full height are outside, a hair inside is inside.
-    for (const double cg : {0.0, 72.0, -1.0}) {
-        d->m_dPForceCgEnd = cg;
-        EXPECT_EQ(StrandLevelsFault(*d, *d, false)->field, 0) << cg;
-    }
-    for (const double cg : {0.01, 71.99}) {
-        d->m_dPForceCgEnd = cg;
-        EXPECT_FALSE(StrandLevelsFault(*d, *d, false)) << cg;
-    }
-    d->m_dPForceCgEnd = 12;
-    d->m_dPForceCgMid = 72;
-    EXPECT_EQ(StrandLevelsFault(*d, *d, false)->field, 1) << "the centroid at mid";
+    d->m_aEndRows[0][kRowStraightElevation] = 200;
+    EXPECT_FALSE(StrandLevelsFault(*d, *d, false));
     EXPECT_EQ(ForceCentroidRange(72).max, 72);
     EXPECT_TRUE(ForceCentroidRange(72).minOpen && ForceCentroidRange(72).maxOpen);
     EXPECT_EQ(StrandCentroidRange(72).max, 72);

@@ -7,6 +7,8 @@
 // distribution factors of 0 that designed a girder for no live load.
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "document/kordel_doc.h"
@@ -14,16 +16,22 @@
 
 namespace kordel::test {
 
-/// `d`'s prestress entered as a jacking force of `Pj` kip at its pattern's centroids, as
-/// Prestressing (Pretensioning) leaves it after "P-Force" and OK: the pattern's levels empty but
-/// for level 1, which holds the force's one draped strand at the centroids, and one strand group
-/// there.
-inline void EnterAsJackingForce(CKordelDoc& d, double Pj) {
-    const double cgEnd = d.m_dStrandCgEnd, cgMid = d.m_dStrandCgMid;  // in
+/// `d`'s prestress entered as a jacking force of `Pj` kip at its pattern's centroids, the pattern
+/// kept as it stands, as the files of earlier builds hold a force entry.
+inline void EnterForceKeepingPattern(CKordelDoc& d, double Pj) {
     d.m_nPretensionEntryMode = kEntryPrestressForce;
     d.m_dPForceJacking = Pj;
-    d.m_dPForceCgEnd = cgEnd;
-    d.m_dPForceCgMid = cgMid;
+    d.m_dPForceCgEnd = d.m_dStrandCgEnd;  // in
+    d.m_dPForceCgMid = d.m_dStrandCgMid;
+}
+
+/// `d`'s prestress entered as a jacking force of `Pj` kip at its pattern's centroids, as
+/// Prestressing (Pretensioning) leaves a design entered as a pattern after "P-Force" and OK: the
+/// pattern's levels empty but for level 1, which holds the force's one draped strand at the
+/// centroids, and one strand group there.
+inline void EnterAsJackingForce(CKordelDoc& d, double Pj) {
+    EnterForceKeepingPattern(d, Pj);
+    const double cgEnd = d.m_dPForceCgEnd, cgMid = d.m_dPForceCgMid;  // in
     for (int r = 0; r < kMaxPatternRows; ++r) {
         d.m_aEndRows[r][kRowStraightCount] = d.m_aEndRows[r][kRowDrapedCount] = 0;
         d.m_aDrapeRows[r][kRowStraightCount] = d.m_aDrapeRows[r][kRowDrapedCount] = 0;
@@ -35,6 +43,34 @@ inline void EnterAsJackingForce(CKordelDoc& d, double Pj) {
     d.m_nStrandGroupCount = 1;
     d.m_aStrandGroup[0] = StrandGroup{{1, cgEnd, cgMid, 0, 0, 0.75, 0}};
     d.m_nStrandCount = 1;
+}
+
+/// `d` as the files of earlier builds hold a force entry, which kept the strand pattern entered
+/// before it: the pattern's levels, its strand groups and what follows from them as `before`
+/// (the design before it was entered as a force) holds them. A design entered as a pattern
+/// stays as it is.
+inline void KeepPatternOf(CKordelDoc& d, const CKordelDoc& before) {
+    if (d.m_nPretensionEntryMode == kEntryStrandPattern) return;
+    std::copy(std::begin(before.m_aEndRows), std::end(before.m_aEndRows), d.m_aEndRows);
+    std::copy(std::begin(before.m_aDrapeRows), std::end(before.m_aDrapeRows), d.m_aDrapeRows);
+    std::copy(std::begin(before.m_aStrandGroup), std::end(before.m_aStrandGroup), d.m_aStrandGroup);
+    d.m_nStrandGroupCount = before.m_nStrandGroupCount;
+    d.m_nStrandCount = before.m_nStrandCount;
+    d.m_nTopPullStrandCount = before.m_nTopPullStrandCount;
+    d.m_nDrapedStrandRows = before.m_nDrapedStrandRows;
+}
+
+/// `d`'s force entry as a file of a layout before 3.02 holds it, with no fields of its own for
+/// it: the last row of the strand template (49) marked by an elevation of 999 with the jacking
+/// force in its positions, the centroids the draped elevations of level 1 of the end and the
+/// drape-point patterns, the rest of the pattern kept. A design entered as a pattern stays as it
+/// is.
+inline void PutForceInTemplateRow49(CKordelDoc& d) {
+    if (d.m_nPretensionEntryMode == kEntryStrandPattern) return;
+    d.m_adStrandTemplate[kMaxPatternRows - 1][kTemplateElevation] = 999;
+    d.m_adStrandTemplate[kMaxPatternRows - 1][kTemplatePositions] = d.m_dPForceJacking;
+    d.m_aEndRows[0][kRowDrapedElevation] = d.m_dPForceCgEnd;
+    d.m_aDrapeRows[0][kRowDrapedElevation] = d.m_dPForceCgMid;
 }
 
 /// `d` entered as a jacking force of 800 kip (EnterAsJackingForce), its centroid `cg` (the end's
@@ -128,15 +164,11 @@ inline const std::vector<UnsoundGirder>& UnsoundGirders() {
         // Example 1's force entry in its 72 in girder: the force's centroid inside the section.
         {"example 1 entered as a force whose centroid at the end is 0 in", 1, false,
          [](CKordelDoc& d) { EnterForceWithCentroid(d, &CKordelDoc::m_dPForceCgEnd, 0); },
-         "Force entry, CG at end is 0 in: enter a number greater than 0 and less than 72 in: the "
-         "force stands for strands that lie in the concrete, inside the section's height of 72 "
-         "in.",
+         "CG at end is 0 in: enter a number greater than 0 and less than 72 in.",
          ID_INPUT_PRETENSIONING, "CG at end: enter a number greater than 0 and less than 72 in."},
         {"example 1 entered as a force whose centroid at mid is the girder's height, shown in m", 1,
          true, [](CKordelDoc& d) { EnterForceWithCentroid(d, &CKordelDoc::m_dPForceCgMid, 72); },
-         "Force entry, CG at mid is 1.8288 m: enter a number greater than 0 and less than 1.8288 "
-         "m: the force stands for strands that lie in the concrete, inside the section's height "
-         "of 1.8288 m.",
+         "CG at mid is 1.8288 m: enter a number greater than 0 and less than 1.8288 m.",
          ID_INPUT_PRETENSIONING,
          "CG at mid: enter a number greater than 0 and less than 1.8288 m."},
         // End blocks on a section given by its properties alone: a box's solid end was the

@@ -21,6 +21,8 @@
 #include "document/filled_design.h"
 #include "platform/ui/recording_dc.h"
 #include "tests/app/desktop_test_support.h"
+#include "tests/document/design_layout.h"
+#include "tests/document/unsound_girders.h"
 
 namespace kordel::test {
 namespace {
@@ -85,8 +87,13 @@ TEST_F(PretensioningTest, EachStateEnablesItsControls) {
         EXPECT_FALSE(d.IsEnabled(IDC_PRETENSION_DRAPE_FRACTION));
         EXPECT_FALSE(d.IsEnabled(IDC_PRETENSION_XL));
 
-        // "P-Force": the jacking force instead of the pattern, one strand standing for it.
+        // "P-Force": the jacking force instead of the pattern. A force has no strands to count,
+        // lay end to end or average: the totals show none. The pattern stays as it was until
+        // OK, which drops it.
         EXPECT_FALSE(d.IsEnabled(IDC_PRETENSION_CG_END));
+        const CStrandPatDlgV3& dlg = Dlg(d);
+        const int groups = dlg.m_nGroupCount;  // example 1's 36 strands
+        const StrandGroup first = dlg.m_aGroups[0];
         d.Click(IDC_PRETENSION_ENTRY_FORCE);
         for (int id : {IDC_PRETENSION_DESIGN, IDC_PRETENSION_LAYOUT, IDC_PRETENSION_STRAND_LIST,
                        IDC_PRETENSION_PULL_FRAME, IDC_PRETENSION_TOP_LABEL})
@@ -94,16 +101,15 @@ TEST_F(PretensioningTest, EachStateEnablesItsControls) {
         for (int id : {IDC_PRETENSION_JACKING_FRAME, IDC_PRETENSION_PJACK, IDC_PRETENSION_CG_END,
                        IDC_PRETENSION_CG_MID, IDC_PRETENSION_PJACK_LABEL})
             EXPECT_TRUE(d.IsEnabled(id)) << id;
-        EXPECT_EQ(d.Text(IDC_PRETENSION_STRAND_COUNT), " 1");
-        EXPECT_EQ(d.Text(IDC_PRETENSION_CG_END_TEXT), "20.000");
-        EXPECT_EQ(d.Text(IDC_PRETENSION_CG_DRAPE_TEXT), " 6.000");
-        EXPECT_EQ(d.Text(IDC_PRETENSION_TOTAL_LENGTH), "    0.0");
+        for (int id : {IDC_PRETENSION_STRAND_COUNT, IDC_PRETENSION_TOTAL_LENGTH,
+                       IDC_PRETENSION_CG_END_TEXT, IDC_PRETENSION_CG_DRAPE_TEXT})
+            EXPECT_EQ(d.Text(id), "") << id;
         EXPECT_EQ(d.FocusId(), IDC_PRETENSION_PJACK);
-        const CStrandPatDlgV3& dlg = Dlg(d);
-        EXPECT_EQ(dlg.m_nGroupCount, 1);
-        EXPECT_EQ(dlg.m_aGroups[0], (StrandGroup{{1, 20, 6, 0, 0, 0.75, 0}}));
+        EXPECT_EQ(dlg.m_nGroupCount, groups);
+        EXPECT_EQ(dlg.m_aGroups[0], first);
 
         d.Click(IDC_PRETENSION_ENTRY_PATTERN);
+        EXPECT_EQ(d.Text(IDC_PRETENSION_STRAND_COUNT), "36") << "the pattern as it was";
         EXPECT_TRUE(d.IsEnabled(IDC_PRETENSION_DESIGN));
         EXPECT_FALSE(d.IsEnabled(IDC_PRETENSION_PJACK));
         EXPECT_FALSE(d.IsEnabled(IDC_PRETENSION_TOP_PULL)) << "the pull fractions stay disabled";
@@ -306,6 +312,11 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
          "CG at end: enter a number greater than 0 and less than 72 in.", withForce},
         {"a centroid on the girder's top face", IDC_PRETENSION_CG_MID, "72",
          "CG at mid: enter a number greater than 0 and less than 72 in.", withForce},
+        // One range below the girder and above it, as a design file is refused by.
+        {"a centroid below the girder at the end", IDC_PRETENSION_CG_END, "-3",
+         "CG at end: enter a number greater than 0 and less than 72 in.", withForce},
+        {"a centroid above the girder at the end", IDC_PRETENSION_CG_END, "80",
+         "CG at end: enter a number greater than 0 and less than 72 in.", withForce},
         {"a drape point past midspan", IDC_PRETENSION_DRAPE_FRACTION, "0.6",
          "Drape fraction: enter a number greater than 0 and at most 0.5."},
     };
@@ -320,6 +331,8 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
          "CG at end: enter a number greater than 0 and less than 1.8288 m.", withMetricForce},
         {"a metric centroid on the girder's top face", IDC_PRETENSION_CG_MID, "1.8288",
          "CG at mid: enter a number greater than 0 and less than 1.8288 m.", withMetricForce},
+        {"a metric centroid below the girder", IDC_PRETENSION_CG_END, "-0.0762",
+         "CG at end: enter a number greater than 0 and less than 1.8288 m.", withMetricForce},
     };
     for (const Refusal& c : metric) ExpectRefused(ID_INPUT_PRETENSIONING, c);
 }
@@ -369,35 +382,55 @@ TEST_F(PretensioningTest, OkWritesTheEditedPatternBackAndCancelChangesNothing) {
 }
 
 TEST_F(PretensioningTest, AChoiceThatClearsStrandsGivesThemBackAndOkSaysWhatItDrops) {
-    // Example 1: 36 strands, 8 of them draped. P-Force clears the pattern to the force entry's
-    // one strand and Straight clears the draped strands; the pattern is kept until OK, so that
-    // going back to the first choice gives it back as it was, to the last byte of the file.
-    ASSERT_EQ(Doc()->m_nStrandCount, 36);
-    const std::string path = temp / "ex1.kdx";
-    host.QueueFileName(path);
-    Choose(ID_FILE_SAVE_AS);
-    const std::string bytes = ReadFileBytes(path);
+    // A choice undone within the dialog leaves every byte of the file as it was. Example 1: 36
+    // strands, 8 of them draped. P-Force keeps the pattern until OK (a force counts no strands:
+    // the count shows none), Straight clears the draped strands at once and keeps them until
+    // OK, so that Draped @ gives them back. Example 4, a straight pattern whose strand groups
+    // stand where its strand list put them: Draped @ clears nothing, and Straight then builds no
+    // groups anew. US and metric.
     const struct {
         const char* what;
+        int seed;  // of "Initialize New Design"
         int away, back;
+        const char* shownAway;  // the strand count after the first choice
+        const char* shownBack;
     } roundTrips[] = {
-        {"P-Force, then Strand Pattern", IDC_PRETENSION_ENTRY_FORCE, IDC_PRETENSION_ENTRY_PATTERN},
-        {"Straight, then Drape @", IDC_PRETENSION_STRAIGHT, IDC_PRETENSION_DRAPED},
+        {"example 1, P-Force, then Strand Pattern", 0, IDC_PRETENSION_ENTRY_FORCE,
+         IDC_PRETENSION_ENTRY_PATTERN, "", "36"},
+        {"example 1, Straight, then Draped @", 0, IDC_PRETENSION_STRAIGHT, IDC_PRETENSION_DRAPED,
+         "28", "36"},
+        {"example 4, Draped @, then Straight", IDC_SEED_SPLICED, IDC_PRETENSION_DRAPED,
+         IDC_PRETENSION_STRAIGHT, nullptr, nullptr},
     };
     for (const auto& trip : roundTrips) {
-        SCOPED_TRACE(trip.what);
-        const std::size_t first = Messages().size();
-        Pretensioning([&trip](DialogDriver& d) {
-            d.Click(trip.away);
-            EXPECT_NE(d.Text(IDC_PRETENSION_STRAND_COUNT), "36") << "cleared at once";
-            d.Click(trip.back);
-            EXPECT_EQ(d.Text(IDC_PRETENSION_STRAND_COUNT), "36") << "given back";
-            d.Ok();
-            EXPECT_TRUE(d.Ended());
-        });
-        EXPECT_TRUE(MessagesSince(first).empty()) << MessagesSince(first).front();
-        Choose(ID_FILE_SAVE);
-        EXPECT_TRUE(ReadFileBytes(path) == bytes) << "the design as it was, to the last byte";
+        for (const bool metric : {false, true}) {
+            SCOPED_TRACE(std::string(trip.what) + (metric ? ", metric" : ", US"));
+            Doc()->SetModifiedFlag(false);
+            NewDesign(trip.seed);
+            if (metric) {
+                Doc()->m_nUnits = kUnitsMetric;
+                Main().m_nUnits = kUnitsMetric;
+            }
+            const std::string path = temp / "trip.kdx";
+            host.QueueFileName(path);
+            Choose(ID_FILE_SAVE_AS);
+            const std::string bytes = ReadFileBytes(path);
+            const std::size_t first = Messages().size();
+            Pretensioning([&trip](DialogDriver& d) {
+                const std::string count = d.Text(IDC_PRETENSION_STRAND_COUNT);
+                d.Click(trip.away);
+                EXPECT_EQ(d.Text(IDC_PRETENSION_STRAND_COUNT),
+                          trip.shownAway ? trip.shownAway : count);
+                d.Click(trip.back);
+                EXPECT_EQ(d.Text(IDC_PRETENSION_STRAND_COUNT),
+                          trip.shownBack ? trip.shownBack : count);
+                d.Ok();
+                EXPECT_TRUE(d.Ended());
+            });
+            EXPECT_TRUE(MessagesSince(first).empty()) << MessagesSince(first).front();
+            Choose(ID_FILE_SAVE);
+            EXPECT_TRUE(ReadFileBytes(path) == bytes) << "the design as it was, to the last byte";
+        }
     }
 
     // OK on a choice that drops strands asks first, naming them: No returns to the dialog with
@@ -442,8 +475,8 @@ TEST_F(PretensioningTest, AChoiceThatClearsStrandsGivesThemBackAndOkSaysWhatItDr
         EXPECT_EQ(Doc()->m_nStrandCount, c.strands);
     }
 
-    // A design entered as a force holds no pattern of strands: Strand Pattern and back to
-    // P-Force drops none, and OK asks nothing.
+    // A design entered as a force keeps the pattern it holds (here the force's one strand):
+    // Strand Pattern and back to P-Force drops nothing, and OK asks nothing.
     Doc()->SetModifiedFlag(false);
     NewDesign();
     Pretensioning([](DialogDriver& d) {
@@ -462,6 +495,75 @@ TEST_F(PretensioningTest, AChoiceThatClearsStrandsGivesThemBackAndOkSaysWhatItDr
         EXPECT_TRUE(d.Ended());
     });
     EXPECT_TRUE(MessagesSince(first).empty()) << MessagesSince(first).front();
+}
+
+// A force entry that keeps the pattern it was made from, as the files of earlier builds hold it
+// (the batch front analyses them), opens analysed. Prestressing (Pretensioning) OK'd as it
+// opened, alone or as the Input Wizard's last step, is taken and leaves every byte of the design:
+// the force is judged as a file's is, and its pattern, which no analysis takes, by nothing (its
+// end and drape-point counts put beside the force's one strand used to be refused as unequal).
+// Strand Pattern shows the pattern kept. US and metric; the present layout and the layout before
+// 3.02, which holds the force in the strand template's last row.
+TEST_F(PretensioningTest, AForceEntryKeepingItsPatternIsTakenByOkUnedited) {
+    for (const bool metric : {false, true}) {
+        for (const char* version : {kDesignFileVersion, "3.0"}) {
+            SCOPED_TRACE(std::string(metric ? "metric, " : "US, ") + version);
+            Doc()->SetModifiedFlag(false);
+            NewExampleDesign(1, metric);
+            // Example 1's 36 strands (8 draped), entered as 800 kip at their centroids.
+            EnterForceKeepingPattern(*Doc(), 800);
+            if (version != kDesignFileVersion) PutForceInTemplateRow49(*Doc());
+            ASSERT_EQ(Doc()->AnalyseOrHold(), std::nullopt);
+            const std::vector<std::uint8_t> file = UncheckedDesignFile(*Doc(), version);
+            const std::string path = temp / "force.kdx";
+            std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(file.data()),
+                       static_cast<std::streamsize>(file.size()));
+            host.ClearMessages();
+            Open(path);
+            ASSERT_EQ(Doc()->m_nPretensionEntryMode, kEntryPrestressForce);
+            EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+            const std::vector<std::uint8_t> opened = DesignBytes();
+
+            const std::size_t first = Messages().size();
+            Pretensioning([&](DialogDriver& d) {
+                EXPECT_TRUE(d.IsChecked(IDC_PRETENSION_ENTRY_FORCE));
+                EXPECT_EQ(d.Text(IDC_PRETENSION_STRAND_COUNT), "") << "a force counts no strands";
+                EXPECT_EQ(d.Text(IDC_PRETENSION_TOTAL_LENGTH), "");
+                d.Ok();
+                EXPECT_TRUE(d.Ended()) << "OK taken";
+            });
+            EXPECT_TRUE(MessagesSince(first).empty()) << MessagesSince(first).front();
+            EXPECT_TRUE(DesignBytes() == opened) << "OK unedited changes no byte";
+            if (version == kDesignFileVersion) {
+                Choose(ID_FILE_SAVE);
+                EXPECT_TRUE(ReadFileBytes(path) == std::string(file.begin(), file.end()))
+                    << "the file saved again is the same";
+            }
+
+            // The pattern kept is the one Strand Pattern shows.
+            Pretensioning([](DialogDriver& d) {
+                d.Click(IDC_PRETENSION_ENTRY_PATTERN);
+                EXPECT_EQ(d.Text(IDC_PRETENSION_STRAND_COUNT), "36");
+                d.Cancel();
+            });
+
+            // The Input Wizard ends on the same dialog: every step OK'd as it opened.
+            std::vector<int> shown;
+            for (int step = 0; step < 6; ++step) {
+                toolkit.QueueDialog([&shown](DialogDriver& d) {
+                    shown.push_back(d.TemplateId());
+                    d.Ok();
+                    EXPECT_TRUE(d.Ended()) << d.Caption() << " took its OK";
+                });
+            }
+            ASSERT_TRUE(Choose(ID_INPUT_WIZARD));
+            ASSERT_EQ(shown.size(), 6u);
+            EXPECT_EQ(shown.back(), IDD_PRETENSIONING);
+            EXPECT_TRUE(MessagesSince(first).empty()) << MessagesSince(first).front();
+            EXPECT_TRUE(DesignBytes() == opened) << "the wizard OK'd through changes no byte";
+        }
+    }
 }
 
 TEST_F(PretensioningTest, AMetricDesignComesBackUnchanged) {
@@ -711,6 +813,8 @@ TEST_F(PretensioningTest, ALevelTakesNoMoreStrandsThanItsTemplateHasPlacesFor) {
 
 TEST_F(PretensioningTest, TheDrawingsShowTheGirderTheCentroidLineAndTheStrandGroups) {
     CKordelDoc& doc = *Doc();
+    doc.m_dPForceCgEnd = 20;  // in
+    doc.m_dPForceCgMid = 6;
     Pretensioning([&](DialogDriver& d) {
         const auto profile = d.Paint(IDC_PRETENSION_PROFILE);
         // The centroid line: the one red dotted line, in three pieces bent at the drape points.
@@ -735,6 +839,20 @@ TEST_F(PretensioningTest, TheDrawingsShowTheGirderTheCentroidLineAndTheStrandGro
                 blue += op.hasFill && op.fill == platform::ui::Rgb(0, 0, 255) ? 1 : 0;
             EXPECT_EQ(blue, circles) << id;
         }
+        // A force entry draws the one strand it stands for, at its centroids: 20 in up at the
+        // end and 6 in at the drape point stand 14 in apart, 14 x the section's scale pixels.
+        d.Click(IDC_PRETENSION_ENTRY_FORCE);
+        std::vector<double> heights;  // of the circles' centres, pixels down
+        for (int id : {IDC_PRETENSION_END_SECTION, IDC_PRETENSION_DRAPE_SECTION}) {
+            const auto section = d.Paint(id);
+            for (const auto& op : section->OpsOf(RecordingDC::OpKind::Ellipse)) {
+                if (op.hasFill && op.fill == platform::ui::Rgb(0, 0, 255))
+                    heights.push_back((op.points[0].y + op.points[1].y) / 2);
+            }
+        }
+        ASSERT_EQ(heights.size(), 2u) << "one strand in each section";
+        EXPECT_NEAR(heights[1] - heights[0], 14 * dlg.m_dSectionScale, 1.5);
+        d.Click(IDC_PRETENSION_ENTRY_PATTERN);
 
         // Without the straight groups and the centroid line; the height fills the frame.
         d.Click(IDC_PRETENSION_SHOW_STRAIGHT);
