@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "document/girder_length_fit.h"
 #include "engine/checks/girder_stability.h"
 #include "handling_fixture.h"
 
@@ -368,6 +369,104 @@ TEST_F(HandlingExamplesTest, Example4ShippedOnBunksFarInCracksAtTheBunks) {
             EXPECT_NEAR(d->m_dShipLateralDeflection, 51.574210, 1e-5);
             EXPECT_NEAR(d->m_dShipCrackingSafetyFactor, c.fs, 2e-6);
             EXPECT_EQ(d->m_nShipCrackingSection, c.section);
+        }
+    }
+}
+
+// A truck support and a lifting point 0 ft from one end of a girder whose length is not exact in
+// binary, the others 10 ft and 6 ft from the other end: example 2 on a girder of 97.80 ft over its
+// span of 95 ft (end distance 1.4 ft), and example 4, spliced, of segments 63.1 + 2 + 63.1 + 2 +
+// 63.1 ft on a girder of 193.3 ft over 192.3 ft. No strand is developed or anchored at the very
+// end, whichever end it is: the prestress rows there are 0 and, with no tendon, the strength rows
+// count Aps = 0 and give Mr = 0; the support at the right end gives the rows of its mirror at the
+// left, with no message (the right end gave one per strand group, "The section 97.80 ft from the
+// left girder end lies off the girder, which is 97.80 ft long ...", and "Error in strand force
+// reduction routine. Code:none.", or "... lies outside the girder segments" on the spliced
+// girder, and counted Aps 3.81 in2 and Mr 2,509 k-ft at 97.80 ft of example 2). The tendons of
+// example 4, jacked from one end, lose force to friction along it and mirror nothing.
+TEST_F(HandlingExamplesTest, ASupportAtEitherGirderEndGivesTheRowsOfItsMirror) {
+    struct Girder {
+        int example;
+        double G, L;     // girder length and design span, ft
+        double segment;  // length of each of three segments, ft; 0: one piece
+    };
+    const Girder girders[] = {{2, 97.8, 95.0, 0.0}, {4, 193.3, 192.3, 63.1}};
+    using Field = double (HandlingStrengthArrays::*)[kStationCount][kImpactDirectionCount];
+    const Field fields[] = {&HandlingStrengthArrays::m_adAps,    &HandlingStrengthArrays::m_adDp,
+                            &HandlingStrengthArrays::m_adC,      &HandlingStrengthArrays::m_adFps,
+                            &HandlingStrengthArrays::m_adMoment, &HandlingStrengthArrays::m_adMu,
+                            &HandlingStrengthArrays::m_adPhiMn,  &HandlingStrengthArrays::m_adMr,
+                            &HandlingStrengthArrays::m_adMcr,    &HandlingStrengthArrays::m_adPhi,
+                            &HandlingStrengthArrays::m_adMrMcrRatio};
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        for (const Girder& g : girders) {
+            SCOPED_TRACE(testing::Message() << "example " << g.example << ", units " << units);
+            const bool mirrored = g.segment == 0;  // no tendon
+            // The supports at the left end (atLeft) or at the right end.
+            const auto handled = [&](bool atLeft) {
+                host.ClearMessages();
+                auto d = Example(g.example, units, [&](CKordelDoc& e) {
+                    const ProjectModel before = e;
+                    e.m_dGirderLength = e.m_dReleaseSpan = g.G;
+                    e.m_dDesignSpan = g.L;
+                    FollowGirderLength(before, LengthDependents(e));
+                    for (int s = 0; s < 3 && g.segment > 0; ++s)
+                        e.m_adSegments[s][kSegmentLength] = g.segment;
+                    e.m_bCheckStripping = e.m_bCheckHandling = 1;
+                    e.m_dShipSupportLeft = atLeft ? 0.0 : 10.0;
+                    e.m_dShipSupportRight = atLeft ? 10.0 : 0.0;
+                    e.m_dLiftSupportLeft = atLeft ? 0.0 : 6.0;
+                    e.m_dLiftSupportRight = atLeft ? 6.0 : 0.0;
+                });
+                for (const auto& m : host.Messages()) ADD_FAILURE() << m.text;
+                return d;
+            };
+            const auto left = handled(true);
+            const auto right = handled(false);
+            const double endOffset = left->m_ShippingArrays.m_dEndOffset;  // ft
+            EXPECT_EQ(left->m_adStationX[kStationLeftShip] + endOffset, 0.0);
+            EXPECT_NEAR(right->m_adStationX[kStationRightShip] + endOffset, g.G, 1e-12);
+            const struct {
+                const char* name;
+                HandlingStrengthArrays CKordelDoc::*record;
+                int leftEnd, rightEnd;  // stations at the left and at the right girder end
+            } stages[] = {
+                {"shipping", &CKordelDoc::m_ShippingArrays, kStationLeftShip, kStationRightShip},
+                {"lifting", &CKordelDoc::m_LiftingArrays, kStationLeftLift, kStationRightLift}};
+            for (const auto& stage : stages) {
+                const HandlingStrengthArrays& L = (*left).*stage.record;
+                const HandlingStrengthArrays& R = (*right).*stage.record;
+                const int l = stage.leftEnd, r = stage.rightEnd;
+                for (int dir : {kImpactDown, kImpactUp}) {
+                    SCOPED_TRACE(testing::Message() << stage.name << ", impact direction " << dir);
+                    const int ps = HandlingStressSlot(dir, kHandlingStressPretension);
+                    EXPECT_EQ(L.m_adStressTop[l][ps], 0.0);
+                    EXPECT_EQ(L.m_adStressBottom[l][ps], 0.0);
+                    EXPECT_EQ(R.m_adStressTop[r][ps], 0.0);
+                    EXPECT_EQ(R.m_adStressBottom[r][ps], 0.0);
+                    if (!mirrored) continue;
+                    // At the very end: no strand, no moment, no strength.
+                    EXPECT_EQ(L.m_adAps[l][dir], 0.0);
+                    EXPECT_EQ(L.m_adMr[l][dir], 0.0);
+                    EXPECT_EQ(R.m_adAps[r][dir], 0.0);
+                    EXPECT_EQ(R.m_adMr[r][dir], 0.0);
+                    for (const Field f : fields) {
+                        EXPECT_NEAR((R.*f)[r][dir], (L.*f)[l][dir],
+                                    1e-9 * std::max(1.0, std::fabs((L.*f)[l][dir])));
+                    }
+                    for (int entry = 0; entry < kHandlingStressEntryCount; ++entry) {
+                        const int slot = HandlingStressSlot(dir, entry);
+                        EXPECT_NEAR(R.m_adStressTop[r][slot], L.m_adStressTop[l][slot], 1e-9);
+                        EXPECT_NEAR(R.m_adStressBottom[r][slot], L.m_adStressBottom[l][slot],
+                                    1e-9);
+                    }
+                }
+            }
+            if (!mirrored) continue;
+            EXPECT_NEAR(right->m_dShipFailureSafetyFactor, left->m_dShipFailureSafetyFactor, 1e-9);
+            EXPECT_NEAR(right->m_dShipCrackingSafetyFactor, left->m_dShipCrackingSafetyFactor,
+                        1e-9);
+            EXPECT_NEAR(right->m_dLiftSafetyFactor, left->m_dLiftSafetyFactor, 1e-9);
         }
     }
 }
