@@ -66,6 +66,16 @@ int FlangeCrackingSectionOf(int governs, double a, double b) {
     return governs == kFlangeAtLeftSupport ? kCracksAtLeftSupport : kCracksAtRightSupport;
 }
 
+double LateralDeflectionOnSupports(double L, double a, double b, double w, double E, double Iyy) {
+    const double stiffness = 12.0 * E * Iyy * L;
+    if (!(stiffness > 0)) return 0.0;
+    const double l = L - a - b;         // ft
+    const double am = (a + b) / 2;      // mean overhang, ft
+    return 12.0 * 12.0 * 12.0 * w / stiffness *
+           (0.1 * std::pow(l, 5) - am * am * std::pow(l, 3) + 3 * std::pow(am, 4) * l +
+            1.2 * std::pow(am, 5));
+}
+
 HangingStability ComputeHangingStability(const HangingGirder& g) {
     HangingStability s;
     const double l = g.L - g.a - g.b;
@@ -74,12 +84,8 @@ HangingStability ComputeHangingStability(const HangingGirder& g) {
     s.yr = g.yt - g.camber * r;
     s.thetaI = s.yr > 0 ? s.ei / s.yr : 0.0;
 
-    const double stiffness = 12.0 * g.E * g.Iyy * g.L;
-    if (!(stiffness > 0)) return s;
-    const double am = (g.a + g.b) / 2;  // mean overhang
-    s.z0 = 12.0 * 12.0 * 12.0 * g.w / stiffness *
-           (0.1 * std::pow(l, 5) - am * am * std::pow(l, 3) + 3 * std::pow(am, 4) * l +
-            1.2 * std::pow(am, 5));
+    if (!(g.E * g.Iyy * g.L > 0)) return s;
+    s.z0 = LateralDeflectionOnSupports(g.L, g.a, g.b, g.w, g.E, g.Iyy);
     const FlangeCracking cracking = FirstCrackingFlange(g.fr, g.Iyy, g.btf, g.flange);
     s.thetaMax = cracking.thetaMax;
     s.governs = cracking.governs;
@@ -163,11 +169,6 @@ ShippingStability ComputeShippingStability(const TruckGirder& g, const TruckTopF
         }
     }
     return s;
-}
-
-double ShippingLateralDeflection(double z0Lift, double fci, double fc, double E, double Eci) {
-    if (!(fc > 0) || !(Eci > 0) || !(fci >= 0) || !(E >= 0)) return 0.0;
-    return std::sqrt(E / Eci) * std::sqrt(fci) * z0Lift / std::sqrt(fc);
 }
 
 }  // namespace kordel

@@ -91,6 +91,16 @@ FlangeCracking FirstCrackingFlange(double fr, double Iyy, double btf,
 /// crack alike (kCracksAtSupports).
 int FlangeCrackingSectionOf(int governs, double a, double b);
 
+/// Lateral deflection (in) of the centre of gravity of a girder `L` ft long, weighing `w` klf, on
+/// two supports `a` and `b` ft from its ends, under its weight applied laterally (bending about
+/// its weak axis, the modulus `E` ksi and the weak-axis inertia `Iyy` in4): with l = L - a - b
+/// and the mean overhang a' = (a + b) / 2, 12^3 w / (12 E Iyy L) (0.1 l^5 - a'^2 l^3 + 3 a'^4 l +
+/// 1.2 a'^5). The supports alone give it: the lifting devices for the hanging girder, the bunks
+/// for the girder on the truck. 0 when E Iyy L is not positive.
+/// Mast, Lateral Stability of Long Prestressed Concrete Beams, Part 1, PCI Journal Jan.-Feb.
+/// 1989
+double LateralDeflectionOnSupports(double L, double a, double b, double w, double E, double Iyy);
+
 /// A girder hanging from two lifting devices.
 struct HangingGirder {
     double L = 0;       ///< girder length, ft
@@ -120,8 +130,8 @@ struct HangingStability {
 
 /// Hanging girder: with l = L - a - b and r = SupportArcFactor(l, L),
 /// ei = InitialLateralEccentricity(L, l, 0.0625, 0.25) (half the sweep tolerance of 1/8 in per
-/// 10 ft, plus 1/4 in of device placement); yr = yt - camber r; z0 = 12^3 w / (12 E Iyy L)
-/// (0.1 l^5 - a'^2 l^3 + 3 a'^4 l + 1.2 a'^5) with a' = (a + b) / 2; theta_i = ei / yr (0 when
+/// 10 ft, plus 1/4 in of device placement); yr = yt - camber r; z0 =
+/// LateralDeflectionOnSupports(L, a, b, w, E, Iyy); theta_i = ei / yr (0 when
 /// yr is not positive); theta_max and `governs` by FirstCrackingFlange; FS = 1 / (z0 / yr +
 /// theta_i / theta_max), yr / z0 where no tilt cracks the flange (theta_max +infinity).
 /// FS is 0 where the girder has no margin: yr not positive (the roll axis through or below the
@@ -144,7 +154,9 @@ struct TruckGirder {
     double cgAboveRoad = 0;  ///< height of the girder's centre of gravity above the road, in
     double hr = 0;           ///< height of the roll centre above the road, in
     double zmax = 0;         ///< girder centreline to the centre of the dual tires, in
-    double z0 = 0;           ///< lateral deflection of the centre of gravity, in
+    /// Lateral deflection of the centre of gravity on the truck's supports under the weight
+    /// alone, in (LateralDeflectionOnSupports of the bunks, at the modulus of the shipping stage).
+    double z0 = 0;
     double thetaMax = 0;     ///< tilt angle at which the top flange cracks, rad
 };
 
@@ -214,11 +226,5 @@ struct ShippingStability {
 /// 1993; PCI Bridge Design Manual 3rd ed. Art. 8.10
 ShippingStability ComputeShippingStability(const TruckGirder& g, const TruckTopFlange& top,
                                            double impact);
-
-/// Lateral deflection (in) of the girder on the truck from the lateral deflection `z0Lift` (in)
-/// of the hanging girder: brought from the release strength `fci` to the 28-day strength `fc`
-/// (z0 varies as 1 / E, E as sqrt(f'c)), then scaled by sqrt(E / Eci) with the modulus of the
-/// stage `E` and the modulus at release `Eci` (ksi). 0 when fc or Eci is not positive.
-double ShippingLateralDeflection(double z0Lift, double fci, double fc, double E, double Eci);
 
 }  // namespace kordel

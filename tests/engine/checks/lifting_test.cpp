@@ -89,7 +89,7 @@ TEST_F(LiftingTest, ASectionWithNoIyyKnownLeavesItsStabilityUntold) {
 // the hanging girder has no margin (its factor 0), though mid-span alone gives 2.67. The same on
 // the truck, the strands as low at the bunks 12 ft in: -0.635235 ksi under the prestress alone,
 // cracked in either direction of the impact; no margin against cracking (mid-span alone gives
-// 1.99), the rollover as before.
+// 2.02), the rollover as before (shipping test: 2.989792).
 TEST_F(LiftingTest, AFlangeCrackedAtTheSupportsLeavesNoMargin) {
     RunHandlingChecks();
     const CKordelDoc& d = *doc;
@@ -104,7 +104,7 @@ TEST_F(LiftingTest, AFlangeCrackedAtTheSupportsLeavesNoMargin) {
     EXPECT_EQ(d.m_dShipCrackingTilt, 0.0);
     EXPECT_EQ(d.m_dShipCrackingSafetyFactor, 0.0);
     EXPECT_EQ(d.m_nShipCrackingSection, kCracksAtSupports);
-    EXPECT_NEAR(d.m_dShipFailureSafetyFactor, 2.941580, 1e-5);
+    EXPECT_NEAR(d.m_dShipFailureSafetyFactor, 2.989792, 1e-6);
 }
 
 // The lifting stresses and strength arrays at mid-span, 25 % handling impact:
