@@ -52,6 +52,7 @@ void ClearRollStability(CKordelDoc& d) {
     d.m_dShipCrackingSafetyFactor = 0;
     d.m_dShipFailureSafetyFactor = 0;
     d.m_nShipCrackingSection = kCracksAtMidLength;
+    d.m_nShipCrackedAtRest = 0;
 }
 
 }  // namespace
@@ -152,6 +153,7 @@ void CKordelDoc::CheckShipping() {
     m_dShipCrackingSafetyFactor = s.fsCracking;
     m_dShipFailureSafetyFactor = s.fsRollover;
     m_nShipCrackingSection = FlangeCrackingSectionOf(s.governs, a, b);
+    m_nShipCrackedAtRest = s.crackedAtRest;
 }
 
 }  // namespace kordel

@@ -120,7 +120,8 @@ std::optional<double> SegmentedStrandFraction(double x, std::span<const double[2
     for (const auto& segment : segments) {
         const double segmentLength = segment[kSegmentLength];
         a += segmentLength;
-        if (!PositionBeyond(x, a)) return ZoneFraction(std::min(x, a), a - segmentLength, a, length);
+        if (!PositionBeyond(x, a))
+            return ZoneFraction(std::min(x, a), a - segmentLength, a, length);
         a += segment[kSegmentClosure];
         if (!PositionBeyond(x, a)) return kClosurePourFraction;
     }

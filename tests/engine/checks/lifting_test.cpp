@@ -46,6 +46,7 @@ TEST_F(LiftingTest, HangingGirderMatchesHandCalculation) {
     EXPECT_NEAR(d.m_dLiftCrackingTilt, 0.106962, 1e-6);
     EXPECT_NEAR(d.m_dLiftSafetyFactor, 2.671679, 1e-5);
     EXPECT_EQ(d.m_nLiftCrackingSection, kCracksAtMidLength);
+    EXPECT_EQ(d.m_bLiftCrackedAtRest, 0);
     EXPECT_TRUE(host.Messages().empty());
 }
 
@@ -100,10 +101,14 @@ TEST_F(LiftingTest, AFlangeCrackedAtTheSupportsLeavesNoMargin) {
     EXPECT_EQ(d.m_dLiftCrackingTilt, 0.0);
     EXPECT_EQ(d.m_dLiftSafetyFactor, 0.0);
     EXPECT_EQ(d.m_nLiftCrackingSection, kCracksAtSupports);
+    EXPECT_EQ(d.m_bLiftCrackedAtRest, 1);
     EXPECT_NEAR(d.m_dLiftLateralDeflection, 7.745662, 1e-5) << "the rest as before";
     EXPECT_EQ(d.m_dShipCrackingTilt, 0.0);
     EXPECT_EQ(d.m_dShipCrackingSafetyFactor, 0.0);
     EXPECT_EQ(d.m_nShipCrackingSection, kCracksAtSupports);
+    // Cracked at rest under the load of either direction: no lateral deflection at cracking.
+    EXPECT_EQ(d.m_nShipCrackedAtRest, (1 << kImpactDown) | (1 << kImpactUp));
+    EXPECT_EQ(d.m_dShipLateralDeflection, 0.0);
     EXPECT_NEAR(d.m_dShipFailureSafetyFactor, 2.989792, 1e-6);
 }
 

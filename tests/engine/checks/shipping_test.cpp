@@ -84,6 +84,7 @@ TEST_F(ShippingTest, RollStabilityMatchesHandCalculation) {
     EXPECT_NEAR(d.m_dShipFailureDeflection, 10.430231, 1e-6);
     EXPECT_NEAR(d.m_dShipFailureSafetyFactor, 2.989792, 1e-6);
     EXPECT_EQ(d.m_nShipCrackingSection, kCracksAtMidLength);
+    EXPECT_EQ(d.m_nShipCrackedAtRest, 0);
     // Limits at f'ci: -0.0948 sqrt(5.5) held at -0.2; 0.6 x 5.5; -0.24 sqrt(5.5).
     EXPECT_EQ(d.m_dShipTensionAllowable, -0.2);
     EXPECT_NEAR(d.m_dShipCompressionAllowable, 3.3, 1e-12);
@@ -209,12 +210,16 @@ TEST(ShippingStabilityTest, EachFactorTakesTheDirectionThatGovernsIt) {
     EXPECT_NEAR(s.thetaFailure, 0.135440, 1e-6);
     EXPECT_NEAR(s.z0Failure, 8.700900, 1e-6);
     EXPECT_NEAR(s.fsRollover, 3.919094, 1e-6);
+    EXPECT_EQ(s.crackedAtRest, 0);
 
     // 100 % impact leaves the girder weightless going up: it cannot roll over then, but a flange
-    // that the prestress alone cracks has no margin.
+    // that the prestress alone cracks has no margin, cracked at rest with no deflection. Going
+    // down, k = 2, it is closed: -0.95 + 12 x 2000 / 15000 = 0.65 ksi.
     s = ComputeShippingStability(g, top, 1.0);
     EXPECT_EQ(s.fsCracking, 0.0);
     EXPECT_EQ(s.thetaMax, 0.0);
+    EXPECT_EQ(s.z0, 0.0);
+    EXPECT_EQ(s.crackedAtRest, 1 << kImpactUp);
     EXPECT_GT(s.fsRollover, 0.0);
     // With the flange closed under the prestress alone (fps = -0.3) only the downward direction,
     // k = 2, counts: theta_max = (0.5 - 0.3 + 1.6) 40000 / (240 x 2000) = 0.15 rad, r = 200 in,
@@ -223,6 +228,29 @@ TEST(ShippingStabilityTest, EachFactorTakesTheDirectionThatGovernsIt) {
     s = ComputeShippingStability(g, top, 1.0);
     EXPECT_NEAR(s.thetaMax, 0.15, 1e-12);
     EXPECT_NEAR(s.fsCracking, 26 / 10.08375, 1e-12);
+}
+
+// Two directions with no factor against cracking: going down, k = 1.3, the flange at mid-length
+// takes a tilt before it cracks, but less than the superelevation (a factor of 0); going up, k =
+// 0.7, it is cracked at rest. The girder of the hand cases above, fps = -1.45 ksi at mid-length:
+//   k = 1.3: ft = -1.45 + 12 x 1300 / 15000 = -0.41 ksi, margin 0.5 - 0.41 = 0.09 ksi, theta_max
+//      = 0.09 x 40000 / (20 x 12 x 1300) = 0.011538 rad < alpha = 0.02 rad: FS 0
+//   k = 0.7: ft = -1.45 + 0.56 = -0.89 ksi, past the rupture stress of -0.5: cracked at rest
+// The cracking results are the flange's cracked at rest, the graver of two factors of 0 (a tilt
+// of 0, no deflection at cracking), not the first direction's tilt of 0.011538 and z0 6.5 in.
+TEST(ShippingStabilityTest, AFlangeCrackedAtRestGivesTheCrackingResultsOnATie) {
+    const TruckGirder g = HandCaseTruck(80);
+    const TruckTopFlange top = HandCaseFlange({-1.45, 15000, 1000}, {0.1, 15000, 0});
+    const ShippingStability s = ComputeShippingStability(g, top, 0.3);
+    EXPECT_EQ(s.fsCracking, 0.0);
+    EXPECT_EQ(s.thetaMax, 0.0);
+    EXPECT_EQ(s.z0, 0.0);
+    EXPECT_EQ(s.governs, kFlangeAtMidLength);
+    EXPECT_EQ(s.crackedAtRest, 1 << kImpactUp);
+    // With no impact both directions carry the weight alone, -1.45 + 0.8 = -0.65 ksi: cracked at
+    // rest either way.
+    EXPECT_EQ(ComputeShippingStability(g, top, 0.0).crackedAtRest,
+              (1 << kImpactDown) | (1 << kImpactUp));
 }
 
 // A uniform girder 100 ft long on the truck, w = 1 klf, under its weight alone (no impact), its
@@ -441,13 +469,14 @@ TEST_F(HandlingExamplesTest, ASupportAtEitherGirderEndGivesTheRowsOfItsMirror) {
         double segment;  // length of each of three segments, ft; 0: one piece
     };
     const Girder girders[] = {{2, 97.8, 95.0, 0.0}, {4, 193.3, 192.3, 63.1}};
-    using Field = double (HandlingStrengthArrays::*)[kStationCount][kImpactDirectionCount];
-    const Field fields[] = {&HandlingStrengthArrays::m_adAps,    &HandlingStrengthArrays::m_adDp,
-                            &HandlingStrengthArrays::m_adC,      &HandlingStrengthArrays::m_adFps,
-                            &HandlingStrengthArrays::m_adMoment, &HandlingStrengthArrays::m_adMu,
-                            &HandlingStrengthArrays::m_adPhiMn,  &HandlingStrengthArrays::m_adMr,
-                            &HandlingStrengthArrays::m_adMcr,    &HandlingStrengthArrays::m_adPhi,
-                            &HandlingStrengthArrays::m_adMrMcrRatio};
+    using Field = double(HandlingStrengthArrays::*)[kStationCount][kImpactDirectionCount];
+    const Field fields[] = {
+        &HandlingStrengthArrays::m_adAps,       &HandlingStrengthArrays::m_adDp,
+        &HandlingStrengthArrays::m_adC,         &HandlingStrengthArrays::m_adFps,
+        &HandlingStrengthArrays::m_adMoment,    &HandlingStrengthArrays::m_adMu,
+        &HandlingStrengthArrays::m_adPhiMn,     &HandlingStrengthArrays::m_adMr,
+        &HandlingStrengthArrays::m_adMcr,       &HandlingStrengthArrays::m_adPhi,
+        &HandlingStrengthArrays::m_adMrMcrRatio};
     for (const int units : {kUnitsUS, kUnitsMetric}) {
         for (const Girder& g : girders) {
             SCOPED_TRACE(testing::Message() << "example " << g.example << ", units " << units);
@@ -507,8 +536,7 @@ TEST_F(HandlingExamplesTest, ASupportAtEitherGirderEndGivesTheRowsOfItsMirror) {
                     for (int entry = 0; entry < kHandlingStressEntryCount; ++entry) {
                         const int slot = HandlingStressSlot(dir, entry);
                         EXPECT_NEAR(R.m_adStressTop[r][slot], L.m_adStressTop[l][slot], 1e-9);
-                        EXPECT_NEAR(R.m_adStressBottom[r][slot], L.m_adStressBottom[l][slot],
-                                    1e-9);
+                        EXPECT_NEAR(R.m_adStressBottom[r][slot], L.m_adStressBottom[l][slot], 1e-9);
                     }
                 }
             }
