@@ -364,35 +364,46 @@ void WriteStageTables(ReportContext& ctx, const char* title, bool shipping, cons
     for (int s : upStations) WriteStrengthRow(ctx, H, s, kImpactUp);
 }
 
-// Where the top flange of the girder on its two supports cracks first (FlangeCrackingSection):
-// hanging from its lifting points, or on the truck's bunks.
-const char* FlangeSectionPlace(int section, bool shipping) {
+// Index of a FlangeCrackingSection in the tables of its places, mid-length for one outside them.
+int PlaceIndex(int section) {
+    return section >= kCracksAtMidLength && section <= kCracksAtRightSupport ? section
+                                                                             : kCracksAtMidLength;
+}
+
+// Where the top flange of the girder on its two supports cracks first (FlangeCrackingSection),
+// as the stability lines name it after the tilt: hanging from its lifting points, or on the
+// truck's bunks.
+const char* CrackingPlace(int section, bool shipping) {
+    static const char* const kLifting[] = {"(at mid-length)", "(at the lifting points)",
+                                           "(at the left lifting point)",
+                                           "(at the right lifting point)"};
+    static const char* const kShipping[] = {"(cracking at mid-length)", "(cracking at the bunks)",
+                                            "(cracking at the left bunk)",
+                                            "(cracking at the right bunk)"};
+    return shipping ? kShipping[PlaceIndex(section)] : kLifting[PlaceIndex(section)];
+}
+
+// The line that says why the tilt at cracking and the factor against cracking are 0 where the top
+// flange at `section` is cracked at rest: the prestress and the girder's weight crack it upright,
+// with no tilt (a reader would take the 0 for a girder that rolls over). On the truck
+// `atRest` holds the directions of the impact under whose load it is (m_nShipCrackedAtRest); the
+// note names the one where only one is.
+void AddCrackedAtRestNote(ReportContext& ctx, int section, bool shipping, int atRest) {
     static const char* const kLifting[] = {"at mid-length", "at the lifting points",
                                            "at the left lifting point",
                                            "at the right lifting point"};
     static const char* const kShipping[] = {"at mid-length", "at the bunks", "at the left bunk",
                                             "at the right bunk"};
-    const int i = section >= kCracksAtMidLength && section <= kCracksAtRightSupport
-                      ? section
-                      : kCracksAtMidLength;
-    return shipping ? kShipping[i] : kLifting[i];
-}
-
-// That place as the stability lines name it after a tilt: "(at the lifting points)",
-// "(cracking at the bunks)".
-std::string CrackingPlace(int section, bool shipping) {
-    return std::string(shipping ? "(cracking " : "(") + FlangeSectionPlace(section, shipping) + ")";
-}
-
-// The line that says why the tilt at cracking and the factor against cracking are 0 where the top
-// flange at `section` is cracked at rest: the prestress and the girder's weight crack it upright,
-// with no tilt (a reader would take the 0 for a girder that rolls over). On the truck `load`
-// names the direction of the impact under which it is (empty where it is under either).
-void AddCrackedAtRestNote(ReportContext& ctx, int section, bool shipping, const char* load) {
-    ctx.Add(
-        FormatCells("Note: the top flange %s is cracked at rest: prestress and girder weight%s "
-                    "crack it before any tilt.",
-                    FlangeSectionPlace(section, shipping), load));
+    const char* place = shipping ? kShipping[PlaceIndex(section)] : kLifting[PlaceIndex(section)];
+    const char* cracks =
+        !shipping || atRest == ((1 << kImpactDown) | (1 << kImpactUp))
+            ? " is cracked at rest: prestress and girder weight crack it before any tilt."
+        : atRest == 1 << kImpactDown
+            ? " is cracked at rest: prestress and girder weight (impact downward) crack it before "
+              "any tilt."
+            : " is cracked at rest: prestress and girder weight (impact upward) crack it before "
+              "any tilt.";
+    ctx.Add(std::string("Note: the top flange ") + place + cracks);
 }
 
 // What a stability line's cell prints: the result, or "--" where the section has no Iyy known
@@ -439,12 +450,12 @@ void WriteHandling(ReportContext& ctx) {
     ctx.Add(FormatCells("Lateral Deflection of the Beam:%s %s   Tilt Angle at Cracking :%s rad%s%s",
                         Num(Told(told, d.m_dLiftLateralDeflection) * len, 7, w).c_str(), unit,
                         Num(Told(told, d.m_dLiftCrackingTilt), 7, 3).c_str(), told ? " " : "",
-                        told ? CrackingPlace(d.m_nLiftCrackingSection, false).c_str() : ""));
+                        told ? CrackingPlace(d.m_nLiftCrackingSection, false) : ""));
     ctx.Add(FormatCells("Factor of Safety for Stability:%s",
                         FactorCell(told, d.m_dLiftSafetyFactor).c_str()));
     if (!told) AddWeakAxisUnknownNote(ctx);
     if (told && d.m_bLiftCrackedAtRest == 1)
-        AddCrackedAtRestNote(ctx, d.m_nLiftCrackingSection, false, "");
+        AddCrackedAtRestNote(ctx, d.m_nLiftCrackingSection, false, 0);
     ctx.Add(" ");
     ctx.Add(kPageBreakLine);
 }
@@ -488,7 +499,7 @@ void WriteShipping(ReportContext& ctx) {
                     "Tilt Angle at Failure            :%s rad%s%s",
                     Num(Told(told, d.m_dShipCrackingTilt), 7, 3).c_str(),
                     Num(Told(told, d.m_dShipFailureTilt), 7, 3).c_str(), told ? " " : "",
-                    told ? CrackingPlace(d.m_nShipCrackingSection, true).c_str() : ""));
+                    told ? CrackingPlace(d.m_nShipCrackingSection, true) : ""));
     // A flange cracked at rest cracks at no tilt and with no lateral deflection: the line names
     // none rather than the deflection the tilt would have gone with.
     const int atRest = told ? d.m_nShipCrackedAtRest : 0;
@@ -511,13 +522,7 @@ void WriteShipping(ReportContext& ctx) {
         FactorCell(told, d.m_dShipCrackingSafetyFactor).c_str(),
         FactorCell(told, d.m_dShipFailureSafetyFactor).c_str()));
     if (!told) AddWeakAxisUnknownNote(ctx);
-    if (atRest != 0) {
-        const int down = 1 << kImpactDown, up = 1 << kImpactUp;
-        const char* load = atRest == down ? " (impact downward)"
-                           : atRest == up ? " (impact upward)"
-                                          : "";
-        AddCrackedAtRestNote(ctx, d.m_nShipCrackingSection, true, load);
-    }
+    if (atRest != 0) AddCrackedAtRestNote(ctx, d.m_nShipCrackingSection, true, atRest);
     ctx.Add(" ");
     if (d.m_bDetensioningAnalysis == 0 || d.m_nPrestressType == kPostTensioned) ctx.PageBreak();
 }
