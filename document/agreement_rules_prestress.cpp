@@ -125,16 +125,16 @@ std::optional<RuleFault> StrandPitchFault(const double (*strandTemplate)[kMaxPat
     if (!(pitch.distance > 0) || diameterIn <= pitch.distance + kRowElevationTolerance)
         return std::nullopt;
     const platform::DeclaredField& d = decl::kStrandDiameter;
-    std::string name = d.name;  // built apart: GCC 12 warns falsely on a temporary's append
-    return Fault(
-        name + " of " + Held(d, diameterIn, metric) + " is more than the " +
+    std::string where = "along row " + std::to_string(pitch.level);
+    if (pitch.level != pitch.otherLevel)
+        where = "rows " + std::to_string(pitch.level) + " and " + std::to_string(pitch.otherLevel);
+    std::string text = d.name;
+    text += " of " + Held(d, diameterIn, metric) + " is more than the " +
             Held(d, pitch.distance, metric) +
-            " between neighbouring places of the strand template (" +
-            (pitch.level == pitch.otherLevel ? "along row " + std::to_string(pitch.level)
-                                             : "rows " + std::to_string(pitch.level) + " and " +
-                                                   std::to_string(pitch.otherLevel)) +
-            "): strands at neighbouring places would overlap.",
-        kStrandRuleDiameter);
+            " between neighbouring places of the strand template (";
+    text += where;
+    text += "): strands at neighbouring places would overlap.";
+    return Fault(text, kStrandRuleDiameter);
 }
 
 platform::NumberRange DrapeDistanceRange(double designSpanFt) {
