@@ -214,6 +214,9 @@ struct HandlingResults {
     double m_dLiftCrackingTilt = 0;         ///< tilt at which the top flange cracks theta_max, rad
     double m_dLiftSafetyFactor = 0;         ///< factor of safety against cracking
     int m_nLiftCrackingSection = 0;         ///< FlangeCrackingSection of m_dLiftCrackingTilt
+    /// Result: 1 where the top flange of m_nLiftCrackingSection is cracked at rest, under the
+    /// prestress and the girder's weight before any tilt (the tilt and the factor are 0 for it).
+    int m_bLiftCrackedAtRest = 0;
 
     // ---- Shipping: the girder on the truck ------------------------------------------------------
     double m_dShipCrackingTilt = 0;          ///< tilt angle at cracking theta_max, rad
@@ -222,7 +225,12 @@ struct HandlingResults {
     double m_dShipFailureDeflection = 0;     ///< lateral deflection at failure z'0, in
     double m_dShipCrackingSafetyFactor = 0;  ///< factor of safety against cracking
     int m_nShipCrackingSection = 0;          ///< FlangeCrackingSection of m_dShipCrackingTilt
-    double m_dShipFailureSafetyFactor = 0;   ///< factor of safety against rollover
+    /// Result: a bit (1 << HandlingImpactDirection) for each direction of the shipping impact
+    /// under whose load the top flange of m_nShipCrackingSection is cracked at rest, before any
+    /// tilt; 0 where neither is. Where one is, the cracking results are its: the tilt and the
+    /// factor of safety against cracking 0, and no lateral deflection at cracking (stored 0).
+    int m_nShipCrackedAtRest = 0;
+    double m_dShipFailureSafetyFactor = 0;  ///< factor of safety against rollover
 };
 
 }  // namespace kordel

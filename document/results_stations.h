@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 #include "document/model_limits.h"
 
@@ -56,6 +57,16 @@ inline bool PositionBefore(double a, double b) {
 /// True when position `a` lies right of position `b` by more than kPositionTolerance.
 inline bool PositionBeyond(double a, double b) {
     return a > b + kPositionTolerance;
+}
+
+/// Position `x` (ft from the left girder end) on a girder `G` ft long: x itself where it lies on
+/// the girder, the girder end where it lies past that end by no more than kPositionTolerance (a
+/// support placed at the right end, G - 0 - e from the left bearing plus e back, comes out a last
+/// bit past G), nullopt where it lies off the girder or is no number. Every check that asks
+/// whether a section lies on the girder asks this.
+inline std::optional<double> PositionOnGirder(double x, double G) {
+    if (!(x >= -kPositionTolerance && x <= G + kPositionTolerance)) return std::nullopt;
+    return x < 0.0 ? 0.0 : (x > G ? G : x);
 }
 
 /// Entries of m_adSavedDeckGeometry, in.

@@ -364,8 +364,15 @@ void WriteStageTables(ReportContext& ctx, const char* title, bool shipping, cons
     for (int s : upStations) WriteStrengthRow(ctx, H, s, kImpactUp);
 }
 
+// Index of a FlangeCrackingSection in the tables of its places, mid-length for one outside them.
+int PlaceIndex(int section) {
+    return section >= kCracksAtMidLength && section <= kCracksAtRightSupport ? section
+                                                                             : kCracksAtMidLength;
+}
+
 // Where the top flange of the girder on its two supports cracks first (FlangeCrackingSection),
-// as the stability lines name it: hanging from its lifting points, or on the truck's bunks.
+// as the stability lines name it after the tilt: hanging from its lifting points, or on the
+// truck's bunks.
 const char* CrackingPlace(int section, bool shipping) {
     static const char* const kLifting[] = {"(at mid-length)", "(at the lifting points)",
                                            "(at the left lifting point)",
@@ -373,10 +380,30 @@ const char* CrackingPlace(int section, bool shipping) {
     static const char* const kShipping[] = {"(cracking at mid-length)", "(cracking at the bunks)",
                                             "(cracking at the left bunk)",
                                             "(cracking at the right bunk)"};
-    const int i = section >= kCracksAtMidLength && section <= kCracksAtRightSupport
-                      ? section
-                      : kCracksAtMidLength;
-    return shipping ? kShipping[i] : kLifting[i];
+    return shipping ? kShipping[PlaceIndex(section)] : kLifting[PlaceIndex(section)];
+}
+
+// The line that says why the tilt at cracking and the factor against cracking are 0 where the top
+// flange at `section` is cracked at rest: the prestress and the girder's weight crack it upright,
+// with no tilt (a reader would take the 0 for a girder that rolls over). On the truck
+// `atRest` holds the directions of the impact under whose load it is (m_nShipCrackedAtRest); the
+// note names the one where only one is.
+void AddCrackedAtRestNote(ReportContext& ctx, int section, bool shipping, int atRest) {
+    static const char* const kLifting[] = {"at mid-length", "at the lifting points",
+                                           "at the left lifting point",
+                                           "at the right lifting point"};
+    static const char* const kShipping[] = {"at mid-length", "at the bunks", "at the left bunk",
+                                            "at the right bunk"};
+    const char* place = shipping ? kShipping[PlaceIndex(section)] : kLifting[PlaceIndex(section)];
+    const char* cracks =
+        !shipping || atRest == ((1 << kImpactDown) | (1 << kImpactUp))
+            ? " is cracked at rest: prestress and girder weight crack it before any tilt."
+        : atRest == 1 << kImpactDown
+            ? " is cracked at rest: prestress and girder weight (impact downward) crack it before "
+              "any tilt."
+            : " is cracked at rest: prestress and girder weight (impact upward) crack it before "
+              "any tilt.";
+    ctx.Add(std::string("Note: the top flange ") + place + cracks);
 }
 
 // What a stability line's cell prints: the result, or "--" where the section has no Iyy known
@@ -427,6 +454,8 @@ void WriteHandling(ReportContext& ctx) {
     ctx.Add(FormatCells("Factor of Safety for Stability:%s",
                         FactorCell(told, d.m_dLiftSafetyFactor).c_str()));
     if (!told) AddWeakAxisUnknownNote(ctx);
+    if (told && d.m_bLiftCrackedAtRest == 1)
+        AddCrackedAtRestNote(ctx, d.m_nLiftCrackingSection, false, 0);
     ctx.Add(" ");
     ctx.Add(kPageBreakLine);
 }
@@ -471,17 +500,21 @@ void WriteShipping(ReportContext& ctx) {
                     Num(Told(told, d.m_dShipCrackingTilt), 7, 3).c_str(),
                     Num(Told(told, d.m_dShipFailureTilt), 7, 3).c_str(), told ? " " : "",
                     told ? CrackingPlace(d.m_nShipCrackingSection, true) : ""));
+    // A flange cracked at rest cracks at no tilt and with no lateral deflection: the line names
+    // none rather than the deflection the tilt would have gone with.
+    const int atRest = told ? d.m_nShipCrackedAtRest : 0;
+    const bool deflectionAtCracking = told && atRest == 0;
     if (m) {
-        ctx.Add(
-            FormatCells("Lateral Deflection at Cracking   :%s m     "
-                        "Lateral Deflection at Failure    :%s m",
-                        Num(Told(told, d.m_dShipLateralDeflection) * kInToM, 7, 4).c_str(),
-                        Num(Told(told, d.m_dShipFailureDeflection) * kInToM, 7, 4).c_str()));
+        ctx.Add(FormatCells(
+            "Lateral Deflection at Cracking   :%s m     "
+            "Lateral Deflection at Failure    :%s m",
+            Num(Told(deflectionAtCracking, d.m_dShipLateralDeflection) * kInToM, 7, 4).c_str(),
+            Num(Told(told, d.m_dShipFailureDeflection) * kInToM, 7, 4).c_str()));
     } else {
         ctx.Add(
             FormatCells("Lateral Deflection at Cracking   :%s in    "
                         "Lateral Deflection at Failure    :%s in",
-                        Num(Told(told, d.m_dShipLateralDeflection), 7, 3).c_str(),
+                        Num(Told(deflectionAtCracking, d.m_dShipLateralDeflection), 7, 3).c_str(),
                         Num(Told(told, d.m_dShipFailureDeflection), 7, 3).c_str()));
     }
     ctx.Add(FormatCells(
@@ -489,6 +522,7 @@ void WriteShipping(ReportContext& ctx) {
         FactorCell(told, d.m_dShipCrackingSafetyFactor).c_str(),
         FactorCell(told, d.m_dShipFailureSafetyFactor).c_str()));
     if (!told) AddWeakAxisUnknownNote(ctx);
+    if (atRest != 0) AddCrackedAtRestNote(ctx, d.m_nShipCrackingSection, true, atRest);
     ctx.Add(" ");
     if (d.m_bDetensioningAnalysis == 0 || d.m_nPrestressType == kPostTensioned) ctx.PageBreak();
 }

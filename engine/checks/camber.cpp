@@ -181,7 +181,7 @@ ReleaseGirder ReleaseGirderOf(const CKordelDoc& d) {
     // stand with them on a girder released on its ends, are left out with them.
     for (int i = 0; i < kStationFixed1; ++i) {
         const double u = d.m_adStationX[i] + d.m_dEndDistance;  // ft from the left end
-        if (PositionBefore(u, 0.0) || PositionBeyond(u, g.G)) continue;
+        if (!PositionOnGirder(u, g.G)) continue;
         // Insertion by place along the girder; a station at the place of another follows it.
         int at = g.count++;
         for (; at > 0 && g.u[at - 1] > u; --at) {

@@ -184,7 +184,8 @@ Broken StationsOutOfPlace(const CKordelDoc& d) {
     if (!Near(x[kStationRightBearing], L))
         return Break(d, "station 100 at the right bearing", x[kStationRightBearing],
                      kStationRightBearing);
-    // On the girder: from its left end, eL left of the left bearing, to its right end.
+    // On the girder: from its left end, eL left of the left bearing, to its right end; a station
+    // is matched to the girder's ends as every check matches a section (PositionOnGirder).
     const double from = -d.m_dEndDistance - kLengthTolerance;
     const double to = L + d.m_dEndDistanceRight + kLengthTolerance;
     if (!(from <= 0.0 + kLengthTolerance))
@@ -197,7 +198,8 @@ Broken StationsOutOfPlace(const CKordelDoc& d) {
         const bool handlingStation = i >= kStationLeftLift && i <= kStationRightShip;
         const bool drapeStation = i == kStationLeftDrape || i == kStationRightDrape;
         if ((handlingStation && !handling) || (drapeStation && !draped)) continue;
-        if (!(x[i] >= from && x[i] <= to)) return Break(d, "station on the girder", x[i], i);
+        if (!PositionOnGirder(x[i] + d.m_dEndDistance, d.m_dGirderLength))
+            return Break(d, "station on the girder", x[i], i);
     }
     std::vector<StationPair> pairs = {
         {kStationLeftBearingFace, kStationRightBearingFace, "bearing faces in order"},

@@ -57,6 +57,7 @@ FlangeCracking FirstCrackingFlange(double fr, double Iyy, double btf,
             c.governs = i;
         }
     }
+    c.crackedAtRest = Iyy > 0 && btf > 0 && !(fr + flange[c.governs].ft > 0);
     return c;
 }
 
@@ -64,6 +65,16 @@ int FlangeCrackingSectionOf(int governs, double a, double b) {
     if (governs == kFlangeAtMidLength) return kCracksAtMidLength;
     if (IsRoundOffZero(a - b, std::max(a, b))) return kCracksAtSupports;
     return governs == kFlangeAtLeftSupport ? kCracksAtLeftSupport : kCracksAtRightSupport;
+}
+
+double LateralDeflectionOnSupports(double L, double a, double b, double w, double E, double Iyy) {
+    const double stiffness = 12.0 * E * Iyy * L;
+    if (!(stiffness > 0)) return 0.0;
+    const double l = L - a - b;     // ft
+    const double am = (a + b) / 2;  // mean overhang, ft
+    return 12.0 * 12.0 * 12.0 * w / stiffness *
+           (0.1 * std::pow(l, 5) - am * am * std::pow(l, 3) + 3 * std::pow(am, 4) * l +
+            1.2 * std::pow(am, 5));
 }
 
 HangingStability ComputeHangingStability(const HangingGirder& g) {
@@ -74,15 +85,12 @@ HangingStability ComputeHangingStability(const HangingGirder& g) {
     s.yr = g.yt - g.camber * r;
     s.thetaI = s.yr > 0 ? s.ei / s.yr : 0.0;
 
-    const double stiffness = 12.0 * g.E * g.Iyy * g.L;
-    if (!(stiffness > 0)) return s;
-    const double am = (g.a + g.b) / 2;  // mean overhang
-    s.z0 = 12.0 * 12.0 * 12.0 * g.w / stiffness *
-           (0.1 * std::pow(l, 5) - am * am * std::pow(l, 3) + 3 * std::pow(am, 4) * l +
-            1.2 * std::pow(am, 5));
+    if (!(g.E * g.Iyy * g.L > 0)) return s;
+    s.z0 = LateralDeflectionOnSupports(g.L, g.a, g.b, g.w, g.E, g.Iyy);
     const FlangeCracking cracking = FirstCrackingFlange(g.fr, g.Iyy, g.btf, g.flange);
     s.thetaMax = cracking.thetaMax;
     s.governs = cracking.governs;
+    s.crackedAtRest = cracking.crackedAtRest;
 
     if (!(s.yr > 0) || !(s.thetaMax > 0)) return s;  // no margin: fs stays 0
     const double demand = s.z0 / s.yr + s.thetaI / s.thetaMax;
@@ -126,18 +134,29 @@ ShippingStability ComputeShippingStability(const TruckGirder& g, const TruckTopF
                                            double impact) {
     ShippingStability s;
     bool cracking = false;  // a direction has set the cracking results
+    bool atRest = false;    // they are of a flange cracked at rest
     bool rollover = false;
-    for (const double k : {1 + impact, 1 - impact}) {
+    // The cracking results of a direction take the place of those standing where its factor is
+    // the lesser, or the same and its flange cracked at rest.
+    const auto takeCracking = [&](const FlangeCracking& flange, double z0, double fs) {
+        if (cracking &&
+            !(fs < s.fsCracking || (fs == s.fsCracking && flange.crackedAtRest && !atRest)))
+            return;
+        s.thetaMax = flange.thetaMax;
+        s.governs = flange.governs;
+        s.z0 = flange.crackedAtRest ? 0.0 : z0;
+        s.fsCracking = fs;
+        cracking = true;
+        atRest = flange.crackedAtRest;
+    };
+    for (const int direction : {kImpactDown, kImpactUp}) {
+        const double k = direction == kImpactDown ? 1 + impact : 1 - impact;
         if (IsRoundOffZero(k, std::max(1.0, std::fabs(impact))) || !(k > 0)) {
             // No downward weight: nothing tilts the girder. Only a flange that the prestress
             // alone cracks has no margin.
             for (int i = 0; i < kFlangeSectionCount; ++i) {
                 if (top.fr + top.at[i].fps > 0) continue;
-                s.thetaMax = 0;
-                s.governs = i;
-                s.z0 = 0;
-                s.fsCracking = 0;
-                cracking = true;
+                takeCracking({0.0, i, true}, 0.0, 0.0);
                 break;
             }
             continue;
@@ -148,13 +167,7 @@ ShippingStability ComputeShippingStability(const TruckGirder& g, const TruckTopF
         const FlangeCracking flange = CrackingUnderVerticalLoad(top, k);
         loaded.thetaMax = flange.thetaMax;
         const RollStability r = ComputeRollStability(loaded);
-        if (!cracking || r.fsCracking < s.fsCracking) {
-            s.thetaMax = loaded.thetaMax;
-            s.governs = flange.governs;
-            s.z0 = loaded.z0;
-            s.fsCracking = r.fsCracking;
-            cracking = true;
-        }
+        takeCracking(flange, loaded.z0, r.fsCracking);
         if (!rollover || r.fsRollover < s.fsRollover) {
             s.thetaFailure = r.thetaFailure;
             s.z0Failure = r.z0Failure;
@@ -162,12 +175,16 @@ ShippingStability ComputeShippingStability(const TruckGirder& g, const TruckTopF
             rollover = true;
         }
     }
+    // The directions under whose load the flange that gives the cracking results is cracked at
+    // rest (the prestress alone where a direction leaves no weight).
+    for (const int direction : {kImpactDown, kImpactUp}) {
+        if (!atRest) break;
+        const double k = direction == kImpactDown ? 1 + impact : 1 - impact;
+        const FlangeUnderWeight& at = top.at[s.governs];
+        const double ft = k > 0 ? UnderVerticalLoad(at, k).ft : at.fps;  // ksi
+        if (!(top.fr + ft > 0)) s.crackedAtRest |= 1 << direction;
+    }
     return s;
-}
-
-double ShippingLateralDeflection(double z0Lift, double fci, double fc, double E, double Eci) {
-    if (!(fc > 0) || !(Eci > 0) || !(fci >= 0) || !(E >= 0)) return 0.0;
-    return std::sqrt(E / Eci) * std::sqrt(fci) * z0Lift / std::sqrt(fc);
 }
 
 }  // namespace kordel

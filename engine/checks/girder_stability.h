@@ -74,13 +74,16 @@ TopFlange UnderVerticalLoad(const FlangeUnderWeight& f, double k);
 struct FlangeCracking {
     double thetaMax = 0;               ///< tilt angle at which the flange cracks, rad
     int governs = kFlangeAtMidLength;  ///< FlangeSection whose flange cracks first
+    /// The flange of `governs` is cracked at rest: the stress at its edge is at or past the
+    /// rupture stress with the girder upright (fr + ft not positive), so thetaMax is 0.
+    bool crackedAtRest = false;
 };
 
 /// The least CrackingTiltAngle of the top flange at mid-length and at each support (`flange`, by
 /// FlangeSection), with the rupture stress `fr` (ksi), the weak-axis inertia `Iyy` (in4) and the
 /// top flange width `btf` (in); `governs` is the first section that gives it, mid-length on a tie.
 /// +infinity where no section has a moment (no tilt cracks the flange), 0 where one is cracked
-/// before any tilt.
+/// before any tilt (`crackedAtRest`).
 /// PCI Recommended Practice for Lateral Stability of Precast, Prestressed Concrete Bridge
 /// Girders, CB-02-16, 2016 (the top flange checked along the girder)
 FlangeCracking FirstCrackingFlange(double fr, double Iyy, double btf,
@@ -90,6 +93,16 @@ FlangeCracking FirstCrackingFlange(double fr, double Iyy, double btf,
 /// from the left end and `b` from the right end (ft): supports alike distances from their ends
 /// crack alike (kCracksAtSupports).
 int FlangeCrackingSectionOf(int governs, double a, double b);
+
+/// Lateral deflection (in) of the centre of gravity of a girder `L` ft long, weighing `w` klf, on
+/// two supports `a` and `b` ft from its ends, under its weight applied laterally (bending about
+/// its weak axis, the modulus `E` ksi and the weak-axis inertia `Iyy` in4): with l = L - a - b
+/// and the mean overhang a' = (a + b) / 2, 12^3 w / (12 E Iyy L) (0.1 l^5 - a'^2 l^3 + 3 a'^4 l +
+/// 1.2 a'^5). The supports alone give it: the lifting devices for the hanging girder, the bunks
+/// for the girder on the truck. 0 when E Iyy L is not positive.
+/// Mast, Lateral Stability of Long Prestressed Concrete Beams, Part 1, PCI Journal Jan.-Feb.
+/// 1989
+double LateralDeflectionOnSupports(double L, double a, double b, double w, double E, double Iyy);
 
 /// A girder hanging from two lifting devices.
 struct HangingGirder {
@@ -116,12 +129,15 @@ struct HangingStability {
     double thetaMax = 0;  ///< tilt angle at which the top flange cracks, rad
     double fs = 0;        ///< factor of safety against cracking
     int governs = kFlangeAtMidLength;  ///< FlangeSection whose flange cracks first
+    /// The flange of `governs` is cracked at rest, before any tilt (FlangeCracking): thetaMax
+    /// and FS are 0 for that.
+    bool crackedAtRest = false;
 };
 
 /// Hanging girder: with l = L - a - b and r = SupportArcFactor(l, L),
 /// ei = InitialLateralEccentricity(L, l, 0.0625, 0.25) (half the sweep tolerance of 1/8 in per
-/// 10 ft, plus 1/4 in of device placement); yr = yt - camber r; z0 = 12^3 w / (12 E Iyy L)
-/// (0.1 l^5 - a'^2 l^3 + 3 a'^4 l + 1.2 a'^5) with a' = (a + b) / 2; theta_i = ei / yr (0 when
+/// 10 ft, plus 1/4 in of device placement); yr = yt - camber r; z0 =
+/// LateralDeflectionOnSupports(L, a, b, w, E, Iyy); theta_i = ei / yr (0 when
 /// yr is not positive); theta_max and `governs` by FirstCrackingFlange; FS = 1 / (z0 / yr +
 /// theta_i / theta_max), yr / z0 where no tilt cracks the flange (theta_max +infinity).
 /// FS is 0 where the girder has no margin: yr not positive (the roll axis through or below the
@@ -144,8 +160,10 @@ struct TruckGirder {
     double cgAboveRoad = 0;  ///< height of the girder's centre of gravity above the road, in
     double hr = 0;           ///< height of the roll centre above the road, in
     double zmax = 0;         ///< girder centreline to the centre of the dual tires, in
-    double z0 = 0;           ///< lateral deflection of the centre of gravity, in
-    double thetaMax = 0;     ///< tilt angle at which the top flange cracks, rad
+    /// Lateral deflection of the centre of gravity on the truck's supports under the weight
+    /// alone, in (LateralDeflectionOnSupports of the bunks, at the modulus of the shipping stage).
+    double z0 = 0;
+    double thetaMax = 0;  ///< tilt angle at which the top flange cracks, rad
 };
 
 /// Stability of the girder on the truck.
@@ -190,11 +208,17 @@ FlangeCracking CrackingUnderVerticalLoad(const TruckTopFlange& top, double k);
 struct ShippingStability {
     double thetaMax = 0;               ///< tilt angle at cracking, rad
     int governs = kFlangeAtMidLength;  ///< FlangeSection whose flange cracks first
-    double z0 = 0;                     ///< lateral deflection at cracking, in
-    double fsCracking = 0;             ///< factor of safety against cracking
-    double thetaFailure = 0;           ///< tilt angle at rollover, rad
-    double z0Failure = 0;              ///< lateral deflection at rollover, in
-    double fsRollover = 0;             ///< factor of safety against rollover
+    /// Lateral deflection at cracking, in: k z0 of the direction that gives the cracking results;
+    /// 0 where its flange is cracked at rest (no tilt cracks it, no deflection goes with it).
+    double z0 = 0;
+    double fsCracking = 0;  ///< factor of safety against cracking
+    /// Where the cracking results are of a flange cracked at rest: a bit (1 <<
+    /// HandlingImpactDirection) for each direction of the impact under whose vertical load the
+    /// flange of `governs` is cracked at rest, before any tilt; else 0.
+    int crackedAtRest = 0;
+    double thetaFailure = 0;  ///< tilt angle at rollover, rad
+    double z0Failure = 0;     ///< lateral deflection at rollover, in
+    double fsRollover = 0;    ///< factor of safety against rollover
 };
 
 /// The girder on the truck with the fraction `impact` of its weight acting downward (k = 1 +
@@ -203,22 +227,17 @@ struct ShippingStability {
 /// CrackingUnderVerticalLoad; the lateral deflection k z0 and the weight k w that overturns the
 /// girder against the truck's stiffness), and each factor of safety is the lesser of the two
 /// directions, with the tilt, its section and the lateral deflection of the direction that gives
-/// it. `g` holds the weight alone (its thetaMax is not read). A direction that leaves no downward
-/// weight (k not positive) cannot roll the girder over and is left out, for cracking too unless
-/// the prestress alone already cracks the flange at a section (fr + fps not positive), which
-/// gives 0 there. With the centre of gravity above the roll centre each factor of each section,
-/// as a function of k, rises to a single peak and falls after it, so the least of the sections
-/// and the two directions never rises as the impact grows: more load never makes the girder
-/// safer.
+/// it; where both give the same factor, a flange cracked at rest gives them (its factor is 0:
+/// cracked with no tilt at all, the graver of the two). `g` holds the weight alone (its thetaMax
+/// is not read). A direction that leaves no downward weight (k not positive) cannot roll the
+/// girder over and is left out, for cracking too unless the prestress alone already cracks the
+/// flange at a section (fr + fps not positive), which gives 0 there, cracked at rest. With the
+/// centre of gravity above the roll centre each factor of each section, as a function of k, rises
+/// to a single peak and falls after it, so the least of the sections and the two directions never
+/// rises as the impact grows: more load never makes the girder safer.
 /// Mast, Lateral Stability of Long Prestressed Concrete Beams, Part 2, PCI Journal Jan.-Feb.
 /// 1993; PCI Bridge Design Manual 3rd ed. Art. 8.10
 ShippingStability ComputeShippingStability(const TruckGirder& g, const TruckTopFlange& top,
                                            double impact);
-
-/// Lateral deflection (in) of the girder on the truck from the lateral deflection `z0Lift` (in)
-/// of the hanging girder: brought from the release strength `fci` to the 28-day strength `fc`
-/// (z0 varies as 1 / E, E as sqrt(f'c)), then scaled by sqrt(E / Eci) with the modulus of the
-/// stage `E` and the modulus at release `Eci` (ksi). 0 when fc or Eci is not positive.
-double ShippingLateralDeflection(double z0Lift, double fci, double fc, double E, double Eci);
 
 }  // namespace kordel

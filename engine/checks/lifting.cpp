@@ -39,6 +39,7 @@ void ClearHangingStability(CKordelDoc& d) {
     d.m_dLiftCrackingTilt = 0;
     d.m_dLiftSafetyFactor = 0;
     d.m_nLiftCrackingSection = kCracksAtMidLength;
+    d.m_bLiftCrackedAtRest = 0;
 }
 
 }  // namespace
@@ -123,12 +124,14 @@ void CKordelDoc::CheckLifting() {
         // Iyy: those results stay 0, which the report prints as what it cannot tell.
         m_dLiftLateralDeflection = m_dLiftCrackingTilt = m_dLiftSafetyFactor = 0;
         m_nLiftCrackingSection = kCracksAtMidLength;
+        m_bLiftCrackedAtRest = 0;
         return;
     }
     m_dLiftLateralDeflection = s.z0;
     m_dLiftCrackingTilt = s.thetaMax;
     m_dLiftSafetyFactor = s.fs;
     m_nLiftCrackingSection = FlangeCrackingSectionOf(s.governs, a, b);
+    m_bLiftCrackedAtRest = s.crackedAtRest ? 1 : 0;
 }
 
 }  // namespace kordel

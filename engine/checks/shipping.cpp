@@ -32,13 +32,6 @@ std::string RollStabilityProblems(const CKordelDoc& d) {
     if (weakAxis && !(d.m_dSectionIyy > 0))
         add("the weak-axis moment of inertia Iyy is not positive");
     if (!(d.m_dTopFlangeWidth > 0)) add("the top flange width is not positive");
-    if (!(d.m_dBeamFc > 0)) add("the 28-day strength f'c is not positive");
-    if (!(d.m_dStripFci > 0)) add("the release strength f'ci is not positive");
-    if (!(d.m_dBeamEci > 0)) add("the modulus of the girder concrete at release is not positive");
-    if (weakAxis && !(d.m_dLiftLateralDeflection > 0)) {
-        add("the lateral deflection of the hanging girder, from which the one on the truck is "
-            "derived, is not known");
-    }
     if (!std::isfinite(d.m_dImpactShipping)) add("the shipping impact is not a number");
     const double values[] = {d.m_dSuperElevation, d.m_dBeamCgAboveRoad, d.m_dRollCenterAboveRoad,
                              d.m_dDualTireDistance};
@@ -59,6 +52,7 @@ void ClearRollStability(CKordelDoc& d) {
     d.m_dShipCrackingSafetyFactor = 0;
     d.m_dShipFailureSafetyFactor = 0;
     d.m_nShipCrackingSection = kCracksAtMidLength;
+    d.m_nShipCrackedAtRest = 0;
 }
 
 }  // namespace
@@ -147,8 +141,10 @@ void CKordelDoc::CheckShipping() {
     g.cgAboveRoad = m_dBeamCgAboveRoad;
     g.hr = m_dRollCenterAboveRoad;
     g.zmax = m_dDualTireDistance;
-    g.z0 = ShippingLateralDeflection(m_dLiftLateralDeflection, m_dStripFci, m_dBeamFc,
-                                     StabilityModulus(m_dBeamDensity, fc), m_dBeamEci);
+    // The girder on the bunks, at the modulus of the strength it is shipped at: where it was
+    // lifted before has no part in it.
+    g.z0 = LateralDeflectionOnSupports(L, a, b, m_dBeamWeight, StabilityModulus(m_dBeamDensity, fc),
+                                       m_dSectionIyy);
     const ShippingStability s = ComputeShippingStability(g, top, m_dImpactShipping / 100);
     m_dShipCrackingTilt = s.thetaMax;
     m_dShipFailureTilt = s.thetaFailure;
@@ -157,6 +153,7 @@ void CKordelDoc::CheckShipping() {
     m_dShipCrackingSafetyFactor = s.fsCracking;
     m_dShipFailureSafetyFactor = s.fsRollover;
     m_nShipCrackingSection = FlangeCrackingSectionOf(s.governs, a, b);
+    m_nShipCrackedAtRest = s.crackedAtRest;
 }
 
 }  // namespace kordel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "document/results_stations.h"
+
 namespace kordel {
 namespace {
 
@@ -57,7 +59,9 @@ DebondCase DebondCaseOf(double dE, double dM) {
 
 bool DevelopedStrandStress(double x, double G, double dE, double dM, const StrandBond& b,
                            double& stress) {
-    if (x < 0.0 || x > G) return false;
+    const std::optional<double> on = PositionOnGirder(x, G);
+    if (!on) return false;
+    x = *on;
     const double G2 = G / 2.0;
     const double ld = b.ld;
     const double ldd = b.ldDebonded;
@@ -85,7 +89,9 @@ bool DevelopedStrandStress(double x, double G, double dE, double dM, const Stran
 }
 
 std::optional<double> BondedStrandFraction(double x, double Lg, double Lt, double dE, double dM) {
-    if (x < 0.0 || x > Lg) return std::nullopt;
+    const std::optional<double> on = PositionOnGirder(x, Lg);
+    if (!on) return std::nullopt;
+    x = *on;
     Lt = std::max(Lt, 0.0);
     const double h = Lg / 2.0;
     switch (DebondCaseOf(dE, dM)) {
@@ -102,16 +108,22 @@ std::optional<double> BondedStrandFraction(double x, double Lg, double Lt, doubl
 }
 
 std::optional<double> SegmentedStrandFraction(double x, std::span<const double[2]> segments,
-                                              double Lt) {
-    if (x < 0.0) return std::nullopt;
-    Lt = std::max(Lt, 0.0);
+                                              double length) {
+    // Before the girder's left end (beyond the position tolerance), or no position.
+    if (!(x >= -kPositionTolerance)) return std::nullopt;
+    x = std::max(x, 0.0);
+    length = std::max(length, 0.0);
     double a = 0.0;  // running length from the left girder end, ft
+    // A position matches a segment's or closure's end within the position tolerance: the girder's
+    // right end, a sum of segments and closures, may come out a last bit short of the station
+    // placed there.
     for (const auto& segment : segments) {
-        const double length = segment[kSegmentLength];
-        a += length;
-        if (x <= a) return ZoneFraction(x, a - length, a, Lt);
+        const double segmentLength = segment[kSegmentLength];
+        a += segmentLength;
+        if (!PositionBeyond(x, a))
+            return ZoneFraction(std::min(x, a), a - segmentLength, a, length);
         a += segment[kSegmentClosure];
-        if (x <= a) return kClosurePourFraction;
+        if (!PositionBeyond(x, a)) return kClosurePourFraction;
     }
     return std::nullopt;
 }

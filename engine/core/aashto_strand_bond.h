@@ -52,8 +52,9 @@ struct StrandBond {
 /// from 0 to fe over the transfer length, then linearly to fps at the development length (ld from
 /// a girder end, ldDebonded from the end of a debonded length), fps beyond; the stress at x is the
 /// smaller of the rise from the zone's start and the rise from its end, so that in a zone too
-/// short for the full stress neither end is credited with more than it develops. False, with
-/// `stress` untouched, when `x` lies off the girder (below 0 or beyond G).
+/// short for the full stress neither end is credited with more than it develops. A position past
+/// a girder end within kPositionTolerance is at that end (PositionOnGirder). False, with `stress`
+/// untouched, when `x` lies off the girder (below 0 or beyond G).
 // AASHTO LRFD 6th ed. Art. 5.11.4.1, 5.11.4.2 (Fig. C5.11.4.2-1) and 5.11.4.3; AASHTO Standard
 // Specifications 17th ed. Art. 9.27 and 9.28
 bool DevelopedStrandStress(double x, double G, double dE, double dM, const StrandBond& b,
@@ -70,8 +71,9 @@ inline constexpr double kClosurePourFraction = 1e-6;
 /// over the transfer length `Lt` ft from each end of the zone, and the fraction is the smaller of
 /// the build-up from the zone's start and from its end (so a zone shorter than 2 Lt never counts
 /// more than either end has anchored); 0 outside the zones. A zone of no length, a debonding
-/// that leaves nothing bonded, and the girder ends themselves give 0. nullopt when `x` lies off
-/// the girder (below 0 or beyond Lg).
+/// that leaves nothing bonded, and the girder ends themselves give 0; a position past a girder
+/// end within kPositionTolerance is at that end (PositionOnGirder). nullopt when `x` lies off the
+/// girder (below 0 or beyond Lg).
 // AASHTO LRFD 6th ed. Art. 5.11.4.1 (transfer length 60 db, the stress varying linearly over it)
 // and Art. 5.11.4.3 (debonded strands); AASHTO Standard Specifications 17th ed. Art. 9.20.2.4
 // (prestress force varying linearly over the transfer length of 50 db)
@@ -79,12 +81,15 @@ std::optional<double> BondedStrandFraction(double x, double Lg, double Lt, doubl
 
 /// Bonded fraction at `x` ft from the left end of a girder of several segments, the same for every
 /// strand group: walking the segments from the left end, in the segment that holds x (start s,
-/// end a) the force builds up over the transfer length `Lt` ft from both segment ends (the
-/// smaller of (x - s) / Lt, (a - x) / Lt and 1); inside the closure pour after a segment it is
+/// end a) the strands build up over `length` ft from both segment ends (the smaller of
+/// (x - s) / length, (a - x) / length and 1): the transfer length for the force they anchor, the
+/// development length for the stress they develop. Inside the closure pour after a segment it is
 /// kClosurePourFraction. `segments` are the rows (length ft, closure ft) of the segments in order.
-/// nullopt when x lies before the girder or beyond the last segment and its closure.
+/// A position before the girder's left end, or past a segment's or closure's end, by no more than
+/// kPositionTolerance is at that end. nullopt when x lies before the girder or beyond the last
+/// segment and its closure (beyond the tolerance), or is no number.
 // AASHTO LRFD 6th ed. Art. 5.11.4.1; AASHTO Standard Specifications 17th ed. Art. 9.20.2.4
 std::optional<double> SegmentedStrandFraction(double x, std::span<const double[2]> segments,
-                                              double Lt);
+                                              double length);
 
 }  // namespace kordel

@@ -20,12 +20,6 @@
 namespace kordel {
 namespace {
 
-/// d / length, the linear rise over `length`; a length of 0 or less rises at once.
-double Ramp(double d, double length) {
-    if (length > 0.0) return d / length;
-    return d > 0.0 ? 1.0 : 0.0;
-}
-
 void ShowDevelopmentMessage(const std::string& text) {
     platform::ShowMessage(text, platform::MsgButtons::Ok);
 }
@@ -101,7 +95,8 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
     if (forceEntry) groups = &forceResultant;
     const int nGroups = StrandGroupsDeveloped(*this);
     const int nTendons = TendonsInUse(*this);
-    const int nSegments = std::clamp(m_nSegments, 0, kMaxSegmentSlots);
+    const std::span<const double[2]> segments(m_adSegments,
+                                              std::clamp(m_nSegments, 0, kMaxSegmentSlots));
     // A one-piece girder is one segment of length G: the drape and the debonding apply. Only a
     // girder of several segments is developed segment by segment.
     const bool segmented = m_nSegments > 1;
@@ -176,32 +171,13 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
         if (segmented) {
             // Each segment end is a bond start or end over the development length; a closure
             // pour carries practically nothing.
-            bool found = false;
-            double running = 0.0;  // ft
-            for (int s = 0; s < nSegments && !found && x >= 0.0; ++s) {
-                const double length = m_adSegments[s][kSegmentLength];
-                running += length;
-                if (x <= running) {
-                    const double start = running - length;
-                    if (x <= start + ld)
-                        F = Ramp(x - start, ld);
-                    else if (x < running - ld)
-                        F = 1.0;
-                    else
-                        F = Ramp(running - x, ld);
-                    found = true;
-                    break;
-                }
-                running += m_adSegments[s][kSegmentClosure];
-                if (x <= running) {
-                    F = kClosurePourFraction;
-                    found = true;
-                }
-            }
-            if (!found && !offSegmentsShown) {
+            const std::optional<double> f = SegmentedStrandFraction(x, segments, ld);
+            if (f) {
+                F = *f;
+            } else if (!offSegmentsShown) {
                 double end = 0.0;  // ft, where the last segment or closure pour ends
-                for (int s = 0; s < nSegments; ++s)
-                    end += m_adSegments[s][kSegmentLength] + m_adSegments[s][kSegmentClosure];
+                for (const auto& segment : segments)
+                    end += segment[kSegmentLength] + segment[kSegmentClosure];
                 ShowDevelopmentMessage(
                     "The section " + units.Length(x) +
                     " from the left girder end lies outside the girder segments, which with "

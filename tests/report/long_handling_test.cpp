@@ -481,6 +481,98 @@ TEST_F(LongHandlingTest, TheTiltAtCrackingNamesWhereTheFlangeCracks) {
         << lines[shipTilt];
 }
 
+// A top flange cracked at rest, by the prestress and the girder's weight before any tilt, prints
+// its tilt at cracking and its factor of safety against cracking as 0 (what they are) and says
+// why in a note: a reader would take the 0 for a girder that rolls over. On the truck the line of
+// the lateral deflection at cracking prints "--" in its column (it printed z0 scaled by the impact
+// beside a tilt of 0: 6.056 in for example 3, or 2.596 by a tie-break alone), and the note names
+// the direction of the impact whose load cracks the flange where only one does. From the shipping
+// tables (ksi, tension negative; "-" the impact upward):
+//   example 3 as it stands, lifted 6 ft in, on bunks 10 ft in: at the lifting points -0.535
+//     against the rupture stress -0.509 (stability test); at the bunks P/S -0.551 with the
+//     girder's -0.044 (+) or -0.019 (-): -0.594 and -0.570, both past -0.509;
+//   example 2 on bunks 9 ft in: -0.446 - 0.067 = -0.514 (+) past -0.480, -0.446 - 0.029 = -0.475
+//     (-) short of it: the impact downward;
+//   example 1 on bunks 13 ft in: at mid-length -0.808 + 0.267 = -0.541 (-) past -0.537, -0.808 +
+//     0.623 = -0.185 (+) short of it, and the bunks' -0.519 and -0.477 short of it too: the impact
+//     upward;
+//   example 1 as it stands: the flange takes a tilt of 0.025 rad before it cracks (a factor of 0
+//     all the same, below the superelevation of 0.06 rad): no note, and its deflection prints.
+TEST_F(LongHandlingTest, AFlangeCrackedAtRestIsSaidSo) {
+    struct Case {
+        int example;
+        double bunks;              // ft from each end; 0: the example's own
+        const char* liftingNote;   // "": none
+        const char* shippingNote;  // "": none
+        const char* deflectionUS;  // the line of the lateral deflections
+        const char* deflectionMetric;
+    };
+    const Case cases[] = {
+        {3, 0,
+         "Note: the top flange at the lifting points is cracked at rest: prestress and girder "
+         "weight crack it before any tilt.",
+         "Note: the top flange at the bunks is cracked at rest: prestress and girder weight crack "
+         "it before any tilt.",
+         "Lateral Deflection at Cracking   :     -- in    Lateral Deflection at Failure    :  "
+         "5.704 "
+         "in",
+         "Lateral Deflection at Cracking   :     -- m     Lateral Deflection at Failure    : "
+         "0.1449 "
+         "m"},
+        {2, 9, "",
+         "Note: the top flange at the bunks is cracked at rest: prestress and girder weight "
+         "(impact "
+         "downward) crack it before any tilt.",
+         "Lateral Deflection at Cracking   :     -- in",
+         "Lateral Deflection at Cracking   :     -- m"},
+        {1, 13, "",
+         "Note: the top flange at mid-length is cracked at rest: prestress and girder weight "
+         "(impact upward) crack it before any tilt.",
+         "Lateral Deflection at Cracking   :     -- in",
+         "Lateral Deflection at Cracking   :     -- m"},
+        {1, 0, "", "", "Lateral Deflection at Cracking   :  1.915 in",
+         "Lateral Deflection at Cracking   : 0.0486 m"},
+    };
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "example " << c.example << ", bunks " << c.bunks
+                                            << " ft, units " << units);
+            auto doc = CheckedExample(c.example, units);
+            if (c.bunks > 0) {
+                doc->m_dShipSupportLeft = doc->m_dShipSupportRight = c.bunks;
+                doc->RunAnalysis();
+            }
+            const std::vector<std::string> lines = Lines(*doc);
+            const int liftingFactor = FindPrefix(lines, "Factor of Safety for Stability:");
+            const int shippingFactor = FindPrefix(lines, "Factor of Safety Against Cracking:");
+            ASSERT_NE(liftingFactor, -1);
+            ASSERT_NE(shippingFactor, -1);
+            // Each note follows its factor of safety.
+            const bool liftingNote = *c.liftingNote != 0, shippingNote = *c.shippingNote != 0;
+            EXPECT_EQ(lines[liftingFactor + 1], liftingNote ? c.liftingNote : " ");
+            EXPECT_EQ(lines[shippingFactor + 1], shippingNote ? c.shippingNote : " ");
+            if (liftingNote) {
+                EXPECT_EQ(lines[liftingFactor], "Factor of Safety for Stability:  0.000");
+            }
+            if (shippingNote) {
+                EXPECT_EQ(lines[shippingFactor].substr(0, 41),
+                          "Factor of Safety Against Cracking:  0.000");
+                const int tilt = FindPrefix(lines, "Tilt Angle at Cracking           :  0.000 rad");
+                EXPECT_NE(tilt, -1);
+            }
+            const int deflection = FindPrefix(lines, "Lateral Deflection at Cracking   :");
+            ASSERT_NE(deflection, -1);
+            EXPECT_EQ(
+                lines[deflection].rfind(units == kUnitsUS ? c.deflectionUS : c.deflectionMetric, 0),
+                0u)
+                << lines[deflection];
+            // Both cells keep their columns: the deflection at failure starts where it does.
+            EXPECT_EQ(lines[deflection].find("Lateral Deflection at Failure    :"), 48u);
+            EXPECT_FALSE(HoldsNonFinite(lines));
+        }
+    }
+}
+
 // Example 1 lifted 27.5, 31.8, 35 and 40 ft from each end of its 106 ft girder (past a quarter):
 // its file opens, the design analyses and the handling block prints. Hanging there, the girder's
 // weight no longer sags it at mid-length: its top holds the prestress's -0.808 ksi and the
@@ -512,7 +604,11 @@ TEST_F(LongHandlingTest, Example1LiftedFarInOpensAnalysesAndPrints) {
             EXPECT_NE(lines[tilt].find("Tilt Angle at Cracking :  0.000 rad (at mid-length)"),
                       std::string::npos)
                 << lines[tilt];
-            EXPECT_NE(Find(lines, "Factor of Safety for Stability:  0.000"), -1);
+            const int factor = Find(lines, "Factor of Safety for Stability:  0.000");
+            ASSERT_NE(factor, -1);
+            EXPECT_EQ(lines[factor + 1],
+                      "Note: the top flange at mid-length is cracked at rest: prestress and girder "
+                      "weight crack it before any tilt.");
             EXPECT_FALSE(HoldsNonFinite(lines));
         }
     }

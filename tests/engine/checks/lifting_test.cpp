@@ -46,6 +46,7 @@ TEST_F(LiftingTest, HangingGirderMatchesHandCalculation) {
     EXPECT_NEAR(d.m_dLiftCrackingTilt, 0.106962, 1e-6);
     EXPECT_NEAR(d.m_dLiftSafetyFactor, 2.671679, 1e-5);
     EXPECT_EQ(d.m_nLiftCrackingSection, kCracksAtMidLength);
+    EXPECT_EQ(d.m_bLiftCrackedAtRest, 0);
     EXPECT_TRUE(host.Messages().empty());
 }
 
@@ -89,7 +90,7 @@ TEST_F(LiftingTest, ASectionWithNoIyyKnownLeavesItsStabilityUntold) {
 // the hanging girder has no margin (its factor 0), though mid-span alone gives 2.67. The same on
 // the truck, the strands as low at the bunks 12 ft in: -0.635235 ksi under the prestress alone,
 // cracked in either direction of the impact; no margin against cracking (mid-span alone gives
-// 1.99), the rollover as before.
+// 2.02), the rollover as before (shipping test: 2.989792).
 TEST_F(LiftingTest, AFlangeCrackedAtTheSupportsLeavesNoMargin) {
     RunHandlingChecks();
     const CKordelDoc& d = *doc;
@@ -100,11 +101,15 @@ TEST_F(LiftingTest, AFlangeCrackedAtTheSupportsLeavesNoMargin) {
     EXPECT_EQ(d.m_dLiftCrackingTilt, 0.0);
     EXPECT_EQ(d.m_dLiftSafetyFactor, 0.0);
     EXPECT_EQ(d.m_nLiftCrackingSection, kCracksAtSupports);
+    EXPECT_EQ(d.m_bLiftCrackedAtRest, 1);
     EXPECT_NEAR(d.m_dLiftLateralDeflection, 7.745662, 1e-5) << "the rest as before";
     EXPECT_EQ(d.m_dShipCrackingTilt, 0.0);
     EXPECT_EQ(d.m_dShipCrackingSafetyFactor, 0.0);
     EXPECT_EQ(d.m_nShipCrackingSection, kCracksAtSupports);
-    EXPECT_NEAR(d.m_dShipFailureSafetyFactor, 2.941580, 1e-5);
+    // Cracked at rest under the load of either direction: no lateral deflection at cracking.
+    EXPECT_EQ(d.m_nShipCrackedAtRest, (1 << kImpactDown) | (1 << kImpactUp));
+    EXPECT_EQ(d.m_dShipLateralDeflection, 0.0);
+    EXPECT_NEAR(d.m_dShipFailureSafetyFactor, 2.989792, 1e-6);
 }
 
 // The lifting stresses and strength arrays at mid-span, 25 % handling impact:

@@ -2,7 +2,9 @@
 // 130 ft girder of the handling fixture.
 #include <cmath>
 #include <limits>
+#include <vector>
 
+#include "document/girder_length_fit.h"
 #include "engine/checks/girder_stability.h"
 #include "handling_fixture.h"
 
@@ -41,30 +43,32 @@ TruckTopFlange HandCaseFlange(const FlangeUnderWeight& mid, const FlangeUnderWei
 }
 
 // Truck supports 12 ft from each end, 20 % shipping impact, f'ci = 5.5 ksi for shipping
-// ("Use f'c in Shipping Analysis" off), f'c = 8 ksi, Eci = 4000 ksi, K_theta = 40500 in-k/rad,
-// alpha = 0.06 rad, centre of gravity 72 in and roll centre 24 in above the road, dual tires 36
-// in from the centreline (Mast's method for a girder on flexible supports, every term under the
-// same vertical load k W, k = 1.2 with the impact downward and 0.8 upward):
+// ("Use f'c in Shipping Analysis" off), K_theta = 40500 in-k/rad, alpha = 0.06 rad, centre of
+// gravity 72 in and roll centre 24 in above the road, dual tires 36 in from the centreline
+// (Mast's method for a girder on flexible supports, every term under the same vertical load k W,
+// k = 1.2 with the impact downward and 0.8 upward):
 //   l = 130 - 24 = 106 ft
-//   z0 of the hanging girder 7.745662 in (lifting test); brought to f'c:
-//      z0s = sqrt(5.5) x 7.745662 / sqrt(8) = 6.422364 in
-//   E = 33000 x 0.150^1.5 x sqrt(5.5) = 4496.061 ksi; z0 = sqrt(E / 4000) z0s = 6.808964 in
+//   z0 of the girder on its bunks, a = 12 ft, at the modulus of f'ci:
+//      E = 33000 x 0.150^1.5 x sqrt(5.5) = 4496.061 ksi
+//      0.1 l^5 - a^2 l^3 + 3 a^4 l + 1.2 a^5 = 1338225577.6 - 171506304 + 6594048 + 298598.4
+//         = 1173611920
+//      z0 = 12^3 x 0.799 / (12 x 4496.061 x 37634 x 130) x 1173611920 = 6.138721 in
 //   M0 = w l^2 / 8 - w a^2 / 2 = 0.799 (1404.5 - 72) = 1064.6675 k-ft (weight alone)
 //   fr = 0.24 sqrt(5.5) = 0.562850 ksi; top prestress stress -0.635235 ksi
 //   q = (106 / 130)^2 - 0.333 = 0.331852; ei = 13 x 0.125 q + 1.0 = 1.539260 in
 //   y = 1.8 + 72 - 24 = 49.8 in
 //   Downward, k = 1.2: M = 1277.6010 k-ft; ft50 = -0.635235 + 12 M / 15420.7345 = 0.358960 ksi
 //      theta_max = (0.562850 + 0.358960) 37634 / 21 / (12 M) = 0.107752 rad
-//      r = 40500 / (1.2 x 130 x 0.799) = 324.925388 in; z0 = 1.2 x 6.808964 = 8.170756 in
-//      FS cracking = (0.107752 - 0.06) r / (8.170756 x 0.107752 + 1.539260 + 49.8 x 0.107752)
-//         = 1.992860
+//      r = 40500 / (1.2 x 130 x 0.799) = 324.925388 in; z0 = 1.2 x 6.138721 = 7.366465 in
+//      FS cracking = (0.107752 - 0.06) r / (7.366465 x 0.107752 + 1.539260 + 49.8 x 0.107752)
+//         = 2.015292
 //      theta'_max = (36 - 24 x 0.06) / r + 0.06 = 0.166363 rad
-//      z'0 = (1 + 2.5 x 0.166363) 8.170756 = 11.569033 in
-//      FS rollover = (0.166363 - 0.06) r / (11.569033 x 0.166363 + 1.539260 + 49.8 x 0.166363)
-//         = 2.941580
+//      z'0 = (1 + 2.5 x 0.166363) 7.366465 = 10.430231 in
+//      FS rollover = (0.166363 - 0.06) r / (10.430231 x 0.166363 + 1.539260 + 49.8 x 0.166363)
+//         = 2.989792
 //   Upward, k = 0.8: M = 851.7340 k-ft; ft50 = 0.027561 ksi; theta_max = 0.103521 rad;
-//      r = 487.388081 in; z0 = 5.447171 in; FS cracking = 2.922334; FS rollover = 3.837885
-//   Both factors govern downward (the weight alone would give 2.380849 and 3.345776).
+//      r = 487.388081 in; z0 = 4.910977 in; FS cracking = 2.944854; FS rollover = 3.878006
+//   Both factors govern downward.
 // At the bunks, the strands 20 in below the centroid there, the top prestress 0.006755 ksi and
 // the overhang's -w a^2 / 2 = -57.528 k-ft: downward -69.0336 k-ft, ft = 0.006755 - 12 x 69.0336
 // / 15420.7345 = -0.046965 ksi, theta = (0.562850 - 0.046965) 37634 / 21 / (12 x 69.0336) =
@@ -73,13 +77,14 @@ TEST_F(ShippingTest, RollStabilityMatchesHandCalculation) {
     RaiseStrandsAtTheSupports();
     RunHandlingChecks();
     const CKordelDoc& d = *doc;
-    EXPECT_NEAR(d.m_dShipLateralDeflection, 8.170756, 1e-5);
+    EXPECT_NEAR(d.m_dShipLateralDeflection, 7.366465, 1e-6);
     EXPECT_NEAR(d.m_dShipCrackingTilt, 0.107752, 1e-6);
-    EXPECT_NEAR(d.m_dShipCrackingSafetyFactor, 1.992860, 1e-5);
+    EXPECT_NEAR(d.m_dShipCrackingSafetyFactor, 2.015292, 1e-6);
     EXPECT_NEAR(d.m_dShipFailureTilt, 0.166363, 1e-6);
-    EXPECT_NEAR(d.m_dShipFailureDeflection, 11.569033, 1e-5);
-    EXPECT_NEAR(d.m_dShipFailureSafetyFactor, 2.941580, 1e-5);
+    EXPECT_NEAR(d.m_dShipFailureDeflection, 10.430231, 1e-6);
+    EXPECT_NEAR(d.m_dShipFailureSafetyFactor, 2.989792, 1e-6);
     EXPECT_EQ(d.m_nShipCrackingSection, kCracksAtMidLength);
+    EXPECT_EQ(d.m_nShipCrackedAtRest, 0);
     // Limits at f'ci: -0.0948 sqrt(5.5) held at -0.2; 0.6 x 5.5; -0.24 sqrt(5.5).
     EXPECT_EQ(d.m_dShipTensionAllowable, -0.2);
     EXPECT_NEAR(d.m_dShipCompressionAllowable, 3.3, 1e-12);
@@ -87,19 +92,30 @@ TEST_F(ShippingTest, RollStabilityMatchesHandCalculation) {
     EXPECT_TRUE(host.Messages().empty());
 }
 
-TEST_F(ShippingTest, TruckSupportsDoNotMoveTheLateralDeflection) {
+// The girder on the truck rests on its bunks: where it hung from its lifting devices before has
+// no part in its stability (z0 took the hanging girder's, so that moving the devices moved every
+// shipping factor). Devices 10 ft in, then 20 ft in: the shipping results stand to the last bit,
+// while the hanging girder's z0 goes from 7.745662 in (lifting test) to 12^3 x 0.799 / (12 x
+// 4496.061 x 37634 x 130) (0.1 x 90^5 - 400 x 90^3 + 3 x 20^4 x 90 + 1.2 x 20^5) = 1.809429 in.
+TEST_F(ShippingTest, TheLiftingDevicesHaveNoPartInTheStabilityOnTheTruck) {
     RaiseStrandsAtTheSupports();
     RunHandlingChecks();
-    const double z0 = doc->m_dShipLateralDeflection;
-    const double fs = doc->m_dShipCrackingSafetyFactor;
-    doc->m_dShipSupportLeft = doc->m_dShipSupportRight = 20;
-    RunHandlingChecks();
-    EXPECT_EQ(doc->m_dShipLateralDeflection, z0);
-    EXPECT_NE(doc->m_dShipCrackingSafetyFactor, fs);
-    // Moving the lifting devices does.
+    const CKordelDoc& d = *doc;
+    const auto onTheTruck = [&d] {
+        return std::vector<double>{d.m_dShipLateralDeflection,    d.m_dShipFailureDeflection,
+                                   d.m_dShipCrackingTilt,         d.m_dShipFailureTilt,
+                                   d.m_dShipCrackingSafetyFactor, d.m_dShipFailureSafetyFactor};
+    };
+    const std::vector<double> before = onTheTruck();
     doc->m_dLiftSupportLeft = doc->m_dLiftSupportRight = 20;
     RunHandlingChecks();
-    EXPECT_NE(doc->m_dShipLateralDeflection, z0);
+    EXPECT_NEAR(d.m_dLiftLateralDeflection, 1.809429, 1e-6);
+    EXPECT_EQ(onTheTruck(), before);
+    // The bunks move it: 20 ft in too, the girder on them deflects as it hung from the devices,
+    // 1.809429 in, and 1.2 x that = 2.171315 in with the impact downward, which governs rollover.
+    doc->m_dShipSupportLeft = doc->m_dShipSupportRight = 20;
+    RunHandlingChecks();
+    EXPECT_NEAR(d.m_dShipFailureDeflection / (1 + 2.5 * d.m_dShipFailureTilt), 2.171315, 1e-6);
 }
 
 TEST_F(ShippingTest, TwentyEightDayStrengthAndItsTransformedSection) {
@@ -194,12 +210,16 @@ TEST(ShippingStabilityTest, EachFactorTakesTheDirectionThatGovernsIt) {
     EXPECT_NEAR(s.thetaFailure, 0.135440, 1e-6);
     EXPECT_NEAR(s.z0Failure, 8.700900, 1e-6);
     EXPECT_NEAR(s.fsRollover, 3.919094, 1e-6);
+    EXPECT_EQ(s.crackedAtRest, 0);
 
     // 100 % impact leaves the girder weightless going up: it cannot roll over then, but a flange
-    // that the prestress alone cracks has no margin.
+    // that the prestress alone cracks has no margin, cracked at rest with no deflection. Going
+    // down, k = 2, it is closed: -0.95 + 12 x 2000 / 15000 = 0.65 ksi.
     s = ComputeShippingStability(g, top, 1.0);
     EXPECT_EQ(s.fsCracking, 0.0);
     EXPECT_EQ(s.thetaMax, 0.0);
+    EXPECT_EQ(s.z0, 0.0);
+    EXPECT_EQ(s.crackedAtRest, 1 << kImpactUp);
     EXPECT_GT(s.fsRollover, 0.0);
     // With the flange closed under the prestress alone (fps = -0.3) only the downward direction,
     // k = 2, counts: theta_max = (0.5 - 0.3 + 1.6) 40000 / (240 x 2000) = 0.15 rad, r = 200 in,
@@ -208,6 +228,29 @@ TEST(ShippingStabilityTest, EachFactorTakesTheDirectionThatGovernsIt) {
     s = ComputeShippingStability(g, top, 1.0);
     EXPECT_NEAR(s.thetaMax, 0.15, 1e-12);
     EXPECT_NEAR(s.fsCracking, 26 / 10.08375, 1e-12);
+}
+
+// Two directions with no factor against cracking: going down, k = 1.3, the flange at mid-length
+// takes a tilt before it cracks, but less than the superelevation (a factor of 0); going up, k =
+// 0.7, it is cracked at rest. The girder of the hand cases above, fps = -1.45 ksi at mid-length:
+//   k = 1.3: ft = -1.45 + 12 x 1300 / 15000 = -0.41 ksi, margin 0.5 - 0.41 = 0.09 ksi, theta_max
+//      = 0.09 x 40000 / (20 x 12 x 1300) = 0.011538 rad < alpha = 0.02 rad: FS 0
+//   k = 0.7: ft = -1.45 + 0.56 = -0.89 ksi, past the rupture stress of -0.5: cracked at rest
+// The cracking results are the flange's cracked at rest, the graver of two factors of 0 (a tilt
+// of 0, no deflection at cracking), not the first direction's tilt of 0.011538 and z0 6.5 in.
+TEST(ShippingStabilityTest, AFlangeCrackedAtRestGivesTheCrackingResultsOnATie) {
+    const TruckGirder g = HandCaseTruck(80);
+    const TruckTopFlange top = HandCaseFlange({-1.45, 15000, 1000}, {0.1, 15000, 0});
+    const ShippingStability s = ComputeShippingStability(g, top, 0.3);
+    EXPECT_EQ(s.fsCracking, 0.0);
+    EXPECT_EQ(s.thetaMax, 0.0);
+    EXPECT_EQ(s.z0, 0.0);
+    EXPECT_EQ(s.governs, kFlangeAtMidLength);
+    EXPECT_EQ(s.crackedAtRest, 1 << kImpactUp);
+    // With no impact both directions carry the weight alone, -1.45 + 0.8 = -0.65 ksi: cracked at
+    // rest either way.
+    EXPECT_EQ(ComputeShippingStability(g, top, 0.0).crackedAtRest,
+              (1 << kImpactDown) | (1 << kImpactUp));
 }
 
 // A uniform girder 100 ft long on the truck, w = 1 klf, under its weight alone (no impact), its
@@ -325,36 +368,72 @@ TEST_F(HandlingExamplesTest, ShippingFactorsNeverRiseWithTheImpact) {
     }
 }
 
-// Example 4 (a 193 ft girder, w = 1.288333 klf, Iyy = 87170 in4, btf = 50.875 in, St = 30365.88
-// in3) shipped at f'ci = 7.5 ksi (fr = 0.24 sqrt 7.5 = 0.657267 ksi) with 40 % impact, K_theta =
-// 40500 in-k/rad, alpha = 0.06 rad, camber -4.498171 in, centre of gravity 108 in and roll
-// centre 24 in above the road (y = 79.501829 in), dual tires 36 in out; the hanging girder's z0
-// 40.354798 in brought to f'c = 9 ksi: z0 = sqrt(7.5 / 9) 40.354798 = 36.838722 in (E = Eci).
-// On bunks 42 ft from each end (0.218 L):
-//   at the bunks M = -w 42^2 / 2 = -1136.31 k-ft; the top prestress at the left bunk (P/S
+// Example 3 shipped on its bunks 10 ft from each end, lifted 3 ft in, then 12 ft in (which gave
+// z0 8.521 and 2.551 in, FS against rollover 2.010 and 2.181, by the lifting points). On the
+// truck it rests on the bunks alone: L = 106 ft, l = 86 ft, w = 767 in2 x 0.150 kcf / 144 =
+// 0.7989583 klf, Iyy = 37634 in4, shipped at f'ci = 4.5 ksi, E = 33000 x 0.150^1.5 x sqrt 4.5 =
+// 4066.840 ksi:
+//   z0 = 12^3 x 0.7989583 / (12 x 4066.840 x 37634 x 106) (0.1 x 86^5 - 10^2 x 86^3 + 3 x 10^4 x
+//      86 + 1.2 x 10^5) = 1380.6 / 1.946815e11 x (470427017.6 - 63605600 + 2580000 + 120000)
+//      = 2.904156 in
+//   40 % impact downward, k = 1.4: r = 40500 / (1.4 x 106 x 0.7989583) = 341.583584 in;
+//      theta'_max = (36 - 24 x 0.06) / r + 0.06 = 0.161176 rad;
+//      z'0 = (1 + 2.5 x 0.161176) 1.4 x 2.904156 = 5.704097 in
+//      q = (86 / 106)^2 - 0.333 = 0.325241, ei = 10.6 x 0.125 q + 1 = 1.430945 in
+//      y = 1.834806 (camber) + 108 - 24 = 85.834806 in
+//      FS rollover = 0.101176 r / (5.704097 x 0.161176 + 1.430945 + 85.834806 x 0.161176)
+//         = 2.135336 (upward, k = 0.6: 3.282186)
+TEST_F(HandlingExamplesTest, Example3OnItsBunksWhereverItWasLifted) {
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        for (const double lift : {3.0, 12.0}) {
+            SCOPED_TRACE(testing::Message() << "lifted " << lift << " ft in, units " << units);
+            auto d = Example(3, units, [lift](CKordelDoc& e) {
+                e.m_bCheckStripping = e.m_bCheckHandling = 1;
+                e.m_dShipSupportLeft = e.m_dShipSupportRight = 10;
+                e.m_dLiftSupportLeft = e.m_dLiftSupportRight = lift;
+            });
+            EXPECT_NEAR(d->m_dShipFailureTilt, 0.161176, 1e-6);
+            EXPECT_NEAR(d->m_dShipFailureDeflection, 5.704097, 1e-6);
+            EXPECT_NEAR(d->m_dShipFailureSafetyFactor, 2.135336, 1e-6);
+        }
+    }
+}
+
+// Example 4 (a 193 ft girder, w = 1.2883333 klf, Iyy = 87170 in4, btf = 50.875 in, St = 30365.88
+// in3) shipped at f'ci = 7.5 ksi (fr = 0.24 sqrt 7.5 = 0.657267 ksi, E = 33000 x 0.150^1.5 x
+// sqrt 7.5 = 5250.268 ksi) with 40 % impact, K_theta = 40500 in-k/rad, alpha = 0.06 rad, camber
+// -4.498171 in, centre of gravity 108 in and roll centre 24 in above the road (y = 79.501829 in),
+// dual tires 36 in out; z0 = 12^3 w / (12 E Iyy L) (0.1 l^5 - a^2 l^3 + 3 a^4 l + 1.2 a^5) of
+// the girder on its bunks a from each end.
+// On bunks 42 ft from each end (0.218 L), l = 109 ft:
+//   z0 = 1728 x 1.2883333 / (12 x 5250.268 x 87170 x 193) (1538623954.9 - 2284431156 +
+//   1017524592 + 156829478.4) = 0.900084 in, 1.4 x that = 1.260118 in downward.
+//   At the bunks M = -w 42^2 / 2 = -1136.31 k-ft; the top prestress at the left bunk (P/S
 //   -0.011797, P/T +0.514847 ksi, the shipping table's) 0.503050 ksi; downward, k = 1.4:
 //   ft = 0.503050 - 12 x 1.4 x 1136.31 / 30365.88 = -0.125616 ksi; theta = (0.657267 -
 //   0.125616) 87170 / 25.4375 / (12 x 1.4 x 1136.31) = 0.095436 rad; at mid-span M = 1.4 x
 //   777.026 k-ft, ft = -0.458187 + 12 x 1087.836 / 30365.88 = -0.028295 ksi, theta = 0.165112
-//   rad: the bunks govern. r = 40500 / (1.4 x 193 x 1.288333) = 116.343345 in, z0 = 1.4 x
-//   36.838722 = 51.574210 in; l / L = 109 / 193, q = -0.014038, ei = 19.3 x 0.125 x 0.014038 + 1
-//   = 1.033868 in; FS = (0.095436 - 0.06) r / (51.574210 x 0.095436 + 1.033868 + 79.501829 x
-//   0.095436) = 0.304414 (upward, k = 0.6: the bunks 0.373153 rad, mid-span 0.234793 rad, FS
-//   1.906413). Mid-span's tilt and ei = 0.966132 in gave 0.541.
-// On its own bunks, 10 ft from each end: at the bunks -64.417 k-ft against the prestress's
-//   1.930541 ksi (the post-tensioning anchored there), theta 8.08 rad downward; mid-span, 4755.399
-//   k-ft, ft = -0.458187 + 12 x 1.4 x 4755.399 / 30365.88 = 2.172750 ksi, theta = 2.830017 x
-//   87170 / 25.4375 / (12 x 1.4 x 4755.399) = 0.121391 rad governs; q = 0.470485, ei = 2.135044
-//   in; FS = 0.061391 r / (51.574210 x 0.121391 + 2.135044 + 79.501829 x 0.121391) = 0.395778.
+//   rad: the bunks govern. r = 40500 / (1.4 x 193 x 1.2883333) = 116.343345 in; l / L = 109 /
+//   193, q = -0.014038, ei = 19.3 x 0.125 x 0.014038 + 1 = 1.033868 in; FS = (0.095436 - 0.06) r
+//   / (1.260118 x 0.095436 + 1.033868 + 79.501829 x 0.095436) = 0.471631 (upward, k = 0.6: the
+//   bunks 0.373153 rad, mid-span 0.234793 rad, FS 2.393218).
+// On its own bunks, 10 ft from each end, l = 173 ft: z0 = 1728 x 1.2883333 / (12 x 5250.268 x
+//   87170 x 193) (15496389209.3 - 517771700 + 5190000 + 120000) = 31.471003 in, 1.4 x that =
+//   44.059404 in. At the bunks -64.417 k-ft against the prestress's 1.930541 ksi (the
+//   post-tensioning anchored there), theta 8.08 rad downward; mid-span, 4755.399 k-ft, ft =
+//   -0.458187 + 12 x 1.4 x 4755.399 / 30365.88 = 2.172750 ksi, theta = 2.830017 x 87170 /
+//   25.4375 / (12 x 1.4 x 4755.399) = 0.121391 rad governs; q = 0.470485, ei = 2.135044 in; FS =
+//   0.061391 r / (44.059404 x 0.121391 + 2.135044 + 79.501829 x 0.121391) = 0.416850.
 TEST_F(HandlingExamplesTest, Example4ShippedOnBunksFarInCracksAtTheBunks) {
     struct Case {
         double a;      // ft from each end
         double theta;  // rad
+        double z0;     // in, downward
         double fs;
         int section;
     };
-    const Case cases[] = {{42.0, 0.095436, 0.304414, kCracksAtSupports},
-                          {10.0, 0.121391, 0.395778, kCracksAtMidLength}};
+    const Case cases[] = {{42.0, 0.095436, 1.260118, 0.471631, kCracksAtSupports},
+                          {10.0, 0.121391, 44.059404, 0.416850, kCracksAtMidLength}};
     for (const int units : {kUnitsUS, kUnitsMetric}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.a << " ft, units " << units);
@@ -365,9 +444,107 @@ TEST_F(HandlingExamplesTest, Example4ShippedOnBunksFarInCracksAtTheBunks) {
             EXPECT_NEAR(d->m_ShippingArrays.m_adMoment[kStationLeftShip][kImpactDown] / 1.4,
                         -1.288333 * c.a * c.a / 2, 0.01);
             EXPECT_NEAR(d->m_dShipCrackingTilt, c.theta, 2e-6);
-            EXPECT_NEAR(d->m_dShipLateralDeflection, 51.574210, 1e-5);
+            EXPECT_NEAR(d->m_dShipLateralDeflection, c.z0, 1e-6);
             EXPECT_NEAR(d->m_dShipCrackingSafetyFactor, c.fs, 2e-6);
             EXPECT_EQ(d->m_nShipCrackingSection, c.section);
+        }
+    }
+}
+
+// A truck support and a lifting point 0 ft from one end of a girder whose length is not exact in
+// binary, the others 10 ft and 6 ft from the other end: example 2 on a girder of 97.80 ft over its
+// span of 95 ft (end distance 1.4 ft), and example 4, spliced, of segments 63.1 + 2 + 63.1 + 2 +
+// 63.1 ft on a girder of 193.3 ft over 192.3 ft. No strand is developed or anchored at the very
+// end, whichever end it is: the prestress rows there are 0 and, with no tendon, the strength rows
+// count Aps = 0 and give Mr = 0; the support at the right end gives the rows of its mirror at the
+// left, with no message (the right end gave one per strand group, "The section 97.80 ft from the
+// left girder end lies off the girder, which is 97.80 ft long ...", and "Error in strand force
+// reduction routine. Code:none.", or "... lies outside the girder segments" on the spliced
+// girder, and counted Aps 3.81 in2 and Mr 2,509 k-ft at 97.80 ft of example 2). The tendons of
+// example 4, jacked from one end, lose force to friction along it and mirror nothing.
+TEST_F(HandlingExamplesTest, ASupportAtEitherGirderEndGivesTheRowsOfItsMirror) {
+    struct Girder {
+        int example;
+        double G, L;     // girder length and design span, ft
+        double segment;  // length of each of three segments, ft; 0: one piece
+    };
+    const Girder girders[] = {{2, 97.8, 95.0, 0.0}, {4, 193.3, 192.3, 63.1}};
+    using Field = double(HandlingStrengthArrays::*)[kStationCount][kImpactDirectionCount];
+    const Field fields[] = {
+        &HandlingStrengthArrays::m_adAps,       &HandlingStrengthArrays::m_adDp,
+        &HandlingStrengthArrays::m_adC,         &HandlingStrengthArrays::m_adFps,
+        &HandlingStrengthArrays::m_adMoment,    &HandlingStrengthArrays::m_adMu,
+        &HandlingStrengthArrays::m_adPhiMn,     &HandlingStrengthArrays::m_adMr,
+        &HandlingStrengthArrays::m_adMcr,       &HandlingStrengthArrays::m_adPhi,
+        &HandlingStrengthArrays::m_adMrMcrRatio};
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        for (const Girder& g : girders) {
+            SCOPED_TRACE(testing::Message() << "example " << g.example << ", units " << units);
+            const bool mirrored = g.segment == 0;  // no tendon
+            // The supports at the left end (atLeft) or at the right end.
+            const auto handled = [&](bool atLeft) {
+                host.ClearMessages();
+                auto d = Example(g.example, units, [&](CKordelDoc& e) {
+                    const ProjectModel before = e;
+                    e.m_dGirderLength = e.m_dReleaseSpan = g.G;
+                    e.m_dDesignSpan = g.L;
+                    FollowGirderLength(before, LengthDependents(e));
+                    for (int s = 0; s < 3 && g.segment > 0; ++s)
+                        e.m_adSegments[s][kSegmentLength] = g.segment;
+                    e.m_bCheckStripping = e.m_bCheckHandling = 1;
+                    e.m_dShipSupportLeft = atLeft ? 0.0 : 10.0;
+                    e.m_dShipSupportRight = atLeft ? 10.0 : 0.0;
+                    e.m_dLiftSupportLeft = atLeft ? 0.0 : 6.0;
+                    e.m_dLiftSupportRight = atLeft ? 6.0 : 0.0;
+                });
+                for (const auto& m : host.Messages()) ADD_FAILURE() << m.text;
+                return d;
+            };
+            const auto left = handled(true);
+            const auto right = handled(false);
+            const double endOffset = left->m_ShippingArrays.m_dEndOffset;  // ft
+            EXPECT_EQ(left->m_adStationX[kStationLeftShip] + endOffset, 0.0);
+            EXPECT_NEAR(right->m_adStationX[kStationRightShip] + endOffset, g.G, 1e-12);
+            const struct {
+                const char* name;
+                HandlingStrengthArrays CKordelDoc::*record;
+                int leftEnd, rightEnd;  // stations at the left and at the right girder end
+            } stages[] = {
+                {"shipping", &CKordelDoc::m_ShippingArrays, kStationLeftShip, kStationRightShip},
+                {"lifting", &CKordelDoc::m_LiftingArrays, kStationLeftLift, kStationRightLift}};
+            for (const auto& stage : stages) {
+                const HandlingStrengthArrays& L = (*left).*stage.record;
+                const HandlingStrengthArrays& R = (*right).*stage.record;
+                const int l = stage.leftEnd, r = stage.rightEnd;
+                for (int dir : {kImpactDown, kImpactUp}) {
+                    SCOPED_TRACE(testing::Message() << stage.name << ", impact direction " << dir);
+                    const int ps = HandlingStressSlot(dir, kHandlingStressPretension);
+                    EXPECT_EQ(L.m_adStressTop[l][ps], 0.0);
+                    EXPECT_EQ(L.m_adStressBottom[l][ps], 0.0);
+                    EXPECT_EQ(R.m_adStressTop[r][ps], 0.0);
+                    EXPECT_EQ(R.m_adStressBottom[r][ps], 0.0);
+                    if (!mirrored) continue;
+                    // At the very end: no strand, no moment, no strength.
+                    EXPECT_EQ(L.m_adAps[l][dir], 0.0);
+                    EXPECT_EQ(L.m_adMr[l][dir], 0.0);
+                    EXPECT_EQ(R.m_adAps[r][dir], 0.0);
+                    EXPECT_EQ(R.m_adMr[r][dir], 0.0);
+                    for (const Field f : fields) {
+                        EXPECT_NEAR((R.*f)[r][dir], (L.*f)[l][dir],
+                                    1e-9 * std::max(1.0, std::fabs((L.*f)[l][dir])));
+                    }
+                    for (int entry = 0; entry < kHandlingStressEntryCount; ++entry) {
+                        const int slot = HandlingStressSlot(dir, entry);
+                        EXPECT_NEAR(R.m_adStressTop[r][slot], L.m_adStressTop[l][slot], 1e-9);
+                        EXPECT_NEAR(R.m_adStressBottom[r][slot], L.m_adStressBottom[l][slot], 1e-9);
+                    }
+                }
+            }
+            if (!mirrored) continue;
+            EXPECT_NEAR(right->m_dShipFailureSafetyFactor, left->m_dShipFailureSafetyFactor, 1e-9);
+            EXPECT_NEAR(right->m_dShipCrackingSafetyFactor, left->m_dShipCrackingSafetyFactor,
+                        1e-9);
+            EXPECT_NEAR(right->m_dLiftSafetyFactor, left->m_dLiftSafetyFactor, 1e-9);
         }
     }
 }

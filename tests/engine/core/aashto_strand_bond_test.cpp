@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kordel::test {
@@ -112,6 +113,36 @@ TEST(SegmentedStrandFractionTest, SegmentsAndClosurePours) {
     }
     EXPECT_FALSE(SegmentedStrandFraction(193.5, segments, 2.5)) << "beyond the last segment";
     EXPECT_FALSE(SegmentedStrandFraction(-1, segments, 2.5)) << "before the girder";
+}
+
+// A support 0 ft from the right end of a girder of 97.80 ft over a span of 95 ft: the end distance
+// is (97.8 - 95) / 2 = 1.3999999999999986 ft, the station G - 0 - e = 96.4 ft from the bearing,
+// and back from the girder end 96.4 + e = 97.80000000000001 ft, a last bit past the end. It is
+// the end, as the left end's 0 is: no strand is anchored or developed there, and no position
+// is off the girder for it. The segments of a spliced girder of 63.1 + 2 + 63.1 + 2 + 63.1 ft sum
+// to 193.29999999999998 ft, a last bit short of its 193.3 ft, where the same support stands.
+TEST(StrandBondTest, APositionARoundOffPastAnEndIsThatEnd) {
+    const double G = 97.8, L = 95.0;
+    const double e = (G - L) / 2.0;
+    const double x = (G - 0.0 - e) + e;  // ft from the left end
+    ASSERT_GT(x, G) << "the round-off this case is about";
+    for (const auto& [dE, dM] : {std::pair{0.0, 0.0}, {5.0, 0.0}, {0.0, 10.0}, {5.0, 10.0}}) {
+        SCOPED_TRACE(testing::Message() << "dE " << dE << " ft, dM " << dM << " ft");
+        EXPECT_EQ(BondedStrandFraction(x, G, 2.5, dE, dM), std::optional<double>(0.0));
+        EXPECT_EQ(BondedStrandFraction(-1e-14, G, 2.5, dE, dM), std::optional<double>(0.0));
+        double stress = -1.0;
+        EXPECT_TRUE(DevelopedStrandStress(x, G, dE, dM, {2.5, 10.0, 20.0, 150.0, 250.0}, stress));
+        EXPECT_EQ(stress, 0.0);
+        // Beyond the tolerance, a position is still off the girder.
+        EXPECT_FALSE(BondedStrandFraction(G + 1e-6, G, 2.5, dE, dM));
+        EXPECT_FALSE(DevelopedStrandStress(G + 1e-6, G, dE, dM, {2.5, 10, 20, 150, 250}, stress));
+    }
+    const double segments[3][2] = {{63.1, 2}, {63.1, 2}, {63.1, 0}};
+    ASSERT_LT(63.1 + 2 + 63.1 + 2 + 63.1, 193.3) << "the round-off this case is about";
+    EXPECT_EQ(SegmentedStrandFraction(193.3, segments, 2.5), std::optional<double>(0.0));
+    EXPECT_EQ(SegmentedStrandFraction(-1e-14, segments, 2.5), std::optional<double>(0.0));
+    EXPECT_FALSE(SegmentedStrandFraction(193.3 + 1e-6, segments, 2.5));
+    EXPECT_FALSE(SegmentedStrandFraction(std::nan(""), segments, 2.5));
 }
 
 // lt 2.5 ft, ld 10 ft, ld debonded 20 ft, fe 150 ksi, fps 250 ksi: the slope over the development
