@@ -178,8 +178,23 @@ TEST_F(GirderInvariantsTest, AResultNoGirderHasIsNamedWhereItBreaks) {
          [](CKordelDoc& d) { d.m_aSupportEffect[kSupportLeftReaction][kCaseDeck] *= 0.5; }},
         {3, "live-load reaction at each end bearing above 0", -1,
          [](CKordelDoc& d) { d.m_aSupportEffect[kSupportRightReaction][kCaseLiveLoad] = 0; }},
-        {1, "moment distribution factor above 0", -1, [](CKordelDoc& d) { d.m_dDfMoment = 0; }},
-        {2, "fatigue distribution factor above 0", -1, [](CKordelDoc& d) { d.m_dDfFatigue = 0; }},
+        // A factor the analysis works out may be 0 (a girder the lever rule gives none of the
+        // lane), never less; one entered is above 0. Where the shear factor is 0 an end
+        // bearing's live-load reaction is 0, never less.
+        {1, "moment distribution factor at least 0", -1,
+         [](CKordelDoc& d) { d.m_dDfMoment = -0.01; }},
+        {2, "fatigue distribution factor at least 0", -1,
+         [](CKordelDoc& d) { d.m_dDfFatigue = -1e-9; }},
+        {1, "moment distribution factor above 0", -1,
+         [](CKordelDoc& d) {
+             d.m_nDistFactorMode = kValueSpecified;
+             d.m_dDfMoment = 0;
+         }},
+        {3, "live-load reaction at each end bearing at least 0", -1,
+         [](CKordelDoc& d) {
+             d.m_dDfShear = 0;
+             d.m_aSupportEffect[kSupportLeftReaction][kCaseLiveLoad] = -0.5;
+         }},
         {4, "shear width bv, the webs less the ducts, above 0", 30,
          [](CKordelDoc& d) { d.m_adShearBv[30] = -2; }},
         {1, "shear depth dv at least 0", 10, [](CKordelDoc& d) { d.m_adShearDv[10] = -0.5; }},
