@@ -70,6 +70,8 @@ TEST_F(GirderInvariantsTest, EveryRandomDesignTheSaveTakesIsAGirder) {
     int taken = 0;
     int forced = 0;
     int noWeakAxis = 0;  // handled girders given by their properties alone
+    int beyondE = 0;     // exterior girders whose de lies beyond the limits of e
+    int noShare = 0;     // girders the factors give none of the lanes
     for (int i = 0; i < designs; ++i) {
         fuzz::MutatedDesign m = fuzz::RandomDesign(rng);
         const int combination = i % kCombinations;
@@ -85,6 +87,8 @@ TEST_F(GirderInvariantsTest, EveryRandomDesignTheSaveTakesIsAGirder) {
         if (doc->m_nOutlinePointCount == 0 && ChecksHandling(*doc)) ++noWeakAxis;
         const auto broken = AnalyseHeldToInvariants(*doc);
         EXPECT_FALSE(broken) << fuzz::Describe(m) << ": " << broken->Text();
+        if (doc->m_nDfDeBeyondE != kDfELimitsNone) ++beyondE;
+        if (doc->m_dDfMoment == 0) ++noShare;
     }
     RecordProperty("designs taken", taken);
     RecordProperty("entered as a force", forced);
@@ -93,6 +97,12 @@ TEST_F(GirderInvariantsTest, EveryRandomDesignTheSaveTakesIsAGirder) {
     EXPECT_GT(forced, taken / 3);
     RecordProperty("handled, given by the section's properties alone", noWeakAxis);
     EXPECT_GT(noWeakAxis, 0);
+    // The curb on an exterior girder's side is drawn anywhere on its deck: girders whose de lies
+    // beyond the limits of e, and girders under a wide sidewalk that take none of the lanes.
+    RecordProperty("de beyond the limits of e", beyondE);
+    RecordProperty("none of the lanes", noShare);
+    EXPECT_GT(beyondE, 0);
+    EXPECT_GT(noShare, 0);
 }
 
 // Designs the random designs found breaking an invariant, which hold them all since.
