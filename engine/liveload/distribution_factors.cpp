@@ -234,9 +234,11 @@ struct LrfdTerms {
     double Kg;      ///< in^4
     double k;       ///< adjacent-box k
     double IoverJ;  ///< I / J, from the preliminary K when J is kUsableTorsionConstant or less
-    double LR;      ///< exterior lever rule with de_lever, lanes
-    double curb;    ///< de_lever: the curb the lever rule takes, ft outside the girder's centre
-    int Nb;         ///< beams
+    /// Lever rule, lanes: the exterior form with de_lever (an interior girder's interior form
+    /// where that gives none)
+    double LR;
+    double curb;  ///< de_lever: the curb the lever rule takes, ft outside the girder's centre
+    int Nb;       ///< beams
     /// The girders are I-beams braced by diaphragms: where the exterior girder's de lies beyond
     /// the limits of e, its factors are not less than the rigid section's.
     bool rigidSection;
@@ -494,7 +496,12 @@ void ComputeLrfdFactors(CKordelDoc& doc, double ts, double bfac, double deLever)
     t.oneLane = doc.m_nLanes == 1;
     t.interior = !IsExteriorGirder(doc);
     t.L = LrfdSpanLengths(doc);
+    // An interior girder takes the lever rule of a girder at the deck's edge, its curb where the
+    // curbs stand equally far in. Curbs so far in that it gives none of the lane (the wheel past
+    // the next girder) leave an interior girder, with girders on both sides, a wheel over it all
+    // the same: there the interior form gives its share.
     t.LR = LeverRuleExterior(t.S, deLever);
+    if (t.interior && t.LR == 0.0) t.LR = LeverRuleInterior(t.S, doc.m_nLanes);
     t.curb = deLever;
     t.Nb = doc.m_nBeams;
     t.rigidSection = BranchOf(doc) == LrfdBranch::IBeam && HasDiaphragms(doc);

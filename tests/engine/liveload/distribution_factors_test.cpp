@@ -1026,6 +1026,29 @@ TEST_F(DistributionFactorsTest, TheLeverRuleGivesNoneOnceTheWheelPassesTheNextGi
     }
 }
 
+TEST_F(DistributionFactorsTest, AnInteriorGirderKeepsAWheelOverItHoweverFarInTheCurbsStand) {
+    // The interior channel's shear (h) is the lever rule of a girder at the deck's edge with the
+    // curbs equally far in: S = 9 ft, 3 ft overhangs, 42 ft bridge, one lane. A roadway of
+    // 22.02 ft puts the curb 3 - 19.98 / 2 = -6.99 ft from the girder: the wheel 0.01 ft short
+    // of the next girder, 0.01 / 18 = 0.000556, 1.2 x that with one lane. At 22 ft the curb
+    // stands at -7 ft, S + de = 2: the exterior form gives none (where (9 - 7.5 - 2) / 18 stood
+    // once, at 21 ft), but an interior girder has a wheel over it: the interior form,
+    // 0.5 (1 + (9 - 6) / 9) = 0.666667, 1.2 x that = 0.8.
+    const struct {
+        double curbToCurb, share;
+    } cases[] = {{22.02, 0.01 / 18.0}, {22.0, 0.5 * (1.0 + 3.0 / 9.0)}, {21.0, 2.0 / 3.0}};
+    for (const auto& c : cases) {
+        doc = NewDoc();
+        BuildIBeamBridge(*doc);
+        doc->m_nSuperstructureType = kLrfdChannelComposite;
+        doc->m_nLanes = 1;
+        doc->m_dCurbToCurb = c.curbToCurb;
+        doc->ComputeDistributionFactors();
+        EXPECT_NEAR(doc->m_dDfShear, 1.2 * c.share, 1e-9) << c.curbToCurb;
+        EXPECT_EQ(doc->m_anDfLeverRuleFlags[kDfFamilyShear], 1) << c.curbToCurb;
+    }
+}
+
 TEST_F(DistributionFactorsTest, TheFormulasWithETakeDeWithinTheirLimitsTheLeverRuleBeyond) {
     using namespace lrfd;
     auto at = [](void (*build)(CKordelDoc&), double de) {
