@@ -214,12 +214,11 @@ TEST(ExteriorCorrection, TheLimitsOfEIncludeTheirEnds) {
 }
 
 TEST(RigidSection, ExteriorReactionOfTheLanesFromTheCurb) {
-    // Table 3.6.1.1.2-1.
-    EXPECT_EQ(MultiplePresenceFactor(1), 1.2);
-    EXPECT_EQ(MultiplePresenceFactor(2), 1.0);
-    EXPECT_EQ(MultiplePresenceFactor(3), 0.85);
-    EXPECT_EQ(MultiplePresenceFactor(4), 0.65);
-    EXPECT_EQ(MultiplePresenceFactor(6), 0.65);
+    // Table 3.6.1.1.2-1: loaded lanes and m, more than three taking 0.65.
+    const double m[][2] = {{1, 1.2}, {2, 1.0}, {3, 0.85}, {4, 0.65}, {6, 0.65}};
+    for (const auto& [lanes, factor] : m) {
+        EXPECT_EQ(MultiplePresenceFactor(static_cast<int>(lanes)), factor) << lanes << " lanes";
+    }
 
     struct Case {
         int Nb;

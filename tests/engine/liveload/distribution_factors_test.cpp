@@ -911,27 +911,18 @@ TEST_F(DistributionFactorsTest, SingleLaneCheckTheLanesAsSetGovernMomentOneLaneS
 
 // ---- Exterior girders: de beyond the limits of e, the curb under a wide sidewalk ---------------
 
-/// The exterior girder of example 1's girders at 6 ft under a sidewalk: five beams, 1.5 ft
-/// overhangs, a bridge 27 ft wide (2 x 1.5 + 4 x 6), one lane on a roadway of 17 ft (the curb on
-/// the girder's side 10 ft in from the deck's edge, the other at the edge), de = -8.5 ft.
+/// The hand-built I-beam bridge as the exterior girder under a wide sidewalk of example 1's
+/// (GirderUnderASidewalk): five girders at 6 ft, 1.5 ft overhangs, 27 ft wide; one lane on 17 ft,
+/// de = -8.5 ft.
 void BuildSidewalkBridge(CKordelDoc& d) {
     BuildIBeamBridge(d);
-    d.m_nGirderLocation = 2;
-    d.m_nBeams = 5;
-    d.m_dBeamSpacing = 6.0;
-    d.m_dOverhang = 1.5;
-    d.m_dBridgeWidth = 27.0;
-    d.m_dCurbToCurb = 17.0;
-    d.m_nLanes = 1;
-    d.m_dDe = -8.5;
+    GirderUnderASidewalk(d, 1);
 }
 
-/// The same with two lanes on 20 ft, its curb 6 ft in from the deck's edge: de = -4.5 ft.
+/// The same with two lanes on 20 ft: de = -4.5 ft.
 void BuildTwoLaneSidewalkBridge(CKordelDoc& d) {
-    BuildSidewalkBridge(d);
-    d.m_dCurbToCurb = 20.0;
-    d.m_nLanes = 2;
-    d.m_dDe = -4.5;
+    BuildIBeamBridge(d);
+    GirderUnderASidewalk(d, 2);
 }
 
 /// What a statics rule gave besides the factors: the rigid-section flags and the limits of e left.
@@ -947,15 +938,27 @@ struct StaticsCase {
     StaticsExpected statics;
 };
 
-void ExpectStatics(const CKordelDoc& doc, const StaticsCase& c) {
-    for (int f = 0; f < kDfFamilyCount; ++f) {
-        EXPECT_EQ(doc.m_anDfRigidSectionFlags[f], c.statics.rigidFlags[f])
-            << c.what << ": rigid-section flag " << f;
+/// The distribution-factor fixture that also asks what a statics rule gave.
+class ExteriorStaticsTest : public DistributionFactorsTest {
+  protected:
+    void RunStaticsCases(const StaticsCase* cases, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const StaticsCase& c = cases[i];
+            doc = NewDoc();
+            c.build(*doc);
+            doc->ComputeDistributionFactors();
+            ExpectFactors(c.what, c.expected);
+            for (int f = 0; f < kDfFamilyCount; ++f) {
+                EXPECT_EQ(doc->m_anDfRigidSectionFlags[f], c.statics.rigidFlags[f])
+                    << c.what << ": rigid-section flag " << f;
+            }
+            EXPECT_EQ(doc->m_nDfDeBeyondE, c.statics.beyondE) << c.what << ": limits of e left";
+        }
+        EXPECT_TRUE(host.Messages().empty());
     }
-    EXPECT_EQ(doc.m_nDfDeBeyondE, c.statics.beyondE) << c.what << ": limits of e left";
-}
+};
 
-TEST_F(DistributionFactorsTest, AGirderUnderAWideSidewalkTakesItsShareByStaticsNeverLess) {
+TEST_F(ExteriorStaticsTest, AGirderUnderAWideSidewalkTakesItsShareByStaticsNeverLess) {
     // One lane, the curb 8.5 ft inside the girder: the outer wheel stands 2 + 8.5 = 10.5 ft in,
     // past the next girder at 6 ft, on the deck beyond the hinge: the lever rule gives 0, where
     // (S + de - 2) / (2 S) = (6 - 8.5 - 2) / 12 = -0.375 and 1.2 x -0.375 = -0.45 once stood.
@@ -990,14 +993,7 @@ TEST_F(DistributionFactorsTest, AGirderUnderAWideSidewalkTakesItsShareByStaticsN
          {0.4 - 84.0 / 360.0, 0.4 - 84.0 / 360.0, 0.2 + 30.0 / 360.0, {1, 1, 1}, 1, 0},
          {{1, 1, 1}, kDfELimitsIBeam}},
     };
-    for (const StaticsCase& c : cases) {
-        doc = NewDoc();
-        c.build(*doc);
-        doc->ComputeDistributionFactors();
-        ExpectFactors(c.what, c.expected);
-        ExpectStatics(*doc, c);
-    }
-    EXPECT_TRUE(host.Messages().empty());
+    RunStaticsCases(cases, std::size(cases));
 
     // The Standard Specifications' exterior girder takes the same lever rule: none of the lane.
     doc = NewDoc();
@@ -1049,7 +1045,7 @@ TEST_F(DistributionFactorsTest, AnInteriorGirderKeepsAWheelOverItHoweverFarInThe
     }
 }
 
-TEST_F(DistributionFactorsTest, TheFormulasWithETakeDeWithinTheirLimitsTheLeverRuleBeyond) {
+TEST_F(ExteriorStaticsTest, TheFormulasWithETakeDeWithinTheirLimitsTheLeverRuleBeyond) {
     using namespace lrfd;
     auto at = [](void (*build)(CKordelDoc&), double de) {
         return [build, de](CKordelDoc& d) {
@@ -1073,56 +1069,45 @@ TEST_F(DistributionFactorsTest, TheFormulasWithETakeDeWithinTheirLimitsTheLeverR
     // eA1 = 1.125 + 2 / 30 = 1.191667 times MA1 / 1.2; 2.01: (6.01 - 2) / 8 = 0.50125.
     const double MA = MA2(kBoxK7, 48, 95, kBoxIJ), VA = VA2(48, 95, kBoxIJ);
     const double FA = (1.125 + 2.0 / 30.0) * MA1(kBoxK7, 48, 95, kBoxIJ) / 1.2;
+    // Beyond the limits the lever rule gives all three families `share`.
+    auto beyond = [](const char* what, std::function<void(CKordelDoc&)> build, double share,
+                     int approx, int kind) {
+        return StaticsCase{
+            what, std::move(build), {share, share, share, {1, 1, 1}, approx, 0}, {{0, 0, 0}, kind}};
+    };
     const StaticsCase cases[] = {
         {"I-beam, de -1.0 ft: e",
          at(BuildIBeamBridge, -1.0),
          {(0.77 - 1.0 / 9.1) * MI, 0.5 * VI, LR(9, -1.0), {0, 0, 1}, 1, 0},
          {{0, 0, 0}, kDfELimitsNone}},
-        {"I-beam, de -1.01 ft: the lever rule",
-         at(BuildIBeamBridge, -1.01),
-         {5.99 / 18.0, 5.99 / 18.0, 5.99 / 18.0, {1, 1, 1}, 1, 0},
-         {{0, 0, 0}, kDfELimitsIBeam}},
+        beyond("I-beam, de -1.01 ft: the lever rule", at(BuildIBeamBridge, -1.01), 5.99 / 18.0, 1,
+               kDfELimitsIBeam),
         {"I-beam, de 5.5 ft: e",
          at(BuildIBeamBridge, 5.5),
          {(0.77 + 5.5 / 9.1) * MI, 1.15 * VI, LR(9, 5.5), {0, 0, 1}, 1, 0},
          {{0, 0, 0}, kDfELimitsNone}},
-        {"I-beam, de 5.51 ft: the lever rule",
-         at(BuildIBeamBridge, 5.51),
-         {9.51 / 9.0, 9.51 / 9.0, 9.51 / 9.0, {1, 1, 1}, 1, 0},
-         {{0, 0, 0}, kDfELimitsIBeam}},
+        beyond("I-beam, de 5.51 ft: the lever rule", at(BuildIBeamBridge, 5.51), 9.51 / 9.0, 1,
+               kDfELimitsIBeam),
         {"spread box, de 0 ft: e",
          at(BuildSpreadBoxBridge, 0.0),
          {0.97 * MB, 0.8 * VB, FB, {0, 0, 1}, 1, 0},
          {{0, 0, 0}, kDfELimitsNone}},
-        {"spread box, de -0.01 ft: the lever rule",
-         at(BuildSpreadBoxBridge, -0.01),
-         {3.99 / 9.0, 3.99 / 9.0, 3.99 / 9.0, {1, 1, 1}, 1, 0},
-         {{0, 0, 0}, kDfELimitsSpreadBox}},
+        beyond("spread box, de -0.01 ft: the lever rule", at(BuildSpreadBoxBridge, -0.01),
+               3.99 / 9.0, 1, kDfELimitsSpreadBox),
         {"spread box, de 4.5 ft: e",
          at(BuildSpreadBoxBridge, 4.5),
          {(0.97 + 4.5 / 28.5) * MB, 1.25 * VB, LR(9, 4.5), {0, 0, 1}, 1, 0},
          {{0, 0, 0}, kDfELimitsNone}},
-        {"spread box, de 4.51 ft: the lever rule",
-         at(BuildSpreadBoxBridge, 4.51),
-         {8.51 / 9.0, 8.51 / 9.0, 8.51 / 9.0, {1, 1, 1}, 1, 0},
-         {{0, 0, 0}, kDfELimitsSpreadBox}},
+        beyond("spread box, de 4.51 ft: the lever rule", at(BuildSpreadBoxBridge, 4.51), 8.51 / 9.0,
+               1, kDfELimitsSpreadBox),
         {"adjacent box, de 2.0 ft: e",
          at(BuildAdjacentBoxBridge, 2.0),
          {1.12 * MA, (1.0 + std::sqrt(0.1)) * VA, FA, {0, 0, 0}, 0, 0},
          {{0, 0, 0}, kDfELimitsNone}},
-        {"adjacent box, de 2.01 ft: the lever rule",
-         at(BuildAdjacentBoxBridge, 2.01),
-         {4.01 / 8.0, 4.01 / 8.0, 4.01 / 8.0, {1, 1, 1}, 0, 0},
-         {{0, 0, 0}, kDfELimitsAdjacentBox}},
+        beyond("adjacent box, de 2.01 ft: the lever rule", at(BuildAdjacentBoxBridge, 2.01),
+               4.01 / 8.0, 0, kDfELimitsAdjacentBox),
     };
-    for (const StaticsCase& c : cases) {
-        doc = NewDoc();
-        c.build(*doc);
-        doc->ComputeDistributionFactors();
-        ExpectFactors(c.what, c.expected);
-        ExpectStatics(*doc, c);
-    }
-    EXPECT_TRUE(host.Messages().empty());
+    RunStaticsCases(cases, std::size(cases));
 }
 
 // ---- Inputs the formulas cannot take ------------------------------------------------------------
