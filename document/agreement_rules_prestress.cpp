@@ -125,17 +125,15 @@ std::optional<RuleFault> StrandPitchFault(const double (*strandTemplate)[kMaxPat
     if (!(pitch.distance > 0) || diameterIn <= pitch.distance + kRowElevationTolerance)
         return std::nullopt;
     const platform::DeclaredField& d = decl::kStrandDiameter;
-    // Appended piece by piece: GCC 12 at -O2 warns falsely of -Warray-bounds inside std::string
-    // for operator+ on the name's temporary.
-    std::string text(d.name);
-    text.append(" of ").append(Held(d, diameterIn, metric)).append(" is more than the ");
-    text.append(Held(d, pitch.distance, metric))
-        .append(" between neighbouring places of the strand template (");
-    text.append(pitch.level == pitch.otherLevel
-                    ? "along row " + std::to_string(pitch.level)
-                    : "rows " + std::to_string(pitch.level) + " and " +
-                          std::to_string(pitch.otherLevel));
-    text.append("): strands at neighbouring places would overlap.");
+    std::string where = "along row " + std::to_string(pitch.level);
+    if (pitch.level != pitch.otherLevel)
+        where = "rows " + std::to_string(pitch.level) + " and " + std::to_string(pitch.otherLevel);
+    std::string text = d.name;
+    text += " of " + Held(d, diameterIn, metric) + " is more than the " +
+            Held(d, pitch.distance, metric) +
+            " between neighbouring places of the strand template (";
+    text += where;
+    text += "): strands at neighbouring places would overlap.";
     return Fault(text, kStrandRuleDiameter);
 }
 
