@@ -70,8 +70,6 @@ TEST_F(GirderInvariantsTest, EveryRandomDesignTheSaveTakesIsAGirder) {
     int taken = 0;
     int forced = 0;
     int noWeakAxis = 0;  // handled girders given by their properties alone
-    int beyondE = 0;     // exterior girders whose de lies beyond the limits of e
-    int noShare = 0;     // girders the factors give none of the lanes
     for (int i = 0; i < designs; ++i) {
         fuzz::MutatedDesign m = fuzz::RandomDesign(rng);
         const int combination = i % kCombinations;
@@ -87,8 +85,6 @@ TEST_F(GirderInvariantsTest, EveryRandomDesignTheSaveTakesIsAGirder) {
         if (doc->m_nOutlinePointCount == 0 && ChecksHandling(*doc)) ++noWeakAxis;
         const auto broken = AnalyseHeldToInvariants(*doc);
         EXPECT_FALSE(broken) << fuzz::Describe(m) << ": " << broken->Text();
-        if (doc->m_nDfDeBeyondE != kDfELimitsNone) ++beyondE;
-        if (doc->m_dDfMoment == 0) ++noShare;
     }
     RecordProperty("designs taken", taken);
     RecordProperty("entered as a force", forced);
@@ -97,12 +93,6 @@ TEST_F(GirderInvariantsTest, EveryRandomDesignTheSaveTakesIsAGirder) {
     EXPECT_GT(forced, taken / 3);
     RecordProperty("handled, given by the section's properties alone", noWeakAxis);
     EXPECT_GT(noWeakAxis, 0);
-    // The curb on an exterior girder's side is drawn anywhere on its deck: girders whose de lies
-    // beyond the limits of e, and girders under a wide sidewalk that take none of the lanes.
-    RecordProperty("de beyond the limits of e", beyondE);
-    RecordProperty("none of the lanes", noShare);
-    EXPECT_GT(beyondE, 0);
-    EXPECT_GT(noShare, 0);
 }
 
 // Designs the random designs found breaking an invariant, which hold them all since.
@@ -263,6 +253,39 @@ TEST_F(GirderInvariantsTest, AMessageDuringTheAnalysisIsNamedAndPassedOn) {
     ASSERT_FALSE(host.Messages().empty());
     EXPECT_EQ(broken->message, host.Messages()[0].text);
     EXPECT_NE(broken->Text().find(host.Messages()[0].text), std::string::npos) << broken->Text();
+}
+
+// The curb on an exterior girder's side drawn anywhere on its deck (the random designs' draw),
+// from the deck's edge to one lane's roadway beside the other curb, on every example, the girder
+// made exterior before the draw or after it: each a design the save takes and a girder. Among
+// them are girders whose de lies beyond the limits of e and girders under a wide sidewalk the
+// factors give none of the lanes (example 1 at the far end: the curb 28.5 ft in, de -25.5 ft).
+TEST_F(GirderInvariantsTest, TheCurbDrawnAnywhereOnTheDeckIsAGirder) {
+    constexpr const char* kCurb =
+        "curb on the girder's side, from the deck's edge (0) to one lane from the other curb (1)";
+    constexpr const char* kLocation = "girder location (1 interior, 2 exterior)";
+    int beyondE = 0, noShare = 0;
+    for (int example = 1; example <= 4; ++example) {
+        for (const double u : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+            for (const bool curbFirst : {true, false}) {
+                const fuzz::MutatedDesign m{
+                    example, 0u,
+                    curbFirst ? std::vector<fuzz::InputValue>{{kCurb, u}, {kLocation, 2}}
+                              : std::vector<fuzz::InputValue>{{kLocation, 2}, {kCurb, u}}};
+                SCOPED_TRACE(fuzz::Describe(m));
+                auto doc = NewDoc();
+                ASSERT_TRUE(fuzz::Build(*doc, m));
+                ASSERT_EQ(doc->m_nGirderLocation, kGirderExterior);
+                ASSERT_TRUE(fuzz::Saves(*doc));
+                const auto broken = AnalyseHeldToInvariants(*doc);
+                EXPECT_FALSE(broken) << broken->Text();
+                if (doc->m_nDfDeBeyondE != kDfELimitsNone) ++beyondE;
+                if (doc->m_dDfMoment == 0) ++noShare;
+            }
+        }
+    }
+    EXPECT_GT(beyondE, 0);
+    EXPECT_GT(noShare, 0);
 }
 
 }  // namespace
