@@ -1,6 +1,7 @@
 // Live-load distribution factors of AASHTO LRFD Art. 4.6.2.2: the girder formulas of each
-// cross-section type, the exterior-girder correction factors, the skew corrections and the lever
-// rule. Pure functions; CKordelDoc::ComputeDistributionFactors calls them.
+// cross-section type, the exterior-girder correction factors and their limits of de, the skew
+// corrections, the lever rule and the rigid section. Pure functions;
+// CKordelDoc::ComputeDistributionFactors calls them.
 //
 // Every factor counts design lanes. The formulas of the LRFD tables include the multiple-presence
 // factor; the lever rule does not (its caller multiplies a one-lane lever-rule value by

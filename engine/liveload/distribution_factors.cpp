@@ -1,7 +1,8 @@
 // The distribution-factor stage: the wrapper that also tries one loaded lane, one computation
 // of the factors (one beam, user factors, the Standard Specifications rules, the LRFD formulas by
-// cross-section type with their skew corrections and the one-lane multiple presence), and the
-// guards that keep every factor finite.
+// cross-section type with their skew corrections and the one-lane multiple presence, the exterior
+// girder's share by statics where its de lies beyond the limits of e), and the guards that keep
+// every factor finite.
 #include <algorithm>
 #include <cmath>
 #include <functional>

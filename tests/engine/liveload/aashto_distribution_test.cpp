@@ -1,6 +1,7 @@
 // The LRFD distribution-factor provisions one by one, against hand calculations: the lever
-// rules, Kg, k and K, the interior formulas of each cross-section type, the exterior correction
-// factors and the skew corrections.
+// rules (none of the lane once the wheel passes the next girder), Kg, k and K, the interior
+// formulas of each cross-section type, the exterior correction factors and their limits of de,
+// the rigid section and the skew corrections.
 #include "engine/liveload/aashto_distribution.h"
 
 #include <gtest/gtest.h>

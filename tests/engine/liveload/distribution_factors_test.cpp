@@ -1,7 +1,9 @@
 // The distribution-factor stage on hand-built designs: every cross-section type of both
 // specifications against the AASHTO formulas written out again here, the skew corrections, the
 // one-lane multiple presence, the single-lane check, continuous spans, user factors, one beam,
-// the type names the stage writes, and the guards that keep the factors finite.
+// the type names the stage writes, exterior girders beyond the limits of e and under wide
+// sidewalks (the lever rule and the rigid section, never below 0), and the guards that keep the
+// factors finite.
 #include <cmath>
 #include <functional>
 #include <string>
