@@ -17,6 +17,16 @@ enum DfFamily : int { kDfFamilyMoment = 0, kDfFamilyShear = 1, kDfFamilyFatigue 
 inline constexpr int kDfFamilyCount = 3;
 inline constexpr int kDfOneLaneLeverFlagCount = 2;  ///< moment and shear
 
+/// The limits of the exterior-girder correction factors e that an exterior girder's de lies
+/// beyond (m_nDfDeBeyondE): those of I-beams (and of channel and T-beams acting as a unit), of
+/// spread boxes, of adjacent boxes; none where de lies within them or the girder takes no e.
+enum DfELimitsKind : int {
+    kDfELimitsNone = 0,
+    kDfELimitsIBeam = 1,
+    kDfELimitsSpreadBox = 2,
+    kDfELimitsAdjacentBox = 3,
+};
+
 /// Entries of m_adDfKgTerms.
 enum DfKgTerm : int {
     kDfEg = 0,  ///< eg, girder centroid to deck centroid, in
@@ -98,8 +108,16 @@ struct LiveLoadResults {
     double m_dDfFatigue = 0;  ///< fatigue in the current span
     /// Fatigue at the support regions of the current span [DfSupportRegion].
     double m_adDfFatigueLeftRight[kDfSupportRegionCount] = {};
-    /// 1 when the lever rule gave the factors of the family [DfFamily], else 0.
+    /// 1 when the lever rule gave the factors of the family [DfFamily], or the rigid section
+    /// (m_anDfRigidSectionFlags): a share of the lane by statics, which carries no multiple
+    /// presence of one lane; else 0.
     int m_anDfLeverRuleFlags[kDfFamilyCount] = {};
+    /// 1 when the rigid section, larger than the lever rule, gave the factors of the family
+    /// [DfFamily], else 0.
+    int m_anDfRigidSectionFlags[kDfFamilyCount] = {};
+    /// The limits of e that the exterior girder's de lies beyond, so that the lever rule (or the
+    /// rigid section) took the place of the formulas with e [DfELimitsKind].
+    int m_nDfDeBeyondE = kDfELimitsNone;
     /// LRFD longitudinal stiffness: eg in, n, Kg in^4 [DfKgTerm].
     double m_adDfKgTerms[kDfKgTermCount] = {};
     double m_dDfAdjacentBoxK = 0;  ///< k = 2.5 Nb^-0.2, not less than 1.5 (LRFD adjacent boxes)

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -159,16 +160,62 @@ inline void FollowDe(CKordelDoc& d) {
     d.m_dDe = CurbDistanceOf(d.m_dOverhang, d.m_dBridgeWidth, d.m_dCurbToCurb, d.m_dWebLocation);
 }
 
-/// de `x` (ft), by the curb-to-curb width that puts the curb there: a width beyond the bridge's,
-/// or one that holds fewer lanes than the design's, is not taken.
-inline void SetDe(CKordelDoc& d, double x) {
-    const double curbToCurb =
-        d.m_dBridgeWidth - 2 * (d.m_dOverhang - d.m_dWebLocation / 12 - x);  // ft
-    if (!(curbToCurb >= 0) || CurbToCurbFault(curbToCurb, d.m_dBridgeWidth, false) ||
-        LaneCountFault(d.m_nLanes, curbToCurb, false))
-        return;
-    d.m_dCurbToCurb = curbToCurb;
-    FollowDe(d);
+/// The de the widths give with the curbs equally far in (CurbDistanceOf), before a change.
+inline double EqualCurbsDe(const CKordelDoc& d) {
+    return CurbDistanceOf(d.m_dOverhang, d.m_dBridgeWidth, d.m_dCurbToCurb, d.m_dWebLocation);
+}
+
+/// de after the cross-section changed, as Geometry keeps it: it follows the widths (FollowDe)
+/// where it stood at the curbs equally far in before the change (`before`, when given) or where
+/// it no longer puts the curb within its room; else it stays, a curb standing unequally far in
+/// keeping its place.
+inline void KeepOrFollowDe(CKordelDoc& d, std::optional<double> before = std::nullopt) {
+    const bool follows = before && std::fabs(d.m_dDe - *before) <= kCurbDistanceRoundingFt;
+    if (follows || CurbDistanceFault(d.m_dDe, d.m_dOverhang, d.m_dBridgeWidth, d.m_dCurbToCurb,
+                                     d.m_dWebLocation, false))
+        FollowDe(d);
+}
+
+/// The narrowest roadway a curb on the girder's side leaves beside the other curb: one design
+/// lane, ft.
+inline constexpr double kOneLaneRoadwayFt = 12.0;
+
+/// Where the curb on the girder's side may stand: its distance from the deck's edge now, and the
+/// farthest in it may stand, the other curb staying where it stands (ft). The farthest is below
+/// 0 where the bridge leaves no lane beside the other curb.
+struct CurbPlaces {
+    double now;
+    double farthest;
+    double other;  ///< the other curb from its deck's edge
+};
+
+inline CurbPlaces CurbPlacesOf(const CKordelDoc& d) {
+    const double room = d.m_dBridgeWidth - d.m_dCurbToCurb;              // both curbs', ft
+    const double now = d.m_dOverhang - d.m_dWebLocation / 12 - d.m_dDe;  // ft
+    const double other = std::clamp(room - now, 0.0, std::max(room, 0.0));
+    return {now, d.m_dBridgeWidth - other - kOneLaneRoadwayFt, other};
+}
+
+/// The curb on the girder's side at the fraction `u` of its places, as unequal curbs stand (a
+/// barrier on one side, a sidewalk on the other): 0 at the deck's edge, 1 as far in as leaves one
+/// lane's roadway beside the other curb, which stays where it stands. The curb-to-curb width
+/// follows, the lanes follow it as Geometry sets them from that width, and de is the curb's:
+/// overhang - web location - its distance from the edge. So the draws run over every de an
+/// exterior girder may take, the girder under a wide sidewalk with its curb far inside it
+/// included. A bridge with no lane's room beside the other curb takes none.
+inline void SetCurb(CKordelDoc& d, double u) {
+    const CurbPlaces places = CurbPlacesOf(d);
+    if (!(places.farthest >= 0)) return;
+    const double place = u * places.farthest;  // ft from the deck's edge
+    d.m_dCurbToCurb = d.m_dBridgeWidth - places.other - place;
+    d.m_nLanes = LanesFromCurbToCurb(d.m_dCurbToCurb, false);
+    d.m_dDe = d.m_dOverhang - d.m_dWebLocation / 12 - place;
+}
+
+/// The fraction of its places at which the curb on the girder's side stands (SetCurb).
+inline double CurbFraction(const CKordelDoc& d) {
+    const CurbPlaces places = CurbPlacesOf(d);
+    return places.farthest > 0 ? std::clamp(places.now / places.farthest, 0.0, 1.0) : 0.0;
 }
 
 /// The beam spacing `s` (ft), with the overhang that makes the bridge width with it, the deck
@@ -178,10 +225,11 @@ inline void SetSpacing(CKordelDoc& d, double s) {
     if (d.m_nBeams < 2 || !GirdersApart(d, d.m_nBeams, s)) return;
     const double overhang = (d.m_dBridgeWidth - (d.m_nBeams - 1) * s) / 2;
     if (overhang < 0) return;
+    const double before = EqualCurbsDe(d);
     d.m_dBeamSpacing = s;
     d.m_dOverhang = overhang;
     FollowDeckWidth(d);
-    FollowDe(d);
+    KeepOrFollowDe(d, before);
 }
 
 /// The deck overhang `o` (ft), with the spacing that makes the bridge width with it, the deck
@@ -192,10 +240,11 @@ inline void SetOverhang(CKordelDoc& d, double o) {
     if (d.m_nBeams < 2) return;
     const double spacing = (d.m_dBridgeWidth - 2 * o) / (d.m_nBeams - 1);
     if (spacing < 0 || !GirdersApart(d, d.m_nBeams, spacing)) return;
+    const double before = EqualCurbsDe(d);
     d.m_dOverhang = o;
     d.m_dBeamSpacing = spacing;
     FollowDeckWidth(d);
-    FollowDe(d);
+    KeepOrFollowDe(d, before);
 }
 
 /// The beams (rounded), with the spacing the overhang leaves, the deck width and the girder
@@ -213,11 +262,11 @@ inline void SetBeams(CKordelDoc& d, double n) {
 }
 
 /// The girder's location (rounded: 1 interior, 2 exterior), with the deck width and de Geometry
-/// gives a girder there.
+/// gives a girder there (a de that puts the curb within its room stays).
 inline void SetLocation(CKordelDoc& d, double location) {
     d.m_nGirderLocation = NearestCode(kGirderLocationCodes, location);
     FollowDeckWidth(d);
-    FollowDe(d);
+    KeepOrFollowDe(d);
 }
 
 /// The loss method (rounded): a post-tensioned girder takes none of the LRFD 6th edition's,
@@ -347,8 +396,8 @@ inline const MutableInput kMutableInputs[] = {
     detail::Member<&CKordelDoc::m_dSkewAngle>("skew angle, deg", 0, 60),
     {"deck overhang, ft", 0, 6, [](const CKordelDoc& d) { return d.m_dOverhang; },
      detail::SetOverhang},
-    {"exterior web to curb de, ft", -2, 4, [](const CKordelDoc& d) { return d.m_dDe; },
-     detail::SetDe},
+    {"curb on the girder's side, from the deck's edge (0) to one lane from the other curb (1)", 0,
+     1, detail::CurbFraction, detail::SetCurb},
     {"beams", 3, 12, [](const CKordelDoc& d) { return double(d.m_nBeams); }, detail::SetBeams},
     {"design lanes", 1, 4, [](const CKordelDoc& d) { return double(d.m_nLanes); },
      detail::SetLanes},

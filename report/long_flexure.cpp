@@ -693,6 +693,13 @@ void WriteLoadRatingBlock(ReportContext& ctx) {
         ctx.Add("");
         ctx.Add("Note: Rating Factor calculations are performed at 100th points along the girder.");
     }
+    // A girder the distribution factors give none of the lanes (under a wide sidewalk) has no
+    // vehicle live load to rate: its factors print as the 999.00 of no live load.
+    if ((d.m_bRatingInventory == 1 || d.m_bRatingOperating == 1) && !(d.m_dDfMoment > 0) &&
+        !(d.m_dDfShear > 0)) {
+        ctx.Add("Note: The distribution factors give this girder none of the lanes' load: a rating");
+        ctx.Add("      factor of 999.00 is one with no live load to rate.");
+    }
 }
 
 }  // namespace kordel

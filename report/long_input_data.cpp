@@ -384,8 +384,9 @@ std::string MomentNote(const ReportContext& ctx) {
     const int type = d.m_nSuperstructureType;
     if (!m && d.m_nBeams == 1) return " (1 girder)";
     if (d.m_nDistFactorMode != kValueComputed) return " (manually entered)";
+    const char* statics = StaticsRuleNote(d, kDfFamilyMoment);
     if (d.DesignCode().IsLrfd()) {
-        if (d.m_anDfLeverRuleFlags[kDfFamilyMoment]) return " (lever rule)";
+        if (statics) return statics;
         const double eg = Conv(ctx, d.m_adDfKgTerms[kDfEg], kInToM);
         const double n = Fin(d.m_adDfKgTerms[kDfN]);
         const double kg = Conv(ctx, d.m_adDfKgTerms[kDfKg], kIn4ToM4);
@@ -418,7 +419,7 @@ std::string MomentNote(const ReportContext& ctx) {
         return m ? Format("(eg=%6.3f m, n=%6.4f, Kg=%8.5f m4)", eg, n, kg)
                  : Format("(eg=%6.2f in, n=%6.4f, Kg=%8.0f in4%s)", eg, n, kg, lanes.c_str());
     }
-    if (d.m_anDfLeverRuleFlags[kDfFamilyMoment]) return " (lever rule)";
+    if (statics) return statics;
     const double spacing = Conv(ctx, d.m_dBeamSpacing, kFtToM);
     if (type == kStdGirder)
         return m ? Format("(S=%6.3f m)", spacing) : Format("(S=%5.2f ft)", spacing);
@@ -447,13 +448,15 @@ std::string ShearNote(const ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     if (!ctx.metric && d.m_nBeams == 1) return " (1 girder)";
     if (d.m_nDistFactorMode != kValueComputed) return " (manually entered)";
-    return d.m_anDfLeverRuleFlags[kDfFamilyShear] ? " (lever rule)" : " ";
+    const char* statics = StaticsRuleNote(d, kDfFamilyShear);
+    return statics ? statics : " ";
 }
 
 std::string FatigueNote(const ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     if (d.m_nDistFactorMode != kValueComputed) return " (manually entered)";
-    return d.m_anDfLeverRuleFlags[kDfFamilyFatigue] ? " (lever rule)" : " (1 lane)";
+    const char* statics = StaticsRuleNote(d, kDfFamilyFatigue);
+    return statics ? statics : " (1 lane)";
 }
 
 void WriteDistributionFactors(ReportContext& ctx) {
@@ -477,6 +480,7 @@ void WriteDistributionFactors(ReportContext& ctx) {
     ctx.Add(Format("              V=%6.4f %s", Fin(d.m_dDfShear), ShearNote(ctx).c_str()));
     ctx.Add(Format("              F=%6.4f %s", Fin(d.m_dDfFatigue), FatigueNote(ctx).c_str()));
     if (std::string note = SkewBeyondRangeNote(d); !note.empty()) ctx.Add(std::move(note));
+    if (std::string note = DeBeyondENote(d, ctx.metric); !note.empty()) ctx.Add(std::move(note));
 
     if (d.DesignCode().IsLrfd() && d.m_bContinuous == 1) {
         // Shear factors at the bearings of every support of the chain, seven to a line.

@@ -381,8 +381,9 @@ std::string MomentFactorNote(const ReportContext& ctx) {
     const int type = d.m_nSuperstructureType;
 
     if (d.m_nDistFactorMode != kValueComputed) return " (manually entered)";
+    const char* statics = StaticsRuleNote(d, kDfFamilyMoment);
     if (d.DesignCode().IsLrfd()) {
-        if (d.m_anDfLeverRuleFlags[kDfFamilyMoment]) return " (lever rule)";
+        if (statics) return statics;
         const double* kg = d.m_adDfKgTerms;
         if (LrfdConnectionMatters(type)) {
             if (!d.m_bSufficientlyConnected) {
@@ -411,7 +412,7 @@ std::string MomentFactorNote(const ReportContext& ctx) {
             m ? "(eg=%6.3f m, n=%6.4f, Kg=%8.5f m4)" : "(eg=%6.2f in, n=%6.4f, Kg=%8.0f in4%s)",
             Fin(kg[kDfEg] * in), Fin(kg[kDfN]), Fin(kg[kDfKg] * (m ? kIn4ToM4 : 1.0)), lanes);
     }
-    if (d.m_anDfLeverRuleFlags[kDfFamilyMoment]) return " (lever rule)";
+    if (statics) return statics;
     const double* st = d.m_adDfStandardTerms;
     if (type >= kStdMultiBeamSolid && type <= kStdMultiBeamChannel) {
         return Format(m ? "(S=%6.3f m, D=%6.3f, C=%6.3f, K=%6.4f)"
@@ -438,12 +439,14 @@ void WriteDistributionFactors(ReportContext& ctx) {
         ctx.Add("LL Dist Factors:");
     }
     const std::string momentNote = MomentFactorNote(ctx);
-    const char* shearNote = d.m_nDistFactorMode != kValueComputed    ? " (manually entered)"
-                            : d.m_anDfLeverRuleFlags[kDfFamilyShear] ? " (lever rule)"
-                                                                     : " ";
+    const char* statics = StaticsRuleNote(d, kDfFamilyShear);
+    const char* shearNote = d.m_nDistFactorMode != kValueComputed ? " (manually entered)"
+                            : statics                             ? statics
+                                                                  : " ";
     ctx.Add(Format("   Dist Facs: M=%6.4f %s", Fin(d.m_dDfMoment), momentNote.c_str()));
     ctx.Add(Format("              V=%6.4f %s", Fin(d.m_dDfShear), shearNote));
     if (std::string note = SkewBeyondRangeNote(d); !note.empty()) ctx.Add(std::move(note));
+    if (std::string note = DeBeyondENote(d, ctx.metric); !note.empty()) ctx.Add(std::move(note));
     ctx.Add(" ");
 }
 

@@ -52,6 +52,33 @@ std::string SkewBeyondRangeNote(const CKordelDoc& doc) {
         skew, kMaxSkewAngle, kMaxSkewAngle);
 }
 
+const char* StaticsRuleNote(const CKordelDoc& doc, int family) {
+    if (doc.m_anDfRigidSectionFlags[family] != 0) return " (rigid section)";
+    if (doc.m_anDfLeverRuleFlags[family] != 0) return " (lever rule)";
+    return nullptr;
+}
+
+std::string DeBeyondENote(const CKordelDoc& doc, bool metric) {
+    const int kind = doc.m_nDfDeBeyondE;
+    if (kind == kDfELimitsNone || doc.DesignCode().IsStandard() ||
+        doc.m_nDistFactorMode != kValueComputed)
+        return {};
+    const ELimits& limits = ELimitsOf(kind);
+    const double toShown = metric ? kFtToM : 1.0;
+    const char* rule =
+        doc.m_anDfRigidSectionFlags[kDfFamilyMoment] != 0 ? "rigid section" : "lever rule";
+    if (kind == kDfELimitsAdjacentBox) {
+        return FormatCells(
+            metric ? "   de %6.3f m is beyond the %5.3f m limit of e; M and V by the %s"
+                   : "   de %6.2f ft is beyond the %4.2f ft limit of e; M and V by the %s",
+            Fin(doc.m_dDe) * toShown, limits.max * toShown, rule);
+    }
+    return FormatCells(
+        metric ? "   de %6.3f m is outside the %6.3f to %5.3f m range of e; M and V by the %s"
+               : "   de %6.2f ft is outside the %5.2f to %4.2f ft range of e; M and V by the %s",
+        Fin(doc.m_dDe) * toShown, limits.min * toShown, limits.max * toShown, rule);
+}
+
 void AppendRowCell(std::string& line, int width, int precision, double value) {
     std::string cell = FormatCells("%*.*f", width, precision, value);
     const bool afterWord = !line.empty() && line.back() != ' ' && line.back() != ':';

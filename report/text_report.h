@@ -77,6 +77,18 @@ std::string ConcreteDensityWord(int concreteType);
 /// skew within it, factors entered by hand, or the Standard Specifications (no skew correction).
 std::string SkewBeyondRangeNote(const CKordelDoc& doc);
 
+/// The note behind a computed distribution factor of the family `family` (a DfFamily) that a
+/// rule of statics gave in place of a formula: " (rigid section)" or " (lever rule)"; nullptr
+/// where a formula gave it.
+const char* StaticsRuleNote(const CKordelDoc& doc, int family);
+
+/// The line under the live-load distribution factors that says the exterior girder's de lies
+/// beyond the limits of its correction factors e (LRFD) and which rule of statics gave its moment
+/// and shear factors in their place, in the design's units: "   de  -8.50 ft is outside the -1.00
+/// to 5.50 ft range of e; M and V by the lever rule". Empty where de lies within them, for an
+/// interior girder, for factors entered by hand and under the Standard Specifications.
+std::string DeBeyondENote(const CKordelDoc& doc, bool metric);
+
 /// Inserts " ", "---page break---", " " so that no page of `lines` runs to kReportPageLines
 /// lines of its own; existing page breaks restart the count.
 void PaginateReport(std::vector<std::string>& lines);

@@ -51,6 +51,26 @@ inline void PlaceSpanOneWithUnequalEnds(CKordelDoc& doc) {
     doc.m_adPadOffsetRight[1] = 0.5;
 }
 
+/// Example 1 (`doc`, not analysed) as the exterior girder of a bridge 27 ft wide under a wide
+/// sidewalk: five girders at 6 ft, 1.5 ft overhangs (2 x 1.5 + 4 x 6 = 27), the deck 4.5 ft wide
+/// over the girder (half the spacing and the overhang), its web on its centre line. With one lane
+/// the roadway is 17 ft, the girder's curb 10 ft in from its edge and the other at its edge:
+/// de = 1.5 - 10 = -8.5 ft; with two, 20 ft, the girder's curb 6 ft in and the other 1 ft:
+/// de = 1.5 - 6 = -4.5 ft.
+inline void GirderUnderASidewalk(CKordelDoc& doc, int lanes) {
+    doc.m_nCurrentGirder = 1;
+    doc.m_nGirderLocation = kGirderExterior;
+    doc.m_strGirderLocation = "Ext";
+    doc.m_nBeams = 5;
+    doc.m_dBeamSpacing = 6.0;
+    doc.m_dOverhang = 1.5;
+    doc.m_dBridgeWidth = 27.0;
+    doc.m_dDeckWidth = 12.0 * (6.0 / 2.0 + 1.5);  // in
+    doc.m_nLanes = lanes;
+    doc.m_dCurbToCurb = lanes == 1 ? 17.0 : 20.0;
+    doc.m_dDe = lanes == 1 ? -8.5 : -4.5;
+}
+
 /// `doc` switched to the Standard Specifications as Project Settings switches it: the edition,
 /// the design code and its text, and the code's default factors.
 inline void UseStandardSpecifications(CKordelDoc& doc) {

@@ -456,14 +456,35 @@ bool LoadedVehicle(const LiveLoadVehicle& v) {
 }
 
 Broken LiveLoadImpossible(const CKordelDoc& d) {
-    if (!(d.m_dDfMoment > 0)) return Break(d, "moment distribution factor above 0", d.m_dDfMoment);
-    if (!(d.m_dDfShear > 0)) return Break(d, "shear distribution factor above 0", d.m_dDfShear);
-    if (!(d.m_dDfFatigue > 0))
-        return Break(d, "fatigue distribution factor above 0", d.m_dDfFatigue);
+    // A factor entered is the share of the lane the user gives the girder: above 0. One the
+    // analysis works out is a share by the code's methods, which may be none: a girder under a
+    // wide sidewalk, its curb so far in that the lever rule puts the nearest wheel past the next
+    // girder, carries no live load; never less than none.
+    const bool entered = d.m_nDistFactorMode != kValueComputed && d.m_nBeams != 1;
+    const struct {
+        const char* family;
+        double g;
+    } factors[] = {{"moment", d.m_dDfMoment}, {"shear", d.m_dDfShear}, {"fatigue", d.m_dDfFatigue}};
+    for (const auto& [family, g] : factors) {
+        if (entered ? !(g > 0) : !(g >= 0)) {
+            return Break(d,
+                         std::string(family) + " distribution factor " +
+                             (entered ? "above 0" : "at least 0"),
+                         g);
+        }
+    }
     if (!LoadedVehicle(d.m_recVehicle1) && !LoadedVehicle(d.m_recVehicle2)) return std::nullopt;
+    // Each end bearing takes a share of the live load where the girder takes one of the lane's
+    // shear, and none where it takes none.
+    const bool carries = d.m_dDfShear > 0;
     for (int record : {kSupportLeftReaction, kSupportRightReaction}) {
         const double R = d.m_aSupportEffect[record][kCaseLiveLoad];
-        if (!(R > 0)) return Break(d, "live-load reaction at each end bearing above 0", R);
+        if (carries ? !(R > 0) : !(R >= 0)) {
+            return Break(d,
+                         carries ? "live-load reaction at each end bearing above 0"
+                                 : "live-load reaction at each end bearing at least 0",
+                         R);
+        }
     }
     return std::nullopt;
 }

@@ -33,8 +33,11 @@
 // - the reactions carry the loads: on the girder alone the two bearings together carry each
 //   uniform load over the length of girder the span holds, and the continuous-beam model's
 //   supports together every composite load on the chain; a design live load gives each end
-//   bearing of the girder a reaction above 0;
-// - the distribution factors of the live load (moment, shear, fatigue) are above 0;
+//   bearing of the girder a reaction above 0 where the girder takes a share of the lane's shear,
+//   and of at least 0 where its shear factor is 0;
+// - the distribution factors of the live load (moment, shear, fatigue) are at least 0, and
+//   above 0 where they are entered: the code's methods may give a girder none of the lane (the
+//   lever rule of a girder under a wide sidewalk), never less;
 // - the analysis showed no message (which the batch front prints on standard error).
 //
 // The program holds every analysis whose numbers a user reads to the invariants of its results

@@ -185,6 +185,7 @@ constexpr Entry kEntries[] = {
     {Match::Prefix, "the bearings carry", kKip, kLoadInputs},
     {Match::Prefix, "the supports of the chain carry", kKip, kLoadInputs},
     {Match::Suffix, "distribution factor above 0", kNone, kLiveLoadInputs},
+    {Match::Suffix, "distribution factor at least 0", kNone, kLiveLoadInputs},
     {Match::Prefix, "live-load reaction", kKip, kLiveLoadInputs},
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "document/results_liveload.h"
 #include "document/unit_conversions.h"
 
 namespace kordel {
@@ -52,8 +53,9 @@ double LrfdPreliminaryK(int code) {
 }
 
 double LeverRuleExterior(double S, double de) {
-    if (S + de > 8.0) return (S + de - 5.0) / S;  // both wheels of the truck in the bay
-    return (S + de - 2.0) / (2.0 * S);            // the outer wheel only
+    if (S + de > 8.0) return (S + de - 5.0) / S;          // both wheels of the truck in the bay
+    if (S + de > 2.0) return (S + de - 2.0) / (2.0 * S);  // the outer wheel only
+    return 0.0;  // the outer wheel at the next girder or past it: none in the bay
 }
 
 double LeverRuleInterior(double S, int lanes) {
@@ -194,6 +196,33 @@ double IBeamMomentE(double de) {
 
 double IBeamShearE(double de) {
     return 0.6 + de / 10.0;
+}
+
+const ELimits& ELimitsOf(int kind) {
+    if (kind == kDfELimitsSpreadBox) return kSpreadBoxELimits;
+    if (kind == kDfELimitsAdjacentBox) return kAdjacentBoxELimits;
+    return kIBeamELimits;
+}
+
+bool WithinELimits(const ELimits& limits, double de) {
+    const double slack = 1e-9;  // ft, round-off of a de typed in metres
+    return de >= limits.min - slack && de <= limits.max + slack;
+}
+
+double MultiplePresenceFactor(int lanes) {
+    // Table 3.6.1.1.2-1. Rows: loaded lanes 1, 2, 3; more than three take 0.65.
+    static const double kFactor[] = {1.2, 1.0, 0.85};
+    if (lanes >= 1 && lanes <= static_cast<int>(std::size(kFactor))) return kFactor[lanes - 1];
+    return 0.65;
+}
+
+double RigidSectionExterior(int Nb, double S, double curb, int lanes) {
+    const double n = static_cast<double>(Nb);
+    const double Xext = (n - 1.0) * S / 2.0;                // ft, centre of the girders to this one
+    const double sumX2 = S * S * n * (n * n - 1.0) / 12.0;  // ft^2
+    double sumE = 0.0;                                      // ft
+    for (int i = 1; i <= lanes; ++i) sumE += Xext + curb - (5.0 + 12.0 * (i - 1));
+    return lanes / n + Xext * sumE / sumX2;
 }
 
 double SkewTangent(double skewDegrees) {

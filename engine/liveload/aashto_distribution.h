@@ -1,12 +1,15 @@
 // Live-load distribution factors of AASHTO LRFD Art. 4.6.2.2: the girder formulas of each
-// cross-section type, the exterior-girder correction factors, the skew corrections and the lever
-// rule. Pure functions; CKordelDoc::ComputeDistributionFactors calls them.
+// cross-section type, the exterior-girder correction factors and their limits of de, the skew
+// corrections, the lever rule and the rigid section. Pure functions;
+// CKordelDoc::ComputeDistributionFactors calls them.
 //
 // Every factor counts design lanes. The formulas of the LRFD tables include the multiple-presence
 // factor; the lever rule does not (its caller multiplies a one-lane lever-rule value by
 // kOneLaneMultiplePresence). Units mix as the LRFD tables mix them: S, L, W and de in ft; b, d
 // and ts in in; I, J and Kg in in^4.
 #pragma once
+
+#include <limits>
 
 #include "document/model_limits.h"
 
@@ -60,7 +63,10 @@ inline constexpr double kLrfdSpreadBoxMaxSpacing = 18.0;
 /// Lever rule for a girder next to the deck edge: the deck hinged over the next girder, one
 /// truck with wheel lines 6 ft apart (half a lane each), the outer wheel 2 ft from the curb at
 /// distance `de` (ft) outside the girder; the inner wheel reaches the girder bay only when S + de
-/// exceeds 8 ft. Returns lanes, without a multiple-presence factor. S > 0.
+/// exceeds 8 ft. Where S + de is 2 ft or less (a curb far inside the girder, as of a wide
+/// sidewalk) the outer wheel stands over the next girder or past it, on the deck beyond the hinge,
+/// and the girder takes none of the lane: 0, never negative. Returns lanes, without a
+/// multiple-presence factor. S > 0.
 /// AASHTO LRFD 6th ed. Art. 4.6.2.2.2d, Table 4.6.2.2.2d-1, Fig. C4.6.2.2.1-1;
 /// Standard Specifications 17th ed. Art. 3.23.2.3.1.2
 double LeverRuleExterior(double S, double de);
@@ -151,6 +157,31 @@ struct SpacingOverD {
 SpacingOverD SpacingOverDFactor(double S, double K, double W, double L, double lanes);
 
 // ---- Exterior-girder correction factors -----------------------------------------------------
+/// The de (ft) over which an exterior girder's correction factors e hold, both ends included.
+/// Beyond it the exterior girder's factors are not e times the interior girder's: the lever rule
+/// gives them (and, for I-beams braced by diaphragms, not less than the rigid section).
+struct ELimits {
+    double min;  ///< ft; -infinity where the table sets no lower limit
+    double max;  ///< ft
+};
+/// I-beams (a, e, k), and channel and T-beams (i, j) acting as a unit: -1.0 <= de <= 5.5 ft.
+/// AASHTO LRFD 6th ed. Tables 4.6.2.2.2d-1, 4.6.2.2.3b-1, (a, e, k, i, j)
+inline constexpr ELimits kIBeamELimits{-1.0, 5.5};
+/// Spread box beams (b, c): 0 <= de <= 4.5 ft.
+/// AASHTO LRFD 6th ed. Tables 4.6.2.2.2d-1, 4.6.2.2.3b-1, (b, c)
+inline constexpr ELimits kSpreadBoxELimits{0.0, 4.5};
+/// Adjacent boxes and rectangular beams (f, g): de <= 2.0 ft (e is at least 1.0 below).
+/// AASHTO LRFD 6th ed. Tables 4.6.2.2.2d-1, 4.6.2.2.3b-1, (f, g)
+inline constexpr ELimits kAdjacentBoxELimits{-std::numeric_limits<double>::infinity(), 2.0};
+
+/// The limits of e of `kind` (a DfELimitsKind other than kDfELimitsNone); the I-beams' for any
+/// other value.
+const ELimits& ELimitsOf(int kind);
+
+/// Whether `de` (ft) lies within `limits`, each end met to within round-off (a de typed in
+/// metres at a limit is at the limit).
+bool WithinELimits(const ELimits& limits, double de);
+
 /// e of spread box beams, moment, two or more lanes. AASHTO LRFD 6th ed. Table 4.6.2.2.2d-1, (b, c)
 double SpreadBoxMomentE(double de);
 /// e of spread box beams, shear, two or more lanes. AASHTO LRFD 6th ed. Table 4.6.2.2.3b-1, (b, c)
@@ -171,6 +202,22 @@ double AdjacentBoxShearMultiLaneE(double b, double de);
 double IBeamMomentE(double de);
 /// e of I-beams, shear, two or more lanes. AASHTO LRFD 6th ed. Table 4.6.2.2.3b-1, (a, e, k)
 double IBeamShearE(double de);
+
+// ---- Rigid section ---------------------------------------------------------------------------
+/// Multiple presence factor m of `lanes` loaded lanes: 1.2 for one, 1.0 for two, 0.85 for three,
+/// 0.65 for more.
+/// AASHTO LRFD 6th ed. Art. 3.6.1.1.2, Table 3.6.1.1.2-1
+double MultiplePresenceFactor(int lanes);
+
+/// Reaction (lanes, without a multiple-presence factor) of the exterior girder of `Nb` girders at
+/// the spacing `S` (ft) when the cross-section deflects and rotates as a rigid body under `lanes`
+/// lanes loaded side by side from the curb, which stands `curb` ft outside the girder's centre
+/// line (negative inside): each lane 12 ft wide, its truck's wheel lines 6 ft apart with the outer
+/// one 2 ft from the lane's edge, so that the truck of lane i stands 5 + 12 (i - 1) ft in from the
+/// curb. R = NL / Nb + Xext sum(e) / sum(x^2), with Xext = (Nb - 1) S / 2 and
+/// sum(x^2) = S^2 Nb (Nb^2 - 1) / 12. It may be negative (the load lifting this girder). Nb >= 2.
+/// AASHTO LRFD 6th ed. Art. 4.6.2.2.2d, Eq. C4.6.2.2.2d-1
+double RigidSectionExterior(int Nb, double S, double curb, int lanes);
 
 // ---- Skew corrections -----------------------------------------------------------------------
 /// tan of the skew angle as the skew tables use it: the magnitude of `skewDegrees`, taken as

@@ -1,7 +1,8 @@
 // The distribution-factor stage: the wrapper that also tries one loaded lane, one computation
 // of the factors (one beam, user factors, the Standard Specifications rules, the LRFD formulas by
-// cross-section type with their skew corrections and the one-lane multiple presence), and the
-// guards that keep every factor finite.
+// cross-section type with their skew corrections and the one-lane multiple presence, the exterior
+// girder's share by statics where its de lies beyond the limits of e), and the guards that keep
+// every factor finite.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -204,6 +205,19 @@ void SetLeverRule(CKordelDoc& doc, const SpanLengths& L, DfFamily family, double
     doc.m_anDfLeverRuleFlags[family] = 1;
 }
 
+/// A share of the lanes by statics, and whether the rigid section gave it.
+struct StaticsShare {
+    double value;  ///< lanes, never negative
+    bool rigid;    ///< the rigid section, larger than the lever rule
+};
+
+/// A family filled with a share by statics for every L, its lever-rule flag set (the share
+/// carries no multiple presence of one lane) and its rigid-section flag as the share says.
+void SetStatics(CKordelDoc& doc, const SpanLengths& L, DfFamily family, const StaticsShare& s) {
+    SetLeverRule(doc, L, family, s.value);
+    doc.m_anDfRigidSectionFlags[family] = s.rigid ? 1 : 0;
+}
+
 // ---- LRFD ---------------------------------------------------------------------------------------
 
 /// The terms the LRFD formulas of one computation share.
@@ -221,7 +235,14 @@ struct LrfdTerms {
     double Kg;      ///< in^4
     double k;       ///< adjacent-box k
     double IoverJ;  ///< I / J, from the preliminary K when J is kUsableTorsionConstant or less
-    double LR;      ///< exterior lever rule with de_lever, lanes
+    /// Lever rule, lanes: the exterior form with de_lever (an interior girder's interior form
+    /// where that gives none)
+    double LR;
+    double curb;  ///< de_lever: the curb the lever rule takes, ft outside the girder's centre
+    int Nb;       ///< beams
+    /// The girders are I-beams braced by diaphragms: where the exterior girder's de lies beyond
+    /// the limits of e, its factors are not less than the rigid section's.
+    bool rigidSection;
     SpanLengths L;
 };
 
@@ -247,6 +268,35 @@ auto SpacingOverDFormula(CKordelDoc& doc, const LrfdTerms& t, double K) {
     return [S = t.S, K, W = t.W, lanes = t.lanes](double L) {
         return SpacingOverDFactor(S, K, W, L, lanes).g;
     };
+}
+
+/// The exterior girder's share of `lanes` lanes by statics: the lever rule, or where `rigid`
+/// (I-beams braced by diaphragms, their de beyond the limits of e) the rigid section where larger.
+/// One lane takes the bare shares (the multiple presence of one lane follows the branch), as the
+/// fatigue truck does; more lanes take the largest of two to `lanes` lanes loaded, each times its
+/// multiple presence, as the lever rule of more lanes is taken without one.
+// AASHTO LRFD 6th ed. Art. 4.6.2.2.2d (rigid section), 3.6.1.1.2
+StaticsShare ExteriorShare(const LrfdTerms& t, bool rigid, int lanes) {
+    StaticsShare share{t.LR, false};
+    if (!rigid) return share;
+    double R = 0.0;  // lanes
+    if (lanes <= 1) {
+        R = RigidSectionExterior(t.Nb, t.S, t.curb, 1);
+    } else {
+        for (int n = 2; n <= lanes; ++n) {
+            R = std::max(R, MultiplePresenceFactor(n) * RigidSectionExterior(t.Nb, t.S, t.curb, n));
+        }
+    }
+    if (R > share.value) share = {R, true};
+    return share;
+}
+
+/// Whether the exterior girder's de lies beyond `limits` of its e; if so, says which in
+/// m_nDfDeBeyondE.
+bool DeBeyondE(CKordelDoc& doc, const LrfdTerms& t, DfELimitsKind kind) {
+    if (WithinELimits(ELimitsOf(kind), t.de)) return false;
+    doc.m_nDfDeBeyondE = kind;
+    return true;
 }
 
 enum class SkewRule { None, SpreadBox, AdjacentBox, IBeam };
@@ -307,7 +357,8 @@ void LrfdSpreadBox(CKordelDoc& doc, const LrfdTerms& t) {
         }
         SetFatigue(doc, t.L, [&](double L) { return MB1(L) / kFatigueMultiplePresence; });
     } else {
-        if (t.oneLane || wide) {
+        const bool beyondE = DeBeyondE(doc, t, kDfELimitsSpreadBox);
+        if (t.oneLane || wide || beyondE) {
             SetLeverRule(doc, t.L, kDfFamilyMoment, t.LR);
             SetLeverRule(doc, t.L, kDfFamilyShear, t.LR);
         } else {
@@ -335,6 +386,7 @@ void LrfdAdjacentBeams(CKordelDoc& doc, const LrfdTerms& t, bool unitForm, doubl
     std::function<double(double)> oneLaneMoment = MA1, multiLaneMoment = MA2;
     if (!unitForm) oneLaneMoment = multiLaneMoment = SpacingOverDFormula(doc, t, K);
 
+    const bool beyondE = !t.interior && DeBeyondE(doc, t, kDfELimitsAdjacentBox);
     const double eFatigue = t.interior ? 1.0 : AdjacentBoxMomentOneLaneE(t.de);
     if (t.interior) {
         if (t.oneLane) {
@@ -344,6 +396,10 @@ void LrfdAdjacentBeams(CKordelDoc& doc, const LrfdTerms& t, bool unitForm, doubl
             SetMoment(doc, t.L, multiLaneMoment);
             SetShear(doc, t.L, [&](double L) { return VA2(L) * t.bfac; });
         }
+    } else if (beyondE) {
+        SetLeverRule(doc, t.L, kDfFamilyMoment, t.LR);
+        SetLeverRule(doc, t.L, kDfFamilyShear, t.LR);
+        SetLeverRule(doc, t.L, kDfFamilyFatigue, t.LR);
     } else {
         const double eM =
             t.oneLane ? AdjacentBoxMomentOneLaneE(t.de) : AdjacentBoxMomentMultiLaneE(t.de);
@@ -359,8 +415,11 @@ void LrfdAdjacentBeams(CKordelDoc& doc, const LrfdTerms& t, bool unitForm, doubl
             SetShear(doc, t.L, [&](double L) { return eV * VA2(L); });
         }
     }
-    SetFatigue(doc, t.L,
-               [&](double L) { return eFatigue * oneLaneMoment(L) / kFatigueMultiplePresence; });
+    if (!beyondE) {
+        SetFatigue(doc, t.L, [&](double L) {
+            return eFatigue * oneLaneMoment(L) / kFatigueMultiplePresence;
+        });
+    }
     ApplySkew(doc, t, SkewRule::AdjacentBox);
 }
 
@@ -405,9 +464,14 @@ void LrfdBeams(CKordelDoc& doc, const LrfdTerms& t, bool connected, double K) {
             SetFatigue(doc, t.L, [&](double L) { return SD(L) / kFatigueMultiplePresence; });
         }
     } else {
-        if (t.oneLane || !connected) {
-            SetLeverRule(doc, t.L, kDfFamilyMoment, t.LR);
-            SetLeverRule(doc, t.L, kDfFamilyShear, t.LR);
+        // Girders acting as a unit take e within its limits; beyond them, and for girders not
+        // connected, statics give the exterior girder's share.
+        const bool beyondE = connected && DeBeyondE(doc, t, kDfELimitsIBeam);
+        const bool rigid = beyondE && t.rigidSection;
+        if (t.oneLane || !connected || beyondE) {
+            const StaticsShare share = ExteriorShare(t, rigid, doc.m_nLanes);
+            SetStatics(doc, t.L, kDfFamilyMoment, share);
+            SetStatics(doc, t.L, kDfFamilyShear, share);
         } else {
             const double eM = IBeamMomentE(t.de), eV = IBeamShearE(t.de);
             doc.m_adDfWork[kDfWorkMomentE] = eM;
@@ -415,7 +479,7 @@ void LrfdBeams(CKordelDoc& doc, const LrfdTerms& t, bool connected, double K) {
             SetMoment(doc, t.L, [&](double L) { return eM * MI2(L); });
             SetShear(doc, t.L, [&](double L) { return eV * VI2(L); });
         }
-        SetLeverRule(doc, t.L, kDfFamilyFatigue, t.LR);
+        SetStatics(doc, t.L, kDfFamilyFatigue, ExteriorShare(t, rigid, 1));
     }
     ApplySkew(doc, t, connected ? SkewRule::IBeam : SkewRule::None);
 }
@@ -433,7 +497,15 @@ void ComputeLrfdFactors(CKordelDoc& doc, double ts, double bfac, double deLever)
     t.oneLane = doc.m_nLanes == 1;
     t.interior = !IsExteriorGirder(doc);
     t.L = LrfdSpanLengths(doc);
+    // An interior girder takes the lever rule of a girder at the deck's edge, its curb where the
+    // curbs stand equally far in. Curbs so far in that it gives none of the lane (the wheel past
+    // the next girder) leave an interior girder, with girders on both sides, a wheel over it all
+    // the same: there the interior form gives its share.
     t.LR = LeverRuleExterior(t.S, deLever);
+    if (t.interior && t.LR == 0.0) t.LR = LeverRuleInterior(t.S, doc.m_nLanes);
+    t.curb = deLever;
+    t.Nb = doc.m_nBeams;
+    t.rigidSection = BranchOf(doc) == LrfdBranch::IBeam && HasDiaphragms(doc);
 
     const LongitudinalStiffness kg = ComputeLongitudinalStiffness(
         doc.m_dSectionHeight, doc.m_adCentroidAtStation[kStationMidspan][kSectionCaseGirder],
@@ -672,6 +744,8 @@ void CKordelDoc::ComputeDistributionFactors() {
 void CKordelDoc::ComputeDistributionFactorsForLanes() {
     // Reset; the per-support shear factors keep their values until a path writes them.
     for (int& flag : m_anDfLeverRuleFlags) flag = 0;
+    for (int& flag : m_anDfRigidSectionFlags) flag = 0;
+    m_nDfDeBeyondE = kDfELimitsNone;
     m_dDfMoment = m_dDfShear = m_dDfFatigue = 0.0;
     for (int side : {kDfLeft, kDfRight}) {
         m_adDfMomentLeftRight[side] = 0.0;

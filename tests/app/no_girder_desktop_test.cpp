@@ -109,7 +109,7 @@ TEST_F(NoGirderDesktopTest, ARefusedOkLeavesTheFramesSettingsAsTheDesignHasThem)
 
 TEST_F(NoGirderDesktopTest, ADesignThatIsNoGirderDoesNotPrint) {
     ASSERT_TRUE(Start());
-    PastTheRules spoil({}, [](CKordelDoc& d) { d.m_dDfMoment = 0; });
+    PastTheRules spoil({}, [](CKordelDoc& d) { d.m_dDfMoment = -0.45; });
     NewWatchedDesign(1, spoil);
     Doc()->RunAnalysis();
     host.ClearMessages();
@@ -117,8 +117,8 @@ TEST_F(NoGirderDesktopTest, ADesignThatIsNoGirderDoesNotPrint) {
     EXPECT_TRUE(toolkit.PrintJobs().empty());
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].rfind("The design breaks a rule of a girder. No girder: moment "
-                                  "distribution factor above 0, but the "
-                                  "analysis gives 0; it follows from",
+                                  "distribution factor at least 0, but the "
+                                  "analysis gives -0.45; it follows from",
                                   0),
               0u)
         << Messages()[0];

@@ -1,6 +1,6 @@
 // An exterior girder whose two curbs stand unequally far in from the deck's edges (a barrier on
-// its side, a sidewalk on the other): the design opens in the desktop program, analyses with the
-// de entered and prints, and its distribution factors take that de.
+// its side, a sidewalk on the other, or a sidewalk on its side): the design opens in the desktop
+// program, analyses with the de entered and prints, and its distribution factors take that de.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,6 +77,50 @@ TEST_F(UnequalCurbsTest, TheLeverRuleTakesTheCurbItsDePlaces) {
         });
         EXPECT_NEAR(doc->m_dDfFatigue, c.fatigue, 1e-9) << "de " << c.de;
     }
+}
+
+// A girder under a wide sidewalk (example 1 as GirderUnderASidewalk builds it: five girders at
+// 6 ft, the curb on its side far inside it) opens, analyses and prints, in US and metric units:
+// with one lane at de -8.5 ft the outer wheel, 2 ft inside the curb, stands 10.5 ft in, past the
+// next girder at 6 ft; the lever rule gives the girder none of the lane (once 1.2 x (6 - 8.5 -
+// 2) / 12 = -0.45, and the file was refused as no girder). Two lanes at de -4.5 ft: the wheel
+// 6.5 ft in, none again. The line falls at de = 2 - S = -4 ft: at -3.99 ft the wheel stands
+// 0.01 ft short of the next girder, 0.01 / 12 = 0.000833 lanes, 1.2 x that = 0.001 with one
+// lane loaded (which governs); at -4.01 ft, none.
+TEST_F(UnequalCurbsTest, AGirderUnderAWideSidewalkOpensAnalysesWithItsShareAndPrints) {
+    ASSERT_TRUE(Start());
+    const struct {
+        int lanes;
+        double de, moment, fatigue;
+    } cases[] = {{1, -8.5, 0.0, 0.0},
+                 {2, -4.5, 0.0, 0.0},
+                 {2, -3.99, 1.2 * 0.01 / 12.0, 0.01 / 12.0},
+                 {2, -4.01, 0.0, 0.0}};
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "units " << units << ", lanes " << c.lanes << ", de " << c.de);
+            auto design = Example(1, units, [&c](CKordelDoc& d) {
+                GirderUnderASidewalk(d, c.lanes);
+                d.m_dDe = c.de;
+            });
+            const std::string path = WriteDesignFile(*design, "sidewalk.kdx");
+            NewDesign();
+            Open(path);
+            ASSERT_NE(Doc(), nullptr);
+            EXPECT_TRUE(Messages().empty()) << Messages().front();
+            EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+            EXPECT_EQ(Doc()->m_nUnits, units);
+            EXPECT_NEAR(Doc()->m_dDfMoment, c.moment, 1e-12);
+            EXPECT_NEAR(Doc()->m_dDfShear, c.moment, 1e-12);
+            EXPECT_NEAR(Doc()->m_dDfFatigue, c.fatigue, 1e-12);
+            EXPECT_EQ(Doc()->m_anDfLeverRuleFlags[kDfFamilyMoment], 1);
+            EXPECT_EQ(Doc()->m_nDfDeBeyondE, kDfELimitsIBeam);
+            ASSERT_TRUE(Choose(ID_FILE_PRINT));
+            EXPECT_TRUE(Messages().empty()) << Messages().front();
+        }
+    }
+    EXPECT_EQ(toolkit.PrintJobs().size(), 8u);
 }
 
 }  // namespace

@@ -151,6 +151,43 @@ TEST_F(LongRatingTest, NonFiniteFactorsPrintTheSentinel) {
     EXPECT_TRUE(minimum);
 }
 
+// A girder the distribution factors give none of the lanes (example 1 under a wide sidewalk, one
+// lane, de -8.5 ft: the lever rule's 0) has no live load to rate: every factor prints as the
+// 999.00 of no live load, and a note under the section says why, in either units. Braced by a
+// diaphragm it takes 0.18 lanes by the rigid section and rates as any girder, without the note.
+TEST_F(LongRatingTest, AGirderTheLanesGiveNothingRatesNothingAndSaysSo) {
+    const std::vector<std::string> note = {
+        "Note: The distribution factors give this girder none of the lanes' load: a rating",
+        "      factor of 999.00 is one with no live load to rate."};
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        for (int braced : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "units " << units << ", braced " << braced);
+            auto doc = Example(1, units, [braced](CKordelDoc& d) {
+                GirderUnderASidewalk(d, 1);
+                d.m_bDiaphragmAtHalf = braced;
+                d.m_bIncludeLoadRating = d.m_bRatingInventory = d.m_bRatingOperating = 1;
+            });
+            const std::vector<std::string> lines = Lines(*doc);
+            EXPECT_FALSE(HoldsNonFinite(lines));
+            ASSERT_GE(lines.size(), note.size());
+            const std::vector<std::string> last(lines.end() - 2, lines.end());
+            bool everyFactorNone = true;
+            for (const std::string& line : lines) {
+                if (line.rfind("  RF ", 0) != 0) continue;
+                std::istringstream cells(line.substr(5));
+                for (double rf; cells >> rf;) everyFactorNone = everyFactorNone && rf == 999.0;
+            }
+            if (braced == 0) {
+                EXPECT_EQ(last, note);
+                EXPECT_TRUE(everyFactorNone);
+            } else {
+                EXPECT_NE(last, note);
+                EXPECT_FALSE(everyFactorNone);
+            }
+        }
+    }
+}
+
 // Metric locations are feet x 0.3048: station 50 of example 1 in the positive-flexure row.
 TEST_F(LongRatingTest, MetricLocationsConvertFeet) {
     auto us = RatedExample(1, kUnitsUS, 1, 0);
@@ -739,8 +776,8 @@ TEST_F(LongFlexureTest, ThePierSideOfAChainsBearingPrintsNoRatioAgainstItsHoggin
     for (const double e : {0.5, 10.0}) {
         for (const int form : {kReportLongForm, kReportShortForm}) {
             for (const int units : {kUnitsUS, kUnitsMetric}) {
-                SCOPED_TRACE(testing::Message() << "end " << e << " ft, form " << form
-                                                << ", units " << units);
+                SCOPED_TRACE(testing::Message()
+                             << "end " << e << " ft, form " << form << ", units " << units);
                 const auto doc = Example(3, units, [=](CKordelDoc& d) {
                     d.m_nSpans = 2;
                     d.m_nCurrentSpan = 2;
@@ -763,12 +800,12 @@ TEST_F(LongFlexureTest, ThePierSideOfAChainsBearingPrintsNoRatioAgainstItsHoggin
 
                 const std::vector<std::string>& report = d.Report();
                 const bool longForm = form == kReportLongForm;
-                const int positive = FindPrefix(
-                    report, longForm ? "Strength Limit State: Flexure (+M Envelope)"
-                                     : "STRENGTH LIMIT STATE: FLEXURE (+M ENVELOPE)");
-                const int negative = FindPrefix(
-                    report, longForm ? "Strength Limit State: Flexure (-M Envelope)"
-                                     : "STRENGTH LIMIT STATE: FLEXURE (-M ENVELOPE)");
+                const int positive =
+                    FindPrefix(report, longForm ? "Strength Limit State: Flexure (+M Envelope)"
+                                                : "STRENGTH LIMIT STATE: FLEXURE (+M ENVELOPE)");
+                const int negative =
+                    FindPrefix(report, longForm ? "Strength Limit State: Flexure (-M Envelope)"
+                                                : "STRENGTH LIMIT STATE: FLEXURE (-M ENVELOPE)");
                 ASSERT_GE(positive, 0);
                 ASSERT_GT(negative, positive);
                 // The rows of both tables: a location and its cells, the pier's line aside.

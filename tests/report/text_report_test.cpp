@@ -69,6 +69,102 @@ TEST_F(TextReportTest, ASkewBeyondTheFactorsRangeIsSaidUnderTheFactors) {
     }
 }
 
+// An exterior girder whose de lies beyond the limits of its correction factors e takes its
+// factors from the lever rule, or the rigid section where diaphragms brace I-beams and it gives
+// more: the factors say which, and a line under them why, in the design's units. Example 1 under
+// a wide sidewalk (GirderUnderASidewalk): one lane, de -8.5 ft = -2.591 m, the lever rule gives
+// none of the lane; braced at mid-span, the rigid section 1.2 x 0.15 = 0.18 (fatigue 0.15,
+// without the multiple presence); two lanes, de -4.5 ft = -1.372 m, the lever rule none again.
+// The limits -1.00 to 5.50 ft are -0.305 to 1.676 m.
+TEST_F(TextReportTest, AnExteriorGirderBeyondTheLimitsOfESaysWhichRuleGaveItsFactors) {
+    struct Case {
+        const char* what;
+        int lanes, diaphragms, units, form;
+        std::vector<std::string> lines;  // from "Dist Facs:" on
+    };
+    const Case cases[] = {
+        {"one lane, US, long form",
+         1,
+         0,
+         kUnitsUS,
+         kReportLongForm,
+         {"   Dist Facs: M=0.0000  (lever rule)", "              V=0.0000  (lever rule)",
+          "              F=0.0000  (lever rule)",
+          "   de  -8.50 ft is outside the -1.00 to 5.50 ft range of e; M and V by the lever rule",
+          " "}},
+        {"one lane, braced, metric, short form",
+         1,
+         1,
+         kUnitsMetric,
+         kReportShortForm,
+         {"   Dist Facs: M=0.1800  (rigid section)", "              V=0.1800  (rigid section)",
+          "   de -2.591 m is outside the -0.305 to 1.676 m range of e; M and V by the rigid "
+          "section",
+          " "}},
+        {"one lane, braced, US, long form",
+         1,
+         1,
+         kUnitsUS,
+         kReportLongForm,
+         {"   Dist Facs: M=0.1800  (rigid section)", "              V=0.1800  (rigid section)",
+          "              F=0.1500  (rigid section)",
+          "   de  -8.50 ft is outside the -1.00 to 5.50 ft range of e; M and V by the rigid "
+          "section",
+          " "}},
+        {"two lanes, metric, long form",
+         2,
+         0,
+         kUnitsMetric,
+         kReportLongForm,
+         {"   Dist Facs: M=0.0000  (lever rule)", "              V=0.0000  (lever rule)",
+          "              F=0.0000  (lever rule)",
+          "   de -1.372 m is outside the -0.305 to 1.676 m range of e; M and V by the lever rule",
+          " "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = Example(1, c.units, [&c](CKordelDoc& d) {
+            d.m_nReportForm = c.form;
+            GirderUnderASidewalk(d, c.lanes);
+            d.m_bDiaphragmAtHalf = c.diaphragms;
+        });
+        const std::vector<std::string>& lines = doc->Report();
+        const auto at = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("Dist Facs: M=") != std::string::npos;
+        });
+        ASSERT_NE(at, lines.end());
+        ASSERT_GE(lines.end() - at, static_cast<std::ptrdiff_t>(c.lines.size()));
+        EXPECT_EQ(std::vector<std::string>(at, at + c.lines.size()), c.lines);
+    }
+
+    // The note keeps its figures whole at the ends of de's range (1000 ft either way), and for
+    // adjacent boxes names their one limit, 2.0 ft = 0.610 m.
+    auto doc = AnalysedExample(1);
+    doc->m_nDfDeBeyondE = kDfELimitsIBeam;
+    doc->m_dDe = -1000.0;
+    EXPECT_EQ(
+        DeBeyondENote(*doc, false),
+        "   de  -1000 ft is outside the -1.00 to 5.50 ft range of e; M and V by the lever rule");
+    EXPECT_EQ(
+        DeBeyondENote(*doc, true),
+        "   de -304.8 m is outside the -0.305 to 1.676 m range of e; M and V by the lever rule");
+    doc->m_nDfDeBeyondE = kDfELimitsAdjacentBox;
+    doc->m_dDe = 1000.0;
+    EXPECT_EQ(DeBeyondENote(*doc, false),
+              "   de 1000.0 ft is beyond the 2.00 ft limit of e; M and V by the lever rule");
+    EXPECT_EQ(DeBeyondENote(*doc, true),
+              "   de 304.80 m is beyond the 0.610 m limit of e; M and V by the lever rule");
+    // None for de within the limits, factors entered, or the Standard Specifications.
+    doc->m_nDfDeBeyondE = kDfELimitsNone;
+    EXPECT_EQ(DeBeyondENote(*doc, false), "");
+    doc->m_nDfDeBeyondE = kDfELimitsIBeam;
+    doc->m_nDistFactorMode = kValueSpecified;
+    EXPECT_EQ(DeBeyondENote(*doc, false), "");
+    doc->m_nDistFactorMode = kValueComputed;
+    doc->m_nSpecification = kSpecStandard;
+    EXPECT_EQ(DeBeyondENote(*doc, false), "");
+}
+
 /// Lines "L1" to "Ln", with "---page break---" in place of the lines whose numbers are listed.
 std::vector<std::string> NumberedLines(int n, std::initializer_list<int> breaks = {}) {
     std::vector<std::string> lines;

@@ -224,8 +224,23 @@ TEST_F(GirderInvariantsTest, AResultNoGirderHasIsNamedWhereItBreaks) {
          [](CKordelDoc& d) { d.m_aSupportEffect[kSupportLeftReaction][kCaseDeck] *= 0.5; }},
         {3, "live-load reaction at each end bearing above 0", -1,
          [](CKordelDoc& d) { d.m_aSupportEffect[kSupportRightReaction][kCaseLiveLoad] = 0; }},
-        {1, "moment distribution factor above 0", -1, [](CKordelDoc& d) { d.m_dDfMoment = 0; }},
-        {2, "fatigue distribution factor above 0", -1, [](CKordelDoc& d) { d.m_dDfFatigue = 0; }},
+        // A factor the analysis works out may be 0 (a girder the lever rule gives none of the
+        // lane), never less; one entered is above 0. Where the shear factor is 0 an end
+        // bearing's live-load reaction is 0, never less.
+        {1, "moment distribution factor at least 0", -1,
+         [](CKordelDoc& d) { d.m_dDfMoment = -0.01; }},
+        {2, "fatigue distribution factor at least 0", -1,
+         [](CKordelDoc& d) { d.m_dDfFatigue = -1e-9; }},
+        {1, "moment distribution factor above 0", -1,
+         [](CKordelDoc& d) {
+             d.m_nDistFactorMode = kValueSpecified;
+             d.m_dDfMoment = 0;
+         }},
+        {3, "live-load reaction at each end bearing at least 0", -1,
+         [](CKordelDoc& d) {
+             d.m_dDfShear = 0;
+             d.m_aSupportEffect[kSupportLeftReaction][kCaseLiveLoad] = -0.5;
+         }},
         {4, "shear width bv, the webs less the ducts, above 0", 30,
          [](CKordelDoc& d) { d.m_adShearBv[30] = -2; }},
         {1, "shear depth dv at least 0", 10, [](CKordelDoc& d) { d.m_adShearDv[10] = -0.5; }},
@@ -284,6 +299,39 @@ TEST_F(GirderInvariantsTest, AMessageDuringTheAnalysisIsNamedAndPassedOn) {
     ASSERT_FALSE(host.Messages().empty());
     EXPECT_EQ(broken->message, host.Messages()[0].text);
     EXPECT_NE(broken->Text().find(host.Messages()[0].text), std::string::npos) << broken->Text();
+}
+
+// The curb on an exterior girder's side drawn anywhere on its deck (the random designs' draw),
+// from the deck's edge to one lane's roadway beside the other curb, on every example, the girder
+// made exterior before the draw or after it: each a design the save takes and a girder. Among
+// them are girders whose de lies beyond the limits of e and girders under a wide sidewalk the
+// factors give none of the lanes (example 1 at the far end: the curb 28.5 ft in, de -25.5 ft).
+TEST_F(GirderInvariantsTest, TheCurbDrawnAnywhereOnTheDeckIsAGirder) {
+    constexpr const char* kCurb =
+        "curb on the girder's side, from the deck's edge (0) to one lane from the other curb (1)";
+    constexpr const char* kLocation = "girder location (1 interior, 2 exterior)";
+    int beyondE = 0, noShare = 0;
+    for (int example = 1; example <= 4; ++example) {
+        for (const double u : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+            for (const bool curbFirst : {true, false}) {
+                const fuzz::MutatedDesign m{
+                    example, 0u,
+                    curbFirst ? std::vector<fuzz::InputValue>{{kCurb, u}, {kLocation, 2}}
+                              : std::vector<fuzz::InputValue>{{kLocation, 2}, {kCurb, u}}};
+                SCOPED_TRACE(fuzz::Describe(m));
+                auto doc = NewDoc();
+                ASSERT_TRUE(fuzz::Build(*doc, m));
+                ASSERT_EQ(doc->m_nGirderLocation, kGirderExterior);
+                ASSERT_TRUE(fuzz::Saves(*doc));
+                const auto broken = AnalyseHeldToInvariants(*doc);
+                EXPECT_FALSE(broken) << broken->Text();
+                if (doc->m_nDfDeBeyondE != kDfELimitsNone) ++beyondE;
+                if (doc->m_dDfMoment == 0) ++noShare;
+            }
+        }
+    }
+    EXPECT_GT(beyondE, 0);
+    EXPECT_GT(noShare, 0);
 }
 
 }  // namespace

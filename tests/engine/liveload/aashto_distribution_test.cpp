@@ -1,11 +1,15 @@
 // The LRFD distribution-factor provisions one by one, against hand calculations: the lever
-// rules, Kg, k and K, the interior formulas of each cross-section type, the exterior correction
-// factors and the skew corrections.
+// rules (none of the lane once the wheel passes the next girder), Kg, k and K, the interior
+// formulas of each cross-section type, the exterior correction factors and their limits of de,
+// the rigid section and the skew corrections.
 #include "engine/liveload/aashto_distribution.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "document/results_liveload.h"
+#include "document/unit_conversions.h"
 
 namespace kordel::test {
 namespace {
@@ -23,9 +27,16 @@ TEST(LeverRule, ExteriorTakesTheSecondWheelOnlyBeyondEightFeet) {
         {9.0, 1.5, 0.611111, "(10.5 - 5) / 9"},
         {4.0, 0.0, 0.25, "one wheel: (4 - 2) / (2 x 4)"},
         {4.0, -1.29, 0.08875, "negative de, one wheel: (2.71 - 2) / 8"},
+        // The curb far inside the girder, under a wide sidewalk: the outer wheel 2 ft inside the
+        // curb stands 2 - de from the girder, in the bay only while that is less than S.
+        {6.0, -3.99, 0.000833, "the wheel 5.99 ft in, 0.01 ft short of the next girder: 0.01 / 12"},
+        {6.0, -4.0, 0.0, "S + de = 2: the wheel over the next girder, (6 - 4 - 2) / 12 = 0"},
+        {6.0, -4.01, 0.0, "the wheel 6.01 ft in, past the hinge: none, not (6 - 4.01 - 2) / 12"},
+        {6.0, -8.5, 0.0, "the wheel 10.5 ft in: none, not (6 - 8.5 - 2) / 12 = -0.375"},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(LeverRuleExterior(c.S, c.de), c.expected, 1e-6) << c.derivation;
+        EXPECT_FALSE(std::signbit(LeverRuleExterior(c.S, c.de))) << c.derivation;
     }
 }
 
@@ -172,6 +183,64 @@ TEST(ExteriorCorrection, FactorsAndTheirLeastValues) {
     for (const Case& c : cases) {
         EXPECT_TRUE(std::isfinite(c.actual)) << c.what;
         EXPECT_NEAR(c.actual, c.expected, 1e-6) << c.what;
+    }
+}
+
+TEST(ExteriorCorrection, TheLimitsOfEIncludeTheirEnds) {
+    struct Case {
+        const ELimits& limits;
+        double de;
+        bool within;
+        const char* what;
+    };
+    const Case cases[] = {
+        {kIBeamELimits, -1.0, true, "I-beams, -1.0 <= de"},
+        {kIBeamELimits, -1.01, false, "I-beams, below -1.0"},
+        {kIBeamELimits, 5.5, true, "I-beams, de <= 5.5"},
+        {kIBeamELimits, 5.51, false, "I-beams, above 5.5"},
+        {kIBeamELimits, std::nextafter(-1.0, -2.0), true, "-1.0 ft and its last bit's round-off"},
+        {kIBeamELimits, ConvertFeetMeters(0, 1.6764), true, "1.6764 m, 5.4999999999999991 ft"},
+        {kSpreadBoxELimits, 0.0, true, "spread boxes, 0 <= de"},
+        {kSpreadBoxELimits, -0.01, false, "spread boxes, below 0"},
+        {kSpreadBoxELimits, 4.5, true, "spread boxes, de <= 4.5"},
+        {kSpreadBoxELimits, 4.51, false, "spread boxes, above 4.5"},
+        {kAdjacentBoxELimits, -30.0, true, "adjacent boxes: no lower limit"},
+        {kAdjacentBoxELimits, 2.0, true, "adjacent boxes, de <= 2.0"},
+        {kAdjacentBoxELimits, 2.01, false, "adjacent boxes, above 2.0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WithinELimits(c.limits, c.de), c.within) << c.what;
+    EXPECT_EQ(&ELimitsOf(kDfELimitsSpreadBox), &kSpreadBoxELimits);
+    EXPECT_EQ(&ELimitsOf(kDfELimitsAdjacentBox), &kAdjacentBoxELimits);
+    EXPECT_EQ(&ELimitsOf(kDfELimitsIBeam), &kIBeamELimits);
+}
+
+TEST(RigidSection, ExteriorReactionOfTheLanesFromTheCurb) {
+    // Table 3.6.1.1.2-1: loaded lanes and m, more than three taking 0.65.
+    const double m[][2] = {{1, 1.2}, {2, 1.0}, {3, 0.85}, {4, 0.65}, {6, 0.65}};
+    for (const auto& [lanes, factor] : m) {
+        EXPECT_EQ(MultiplePresenceFactor(static_cast<int>(lanes)), factor) << lanes << " lanes";
+    }
+
+    struct Case {
+        int Nb;
+        double S, curb;
+        int lanes;
+        double expected;
+        const char* derivation;
+    };
+    // Five girders at 6 ft: Xext = 4 x 6 / 2 = 12 ft, sum(x^2) = 2 x 12^2 + 2 x 6^2 = 360 ft^2.
+    // The truck of lane i stands 5 + 12 (i - 1) ft in from the curb.
+    const Case cases[] = {
+        {5, 6.0, -8.5, 1, 0.15, "e = 12 - 8.5 - 5 = -1.5: 1/5 + 12 x -1.5 / 360 = 0.2 - 0.05"},
+        {5, 6.0, -4.5, 1, 0.283333, "e = 12 - 4.5 - 5 = 2.5: 0.2 + 12 x 2.5 / 360"},
+        {5, 6.0, -4.5, 2, 0.166667, "e = 2.5 and -9.5: 2/5 + 12 x -7 / 360 = 0.4 - 0.233333"},
+        // Three girders at 8 ft, the curb 20 ft in: Xext = 8, sum(x^2) = 2 x 8^2 = 128;
+        // e = 8 - 20 - 5 = -17: 1/3 + 8 x -17 / 128 = -0.729167, the lane lifting this girder.
+        {3, 8.0, -20.0, 1, -0.729167, "1/3 - 136 / 128"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(RigidSectionExterior(c.Nb, c.S, c.curb, c.lanes), c.expected, 1e-6)
+            << c.derivation;
     }
 }
 

@@ -1,7 +1,9 @@
 // The distribution-factor stage on hand-built designs: every cross-section type of both
 // specifications against the AASHTO formulas written out again here, the skew corrections, the
 // one-lane multiple presence, the single-lane check, continuous spans, user factors, one beam,
-// the type names the stage writes, and the guards that keep the factors finite.
+// the type names the stage writes, exterior girders beyond the limits of e and under wide
+// sidewalks (the lever rule and the rigid section, never below 0), and the guards that keep the
+// factors finite.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -909,6 +911,207 @@ TEST_F(DistributionFactorsTest, SingleLaneCheckTheLanesAsSetGovernMomentOneLaneS
     EXPECT_EQ(doc->m_nLanes, 2);
 }
 
+// ---- Exterior girders: de beyond the limits of e, the curb under a wide sidewalk ---------------
+
+/// The hand-built I-beam bridge as the exterior girder under a wide sidewalk of example 1's
+/// (GirderUnderASidewalk): five girders at 6 ft, 1.5 ft overhangs, 27 ft wide; one lane on 17 ft,
+/// de = -8.5 ft.
+void BuildSidewalkBridge(CKordelDoc& d) {
+    BuildIBeamBridge(d);
+    GirderUnderASidewalk(d, 1);
+}
+
+/// The same with two lanes on 20 ft: de = -4.5 ft.
+void BuildTwoLaneSidewalkBridge(CKordelDoc& d) {
+    BuildIBeamBridge(d);
+    GirderUnderASidewalk(d, 2);
+}
+
+/// What a statics rule gave besides the factors: the rigid-section flags and the limits of e left.
+struct StaticsExpected {
+    int rigidFlags[3];  // moment, shear, fatigue
+    int beyondE;        // DfELimitsKind
+};
+
+struct StaticsCase {
+    const char* what;
+    std::function<void(CKordelDoc&)> build;
+    Expected expected;
+    StaticsExpected statics;
+};
+
+/// The distribution-factor fixture that also asks what a statics rule gave.
+class ExteriorStaticsTest : public DistributionFactorsTest {
+  protected:
+    void RunStaticsCases(const StaticsCase* cases, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const StaticsCase& c = cases[i];
+            doc = NewDoc();
+            c.build(*doc);
+            doc->ComputeDistributionFactors();
+            ExpectFactors(c.what, c.expected);
+            for (int f = 0; f < kDfFamilyCount; ++f) {
+                EXPECT_EQ(doc->m_anDfRigidSectionFlags[f], c.statics.rigidFlags[f])
+                    << c.what << ": rigid-section flag " << f;
+            }
+            EXPECT_EQ(doc->m_nDfDeBeyondE, c.statics.beyondE) << c.what << ": limits of e left";
+        }
+        EXPECT_TRUE(host.Messages().empty());
+    }
+};
+
+TEST_F(ExteriorStaticsTest, AGirderUnderAWideSidewalkTakesItsShareByStaticsNeverLess) {
+    // One lane, the curb 8.5 ft inside the girder: the outer wheel stands 2 + 8.5 = 10.5 ft in,
+    // past the next girder at 6 ft, on the deck beyond the hinge: the lever rule gives 0, where
+    // (S + de - 2) / (2 S) = (6 - 8.5 - 2) / 12 = -0.375 and 1.2 x -0.375 = -0.45 once stood.
+    // Two lanes at de = -4.5 ft: the wheel 6.5 ft in, past it too, where 0.77 - 4.5 / 9.1 =
+    // 0.2755 took e x MI2 and the fatigue factor (6 - 4.5 - 2) / 12 = -0.0417.
+    // Braced by diaphragms, the rigid section (five girders at 6 ft: Xext = 12 ft,
+    // sum(x^2) = 360 ft^2, the truck of lane i 5 + 12 (i - 1) ft in from the curb):
+    // one lane at de = -8.5: R = 1/5 + 12 (12 - 8.5 - 5) / 360 = 0.15, 1.2 x 0.15 = 0.18;
+    // de = -4.5: one lane R = 0.2 + 12 x 2.5 / 360 = 0.283333 (the fatigue truck), two lanes
+    // 1.0 x (0.4 + 12 (2.5 - 9.5) / 360) = 0.166667.
+    auto braced = [](void (*build)(CKordelDoc&)) {
+        return [build](CKordelDoc& d) {
+            build(d);
+            d.m_bDiaphragmAtHalf = 1;
+        };
+    };
+    const StaticsCase cases[] = {
+        {"one lane, de -8.5 ft: the lever rule, none of the lane",
+         BuildSidewalkBridge,
+         {0, 0, 0, {1, 1, 1}, 1, 0},
+         {{0, 0, 0}, kDfELimitsIBeam}},
+        {"two lanes, de -4.5 ft: the lever rule in place of e, none of the lane",
+         BuildTwoLaneSidewalkBridge,
+         {0, 0, 0, {1, 1, 1}, 1, 0},
+         {{0, 0, 0}, kDfELimitsIBeam}},
+        {"one lane, de -8.5 ft, diaphragms: the rigid section, 1.2 x 0.15",
+         braced(BuildSidewalkBridge),
+         {0.18, 0.18, 0.15, {1, 1, 1}, 1, 0},
+         {{1, 1, 1}, kDfELimitsIBeam}},
+        {"two lanes, de -4.5 ft, diaphragms: the rigid section, two lanes and one for fatigue",
+         braced(BuildTwoLaneSidewalkBridge),
+         {0.4 - 84.0 / 360.0, 0.4 - 84.0 / 360.0, 0.2 + 30.0 / 360.0, {1, 1, 1}, 1, 0},
+         {{1, 1, 1}, kDfELimitsIBeam}},
+    };
+    RunStaticsCases(cases, std::size(cases));
+
+    // The Standard Specifications' exterior girder takes the same lever rule: none of the lane.
+    doc = NewDoc();
+    BuildSidewalkBridge(*doc);
+    doc->m_nSpecification = kSpecStandard;
+    doc->m_nSuperstructureType = kStdGirder;
+    doc->ComputeDistributionFactors();
+    ExpectFactors("Standard, one lane, de -8.5 ft", {0, 0, 0, {1, 0, 1}, 1, 0});
+}
+
+TEST_F(DistributionFactorsTest, TheLeverRuleGivesNoneOnceTheWheelPassesTheNextGirder) {
+    // Two lanes at 6 ft: the outer wheel stands 2 - de from the girder and leaves the bay at
+    // de = 2 - S = -4 ft. de -3.99 ft: 0.01 / 12 = 0.000833 (where e = 0.77 - 3.99 / 9.1 = 0.3315
+    // once gave e x MI2 = 0.185); -4.0 ft: 0; -4.01 ft: 0, where -0.01 / 12 stood.
+    const struct { double de, share; } cases[] = {{-3.99, 0.01 / 12.0}, {-4.0, 0.0}, {-4.01, 0.0}};
+    for (const auto& c : cases) {
+        doc = NewDoc();
+        BuildTwoLaneSidewalkBridge(*doc);
+        doc->m_dDe = c.de;
+        doc->m_bCheckSingleLane = 1;
+        doc->ComputeDistributionFactors();
+        const std::string what = "de " + std::to_string(c.de);
+        ExpectFactors(what.c_str(), {1.2 * c.share, 1.2 * c.share, c.share, {1, 1, 1}, 1, 0});
+        EXPECT_NEAR(doc->m_adDfMomentByLanes[kDfLanesAsSet], c.share, 1e-12) << what;
+        EXPECT_EQ(doc->m_nDfDeBeyondE, kDfELimitsIBeam) << what;
+    }
+}
+
+TEST_F(DistributionFactorsTest, AnInteriorGirderKeepsAWheelOverItHoweverFarInTheCurbsStand) {
+    // The interior channel's shear (h) is the lever rule of a girder at the deck's edge with the
+    // curbs equally far in: S = 9 ft, 3 ft overhangs, 42 ft bridge, one lane. A roadway of
+    // 22.02 ft puts the curb 3 - 19.98 / 2 = -6.99 ft from the girder: the wheel 0.01 ft short
+    // of the next girder, 0.01 / 18 = 0.000556, 1.2 x that with one lane. At 22 ft the curb
+    // stands at -7 ft, S + de = 2: the exterior form gives none (where (9 - 7.5 - 2) / 18 stood
+    // once, at 21 ft), but an interior girder has a wheel over it: the interior form,
+    // 0.5 (1 + (9 - 6) / 9) = 0.666667, 1.2 x that = 0.8.
+    const struct {
+        double curbToCurb, share;
+    } cases[] = {{22.02, 0.01 / 18.0}, {22.0, 0.5 * (1.0 + 3.0 / 9.0)}, {21.0, 2.0 / 3.0}};
+    for (const auto& c : cases) {
+        doc = NewDoc();
+        BuildIBeamBridge(*doc);
+        doc->m_nSuperstructureType = kLrfdChannelComposite;
+        doc->m_nLanes = 1;
+        doc->m_dCurbToCurb = c.curbToCurb;
+        doc->ComputeDistributionFactors();
+        EXPECT_NEAR(doc->m_dDfShear, 1.2 * c.share, 1e-9) << c.curbToCurb;
+        EXPECT_EQ(doc->m_anDfLeverRuleFlags[kDfFamilyShear], 1) << c.curbToCurb;
+    }
+}
+
+TEST_F(ExteriorStaticsTest, TheFormulasWithETakeDeWithinTheirLimitsTheLeverRuleBeyond) {
+    using namespace lrfd;
+    auto at = [](void (*build)(CKordelDoc&), double de) {
+        return [build, de](CKordelDoc& d) {
+            build(d);
+            d.m_nGirderLocation = 2;
+            d.m_dDe = de;
+        };
+    };
+    // I-beams, three lanes, S = 9 ft, L = 105 ft: e within -1.0 to 5.5 ft.
+    // -1.0: eI = 0.77 - 1 / 9.1 = 0.660110, eIV = 0.6 - 0.1 = 0.5; 5.5: eI = 1.374396,
+    // eIV = 1.15. -1.01: the lever rule, S + de = 7.99, (7.99 - 2) / 18 = 0.332778;
+    // 5.51: S + de = 14.51 > 8, (14.51 - 5) / 9 = 1.056667.
+    const double Kg = kIBeamKg;
+    const double MI = MI2(9, 105, Kg, 8), VI = VI2(9);
+    // Spread boxes, two lanes, S = 9 ft, d = 48 in, L = 80 ft: e within 0 to 4.5 ft.
+    // 0: eB = 0.97, eBV = 0.8; 4.5: eB = 0.97 + 4.5 / 28.5 = 1.127895, eBV = 1.25.
+    // -0.01: (8.99 - 5) / 9 = 0.443333; 4.51: (13.51 - 5) / 9 = 0.945556.
+    const double MB = MB2(9, 48, 80), VB = VB2(9, 48, 80), FB = LR(9, 0.0);
+    // Adjacent boxes, two lanes, b = 48 in, S = 4 ft, L = 95 ft: e up to 2.0 ft.
+    // 2.0: eA2 = 1.04 + 2 / 25 = 1.12, eAV2 = 1 + (4 / 40)^0.5 = 1.316228, fatigue
+    // eA1 = 1.125 + 2 / 30 = 1.191667 times MA1 / 1.2; 2.01: (6.01 - 2) / 8 = 0.50125.
+    const double MA = MA2(kBoxK7, 48, 95, kBoxIJ), VA = VA2(48, 95, kBoxIJ);
+    const double FA = (1.125 + 2.0 / 30.0) * MA1(kBoxK7, 48, 95, kBoxIJ) / 1.2;
+    // Beyond the limits the lever rule gives all three families `share`.
+    auto beyond = [](const char* what, std::function<void(CKordelDoc&)> build, double share,
+                     int approx, int kind) {
+        return StaticsCase{
+            what, std::move(build), {share, share, share, {1, 1, 1}, approx, 0}, {{0, 0, 0}, kind}};
+    };
+    const StaticsCase cases[] = {
+        {"I-beam, de -1.0 ft: e",
+         at(BuildIBeamBridge, -1.0),
+         {(0.77 - 1.0 / 9.1) * MI, 0.5 * VI, LR(9, -1.0), {0, 0, 1}, 1, 0},
+         {{0, 0, 0}, kDfELimitsNone}},
+        beyond("I-beam, de -1.01 ft: the lever rule", at(BuildIBeamBridge, -1.01), 5.99 / 18.0, 1,
+               kDfELimitsIBeam),
+        {"I-beam, de 5.5 ft: e",
+         at(BuildIBeamBridge, 5.5),
+         {(0.77 + 5.5 / 9.1) * MI, 1.15 * VI, LR(9, 5.5), {0, 0, 1}, 1, 0},
+         {{0, 0, 0}, kDfELimitsNone}},
+        beyond("I-beam, de 5.51 ft: the lever rule", at(BuildIBeamBridge, 5.51), 9.51 / 9.0, 1,
+               kDfELimitsIBeam),
+        {"spread box, de 0 ft: e",
+         at(BuildSpreadBoxBridge, 0.0),
+         {0.97 * MB, 0.8 * VB, FB, {0, 0, 1}, 1, 0},
+         {{0, 0, 0}, kDfELimitsNone}},
+        beyond("spread box, de -0.01 ft: the lever rule", at(BuildSpreadBoxBridge, -0.01),
+               3.99 / 9.0, 1, kDfELimitsSpreadBox),
+        {"spread box, de 4.5 ft: e",
+         at(BuildSpreadBoxBridge, 4.5),
+         {(0.97 + 4.5 / 28.5) * MB, 1.25 * VB, LR(9, 4.5), {0, 0, 1}, 1, 0},
+         {{0, 0, 0}, kDfELimitsNone}},
+        beyond("spread box, de 4.51 ft: the lever rule", at(BuildSpreadBoxBridge, 4.51), 8.51 / 9.0,
+               1, kDfELimitsSpreadBox),
+        {"adjacent box, de 2.0 ft: e",
+         at(BuildAdjacentBoxBridge, 2.0),
+         {1.12 * MA, (1.0 + std::sqrt(0.1)) * VA, FA, {0, 0, 0}, 0, 0},
+         {{0, 0, 0}, kDfELimitsNone}},
+        beyond("adjacent box, de 2.01 ft: the lever rule", at(BuildAdjacentBoxBridge, 2.01),
+               4.01 / 8.0, 0, kDfELimitsAdjacentBox),
+    };
+    RunStaticsCases(cases, std::size(cases));
+}
+
 // ---- Inputs the formulas cannot take ------------------------------------------------------------
 
 TEST_F(DistributionFactorsTest, UnusableDesignsGetNeutralFactorsAndAMessage) {
@@ -1045,10 +1248,12 @@ TEST_F(DistributionFactorsTest, ExteriorAdjacentBoxShearWithNothingUnderTheRoot)
 }
 
 TEST_F(DistributionFactorsTest, FormulasWithoutAFiniteValueAreReplacedAndReported) {
-    // No beam spacing: the lever rule divides by S.
+    // No beam spacing: the lever rule divides by S, the curb 3 ft outside the girder putting the
+    // outer wheel 1 ft outside it, (0 + 3 - 2) / (2 x 0).
     BuildIBeamBridge(*doc);
     doc->m_nGirderLocation = 2;
     doc->m_dBeamSpacing = 0.0;
+    doc->m_dDe = 3.0;
     doc->m_bCheckSingleLane = 1;
     doc->ComputeDistributionFactors();
     ASSERT_EQ(host.Messages().size(), 1u);
