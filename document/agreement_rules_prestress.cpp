@@ -125,15 +125,18 @@ std::optional<RuleFault> StrandPitchFault(const double (*strandTemplate)[kMaxPat
     if (!(pitch.distance > 0) || diameterIn <= pitch.distance + kRowElevationTolerance)
         return std::nullopt;
     const platform::DeclaredField& d = decl::kStrandDiameter;
-    return Fault(
-        std::string(d.name) + " of " + Held(d, diameterIn, metric) + " is more than the " +
-            Held(d, pitch.distance, metric) +
-            " between neighbouring places of the strand template (" +
-            (pitch.level == pitch.otherLevel ? "along row " + std::to_string(pitch.level)
-                                             : "rows " + std::to_string(pitch.level) + " and " +
-                                                   std::to_string(pitch.otherLevel)) +
-            "): strands at neighbouring places would overlap.",
-        kStrandRuleDiameter);
+    // Appended piece by piece: GCC 12 warns falsely on the moved temporaries of one long sum.
+    std::string text = d.name;
+    text += " of ";
+    text += Held(d, diameterIn, metric);
+    text += " is more than the ";
+    text += Held(d, pitch.distance, metric);
+    text += " between neighbouring places of the strand template (";
+    text += pitch.level == pitch.otherLevel ? "along row " + std::to_string(pitch.level)
+                                            : "rows " + std::to_string(pitch.level) + " and " +
+                                                  std::to_string(pitch.otherLevel);
+    text += "): strands at neighbouring places would overlap.";
+    return Fault(text, kStrandRuleDiameter);
 }
 
 platform::NumberRange DrapeDistanceRange(double designSpanFt) {
