@@ -103,9 +103,8 @@ void CKordelDoc::CheckShipping() {
         return;
     }
 
-    const double fr = ModulusOfRupture(
-        RuptureCoefficient(DesignCode(), m_nBeamConcreteType, UserRuptureFactors(*this)),
-        m_dLambdaGirder, fc);
+    const double fr = HandlingCrackingRupture(DesignCode(), m_nBeamConcreteType, m_dLambdaGirder,
+                                              UserRuptureFactors(*this), fc);
     const HandlingImpact impacts[] = {{kHandlingGroupShipImpactDown, m_dImpactShipping / 100},
                                       {kHandlingGroupShipImpactUp, -m_dImpactShipping / 100}};
     BuildHandlingLoads(impacts, 2);

@@ -871,6 +871,38 @@ TEST_F(LongHandlingTest, SaggingRowsKeepTheirSteel) {
                 1e-3);
 }
 
+// Under the Standard Specifications a hogging row cracks at the rupture stress its stress table
+// prints, 7.5 sqrt(f'ci psi) = 7.5 sqrt(5000) / 1000 = 0.530330 ksi, not at 0.24 sqrt(5) =
+// 0.536656 ksi (the coefficient rounded): example 1 lifted 9 ft from its ends, the top fibre
+// under the prestress fpt = -0.404550 ksi (the Standard Specifications' losses), St = 15421 in3:
+//   Mcr = (fpt + fr) St / 12 = (-0.404550 + 0.530330) 15421 / 12 = 161.63 k-ft (not 169.77);
+//   metric 161.63 x 1.35582 = 219.1 kN-m
+TEST_F(LongHandlingTest, StandardSpecificationsHoggingRowCracksAtTheTablesRuptureStress) {
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units);
+        auto doc = Example(1, units, [](CKordelDoc& d) {
+            d.m_nReportForm = kReportLongForm;
+            d.m_nSpecification = kSpecStandard;
+            d.m_nSpecEdition = kEditionStandardSpecs;
+            d.m_bCheckHandling = 1;
+        });
+        const HandlingStrengthArrays& H = doc->m_LiftingArrays;
+        const int s = kStationLeftLift;
+        const double fr = 7.5 * std::sqrt(5000.0) / 1000;  // ksi
+        EXPECT_NEAR(doc->m_dReleaseRuptureStress, -fr, 1e-12);
+        const double fpt = H.m_adStressTop[s][HandlingStressSlot(kImpactDown, 0)];
+        EXPECT_NEAR(fpt, -0.404550, 1e-6);
+        const double St = doc->m_adSectionModulusAtStation[s][SectionModulusSlot(kSectionCaseGirder,
+                                                                                 kFibreGirderTop)];
+        EXPECT_NEAR(H.m_adMcr[s][kImpactDown], (fpt + fr) * St / 12, 1e-9);
+        EXPECT_NEAR(H.m_adMcr[s][kImpactDown], 161.63, 0.01);
+        // The shipping check at the same release strength cracks at the same stress.
+        EXPECT_NEAR(doc->m_dShipRuptureStress, -fr, 1e-12);
+        const auto [row, note] = LeftLiftRow(Lines(*doc), units == kUnitsUS);
+        EXPECT_EQ(row.substr(74, 6), units == kUnitsUS ? "   162" : "   219") << row;
+    }
+}
+
 /// Example 1 with four #5 bars (1.24 in2) at 69 in along its whole length and the flexure by
 /// strain compatibility asked for (`strain`).
 std::unique_ptr<CKordelDoc> TopBarsExample(int units, int strain) {
