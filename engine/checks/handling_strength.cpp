@@ -72,13 +72,18 @@ void ClearHandlingStrength(HandlingStrengthArrays& R, double phiFlexure, double 
 
 namespace {
 
-// The bare girder is a prestressed section, its extreme tension steel at depth dt.
-double ResistanceFactor(const HandlingSectionInput& in, double c, double dt) {
+// The resistance factor of the bare girder with the neutral axis at depth c (in), by the steel
+// `in` counts in tension: strands or tendons among it make a prestressed section, girder bars
+// alone a reinforced one (as over a pier treated as reinforced). phi follows the net tensile
+// strain of the extreme tension steel, the deeper of the strands (dp) and the bars (ds).
+double ResistanceFactor(const HandlingSectionInput& in, double c) {
     FlexurePhiRule rule;
     rule.designCode = in.designCode;
+    rule.reinforced = !(in.Aps > 0) && in.As > 0;
     rule.phiDefault = in.phiFlexure;
     rule.cdtCompression = in.CL;
     rule.cdtTension = in.TL;
+    const double dt = std::max(in.Aps > 0 ? in.dp : 0.0, in.As > 0 ? in.ds : 0.0);  // in
     return FlexureResistanceFactor(rule, c, dt);
 }
 
@@ -140,16 +145,16 @@ void ShowLayers(std::span<const StrainLayer> layers, bool top, double D, Handlin
 }
 
 // The strength of a handling row from its strain-compatibility solution: the neutral axis at
-// depth c with the balance b and the record entries `sign` of rec. phi as a prestressed section
-// at the depth dt of the tension steel's resultant; Mr = phi Mn, with no maximum-reinforcement
-// moment; no stress block.
-HandlingSectionStrength StrainHandlingStrength(const HandlingSectionInput& in, double c,
+// depth c with the balance b and the record entries `sign` of rec, the steel solved as `shown`
+// (ShowLayers). phi as the code formulas take it, by the steel the row shows; Mr = phi Mn, with no
+// maximum-reinforcement moment; no stress block; de the depth of the tension forces' resultant.
+HandlingSectionStrength StrainHandlingStrength(const HandlingSectionInput& shown, double c,
                                                const StrainForceBalance& b,
                                                const StrainCompatResult& rec, int sign) {
     HandlingSectionStrength r;
     r.c = c;
     r.fps = rec.m_adPrestressStress[sign];
-    r.phi = ResistanceFactor(in, c, b.dt);
+    r.phi = ResistanceFactor(shown, c);
     r.phiMn = r.phi * b.M / 12;  // k-ft
     r.Mr = r.phiMn;
     r.de = b.dt;
@@ -187,7 +192,7 @@ HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInpu
     HandlingSectionStrength r;
     const bool flanged = StressBlockWithBars(s, in.Aps * in.fpu, StrandDepthTerm(s), r);
     r.fps = StrandStressAtNominal(in.dp, in.fpu, in.k, r.c);
-    r.phi = ResistanceFactor(in, r.c, in.dp > 0 ? in.dp : in.ds);
+    r.phi = ResistanceFactor(in, r.c);
     FlexureMoments(s, flanged, in.phiFlexure, r);
     // The maximum-reinforcement moment is that of a prestressed section, taken at the strands'
     // depth: a section of bars alone (the top bars of a hogging station without top strands) has
@@ -446,10 +451,10 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                     sol.form = kHandlingStrainUnbalanced;
                     if (BalanceSection(girder, rec, sign, c, b)) {
                         sol.form = kHandlingByStrainCompatibility;
-                        sol.r = StrainHandlingStrength(in, c, b, rec, sign);
                         // The row shows the steel solved: the bars as developed at the station.
                         sol.shown = in;
                         ShowLayers(girder.layers, girder.top, h, sol.shown);
+                        sol.r = StrainHandlingStrength(sol.shown, c, b, rec, sign);
                     }
                 }
                 R.m_anStrainCompat[i][j] = sol.form;

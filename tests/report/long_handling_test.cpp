@@ -729,10 +729,13 @@ TEST_F(LongHandlingTest, HoggingRowWithoutTopSteelIsNamedNotChecked) {
 // and at the shipping bunks, 9 ft from each end, they are the tension steel of the hogging
 // moment, against the bottom flange (26 x 10.5 in) at f'ci = 5 ksi (alpha1 0.85, beta1 0.80):
 //   c = 1.24 x 60 / (0.85 x 5 x 0.8 x 26) = 74.4 / 88.4 = 0.841629 in < 0.6 ds: the bars yield
-//   a = 0.673303 in < hf: rectangular; et = 0.003 (69 / c - 1) far beyond 0.005: phi = 1.0
-//   Mr = phi Mn = 74.4 (69 - 0.336652) / 12 = 425.7128 k-ft (bars alone: no strand cap)
-// Lifting +25 %: Mu = -50.5591, Mr/Mu = 8.42. Shipping +40 %: Mu = 1.25 x 1.40 x (-32.3578) =
-// -56.6262, 7.52; -40 %: Mu = 1.25 x 0.60 x (-32.3578) = -24.2684, 17.54.
+//   a = 0.673303 in < hf: rectangular; et = 0.003 (69 / c - 1) far beyond 0.005: bars alone are
+//   tension-controlled reinforced concrete, phi = 0.90 (a prestressed section's 1.0 would
+//   overstate them by 11 %)
+//   Mr = phi Mn = 0.9 x 74.4 (69 - 0.336652) / 12 = 0.9 x 425.7128 = 383.1415 k-ft (bars alone:
+//   no strand cap); Mr / Mcr = 383.14 / 532.1 = 0.72
+// Lifting +25 %: Mu = -50.5591, Mr/Mu = 7.58. Shipping +40 %: Mu = 1.25 x 1.40 x (-32.3578) =
+// -56.6262, 6.77; -40 %: Mu = 1.25 x 0.60 x (-32.3578) = -24.2684, 15.79.
 TEST_F(LongHandlingTest, HoggingRowsTakeTheTopBars) {
     for (int units : {kUnitsUS, kUnitsMetric}) {
         auto doc = Example(1, units, [](CKordelDoc& d) {
@@ -760,21 +763,22 @@ TEST_F(LongHandlingTest, HoggingRowsTakeTheTopBars) {
             EXPECT_EQ(c.H.m_adAps[c.station][c.dir], 0.0);
             EXPECT_NEAR(c.H.m_adC[c.station][c.dir], 0.841629, 1e-6);
             EXPECT_LT(c.H.m_adC[c.station][c.dir], 0.6 * 69.0);
-            EXPECT_EQ(c.H.m_adPhi[c.station][c.dir], 1.0);
-            EXPECT_NEAR(c.H.m_adMr[c.station][c.dir], 425.7128, 1e-4);
-            EXPECT_NEAR(c.H.m_adPhiMnMuRatio[c.station][c.dir], 425.7128 / -c.Mu, 1e-3);
+            EXPECT_EQ(c.H.m_adPhi[c.station][c.dir], 0.9);
+            EXPECT_NEAR(c.H.m_adMr[c.station][c.dir], 383.1415, 1e-4);
+            EXPECT_NEAR(c.H.m_adPhiMnMuRatio[c.station][c.dir], 383.1415 / -c.Mu, 1e-3);
         }
         const std::vector<std::string> lines = Lines(*doc);
         const bool us = units == kUnitsUS;
         const auto [lift, after] = LeftLiftRow(lines, us);
-        EXPECT_EQ(lift, us ? "  9.00  0.00   0.00  1.24  69.00  0.84  0.67     0.0    -51    426  "
-                             "  426    532   0.80  1.000   8.42"
-                           : "  2.74     0   0.00   800   1.75  0.02  0.02     0.0    -69    577  "
-                             "  577    721   0.80  1.000   8.42");
+        // Metric: Mr 383.14 x 1.35582 = 519.5 kN-m, Mcr 532.1 x 1.35582 = 721.4 kN-m.
+        EXPECT_EQ(lift, us ? "  9.00  0.00   0.00  1.24  69.00  0.84  0.67     0.0    -51    383  "
+                             "  383    532   0.72  0.900   7.58"
+                           : "  2.74     0   0.00   800   1.75  0.02  0.02     0.0    -69    519  "
+                             "  519    721   0.72  0.900   7.58");
         EXPECT_EQ(after, "(-25.00% Impact)");
         const auto [bunk, next] =
             RowAt(lines, "SHIPPING ANALYSIS", "(-40.00% Impact)", us ? " 97.00" : " 29.57");
-        EXPECT_NE(bunk.find(us ? "    -24    426    426 " : "    -33    577    577 "),
+        EXPECT_NE(bunk.find(us ? "    -24    383    383 " : "    -33    519    519 "),
                   std::string::npos)
             << bunk;
         EXPECT_TRUE(next.rfind("Note:", 0) != 0) << next;
@@ -786,7 +790,8 @@ TEST_F(LongHandlingTest, HoggingRowsTakeTheTopBars) {
 // development length is 1.4 max(1.25 x 0.31 x 60 / sqrt(5), 0.4 x 0.625 x 60) = 1.4 x 15 = 21 in
 // = 1.75 ft, so 1 / 1.75 of them counts:
 //   As = 1.24 / 1.75 = 0.708571 in2, c = 42.5143 / 88.4 = 0.480931 in
-//   Mr = 42.5143 (69 - 0.192372) / 12 = 243.7756 k-ft, Mr/Mu = 4.82
+//   Mr = 0.9 x 42.5143 (69 - 0.192372) / 12 = 0.9 x 243.7756 = 219.3980 k-ft (bars alone:
+//   phi 0.90), Mr/Mu = 4.34
 TEST_F(LongHandlingTest, TopBarsCountWhatIsDevelopedAtTheLiftingPoint) {
     auto doc = Example(1, kUnitsUS, [](CKordelDoc& d) {
         d.m_nReportForm = kReportLongForm;
@@ -799,7 +804,7 @@ TEST_F(LongHandlingTest, TopBarsCountWhatIsDevelopedAtTheLiftingPoint) {
     const int s = kStationLeftLift;
     EXPECT_NEAR(H.m_adAs[s][kImpactDown], 0.708571, 1e-6);
     EXPECT_NEAR(H.m_adC[s][kImpactDown], 0.480931, 1e-6);
-    EXPECT_NEAR(H.m_adMr[s][kImpactDown], 243.7756, 1e-4);
+    EXPECT_NEAR(H.m_adMr[s][kImpactDown], 219.3980, 1e-4);
     // At the right lifting point, 9 ft from the row's far end, the bars are developed in full.
     EXPECT_NEAR(H.m_adAs[kStationRightLift][kImpactUp], 1.24, 1e-12);
 }
@@ -922,9 +927,10 @@ std::unique_ptr<CKordelDoc> TopBarsExample(int units, int strain) {
 // strains 0 to 0.003 the curve's mean stress is 3.58358 ksi and its resultant lies 0.568608 c
 // above the neutral axis (integrated in 200 000 steps), so
 //   c = 74.4 / (26 x 3.58358) = 0.798513 in, dc = 0.431392 c = 0.344472 in
-//   Mr = phi Mn = 74.4 (69 - 0.344472) / 12 = 425.664 k-ft (phi 1.0: c / dt = 0.0116)
-// within 0.02 % of the code formulas' 425.7128 k-ft (rectangular block, the bars yielding): two
-// forms of one section. The stress block has no depth a here: "--".
+//   Mn = 74.4 (69 - 0.344472) / 12 = 425.664 k-ft; bars alone, c / dt = 0.0116: phi 0.90,
+//   Mr = phi Mn = 383.098 k-ft
+// within 0.02 % of the code formulas' 0.9 x 425.7128 = 383.1415 k-ft (rectangular block, the bars
+// yielding): two forms of one section. The stress block has no depth a here: "--".
 TEST_F(LongHandlingTest, StrainCompatibilityHoggingRowAgreesWithTheCodeFormulas) {
     for (int units : {kUnitsUS, kUnitsMetric}) {
         SCOPED_TRACE(units);
@@ -935,9 +941,9 @@ TEST_F(LongHandlingTest, StrainCompatibilityHoggingRowAgreesWithTheCodeFormulas)
         EXPECT_EQ(H.m_anStrainCompat[s][j], kHandlingByStrainCompatibility);
         EXPECT_NEAR(H.m_adC[s][j], 0.798513, 0.01 * 0.798513);
         EXPECT_EQ(H.m_adA[s][j], 0.0);
-        EXPECT_EQ(H.m_adPhi[s][j], 1.0);
-        EXPECT_NEAR(H.m_adMr[s][j], 425.664, 0.01);
-        EXPECT_NEAR(H.m_adMr[s][j], 425.7128, 2e-4 * 425.7128);
+        EXPECT_EQ(H.m_adPhi[s][j], 0.9);
+        EXPECT_NEAR(H.m_adMr[s][j], 383.098, 0.01);
+        EXPECT_NEAR(H.m_adMr[s][j], 383.1415, 2e-4 * 383.1415);
         EXPECT_NEAR(H.m_adDepthRatio[s][j], H.m_adC[s][j] / 69.0, 1e-9);
 
         const std::vector<std::string> lines = Lines(*doc);
@@ -947,10 +953,10 @@ TEST_F(LongHandlingTest, StrainCompatibilityHoggingRowAgreesWithTheCodeFormulas)
         ASSERT_GT(flexure, 0);
         EXPECT_EQ(lines[flexure + 1], "Using strain compatibility");
         const auto [lift, after] = LeftLiftRow(lines, us);
-        EXPECT_EQ(lift, us ? "  9.00  0.00   0.00  1.24  69.00  0.79    --     0.0    -51    426  "
-                             "  426    532   0.80  1.000   8.42"
-                           : "  2.74     0   0.00   800   1.75  0.02    --     0.0    -69    577  "
-                             "  577    721   0.80  1.000   8.42");
+        EXPECT_EQ(lift, us ? "  9.00  0.00   0.00  1.24  69.00  0.79    --     0.0    -51    383  "
+                             "  383    532   0.72  0.900   7.58"
+                           : "  2.74     0   0.00   800   1.75  0.02    --     0.0    -69    519  "
+                             "  519    721   0.72  0.900   7.58");
         EXPECT_EQ(after, "(-25.00% Impact)");
     }
 }
@@ -963,6 +969,8 @@ TEST_F(LongHandlingTest, StrainCompatibilityHoggingRowAgreesWithTheCodeFormulas)
 // idealised T 105 + 6 x 29.01 = 279.1 in2, 29 % less. Strain compatibility, with the concrete
 // that is there, balances the strands at a shallower c, under 0.6 dp, with phi 0.87 and about
 // 28 % more strength. (The strands, fully developed at mid-span, stay at one layer depth each.)
+// phi follows the strain at the strands' depth the row shows, as the code formulas take it:
+//   et = 0.003 (67.7778 / 31.51 - 1) = 0.003453, phi = 0.75 + 0.25 (et - 0.002) / 0.003 = 0.871
 TEST_F(LongHandlingTest, StrainCompatibilitySaggingRowTakesTheGirdersOwnFlange) {
     auto code = TopBarsExample(kUnitsUS, 0);
     auto strain = TopBarsExample(kUnitsUS, 1);
@@ -977,8 +985,10 @@ TEST_F(LongHandlingTest, StrainCompatibilitySaggingRowTakesTheGirdersOwnFlange) 
     EXPECT_EQ(S.m_anStrainCompat[s][j], kHandlingByStrainCompatibility);
     EXPECT_NEAR(S.m_adC[s][j], 31.51, 0.01);
     EXPECT_LT(S.m_adDepthRatio[s][j], 0.6);
+    const double et = 0.003 * (S.m_adDp[s][j] / S.m_adC[s][j] - 1);
+    EXPECT_NEAR(S.m_adPhi[s][j], 0.75 + 0.25 * (et - 0.002) / 0.003, 1e-12);
     EXPECT_NEAR(S.m_adPhi[s][j], 0.871, 1e-3);
-    EXPECT_NEAR(S.m_adMr[s][j], 5507.8, 0.1);
+    EXPECT_NEAR(S.m_adMr[s][j], 5506.7, 0.1);
     // The steel is the same in both: every developed strand, no bar in the bottom half.
     EXPECT_NEAR(S.m_adAps[s][j], C.m_adAps[s][j], 1e-12);
     EXPECT_NEAR(S.m_adDp[s][j], C.m_adDp[s][j], 1e-9);
@@ -1053,7 +1063,8 @@ TEST_F(LongHandlingTest, TheCodeFormulasGiveWayWhereTheirNeutralAxisReachesTheTo
 
 // A section strain compatibility cannot balance keeps the code formulas and says so: the
 // release concrete given no modulus has no stress-strain curve, so no neutral axis balances the
-// top bars; the row stands as the code formulas give it (425.7128 k-ft, a = 0.67 in).
+// top bars; the row stands as the code formulas give it (0.9 x 425.7128 = 383.1415 k-ft, a =
+// 0.67 in).
 TEST_F(LongHandlingTest, AHandlingRowThatDoesNotBalanceKeepsTheCodeFormulas) {
     auto doc = TopBarsExample(kUnitsUS, 1);
     doc->m_dBeamEci = 0;
@@ -1061,7 +1072,7 @@ TEST_F(LongHandlingTest, AHandlingRowThatDoesNotBalanceKeepsTheCodeFormulas) {
     const HandlingStrengthArrays& H = doc->m_LiftingArrays;
     const int s = kStationLeftLift;
     EXPECT_EQ(H.m_anStrainCompat[s][kImpactDown], kHandlingStrainUnbalanced);
-    EXPECT_NEAR(H.m_adMr[s][kImpactDown], 425.7128, 1e-4);
+    EXPECT_NEAR(H.m_adMr[s][kImpactDown], 383.1415, 1e-4);
     const auto [row, after] = LeftLiftRow(Lines(*doc), true);
     EXPECT_NE(row.find(" 0.84  0.67 "), std::string::npos) << row;
     EXPECT_EQ(after,
