@@ -775,7 +775,7 @@ TEST_F(LongHandlingTest, HoggingRowsTakeTheTopBars) {
                              "  383    532   0.72  0.900   7.58"
                            : "  2.74     0   0.00   800   1.75  0.02  0.02     0.0    -69    519  "
                              "  519    721   0.72  0.900   7.58");
-        EXPECT_EQ(after, "(-25.00% Impact)");
+        EXPECT_EQ(after.substr(0, 6), us ? " 97.00" : " 29.57") << "the right point follows";
         const auto [bunk, next] =
             RowAt(lines, "SHIPPING ANALYSIS", "(-40.00% Impact)", us ? " 97.00" : " 29.57");
         EXPECT_NE(bunk.find(us ? "    -24    383    383 " : "    -33    519    519 "),
@@ -852,7 +852,7 @@ TEST_F(LongHandlingTest, QuarterPointLiftingOfExampleFourTakesItsTopStrands) {
                             "  631*  3489   0.18  1.000   0.27"
                           : " 14.71   197   2.34     0   0.00  0.01  0.01  1858.9  -3177    856  "
                             "  856*  4731   0.18  1.000   0.27");
-        EXPECT_EQ(after, "(-25.00% Impact)");
+        EXPECT_EQ(after.substr(0, 6), us ? "144.75" : " 44.12") << "the right point follows";
     }
 }
 
@@ -908,6 +908,81 @@ TEST_F(LongHandlingTest, StandardSpecificationsHoggingRowCracksAtTheTablesRuptur
     }
 }
 
+// Supports unlike in their overhangs hog unlike, and either impact may govern at either: each
+// lifting point and each bunk prints its rows under both impacts, every failing row marked.
+// Example 1 (w = 767 x 0.150 / 144 = 0.798958 klf) with two #5 bars (0.62 in2) at 69 in, lifted
+// 5 ft from its left end and 20 ft from its right (86 ft from the left), and shipped so on bunks
+// with a 25 % impact. At the right support, M0 = -w 20^2 / 2 = -159.7917 k-ft:
+//   +25 %: Mu = 1.25 x 1.25 x M0 = -249.674 k-ft; -25 %: 1.25 x 0.75 x M0 = -149.805 k-ft
+// Its tension steel is the bars alone (no strand lies in the top half there), against the bottom
+// flange: c = 37.2 / (0.85 x 5 x 0.8 x 26) = 0.420814 in, a = 0.336652 in,
+//   Mr = 0.9 x 37.2 (69 - 0.168326) / 12 = 192.040 k-ft (reinforced: phi 0.90)
+// so the downward impact's row fails (|Mu| 250 > 192, marked) where the upward one's, the one
+// row printed before, passed. Metric: -249.674 x 1.35582 = -338.5 kN-m, 192.04 x 1.35582 =
+// 260.4 kN-m. At the left support, 5 ft: Mu = 1.25 x 1.25 x (-w 5^2 / 2) = -15.6 k-ft.
+TEST_F(LongHandlingTest, UnlikeSupportsPrintBothImpactsAtEachAndMarkTheFailingRow) {
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units);
+        auto doc = Example(1, units, [](CKordelDoc& d) {
+            d.m_nReportForm = kReportLongForm;
+            d.m_bCheckHandling = 1;
+            d.m_dLiftSupportLeft = d.m_dShipSupportLeft = 5;
+            d.m_dLiftSupportRight = d.m_dShipSupportRight = 20;
+            d.m_dImpactShipping = 25;
+            d.m_nGirderRebarRowCount = 1;
+            const double row[kRebarRowValueCount] = {2, 5, 69, 0, 106, 0.62};
+            std::copy(row, row + kRebarRowValueCount, d.m_adGirderRebarRows[0]);
+        });
+        const bool us = units == kUnitsUS;
+        for (const HandlingStrengthArrays* H : {&doc->m_LiftingArrays, &doc->m_ShippingArrays}) {
+            const int right = H == &doc->m_LiftingArrays ? kStationRightLift : kStationRightShip;
+            EXPECT_NEAR(H->m_adMu[right][kImpactDown], -249.674, 1e-3);
+            EXPECT_NEAR(H->m_adMu[right][kImpactUp], -149.805, 1e-3);
+            for (int dir : {kImpactDown, kImpactUp}) {
+                EXPECT_EQ(H->m_adAps[right][dir], 0.0);
+                EXPECT_NEAR(H->m_adAs[right][dir], 0.62, 1e-12);
+                EXPECT_NEAR(H->m_adC[right][dir], 0.420814, 1e-6);
+                EXPECT_EQ(H->m_adPhi[right][dir], 0.9);
+                EXPECT_NEAR(H->m_adMr[right][dir], 192.040, 1e-3);
+            }
+        }
+
+        const std::vector<std::string> lines = Lines(*doc);
+        for (const char* section : {"HANDLING ANALYSIS", "SHIPPING ANALYSIS"}) {
+            SCOPED_TRACE(section);
+            const int flexure = Find(lines, "Strength Limit State: Flexure", Find(lines, section));
+            const int plus = Find(lines, "(+25.00% Impact)", flexure);
+            const int minus = Find(lines, "(-25.00% Impact)", plus);
+            ASSERT_GT(plus, flexure);
+            ASSERT_EQ(minus, plus + 3) << "both supports under the downward impact";
+            // Each row: location, then Mu at 53, Mr at 67 and its mark at 73.
+            struct Row {
+                int line;
+                const char *loc, *Mu, *Mr;
+                char mark;
+            };
+            const Row rows[] = {
+                {plus + 1, us ? "  5.00" : "  1.52", us ? "   -16" : "   -21", nullptr, ' '},
+                {plus + 2, us ? " 86.00" : " 26.21", us ? "  -250" : "  -339",
+                 us ? "   192" : "   260", '*'},
+                {minus + 1, us ? "  5.00" : "  1.52", us ? "    -9" : "   -13", nullptr, ' '},
+                {minus + 2, us ? " 86.00" : " 26.21", us ? "  -150" : "  -203",
+                 us ? "   192" : "   260", ' '},
+            };
+            for (const Row& r : rows) {
+                const std::string& line = lines[static_cast<std::size_t>(r.line)];
+                ASSERT_EQ(line.size(), 101u) << line;
+                EXPECT_EQ(line.substr(0, 6), r.loc) << line;
+                EXPECT_EQ(line.substr(53, 6), r.Mu) << line;
+                if (r.Mr != nullptr) {
+                    EXPECT_EQ(line.substr(67, 6), r.Mr) << line;
+                }
+                EXPECT_EQ(line[73], r.mark) << line;
+            }
+        }
+    }
+}
+
 /// Example 1 with four #5 bars (1.24 in2) at 69 in along its whole length and the flexure by
 /// strain compatibility asked for (`strain`).
 std::unique_ptr<CKordelDoc> TopBarsExample(int units, int strain) {
@@ -957,7 +1032,7 @@ TEST_F(LongHandlingTest, StrainCompatibilityHoggingRowAgreesWithTheCodeFormulas)
                              "  383    532   0.72  0.900   7.58"
                            : "  2.74     0   0.00   800   1.75  0.02    --     0.0    -69    519  "
                              "  519    721   0.72  0.900   7.58");
-        EXPECT_EQ(after, "(-25.00% Impact)");
+        EXPECT_EQ(after.substr(0, 6), us ? " 97.00" : " 29.57") << "the right point follows";
     }
 }
 
@@ -1047,7 +1122,7 @@ TEST_F(LongHandlingTest, TheCodeFormulasGiveWayWhereTheirNeutralAxisReachesTheTo
             const bool us = units == kUnitsUS;
             const auto [row, after] = LeftLiftRow(lines, us);
             if (k.form == kHandlingByCodeFormulas) {
-                EXPECT_EQ(after, "(-25.00% Impact)");
+                EXPECT_EQ(after.substr(0, 6), us ? " 97.00" : " 29.57");
                 continue;
             }
             EXPECT_NE(row.find(us ? " 33.73    --   157.6 " : "  0.86    --  1086.3 "),
