@@ -150,8 +150,10 @@ int SectionConcreteForce(const StrainSection& s, double y0, double slice, double
     const int nCircles = voids ? std::clamp(d.m_nCircularVoidCount, 0, kMaxCircularVoids) : 0;
     const PolygonEdges girderEdges(n, outline);
     const PolygonEdges voidEdges(nv, d.m_adVoidOutline);
+    PolygonEdges::Sweep girderSweep(girderEdges);
+    PolygonEdges::Sweep voidSweep(voidEdges);
     auto girderWidth = [&](double y) {
-        return NetWidthAt(girderEdges, voidEdges, d.m_adCircularVoid, nCircles, y);
+        return NetWidthAt(girderSweep, voidSweep, d.m_adCircularVoid, nCircles, y);
     };
     double moment = 0.0;  // kip-in about the girder bottom
     IntegrateRegion(std::max(lo, yMin), std::min(hi, yMax), slice, z, ecu, s.girder, girderWidth,

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
+#include "document/plane_geometry.h"
 #include "engine/checks/flexural_strength.h"
 #include "test_support.h"
 
@@ -82,6 +84,23 @@ TEST(StrainCompatLaws, PolygonWidth) {
     };
     for (const Case& c : cases)
         EXPECT_NEAR(PolygonWidthAt(c.count, c.points, c.y), c.width, 1e-12) << c.what;
+
+    // A sweep gives every width the edges give, over heights taken in order (the slices of a
+    // region, through the corners and the flanges' tapers) and then out of order; a height that
+    // is no number, or infinite, has no width. T: the I with the top flange's underside sloping
+    // from 66 at the web to 68 at the edge.
+    const double T[][2] = {{-13, 0}, {13, 0},   {13, 6},   {3, 6},   {3, 66}, {21, 68},
+                           {21, 72}, {-21, 72}, {-21, 68}, {-3, 66}, {-3, 6}, {-13, 6}};
+    for (const auto& [count, points] : {std::pair{13, I}, std::pair{8, U}, std::pair{12, T}}) {
+        const PolygonEdges edges(count, points);
+        PolygonEdges::Sweep sweep(edges);
+        for (double y = -1.0; y < 74.0; y += 0.05)
+            EXPECT_NEAR(sweep.WidthAt(y), edges.WidthAt(y), 1e-12) << "y = " << y;
+        for (double y : {70.0, 3.0, 67.0, 6.0, 66.0, -1.0, 72.0, 30.0})
+            EXPECT_NEAR(sweep.WidthAt(y), edges.WidthAt(y), 1e-12) << "y = " << y;
+        for (double y : {std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_EQ(sweep.WidthAt(y), 0.0) << y;
+        EXPECT_NEAR(sweep.WidthAt(30.0), edges.WidthAt(30.0), 1e-12) << "after a NaN";
+    }
 }
 
 // ---- Whole designs
