@@ -394,6 +394,9 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     girder.doc = this;
     girder.D = h;
     girder.girder = ConcreteCurve::Of(fc, Ec);
+    // The concrete's stresses at the strains of its slices do not change between the stations,
+    // the impacts and the trials of the solutions.
+    girder.girderSlices = &TheStrainCompatibility().SliceStressesOf(fc, Ec);
     std::array<StrainLayer, kMaxHandlingLayers> layers;
     // A station's section and steel follow the moment's sign alone: both impact directions of
     // one sign take one solution.

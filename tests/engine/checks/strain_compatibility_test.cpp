@@ -103,6 +103,27 @@ TEST(StrainCompatLaws, PolygonWidth) {
     }
 }
 
+// The stresses of n slices of a zone from the neutral axis to the face, at the strains
+// ecu (j + 1/2) / n: the girder concrete of example 1 at release (f'ci 5 ksi, Eci 4286.83 ksi),
+// 3 slices at 0.0005, 0.0015 and 0.0025. Each list is worked out once and kept, one list per
+// concrete.
+TEST(StrainCompatLaws, ConcreteSliceStresses) {
+    const ConcreteCurve curve = ConcreteCurve::Of(5.0, 4286.83);
+    ConcreteSliceStresses slices(curve);
+    const std::span<const double> three = slices.Of(3);
+    ASSERT_EQ(three.size(), 3u);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(three[j], curve.Stress(0.003 * ((j + 0.5) / 3))) << "slice " << j;
+    EXPECT_EQ(slices.Of(3).data(), three.data()) << "kept, not worked out again";
+    EXPECT_EQ(slices.Of(0).size(), 1u) << "at least one slice";
+
+    StrainCompatibility& solver = TheStrainCompatibility();
+    ConcreteSliceStresses& release = solver.SliceStressesOf(5.0, 4286.83);
+    EXPECT_EQ(release.Curve().fc, 5.0);
+    EXPECT_EQ(&solver.SliceStressesOf(5.0, 4286.83), &release) << "one list per concrete";
+    EXPECT_EQ(solver.SliceStressesOf(6.0, 4696.0).Curve().fc, 6.0);
+}
+
 // ---- Whole designs
 // -------------------------------------------------------------------------------
 
@@ -129,6 +150,31 @@ class StrainCompat : public EngineTest {
 // Strain compatibility lands within 3 %: with c/dp = 0.06 the strands run far past yield, where
 // the power formula and the code's fps = fpu (1 - k c/dp) differ by 1 to 2 %, and the curved
 // concrete block moves the lever arm by a fraction of c, well under 1 % of dp.
+// The girder alone holding the whole compression zone (a handling row) takes its slices'
+// stresses from the list kept for its concrete: the force and its centroid are those of the
+// stresses worked out slice by slice, to rounding, with the top face and with the bottom face
+// in compression (example 1 at mid-span, 72 in deep, f'ci 5 ksi).
+TEST_F(StrainCompat, KeptSliceStressesGiveTheConcreteForceOfTheSlices) {
+    auto doc = Analysed(1);
+    StrainSection girder;
+    girder.doc = doc.get();
+    girder.station = kStationMidspan;
+    girder.D = doc->m_dSectionHeight;
+    girder.girder = ConcreteCurve::Of(5.0, 4286.83);
+    ConcreteSliceStresses kept(girder.girder);
+    for (const auto& [top, y0] : {std::pair{true, 40.0}, std::pair{false, 9.0}}) {
+        girder.top = top;
+        double force = 0, yc = 0, keptForce = 0, keptYc = 0;
+        girder.girderSlices = nullptr;
+        ASSERT_EQ(SectionConcreteForce(girder, y0, 0.1, force, yc), 1);
+        girder.girderSlices = &kept;
+        ASSERT_EQ(SectionConcreteForce(girder, y0, 0.1, keptForce, keptYc), 1);
+        EXPECT_GT(force, 100.0) << top;
+        EXPECT_NEAR(keptForce, force, 1e-12 * force) << top;
+        EXPECT_NEAR(keptYc, yc, 1e-12 * yc) << top;
+    }
+}
+
 TEST_F(StrainCompat, AgreesWithTheCodeFormulasOnATensionControlledSection) {
     auto doc = Analysed(1);
     const StrainCompatResult& r = doc->m_aStrainCompat[kStationMidspan];
