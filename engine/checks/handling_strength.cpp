@@ -162,6 +162,19 @@ HandlingSectionStrength StrainHandlingStrength(const HandlingSectionInput& shown
     return r;
 }
 
+// The neutral axis (in) of station i and face `sign` (kFlexurePositive, the top in compression)
+// in the handling record H, where a row of that face there is solved by strain compatibility;
+// else 0.
+double EarlierNeutralAxis(const HandlingStrengthArrays* H, int i, int sign) {
+    if (H == nullptr) return 0.0;
+    for (int j = 0; j < kImpactDirectionCount; ++j) {
+        if (H->m_anStrainCompat[i][j] == kHandlingByStrainCompatibility &&
+            MomentSide(H->m_adMu[i][j]) == sign)
+            return H->m_adC[i][j];
+    }
+    return 0.0;
+}
+
 // True where the code formulas' neutral axis of `r` reaches a tension steel of `in`: the strands
 // or bars it counts in tension would lie in the compression zone, outside the formulas' reach.
 bool ReachesTensionSteel(const HandlingSectionInput& in, const HandlingSectionStrength& r) {
@@ -283,7 +296,8 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                                          int groupDown, int groupUp, double fc, double fr,
                                          double Ec, const double (&A)[kStationCount],
                                          const double (&Sb)[kStationCount],
-                                         const double (&St)[kStationCount]) {
+                                         const double (&St)[kStationCount],
+                                         const HandlingStrengthArrays* startFrom) {
     const double h = m_dSectionHeight;
     R.m_dEndOffset = m_dEndDistance;
 
@@ -452,7 +466,8 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                     StrainForceBalance b;
                     // A section that does not balance keeps the code formulas, and says so.
                     sol.form = kHandlingStrainUnbalanced;
-                    if (BalanceSection(girder, rec, sign, c, b)) {
+                    if (BalanceSection(girder, rec, sign, c, b,
+                                       EarlierNeutralAxis(startFrom, i, sign))) {
                         sol.form = kHandlingByStrainCompatibility;
                         // The row shows the steel solved: the bars as developed at the station.
                         sol.shown = in;

@@ -108,9 +108,11 @@ void CKordelDoc::CheckShipping() {
     const HandlingImpact impacts[] = {{kHandlingGroupShipImpactDown, m_dImpactShipping / 100},
                                       {kHandlingGroupShipImpactUp, -m_dImpactShipping / 100}};
     BuildHandlingLoads(impacts, 2);
+    // In the release concrete the girder's sections on the truck are those it hung in from the
+    // lifting devices: a strength row solved by strain compatibility is the lifting check's.
     ComputeHandlingStrength(m_ShippingArrays, a, l, kHandlingGroupShipImpactDown,
                             kHandlingGroupShipImpactUp, fc, fr, useFc ? m_dBeamEc : m_dBeamEci,
-                            sec.A, sec.Sb, sec.St);
+                            sec.A, sec.Sb, sec.St, useFc ? nullptr : &m_LiftingArrays);
 
     const std::string problems = RollStabilityProblems(*this);
     if (!problems.empty()) {

@@ -310,17 +310,19 @@ StrainForceBalance SectionForces(const StrainSection& s, double c, StrainCompatR
 }
 
 bool BalanceSection(const StrainSection& s, StrainCompatResult& rec, int sign, double& c,
-                    StrainForceBalance& b) {
+                    StrainForceBalance& b, double start) {
     const double D = s.D;
     // The forces' imbalance Cc - Fs grows with c: bracket the neutral axis between the
-    // shallowest depth and the full depth, start at D / 10 and narrow the bracket by regula
-    // falsi (Illinois), halving it whenever a step would not fall well inside. Bounded by
-    // kMaxTrials evaluations.
+    // shallowest depth and the full depth, start at D / 10 (or at `start`) and narrow the
+    // bracket by regula falsi (Illinois), halving it whenever a step would not fall well
+    // inside. Bounded by kMaxTrials evaluations.
     double lo = kShallowestC, hi = D;
     double rLo = 0.0, rHi = 0.0;
     bool haveLo = false, haveHi = false;
     int lastSide = 0;  // -1 the last trial moved lo, +1 hi
-    c = D / 10.0;
+    const bool started = start > 0.0;
+    double grow = started ? 1.02 : 2.0;  // ratio of the next probe to the depth found short or long
+    c = started ? start : D / 10.0;
     bool converged = false;
     b = StrainForceBalance{};
     for (int trial = 0; trial < kMaxTrials && hi - lo > kSmallestInterval; ++trial) {
@@ -346,9 +348,15 @@ bool BalanceSection(const StrainSection& s, StrainCompatResult& rec, int sign, d
             lastSide = 1;
         }
         // Until the far side is found, double the depth rather than leap to mid-depth: a deep
-        // trial slices the whole section.
+        // trial slices the whole section. From a given start, probe close to it on the side the
+        // balance lies, twice as far each time.
         const double mid = 0.5 * (lo + hi);
-        c = haveHi ? mid : std::min(2.0 * lo, mid);
+        if (!haveHi) {
+            c = std::min(grow * lo, mid);
+        } else {
+            c = started && !haveLo ? std::max(hi / grow, mid) : mid;
+        }
+        if (started) grow = 1.0 + 2.0 * (grow - 1.0);
         if (haveLo && haveHi && rHi != rLo) {
             const double next = lo - rLo * (hi - lo) / (rHi - rLo);
             const double margin = 0.01 * (hi - lo);

@@ -124,9 +124,11 @@ int SectionConcreteForce(const StrainSection& s, double y0, double slice, double
 /// Searches the neutral-axis depth `c` (in) at which the concrete of `s` balances its steel,
 /// between the shallowest depth and D; `b` gets the last balance and `rec` the entries `sign`
 /// of the solution (cleared of anything not a number where it does not balance). True when it
-/// balances.
+/// balances. The search starts at D / 10 and doubles its depth until it brackets the balance;
+/// given a `start` depth (in, above 0), it starts there and probes from 2 % on either side,
+/// twice as far each time: started at the balance of the same section, it ends there at once.
 bool BalanceSection(const StrainSection& s, StrainCompatResult& rec, int sign, double& c,
-                    StrainForceBalance& b);
+                    StrainForceBalance& b, double start = 0.0);
 
 class StrainCompatibility {
   public:

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -1034,6 +1035,87 @@ TEST_F(LongHandlingTest, StrainCompatibilityHoggingRowAgreesWithTheCodeFormulas)
                              "  519    721   0.72  0.900   7.58");
         EXPECT_EQ(after.substr(0, 6), us ? " 97.00" : " 29.57") << "the right point follows";
     }
+}
+
+// In the release concrete the girder on the truck has the sections it hung in from the lifting
+// devices: each shipping row solved by strain compatibility starts at the lifting row's neutral
+// axis of its station and face, and balances there at once, so it is the lifting solution, and
+// what a search from its usual start (D / 10) finds. A start from elsewhere (a lifting record
+// not of this girder) is only a start: the row balances all the same, within the solver's
+// tolerance of the same strength. In the 28-day concrete (Use f'c) the rows search afresh.
+TEST_F(LongHandlingTest, ShippingRowsInTheReleaseConcreteAreTheLiftingSolutions) {
+    auto doc = TopBarsExample(kUnitsUS, 1);
+    const HandlingStrengthArrays& L = doc->m_LiftingArrays;
+    const HandlingStrengthArrays& S = doc->m_ShippingArrays;
+    int shared = 0;
+    for (int i = 0; i < kStationCount; ++i) {
+        for (int j = 0; j < kImpactDirectionCount; ++j) {
+            ASSERT_EQ(S.m_anStrainCompat[i][j], kHandlingByStrainCompatibility) << i;
+            if (MomentSide(L.m_adMu[i][j]) != MomentSide(S.m_adMu[i][j])) continue;
+            ++shared;
+            EXPECT_EQ(S.m_adC[i][j], L.m_adC[i][j]) << "station " << i;
+            EXPECT_EQ(S.m_adPhiMn[i][j], L.m_adPhiMn[i][j]) << "station " << i;
+        }
+    }
+    EXPECT_GT(shared, 200);
+
+    const HandlingStrengthArrays started = S;
+    doc->m_LiftingArrays = HandlingStrengthArrays{};  // no start: every search from D / 10
+    doc->CheckShipping();
+    EXPECT_EQ(std::memcmp(&started, &doc->m_ShippingArrays, sizeof started), 0);
+
+    // Starts 30 % deeper than this girder's: the same forms, the same strength within 0.3 %.
+    doc->RunAnalysis();
+    for (auto& row : doc->m_LiftingArrays.m_adC)
+        for (double& c : row) c *= 1.3;
+    doc->CheckShipping();
+    for (int i = 0; i < kStationCount; ++i) {
+        for (int j = 0; j < kImpactDirectionCount; ++j) {
+            EXPECT_EQ(S.m_anStrainCompat[i][j], started.m_anStrainCompat[i][j]) << i;
+            EXPECT_NEAR(S.m_adMr[i][j], started.m_adMr[i][j], 3e-3 * started.m_adMr[i][j]) << i;
+        }
+    }
+
+    // In the 28-day concrete the lifting rows are no start.
+    doc->m_bShipUseFc = 1;
+    doc->RunAnalysis();
+    const HandlingStrengthArrays atFc = S;
+    for (auto& row : doc->m_LiftingArrays.m_adC)
+        for (double& c : row) c *= 1.3;
+    doc->CheckShipping();
+    EXPECT_EQ(std::memcmp(&atFc, &doc->m_ShippingArrays, sizeof atFc), 0);
+}
+
+// A design analysed after another in one document reports as the same design in a fresh one:
+// the concrete's slice stresses that the handling rows keep between analyses depend on the
+// concrete alone, and the shipping rows start from the lifting rows of the same analysis.
+// Example 1 with top bars and strain compatibility, analysed; then f'ci 6.5 ksi, six #6 bars at
+// 68 in and the lifting devices 12 ft from the ends, against a fresh document so made.
+TEST_F(LongHandlingTest, ADesignAnalysedAfterAnotherReportsItsHandlingAsAFreshOne) {
+    const auto second = [](CKordelDoc& d) {
+        d.m_dBeamFci = 6.5;
+        d.m_dBeamEci = 0;  // worked out from f'ci
+        d.m_dLiftSupportLeft = d.m_dLiftSupportRight = 12;
+        const double row[kRebarRowValueCount] = {6, 6, 68, 0, 106, 2.64};
+        std::copy(row, row + kRebarRowValueCount, d.m_adGirderRebarRows[0]);
+    };
+    auto reused = TopBarsExample(kUnitsUS, 1);
+    second(*reused);
+    reused->RunAnalysis();
+    auto fresh = Example(1, kUnitsUS, [&second](CKordelDoc& d) {
+        d.m_nReportForm = kReportLongForm;
+        d.m_bCheckHandling = 1;
+        d.m_bStrainCompatibility = 1;
+        d.m_nGirderRebarRowCount = 1;
+        second(d);
+    });
+    EXPECT_EQ(std::memcmp(&reused->m_LiftingArrays, &fresh->m_LiftingArrays,
+                          sizeof(HandlingStrengthArrays)),
+              0);
+    EXPECT_EQ(std::memcmp(&reused->m_ShippingArrays, &fresh->m_ShippingArrays,
+                          sizeof(HandlingStrengthArrays)),
+              0);
+    EXPECT_EQ(Lines(*reused), Lines(*fresh));
 }
 
 // Where the two forms part, and why: the sagging row at mid-span of the same design. The code
