@@ -94,18 +94,31 @@ constexpr int kMaxHandlingLayers = kMaxStrandGroups + kMaxTendons + kMaxLongitRe
 // developed strand group and tendon and the girder bar rows at or below `level` (in); hogging,
 // the strand groups, tendons and bar rows at or above it. The steel of the code formulas' row,
 // each piece at its own height; a bar row counts the part of it developed at the station over
-// its lengths `lengths` (ft) in the concrete of the stage. Returns the count.
+// its lengths `lengths` (ft) in the concrete of the stage. Pieces of one kind at one height with
+// one prestress strain alike: they stand as one layer (the strand groups of a pattern row), each
+// layer's stress worked out once a trial. Returns the count.
 int HandlingStrainLayers(const CKordelDoc& d, int i, bool hogging, double level,
                          std::span<const BarDevelopmentLengths> lengths,
                          std::array<StrainLayer, kMaxHandlingLayers>& out) {
     int n = 0;
+    const auto add = [&](const StrainLayer& piece) {
+        for (int k = 0; k < n; ++k) {
+            StrainLayer& l = out[static_cast<std::size_t>(k)];
+            if (l.kind == piece.kind && l.y == piece.y && l.fpe == piece.fpe) {
+                l.At += piece.At;
+                l.Ac += piece.Ac;
+                return;
+            }
+        }
+        out[static_cast<std::size_t>(n++)] = piece;
+    };
     const auto takes = [hogging, level](double y) { return hogging ? y >= level : y <= level; };
     const auto developed = [&](std::span<const StrandDevelopment> records, int kind) {
         for (const StrandDevelopment& rec : records) {
             const double a = rec[kDevArea + i];       // in2
             const double y = rec[kDevElevation + i];  // in
             if (!(a > 0) || (hogging && !(y >= level))) continue;
-            out[static_cast<std::size_t>(n++)] = {kind, y, a, a, rec[kDevStress + i]};
+            add({kind, y, a, a, rec[kDevStress + i]});
         }
     };
     developed(std::span(d.m_aStrandRowDevelopment, StrandGroupsDeveloped(d)),
@@ -121,9 +134,8 @@ int HandlingStrainLayers(const CKordelDoc& d, int i, bool hogging, double level,
         if (!(size >= 0 && size < kBarTableSlots)) continue;
         const double area = r[kRebarRowBars] * d.m_adBarTable[static_cast<int>(size)][kBarArea];
         const double start = r[kRebarRowStart], end = r[kRebarRowEnd];  // ft
-        out[static_cast<std::size_t>(n++)] = {
-            kLayerBar, y, area * DevelopedFractionBetween(start, end, x, lengths[row].tension),
-            area * DevelopedFractionBetween(start, end, x, lengths[row].compression), 0.0};
+        add({kLayerBar, y, area * DevelopedFractionBetween(start, end, x, lengths[row].tension),
+             area * DevelopedFractionBetween(start, end, x, lengths[row].compression), 0.0});
     }
     return n;
 }
