@@ -48,10 +48,7 @@ void BM_DesignStrandPatternHandlingStrainCompatibility(benchmark::State& state) 
     }
 }
 
-BENCHMARK(BM_RunAnalysisHandlingStrainCompatibility)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunAnalysisHandlingStrainCompatibility)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DesignStrandPatternHandlingStrainCompatibility)
     ->Arg(0)
     ->Arg(1)

@@ -59,11 +59,11 @@ TEST(HandlingCrackingRuptureTest, OneRuptureStressForTheStage) {
          6.3 * std::sqrt(5000.0) / 1000},
         {"LRFD 6th, normal weight: 0.24 lambda sqrt(f'c)", kLrfd, kConcreteNormalWeight, 1.0,
          0.24 * std::sqrt(5.0)},
-        {"LRFD 6th, sand-lightweight: 0.20 x 0.85 sqrt(f'c)", kLrfd, kConcreteSandLightweight,
-         0.85, 0.20 * 0.85 * std::sqrt(5.0)},
-        {"LRFD 5th, normal weight: the minimum-reinforcement 0.37", CodeEdition::OfEdition(
-                                                                        Edition::Lrfd5th),
-         kConcreteNormalWeight, 1.0, 0.37 * std::sqrt(5.0)},
+        {"LRFD 6th, sand-lightweight: 0.20 x 0.85 sqrt(f'c)", kLrfd, kConcreteSandLightweight, 0.85,
+         0.20 * 0.85 * std::sqrt(5.0)},
+        {"LRFD 5th, normal weight: the minimum-reinforcement 0.37",
+         CodeEdition::OfEdition(Edition::Lrfd5th), kConcreteNormalWeight, 1.0,
+         0.37 * std::sqrt(5.0)},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(HandlingCrackingRupture(c.code, c.densityClass, c.lambda, user, 5.0), c.fr,
@@ -71,9 +71,9 @@ TEST(HandlingCrackingRuptureTest, OneRuptureStressForTheStage) {
             << c.name;
     }
     // Under the Standard Specifications the stress tables print the same value, negative.
-    EXPECT_EQ(HandlingCrackingRupture(kStandard, kConcreteNormalWeight, 1.0, user, 5.0),
-              -HandlingStageLimits(kStandard, kConcreteNormalWeight, 1.0, -0.0948, 1, 0.6, 5.0)
-                   .rupture);
+    EXPECT_EQ(
+        HandlingCrackingRupture(kStandard, kConcreteNormalWeight, 1.0, user, 5.0),
+        -HandlingStageLimits(kStandard, kConcreteNormalWeight, 1.0, -0.0948, 1, 0.6, 5.0).rupture);
 }
 
 TEST(HandlingStageLimitsTest, TensionCompressionAndRupture) {
