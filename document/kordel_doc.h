@@ -291,12 +291,15 @@ class CKordelDoc : public platform::Document,
     /// `groupUp`, concrete strength `fc`, rupture stress `fr` (ksi, positive) and modulus `Ec`
     /// (ksi), and the area, bottom and top section moduli per station; fills `R` and the
     /// compression-zone, strand and bar arrays of the handling results. The caller builds the
-    /// load list first.
+    /// load list first. A row solved by strain compatibility starts its search at the neutral
+    /// axis of the same station and face in `startFrom`, where that row was so solved: an
+    /// earlier check of the girder in the same concrete, whose solution it then is at once.
     void ComputeHandlingStrength(HandlingStrengthArrays& R, double a, double l, int groupDown,
                                  int groupUp, double fc, double fr, double Ec,
                                  const double (&A)[kStationCount],
                                  const double (&Sb)[kStationCount],
-                                 const double (&St)[kStationCount]);
+                                 const double (&St)[kStationCount],
+                                 const HandlingStrengthArrays* startFrom = nullptr);
     /// Girder bar rows crossing each station, split at height `level` (in) into the rows at or
     /// below it and those at or above it: area (in2) and area-weighted height (in).
     void GetGirderBarsBySide(int rowCount, const double (*rows)[kRebarRowValueCount],

@@ -69,13 +69,84 @@ class PolygonEdges {
 
     /// The width at height `y`: the crossings of the line in increasing x, summed in pairs.
     double WidthAt(double y) const {
+        int all[kMaxOutlinePoints];
+        for (int k = 0; k < m_count; ++k) all[k] = k;
+        return WidthOf(all, m_count, y);
+    }
+
+    /// The widths of one outline at many heights, as WidthAt gives them to rounding: within a
+    /// band between two vertex heights the line crosses the same edges in the same order, and
+    /// the width is linear in the height. The band of the last height is kept, so heights taken
+    /// in increasing order (the slices of a region) cost a multiply-add each.
+    class Sweep {
+      public:
+        explicit Sweep(const PolygonEdges& edges) : m_edges(edges) {}
+
+        double WidthAt(double y) {
+            if (!(m_lo <= y && y < m_hi)) {
+                if (!std::isfinite(y)) return 0.0;  // as WidthAt: no edge crosses there
+                Enter(y);
+            }
+            return m_w0 + m_slope * (y - m_lo);
+        }
+
+      private:
+        // The band of vertex heights [m_lo, m_hi) holding `y` (the line at any height of the
+        // band crosses the same edges), and the width's linear form over it.
+        void Enter(double y) {
+            m_lo = -HUGE_VAL;
+            m_hi = HUGE_VAL;
+            int crossing[kMaxOutlinePoints];
+            int count = 0;
+            for (int k = 0; k < m_edges.m_count; ++k) {
+                const Edge& e = m_edges.m_edges[k];
+                for (const double v : {e.ya, e.yb}) {
+                    if (v <= y)
+                        m_lo = std::max(m_lo, v);
+                    else
+                        m_hi = std::min(m_hi, v);
+                }
+                if (Crosses(e, y)) crossing[count++] = k;
+            }
+            // Below or above the outline no edge is crossed: no width, up to the next vertex.
+            if (count == 0) {
+                m_w0 = m_slope = 0.0;
+                if (!std::isfinite(m_lo)) m_lo = y;
+                return;
+            }
+            m_w0 = m_edges.WidthOf(crossing, count, m_lo);
+            const double mid = 0.5 * (m_lo + m_hi);
+            m_slope = (m_edges.WidthOf(crossing, count, mid) - m_w0) / (mid - m_lo);
+        }
+
+        const PolygonEdges& m_edges;
+        double m_lo = 0.0;     ///< the band's lowest height, in
+        double m_hi = 0.0;     ///< the height above it where the next vertex lies, in
+        double m_w0 = 0.0;     ///< the width at m_lo, in
+        double m_slope = 0.0;  ///< its change per inch of height
+    };
+
+  private:
+    struct Edge {
+        double ya;  ///< height of the edge's first end, in
+        double yb;  ///< height of its second end, in
+        double xa;  ///< x of its first end, in
+        double dx;  ///< x of the second end less x of the first, in
+        double dy;  ///< yb - ya, never 0, in
+    };
+
+    // Half-open in y, so that a line through a vertex meets its two edges once in all.
+    static bool Crosses(const Edge& e, double y) {
+        return (e.ya <= y && y < e.yb) || (e.yb <= y && y < e.ya);
+    }
+
+    // The width at `y` of the `count` edges `which`: the crossings in increasing x, in pairs.
+    double WidthOf(const int* which, int count, double y) const {
         double xs[kMaxOutlinePoints];
         int m = 0;
-        for (int k = 0; k < m_count; ++k) {
-            const Edge& e = m_edges[k];
-            // Half-open in y, so that a line through a vertex meets its two edges once in all.
-            const bool crosses = (e.ya <= y && y < e.yb) || (e.yb <= y && y < e.ya);
-            if (!crosses) continue;
+        for (int k = 0; k < count; ++k) {
+            const Edge& e = m_edges[which[k]];
+            if (!Crosses(e, y)) continue;
             const double x = e.xa + (y - e.ya) * e.dx / e.dy;
             int i = m++;
             for (; i > 0 && xs[i - 1] > x; --i) xs[i] = xs[i - 1];
@@ -86,23 +157,16 @@ class PolygonEdges {
         return w;
     }
 
-  private:
-    struct Edge {
-        double ya;  ///< height of the edge's first end, in
-        double yb;  ///< height of its second end, in
-        double xa;  ///< x of its first end, in
-        double dx;  ///< x of the second end less x of the first, in
-        double dy;  ///< yb - ya, never 0, in
-    };
     Edge m_edges[kMaxOutlinePoints];
     int m_count = 0;
 };
 
 /// The width of a section at height `y`: its outline's (`outline`) less its polygonal void's
-/// (`hole`) and the chords of its `circleCount` circular voids ([void][x, y, r]) there.
-inline double NetWidthAt(const PolygonEdges& outline, const PolygonEdges& hole,
-                         const double (*circles)[kCircularVoidValueCount], int circleCount,
-                         double y) {
+/// (`hole`) and the chords of its `circleCount` circular voids ([void][x, y, r]) there. The
+/// outline and the void are PolygonEdges, or their Sweeps.
+template <typename Outline, typename Hole>
+double NetWidthAt(Outline&& outline, Hole&& hole, const double (*circles)[kCircularVoidValueCount],
+                  int circleCount, double y) {
     double w = outline.WidthAt(y) - hole.WidthAt(y);
     for (int k = 0; k < std::clamp(circleCount, 0, kMaxCircularVoids); ++k) {
         const double* c = circles[k];

@@ -343,12 +343,11 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
 }
 
 // The title, the stress table and the strength rows of one handling stage (lifting, or shipping
-// with `shipping`): under the downward impact the rows of `downStations`, under the upward
-// impact those of `upStations`.
+// with `shipping`): the rows of both supports `left` and `right` under the downward impact, then
+// under the upward one. Supports unlike in their overhangs hog unlike, and either impact may
+// govern at either: every row is printed, and marked where it fails.
 void WriteStageTables(ReportContext& ctx, const char* title, bool shipping, const TableLimits& lim,
-                      const HandlingStrengthArrays& H, double impact,
-                      std::initializer_list<int> downStations,
-                      std::initializer_list<int> upStations) {
+                      const HandlingStrengthArrays& H, double impact, int left, int right) {
     ctx.Add(" ");
     ctx.Add(title);
     ctx.Add(AllowableTitle(ctx, lim));
@@ -358,10 +357,10 @@ void WriteStageTables(ReportContext& ctx, const char* title, bool shipping, cons
     WriteImpactSequence(ctx, t, H, impact, lim);
 
     WriteStrengthHeading(ctx);
-    ctx.Add(ImpactLine('+', impact));
-    for (int s : downStations) WriteStrengthRow(ctx, H, s, kImpactDown);
-    ctx.Add(ImpactLine('-', impact));
-    for (int s : upStations) WriteStrengthRow(ctx, H, s, kImpactUp);
+    for (int dir = kImpactDown; dir <= kImpactUp; ++dir) {
+        ctx.Add(ImpactLine(dir == kImpactDown ? '+' : '-', impact));
+        for (int s : {left, right}) WriteStrengthRow(ctx, H, s, dir);
+    }
 }
 
 // Index of a FlangeCrackingSection in the tables of its places, mid-length for one outside them.
@@ -433,7 +432,7 @@ void WriteHandling(ReportContext& ctx) {
     WriteStageTables(
         ctx, "HANDLING ANALYSIS", false,
         {d.m_dReleaseTensionAllowable, d.m_dReleaseCompressionAllowable, d.m_dReleaseRuptureStress},
-        d.m_LiftingArrays, d.m_dImpactHandling, {kStationLeftLift}, {kStationRightLift});
+        d.m_LiftingArrays, d.m_dImpactHandling, kStationLeftLift, kStationRightLift);
 
     // Lengths in in, or m in the metric form.
     const double len = m ? kInToM : 1.0;
@@ -467,8 +466,7 @@ void WriteShipping(ReportContext& ctx) {
     WriteStageTables(
         ctx, "SHIPPING ANALYSIS", true,
         {d.m_dShipTensionAllowable, d.m_dShipCompressionAllowable, d.m_dShipRuptureStress},
-        d.m_ShippingArrays, d.m_dImpactShipping, {kStationLeftShip, kStationRightShip},
-        {kStationLeftShip, kStationRightShip});
+        d.m_ShippingArrays, d.m_dImpactShipping, kStationLeftShip, kStationRightShip);
 
     ctx.Add(" ");
     ctx.Add("STABILITY ANALYSIS: (during shipping)");

@@ -16,6 +16,12 @@ double HandlingRuptureStress(CodeEdition designCode, int densityClass, double fc
     return -psi / std::sqrt(1000.0) * std::sqrt(fc);
 }
 
+double HandlingCrackingRupture(CodeEdition designCode, int densityClass, double lambda,
+                               const RuptureFactors& factors, double fc) {
+    if (designCode.IsStandard()) return -HandlingRuptureStress(designCode, densityClass, fc);
+    return ModulusOfRupture(RuptureCoefficient(designCode, densityClass, factors), lambda, fc);
+}
+
 HandlingStressLimits HandlingStageLimits(CodeEdition designCode, int densityClass, double lambda,
                                          double tensionCoef, int tensionLimitChoice,
                                          double compressionCoef, double fc) {

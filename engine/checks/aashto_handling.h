@@ -4,6 +4,7 @@
 #pragma once
 
 #include "document/code_edition.h"
+#include "engine/core/aashto_coefficients.h"
 
 namespace kordel {
 
@@ -13,6 +14,16 @@ namespace kordel {
 /// all-lightweight value, the smallest. 0 for a strength that is not positive.
 /// AASHTO LRFD 6th ed. Art. 5.4.2.6; AASHTO Standard Specifications 17th ed. Art. 9.15.2.3
 double HandlingRuptureStress(CodeEdition designCode, int densityClass, double fc);
+
+/// Modulus of rupture of a handling stage of concrete strength `fc` (ksi), positive, as its
+/// cracking moments and the stability of the girder take it. Under the Standard Specifications
+/// the stage's rupture stress of its stress tables, -HandlingRuptureStress (7.5, 6.3 or 5.5
+/// sqrt(f'c psi) by density class): one rupture stress for the stage. Under LRFD coef lambda
+/// sqrt(f'c), coef the design's RuptureCoefficient of `densityClass` with the user's `factors`.
+/// AASHTO LRFD 6th ed. Art. 5.4.2.6; AASHTO Standard Specifications 17th ed. Art. 9.15.2.3 and
+/// 9.18.2.1
+double HandlingCrackingRupture(CodeEdition designCode, int densityClass, double lambda,
+                               const RuptureFactors& factors, double fc);
 
 /// Concrete stress limits of a handling stage, ksi (compression positive).
 struct HandlingStressLimits {

@@ -72,13 +72,18 @@ void ClearHandlingStrength(HandlingStrengthArrays& R, double phiFlexure, double 
 
 namespace {
 
-// The bare girder is a prestressed section, its extreme tension steel at depth dt.
-double ResistanceFactor(const HandlingSectionInput& in, double c, double dt) {
+// The resistance factor of the bare girder with the neutral axis at depth c (in), by the steel
+// `in` counts in tension: strands or tendons among it make a prestressed section, girder bars
+// alone a reinforced one (as over a pier treated as reinforced). phi follows the net tensile
+// strain of the extreme tension steel, the deeper of the strands (dp) and the bars (ds).
+double ResistanceFactor(const HandlingSectionInput& in, double c) {
     FlexurePhiRule rule;
     rule.designCode = in.designCode;
+    rule.reinforced = !(in.Aps > 0) && in.As > 0;
     rule.phiDefault = in.phiFlexure;
     rule.cdtCompression = in.CL;
     rule.cdtTension = in.TL;
+    const double dt = std::max(in.Aps > 0 ? in.dp : 0.0, in.As > 0 ? in.ds : 0.0);  // in
     return FlexureResistanceFactor(rule, c, dt);
 }
 
@@ -89,18 +94,31 @@ constexpr int kMaxHandlingLayers = kMaxStrandGroups + kMaxTendons + kMaxLongitRe
 // developed strand group and tendon and the girder bar rows at or below `level` (in); hogging,
 // the strand groups, tendons and bar rows at or above it. The steel of the code formulas' row,
 // each piece at its own height; a bar row counts the part of it developed at the station over
-// its lengths `lengths` (ft) in the concrete of the stage. Returns the count.
+// its lengths `lengths` (ft) in the concrete of the stage. Pieces of one kind at one height with
+// one prestress strain alike: they stand as one layer (the strand groups of a pattern row), each
+// layer's stress worked out once a trial. Returns the count.
 int HandlingStrainLayers(const CKordelDoc& d, int i, bool hogging, double level,
                          std::span<const BarDevelopmentLengths> lengths,
                          std::array<StrainLayer, kMaxHandlingLayers>& out) {
     int n = 0;
+    const auto add = [&](const StrainLayer& piece) {
+        for (int k = 0; k < n; ++k) {
+            StrainLayer& l = out[static_cast<std::size_t>(k)];
+            if (l.kind == piece.kind && l.y == piece.y && l.fpe == piece.fpe) {
+                l.At += piece.At;
+                l.Ac += piece.Ac;
+                return;
+            }
+        }
+        out[static_cast<std::size_t>(n++)] = piece;
+    };
     const auto takes = [hogging, level](double y) { return hogging ? y >= level : y <= level; };
     const auto developed = [&](std::span<const StrandDevelopment> records, int kind) {
         for (const StrandDevelopment& rec : records) {
             const double a = rec[kDevArea + i];       // in2
             const double y = rec[kDevElevation + i];  // in
             if (!(a > 0) || (hogging && !(y >= level))) continue;
-            out[static_cast<std::size_t>(n++)] = {kind, y, a, a, rec[kDevStress + i]};
+            add({kind, y, a, a, rec[kDevStress + i]});
         }
     };
     developed(std::span(d.m_aStrandRowDevelopment, StrandGroupsDeveloped(d)),
@@ -116,9 +134,8 @@ int HandlingStrainLayers(const CKordelDoc& d, int i, bool hogging, double level,
         if (!(size >= 0 && size < kBarTableSlots)) continue;
         const double area = r[kRebarRowBars] * d.m_adBarTable[static_cast<int>(size)][kBarArea];
         const double start = r[kRebarRowStart], end = r[kRebarRowEnd];  // ft
-        out[static_cast<std::size_t>(n++)] = {
-            kLayerBar, y, area * DevelopedFractionBetween(start, end, x, lengths[row].tension),
-            area * DevelopedFractionBetween(start, end, x, lengths[row].compression), 0.0};
+        add({kLayerBar, y, area * DevelopedFractionBetween(start, end, x, lengths[row].tension),
+             area * DevelopedFractionBetween(start, end, x, lengths[row].compression), 0.0});
     }
     return n;
 }
@@ -140,21 +157,34 @@ void ShowLayers(std::span<const StrainLayer> layers, bool top, double D, Handlin
 }
 
 // The strength of a handling row from its strain-compatibility solution: the neutral axis at
-// depth c with the balance b and the record entries `sign` of rec. phi as a prestressed section
-// at the depth dt of the tension steel's resultant; Mr = phi Mn, with no maximum-reinforcement
-// moment; no stress block.
-HandlingSectionStrength StrainHandlingStrength(const HandlingSectionInput& in, double c,
+// depth c with the balance b and the record entries `sign` of rec, the steel solved as `shown`
+// (ShowLayers). phi as the code formulas take it, by the steel the row shows; Mr = phi Mn, with no
+// maximum-reinforcement moment; no stress block; de the depth of the tension forces' resultant.
+HandlingSectionStrength StrainHandlingStrength(const HandlingSectionInput& shown, double c,
                                                const StrainForceBalance& b,
                                                const StrainCompatResult& rec, int sign) {
     HandlingSectionStrength r;
     r.c = c;
     r.fps = rec.m_adPrestressStress[sign];
-    r.phi = ResistanceFactor(in, c, b.dt);
+    r.phi = ResistanceFactor(shown, c);
     r.phiMn = r.phi * b.M / 12;  // k-ft
     r.Mr = r.phiMn;
     r.de = b.dt;
     r.cde = b.dt != 0 ? c / b.dt : 0.0;
     return r;
+}
+
+// The neutral axis (in) of station i and face `sign` (kFlexurePositive, the top in compression)
+// in the handling record H, where a row of that face there is solved by strain compatibility;
+// else 0.
+double EarlierNeutralAxis(const HandlingStrengthArrays* H, int i, int sign) {
+    if (H == nullptr) return 0.0;
+    for (int j = 0; j < kImpactDirectionCount; ++j) {
+        if (H->m_anStrainCompat[i][j] == kHandlingByStrainCompatibility &&
+            MomentSide(H->m_adMu[i][j]) == sign)
+            return H->m_adC[i][j];
+    }
+    return 0.0;
 }
 
 // True where the code formulas' neutral axis of `r` reaches a tension steel of `in`: the strands
@@ -187,7 +217,7 @@ HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInpu
     HandlingSectionStrength r;
     const bool flanged = StressBlockWithBars(s, in.Aps * in.fpu, StrandDepthTerm(s), r);
     r.fps = StrandStressAtNominal(in.dp, in.fpu, in.k, r.c);
-    r.phi = ResistanceFactor(in, r.c, in.dp > 0 ? in.dp : in.ds);
+    r.phi = ResistanceFactor(in, r.c);
     FlexureMoments(s, flanged, in.phiFlexure, r);
     // The maximum-reinforcement moment is that of a prestressed section, taken at the strands'
     // depth: a section of bars alone (the top bars of a hogging station without top strands) has
@@ -278,7 +308,8 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                                          int groupDown, int groupUp, double fc, double fr,
                                          double Ec, const double (&A)[kStationCount],
                                          const double (&Sb)[kStationCount],
-                                         const double (&St)[kStationCount]) {
+                                         const double (&St)[kStationCount],
+                                         const HandlingStrengthArrays* startFrom) {
     const double h = m_dSectionHeight;
     R.m_dEndOffset = m_dEndDistance;
 
@@ -389,6 +420,9 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     girder.doc = this;
     girder.D = h;
     girder.girder = ConcreteCurve::Of(fc, Ec);
+    // The concrete's stresses at the strains of its slices do not change between the stations,
+    // the impacts and the trials of the solutions.
+    girder.girderSlices = &TheStrainCompatibility().SliceStressesOf(fc, Ec);
     std::array<StrainLayer, kMaxHandlingLayers> layers;
     // A station's section and steel follow the moment's sign alone: both impact directions of
     // one sign take one solution.
@@ -444,12 +478,13 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                     StrainForceBalance b;
                     // A section that does not balance keeps the code formulas, and says so.
                     sol.form = kHandlingStrainUnbalanced;
-                    if (BalanceSection(girder, rec, sign, c, b)) {
+                    if (BalanceSection(girder, rec, sign, c, b,
+                                       EarlierNeutralAxis(startFrom, i, sign))) {
                         sol.form = kHandlingByStrainCompatibility;
-                        sol.r = StrainHandlingStrength(in, c, b, rec, sign);
                         // The row shows the steel solved: the bars as developed at the station.
                         sol.shown = in;
                         ShowLayers(girder.layers, girder.top, h, sol.shown);
+                        sol.r = StrainHandlingStrength(sol.shown, c, b, rec, sign);
                     }
                 }
                 R.m_anStrainCompat[i][j] = sol.form;

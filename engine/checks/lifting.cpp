@@ -5,6 +5,7 @@
 #include "document/default_factors.h"
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
+#include "engine/checks/aashto_handling.h"
 #include "engine/checks/girder_stability.h"
 #include "engine/checks/handling_strength.h"
 #include "engine/core/aashto_coefficients.h"
@@ -75,9 +76,8 @@ void CKordelDoc::CheckLifting() {
         return;
     }
 
-    const double fr = ModulusOfRupture(
-        RuptureCoefficient(DesignCode(), m_nBeamConcreteType, UserRuptureFactors(*this)),
-        m_dLambdaGirder, fci);
+    const double fr = HandlingCrackingRupture(DesignCode(), m_nBeamConcreteType, m_dLambdaGirder,
+                                              UserRuptureFactors(*this), fci);
     const HandlingImpact impacts[] = {{kHandlingGroupLiftImpactDown, m_dImpactHandling / 100},
                                       {kHandlingGroupLiftImpactUp, -m_dImpactHandling / 100}};
     BuildHandlingLoads(impacts, 2);

@@ -97,15 +97,16 @@ void CKordelDoc::CheckShipping() {
         return;
     }
 
-    const double fr = ModulusOfRupture(
-        RuptureCoefficient(DesignCode(), m_nBeamConcreteType, UserRuptureFactors(*this)),
-        m_dLambdaGirder, fc);
+    const double fr = HandlingCrackingRupture(DesignCode(), m_nBeamConcreteType, m_dLambdaGirder,
+                                              UserRuptureFactors(*this), fc);
     const HandlingImpact impacts[] = {{kHandlingGroupShipImpactDown, m_dImpactShipping / 100},
                                       {kHandlingGroupShipImpactUp, -m_dImpactShipping / 100}};
     BuildHandlingLoads(impacts, 2);
+    // In the release concrete the girder's sections on the truck are those it hung in from the
+    // lifting devices: a strength row solved by strain compatibility is the lifting check's.
     ComputeHandlingStrength(m_ShippingArrays, a, l, kHandlingGroupShipImpactDown,
                             kHandlingGroupShipImpactUp, fc, fr, useFc ? m_dBeamEc : m_dBeamEci,
-                            sec.A, sec.Sb, sec.St);
+                            sec.A, sec.Sb, sec.St, useFc ? nullptr : &m_LiftingArrays);
 
     const std::string problems = RollStabilityProblems(*this);
     if (!problems.empty()) {

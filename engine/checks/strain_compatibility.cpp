@@ -65,24 +65,39 @@ double StrainAt(const CompressionZone& z, double ecu, double y) {
     return ecu * fromAxis / z.c;
 }
 
+/// Number of slices about `slice` in thick of a region `range` in high: at least two, at most
+/// kMaxSlices.
+int SliceCount(double range, double slice) {
+    return static_cast<int>(std::clamp(range / slice, 2.0, double(kMaxSlices)));
+}
+
 /// Adds the force and moment about the girder bottom of the region from `lo` to `hi` (in) of
-/// width `width(y)` under curve `curve`, in slices about `slice` in thick (at least two, at
-/// most kMaxSlices).
-template <typename Width>
-void IntegrateRegion(double lo, double hi, double slice, const CompressionZone& z, double ecu,
-                     const ConcreteCurve& curve, Width width, double& force, double& moment) {
+/// width `width(y)`, in SliceCount slices, slice j (from `lo`) at height y under the stress
+/// `stress(j, n, y)` (ksi) of n slices.
+template <typename Width, typename Stress>
+void IntegrateSlices(double lo, double hi, double slice, Width width, Stress stress, double& force,
+                     double& moment) {
     if (!(hi > lo)) return;
     const double range = hi - lo;
-    const int n = static_cast<int>(std::clamp(range / slice, 2.0, double(kMaxSlices)));
+    const int n = SliceCount(range, slice);
     const double dy = range / n;
     for (int j = 0; j < n; ++j) {
         const double y = lo + dy * (j + 0.5);
         const double w = width(y);
         if (!(w > 0.0)) continue;
-        const double f = curve.Stress(StrainAt(z, ecu, y)) * w * dy;  // kip
+        const double f = stress(j, n, y) * w * dy;  // kip
         force += f;
         moment += f * y;
     }
+}
+
+/// IntegrateRegion's slices under curve `curve` at the strains of zone `z`.
+template <typename Width>
+void IntegrateRegion(double lo, double hi, double slice, const CompressionZone& z, double ecu,
+                     const ConcreteCurve& curve, Width width, double& force, double& moment) {
+    IntegrateSlices(
+        lo, hi, slice, width, [&](int, int, double y) { return curve.Stress(StrainAt(z, ecu, y)); },
+        force, moment);
 }
 
 }  // namespace
@@ -102,6 +117,26 @@ double ConcreteCurve::Stress(double e) const {
     const double r = e / e0;
     const double kk = r > 1.0 ? k : 1.0;
     return fc * n * r / (n - 1.0 + std::pow(r, n * kk));
+}
+
+std::span<const double> ConcreteSliceStresses::Of(int n) {
+    n = std::clamp(n, 1, kMaxSlices);
+    const auto count = static_cast<std::size_t>(n);
+    if (m_aByCount.size() <= count) m_aByCount.resize(count + 1);
+    std::vector<double>& stresses = m_aByCount[count];
+    if (stresses.empty()) {
+        if (m_nKept + count > kMaxKept) {
+            for (std::vector<double>& list : m_aByCount) std::vector<double>().swap(list);
+            m_nKept = 0;
+        }
+        m_nKept += count;
+        stresses.resize(count);
+        for (int j = 0; j < n; ++j) {
+            stresses[static_cast<std::size_t>(j)] =
+                m_curve.Stress(kConcreteUsableStrain * ((j + 0.5) / n));
+        }
+    }
+    return stresses;
 }
 
 double StrandPowerStress(double e, double fpu) {
@@ -150,12 +185,27 @@ int SectionConcreteForce(const StrainSection& s, double y0, double slice, double
     const int nCircles = voids ? std::clamp(d.m_nCircularVoidCount, 0, kMaxCircularVoids) : 0;
     const PolygonEdges girderEdges(n, outline);
     const PolygonEdges voidEdges(nv, d.m_adVoidOutline);
+    PolygonEdges::Sweep girderSweep(girderEdges);
+    PolygonEdges::Sweep voidSweep(voidEdges);
     auto girderWidth = [&](double y) {
-        return NetWidthAt(girderEdges, voidEdges, d.m_adCircularVoid, nCircles, y);
+        return NetWidthAt(girderSweep, voidSweep, d.m_adCircularVoid, nCircles, y);
     };
     double moment = 0.0;  // kip-in about the girder bottom
-    IntegrateRegion(std::max(lo, yMin), std::min(hi, yMax), slice, z, ecu, s.girder, girderWidth,
-                    force, moment);
+    const double girderLo = std::max(lo, yMin);
+    const double girderHi = std::min(hi, yMax);
+    if (s.girderSlices != nullptr && girderLo == lo && girderHi == hi) {
+        // The girder holds the whole zone: its slices' strains are those of the zone's n
+        // slices, counted from the neutral axis.
+        const std::span<const double> stresses = s.girderSlices->Of(SliceCount(hi - lo, slice));
+        IntegrateSlices(
+            lo, hi, slice, girderWidth,
+            [&](int j, int count, double) {
+                return stresses[static_cast<std::size_t>(top ? j : count - 1 - j)];
+            },
+            force, moment);
+    } else {
+        IntegrateRegion(girderLo, girderHi, slice, z, ecu, s.girder, girderWidth, force, moment);
+    }
 
     // Haunch and deck of a composite girder, with the deck concrete.
     if (s.deck) {
@@ -260,17 +310,19 @@ StrainForceBalance SectionForces(const StrainSection& s, double c, StrainCompatR
 }
 
 bool BalanceSection(const StrainSection& s, StrainCompatResult& rec, int sign, double& c,
-                    StrainForceBalance& b) {
+                    StrainForceBalance& b, double start) {
     const double D = s.D;
     // The forces' imbalance Cc - Fs grows with c: bracket the neutral axis between the
-    // shallowest depth and the full depth, start at D / 10 and narrow the bracket by regula
-    // falsi (Illinois), halving it whenever a step would not fall well inside. Bounded by
-    // kMaxTrials evaluations.
+    // shallowest depth and the full depth, start at D / 10 (or at `start`) and narrow the
+    // bracket by regula falsi (Illinois), halving it whenever a step would not fall well
+    // inside. Bounded by kMaxTrials evaluations.
     double lo = kShallowestC, hi = D;
     double rLo = 0.0, rHi = 0.0;
     bool haveLo = false, haveHi = false;
     int lastSide = 0;  // -1 the last trial moved lo, +1 hi
-    c = D / 10.0;
+    const bool started = start > 0.0;
+    double grow = started ? 1.02 : 2.0;  // ratio of the next probe to the depth found short or long
+    c = started ? start : D / 10.0;
     bool converged = false;
     b = StrainForceBalance{};
     for (int trial = 0; trial < kMaxTrials && hi - lo > kSmallestInterval; ++trial) {
@@ -296,9 +348,15 @@ bool BalanceSection(const StrainSection& s, StrainCompatResult& rec, int sign, d
             lastSide = 1;
         }
         // Until the far side is found, double the depth rather than leap to mid-depth: a deep
-        // trial slices the whole section.
+        // trial slices the whole section. From a given start, probe close to it on the side the
+        // balance lies, twice as far each time.
         const double mid = 0.5 * (lo + hi);
-        c = haveHi ? mid : std::min(2.0 * lo, mid);
+        if (!haveHi) {
+            c = std::min(grow * lo, mid);
+        } else {
+            c = started && !haveLo ? std::max(hi / grow, mid) : mid;
+        }
+        if (started) grow = 1.0 + 2.0 * (grow - 1.0);
         if (haveLo && haveHi && rHi != rLo) {
             const double next = lo - rLo * (hi - lo) / (rHi - rLo);
             const double margin = 0.01 * (hi - lo);
@@ -487,6 +545,23 @@ void StrainCompatibility::ComputeFlexuralStrength(CKordelDoc* doc) {
     }
     d.m_adMinFlexureRatio[kMinRatioValue] = smallest;
     SetMinFlexureRatioStation(d.m_adMinFlexureRatio, at);
+}
+
+ConcreteSliceStresses& StrainCompatibility::SliceStressesOf(double fc, double Ec) {
+    const ConcreteCurve curve = ConcreteCurve::Of(fc, Ec);
+    const auto same = [&](const ConcreteSliceStresses& kept) {
+        return kept.Curve().fc == curve.fc && kept.Curve().Ec == curve.Ec;
+    };
+    auto it = std::find_if(m_aSliceStresses.begin(), m_aSliceStresses.end(), same);
+    if (it == m_aSliceStresses.end()) {
+        if (m_aSliceStresses.size() >= kKeptConcretes)
+            m_aSliceStresses.erase(m_aSliceStresses.begin());
+        m_aSliceStresses.emplace_back(curve);
+        return m_aSliceStresses.back();
+    }
+    // The last asked stands last.
+    std::rotate(it, it + 1, m_aSliceStresses.end());
+    return m_aSliceStresses.back();
 }
 
 StrainCompatibility& TheStrainCompatibility() {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "document/results_steel_layers.h"
 
@@ -33,6 +34,29 @@ struct ConcreteCurve {
     /// beyond the peak and 1 before it. 0 for no compressive strain, and for a curve without a
     /// peak (f'c or Ec not positive, or n <= 1).
     double Stress(double e) const;
+};
+
+/// The stresses of one concrete curve at the centres of n equal slices of a compression zone
+/// that runs from the neutral axis to the compression face: slice j (0 at the neutral axis) at
+/// the strain ecu (j + 1/2) / n, whatever the zone's depth. The trials, stations and impacts of
+/// solutions in one concrete share them, each list worked out once, at its first use.
+class ConcreteSliceStresses {
+  public:
+    explicit ConcreteSliceStresses(const ConcreteCurve& curve) : m_curve(curve) {}
+
+    /// The curve the stresses follow.
+    const ConcreteCurve& Curve() const { return m_curve; }
+    /// The stresses (ksi) of the n slices, from the neutral axis to the face; `n` at least 1.
+    /// The span holds until the next call.
+    std::span<const double> Of(int n);
+
+  private:
+    /// Most stresses kept: beyond, the lists are let go and worked out again as asked (a
+    /// section of absurd depth, tried at many depths, holds no more than this).
+    static constexpr std::size_t kMaxKept = std::size_t{1} << 20;
+    ConcreteCurve m_curve;
+    std::vector<std::vector<double>> m_aByCount;  ///< [n]: the stresses of n slices, once asked
+    std::size_t m_nKept = 0;                      ///< stresses held in all the lists
 };
 
 /// Stress (ksi, tension positive) of a seven-wire strand at total strain `e`, by the power
@@ -81,6 +105,9 @@ struct StrainSection {
     ConcreteCurve girder;  ///< girder concrete
     ConcreteCurve slab;    ///< deck concrete
     std::span<const StrainLayer> layers;
+    /// The girder curve's slice stresses to reuse, where the girder alone holds the compression
+    /// zone (ConcreteSliceStresses of `girder`), or none.
+    ConcreteSliceStresses* girderSlices = nullptr;
 };
 
 /// The force balance at neutral-axis depth `c` (in) below the compression face of `s`; writes the
@@ -97,9 +124,11 @@ int SectionConcreteForce(const StrainSection& s, double y0, double slice, double
 /// Searches the neutral-axis depth `c` (in) at which the concrete of `s` balances its steel,
 /// between the shallowest depth and D; `b` gets the last balance and `rec` the entries `sign`
 /// of the solution (cleared of anything not a number where it does not balance). True when it
-/// balances.
+/// balances. The search starts at D / 10 and doubles its depth until it brackets the balance;
+/// given a `start` depth (in, above 0), it starts there and probes from 2 % on either side,
+/// twice as far each time: started at the balance of the same section, it ends there at once.
 bool BalanceSection(const StrainSection& s, StrainCompatResult& rec, int sign, double& c,
-                    StrainForceBalance& b);
+                    StrainForceBalance& b, double start = 0.0);
 
 class StrainCompatibility {
   public:
@@ -124,6 +153,12 @@ class StrainCompatibility {
     /// The curves in use: [0] the girder concrete, [1] the deck concrete.
     const ConcreteCurve& Curve(int k) const { return m_aConcrete[k]; }
 
+    /// The slice stresses of a concrete of strength `fc` and modulus `Ec` (ksi), kept for the
+    /// last few concretes asked: the lifting and the shipping check in one concrete, and the
+    /// analyses that follow one another on a design, work each out once. They depend on the
+    /// curve alone.
+    ConcreteSliceStresses& SliceStressesOf(double fc, double Ec);
+
   private:
     /// The in-service section of `doc` at `station`, its layers copied into `layers` (room for
     /// every layer of the design).
@@ -134,6 +169,10 @@ class StrainCompatibility {
     /// Solves one station and moment sign; false when it does not balance.
     bool SolveStation(CKordelDoc& doc, int station, int sign, bool top, double D,
                       std::span<StrainLayer> layers);
+
+    /// Concretes whose slice stresses are kept; the one asked longest ago gives way.
+    static constexpr std::size_t kKeptConcretes = 4;
+    std::vector<ConcreteSliceStresses> m_aSliceStresses;  ///< the last asked last
 
     static constexpr int kCurveCount = 2;
     ConcreteCurve m_aConcrete[kCurveCount];  ///< [0] girder, [1] deck

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -825,10 +826,13 @@ TEST_F(LongHandlingTest, HoggingRowWithoutTopSteelIsNamedNotChecked) {
 // and at the shipping bunks, 9 ft from each end, they are the tension steel of the hogging
 // moment, against the bottom flange (26 x 10.5 in) at f'ci = 5 ksi (alpha1 0.85, beta1 0.80):
 //   c = 1.24 x 60 / (0.85 x 5 x 0.8 x 26) = 74.4 / 88.4 = 0.841629 in < 0.6 ds: the bars yield
-//   a = 0.673303 in < hf: rectangular; et = 0.003 (69 / c - 1) far beyond 0.005: phi = 1.0
-//   Mr = phi Mn = 74.4 (69 - 0.336652) / 12 = 425.7128 k-ft (bars alone: no strand cap)
-// Lifting +25 %: Mu = -50.5591, Mr/Mu = 8.42. Shipping +40 %: Mu = 1.25 x 1.40 x (-32.3578) =
-// -56.6262, 7.52; -40 %: Mu = 1.25 x 0.60 x (-32.3578) = -24.2684, 17.54.
+//   a = 0.673303 in < hf: rectangular; et = 0.003 (69 / c - 1) far beyond 0.005: bars alone are
+//   tension-controlled reinforced concrete, phi = 0.90 (a prestressed section's 1.0 would
+//   overstate them by 11 %)
+//   Mr = phi Mn = 0.9 x 74.4 (69 - 0.336652) / 12 = 0.9 x 425.7128 = 383.1415 k-ft (bars alone:
+//   no strand cap); Mr / Mcr = 383.14 / 532.1 = 0.72
+// Lifting +25 %: Mu = -50.5591, Mr/Mu = 7.58. Shipping +40 %: Mu = 1.25 x 1.40 x (-32.3578) =
+// -56.6262, 6.77; -40 %: Mu = 1.25 x 0.60 x (-32.3578) = -24.2684, 15.79.
 TEST_F(LongHandlingTest, HoggingRowsTakeTheTopBars) {
     for (int units : {kUnitsUS, kUnitsMetric}) {
         auto doc = Example(1, units, [](CKordelDoc& d) {
@@ -856,21 +860,22 @@ TEST_F(LongHandlingTest, HoggingRowsTakeTheTopBars) {
             EXPECT_EQ(c.H.m_adAps[c.station][c.dir], 0.0);
             EXPECT_NEAR(c.H.m_adC[c.station][c.dir], 0.841629, 1e-6);
             EXPECT_LT(c.H.m_adC[c.station][c.dir], 0.6 * 69.0);
-            EXPECT_EQ(c.H.m_adPhi[c.station][c.dir], 1.0);
-            EXPECT_NEAR(c.H.m_adMr[c.station][c.dir], 425.7128, 1e-4);
-            EXPECT_NEAR(c.H.m_adPhiMnMuRatio[c.station][c.dir], 425.7128 / -c.Mu, 1e-3);
+            EXPECT_EQ(c.H.m_adPhi[c.station][c.dir], 0.9);
+            EXPECT_NEAR(c.H.m_adMr[c.station][c.dir], 383.1415, 1e-4);
+            EXPECT_NEAR(c.H.m_adPhiMnMuRatio[c.station][c.dir], 383.1415 / -c.Mu, 1e-3);
         }
         const std::vector<std::string> lines = Lines(*doc);
         const bool us = units == kUnitsUS;
         const auto [lift, after] = LeftLiftRow(lines, us);
-        EXPECT_EQ(lift, us ? "  9.00  0.00   0.00  1.24  69.00  0.84  0.67     0.0    -51    426  "
-                             "  426    532   0.80  1.000   8.42"
-                           : "  2.74     0   0.00   800   1.75  0.02  0.02     0.0    -69    577  "
-                             "  577    721   0.80  1.000   8.42");
-        EXPECT_EQ(after, "(-25.00% Impact)");
+        // Metric: Mr 383.14 x 1.35582 = 519.5 kN-m, Mcr 532.1 x 1.35582 = 721.4 kN-m.
+        EXPECT_EQ(lift, us ? "  9.00  0.00   0.00  1.24  69.00  0.84  0.67     0.0    -51    383  "
+                             "  383    532   0.72  0.900   7.58"
+                           : "  2.74     0   0.00   800   1.75  0.02  0.02     0.0    -69    519  "
+                             "  519    721   0.72  0.900   7.58");
+        EXPECT_EQ(after.substr(0, 6), us ? " 97.00" : " 29.57") << "the right point follows";
         const auto [bunk, next] =
             RowAt(lines, "SHIPPING ANALYSIS", "(-40.00% Impact)", us ? " 97.00" : " 29.57");
-        EXPECT_NE(bunk.find(us ? "    -24    426    426 " : "    -33    577    577 "),
+        EXPECT_NE(bunk.find(us ? "    -24    383    383 " : "    -33    519    519 "),
                   std::string::npos)
             << bunk;
         EXPECT_TRUE(next.rfind("Note:", 0) != 0) << next;
@@ -882,7 +887,8 @@ TEST_F(LongHandlingTest, HoggingRowsTakeTheTopBars) {
 // development length is 1.4 max(1.25 x 0.31 x 60 / sqrt(5), 0.4 x 0.625 x 60) = 1.4 x 15 = 21 in
 // = 1.75 ft, so 1 / 1.75 of them counts:
 //   As = 1.24 / 1.75 = 0.708571 in2, c = 42.5143 / 88.4 = 0.480931 in
-//   Mr = 42.5143 (69 - 0.192372) / 12 = 243.7756 k-ft, Mr/Mu = 4.82
+//   Mr = 0.9 x 42.5143 (69 - 0.192372) / 12 = 0.9 x 243.7756 = 219.3980 k-ft (bars alone:
+//   phi 0.90), Mr/Mu = 4.34
 TEST_F(LongHandlingTest, TopBarsCountWhatIsDevelopedAtTheLiftingPoint) {
     auto doc = Example(1, kUnitsUS, [](CKordelDoc& d) {
         d.m_nReportForm = kReportLongForm;
@@ -895,7 +901,7 @@ TEST_F(LongHandlingTest, TopBarsCountWhatIsDevelopedAtTheLiftingPoint) {
     const int s = kStationLeftLift;
     EXPECT_NEAR(H.m_adAs[s][kImpactDown], 0.708571, 1e-6);
     EXPECT_NEAR(H.m_adC[s][kImpactDown], 0.480931, 1e-6);
-    EXPECT_NEAR(H.m_adMr[s][kImpactDown], 243.7756, 1e-4);
+    EXPECT_NEAR(H.m_adMr[s][kImpactDown], 219.3980, 1e-4);
     // At the right lifting point, 9 ft from the row's far end, the bars are developed in full.
     EXPECT_NEAR(H.m_adAs[kStationRightLift][kImpactUp], 1.24, 1e-12);
 }
@@ -943,7 +949,7 @@ TEST_F(LongHandlingTest, QuarterPointLiftingOfExampleFourTakesItsTopStrands) {
                             "  631*  3489   0.18  1.000   0.27"
                           : " 14.71   197   2.34     0   0.00  0.01  0.01  1858.9  -3177    856  "
                             "  856*  4731   0.18  1.000   0.27");
-        EXPECT_EQ(after, "(-25.00% Impact)");
+        EXPECT_EQ(after.substr(0, 6), us ? "144.75" : " 44.12") << "the right point follows";
     }
 }
 
@@ -967,6 +973,113 @@ TEST_F(LongHandlingTest, SaggingRowsKeepTheirSteel) {
                 1e-3);
 }
 
+// Under the Standard Specifications a hogging row cracks at the rupture stress its stress table
+// prints, 7.5 sqrt(f'ci psi) = 7.5 sqrt(5000) / 1000 = 0.530330 ksi, not at 0.24 sqrt(5) =
+// 0.536656 ksi (the coefficient rounded): example 1 lifted 9 ft from its ends, the top fibre
+// under the prestress fpt = -0.404550 ksi (the Standard Specifications' losses), St = 15421 in3:
+//   Mcr = (fpt + fr) St / 12 = (-0.404550 + 0.530330) 15421 / 12 = 161.63 k-ft (not 169.77);
+//   metric 161.63 x 1.35582 = 219.1 kN-m
+TEST_F(LongHandlingTest, StandardSpecificationsHoggingRowCracksAtTheTablesRuptureStress) {
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units);
+        auto doc = Example(1, units, [](CKordelDoc& d) {
+            d.m_nReportForm = kReportLongForm;
+            d.m_nSpecification = kSpecStandard;
+            d.m_nSpecEdition = kEditionStandardSpecs;
+            d.m_bCheckHandling = 1;
+        });
+        const HandlingStrengthArrays& H = doc->m_LiftingArrays;
+        const int s = kStationLeftLift;
+        const double fr = 7.5 * std::sqrt(5000.0) / 1000;  // ksi
+        EXPECT_NEAR(doc->m_dReleaseRuptureStress, -fr, 1e-12);
+        const double fpt = H.m_adStressTop[s][HandlingStressSlot(kImpactDown, 0)];
+        EXPECT_NEAR(fpt, -0.404550, 1e-6);
+        const double St = doc->m_adSectionModulusAtStation[s][SectionModulusSlot(kSectionCaseGirder,
+                                                                                 kFibreGirderTop)];
+        EXPECT_NEAR(H.m_adMcr[s][kImpactDown], (fpt + fr) * St / 12, 1e-9);
+        EXPECT_NEAR(H.m_adMcr[s][kImpactDown], 161.63, 0.01);
+        // The shipping check at the same release strength cracks at the same stress.
+        EXPECT_NEAR(doc->m_dShipRuptureStress, -fr, 1e-12);
+        const auto [row, note] = LeftLiftRow(Lines(*doc), units == kUnitsUS);
+        EXPECT_EQ(row.substr(74, 6), units == kUnitsUS ? "   162" : "   219") << row;
+    }
+}
+
+// Supports unlike in their overhangs hog unlike, and either impact may govern at either: each
+// lifting point and each bunk prints its rows under both impacts, every failing row marked.
+// Example 1 (w = 767 x 0.150 / 144 = 0.798958 klf) with two #5 bars (0.62 in2) at 69 in, lifted
+// 5 ft from its left end and 20 ft from its right (86 ft from the left), and shipped so on bunks
+// with a 25 % impact. At the right support, M0 = -w 20^2 / 2 = -159.7917 k-ft:
+//   +25 %: Mu = 1.25 x 1.25 x M0 = -249.674 k-ft; -25 %: 1.25 x 0.75 x M0 = -149.805 k-ft
+// Its tension steel is the bars alone (no strand lies in the top half there), against the bottom
+// flange: c = 37.2 / (0.85 x 5 x 0.8 x 26) = 0.420814 in, a = 0.336652 in,
+//   Mr = 0.9 x 37.2 (69 - 0.168326) / 12 = 192.040 k-ft (reinforced: phi 0.90)
+// so the downward impact's row fails (|Mu| 250 > 192, marked) where the upward one's, the one
+// row printed before, passed. Metric: -249.674 x 1.35582 = -338.5 kN-m, 192.04 x 1.35582 =
+// 260.4 kN-m. At the left support, 5 ft: Mu = 1.25 x 1.25 x (-w 5^2 / 2) = -15.6 k-ft.
+TEST_F(LongHandlingTest, UnlikeSupportsPrintBothImpactsAtEachAndMarkTheFailingRow) {
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units);
+        auto doc = Example(1, units, [](CKordelDoc& d) {
+            d.m_nReportForm = kReportLongForm;
+            d.m_bCheckHandling = 1;
+            d.m_dLiftSupportLeft = d.m_dShipSupportLeft = 5;
+            d.m_dLiftSupportRight = d.m_dShipSupportRight = 20;
+            d.m_dImpactShipping = 25;
+            d.m_nGirderRebarRowCount = 1;
+            const double row[kRebarRowValueCount] = {2, 5, 69, 0, 106, 0.62};
+            std::copy(row, row + kRebarRowValueCount, d.m_adGirderRebarRows[0]);
+        });
+        const bool us = units == kUnitsUS;
+        for (const HandlingStrengthArrays* H : {&doc->m_LiftingArrays, &doc->m_ShippingArrays}) {
+            const int right = H == &doc->m_LiftingArrays ? kStationRightLift : kStationRightShip;
+            EXPECT_NEAR(H->m_adMu[right][kImpactDown], -249.674, 1e-3);
+            EXPECT_NEAR(H->m_adMu[right][kImpactUp], -149.805, 1e-3);
+            for (int dir : {kImpactDown, kImpactUp}) {
+                EXPECT_EQ(H->m_adAps[right][dir], 0.0);
+                EXPECT_NEAR(H->m_adAs[right][dir], 0.62, 1e-12);
+                EXPECT_NEAR(H->m_adC[right][dir], 0.420814, 1e-6);
+                EXPECT_EQ(H->m_adPhi[right][dir], 0.9);
+                EXPECT_NEAR(H->m_adMr[right][dir], 192.040, 1e-3);
+            }
+        }
+
+        const std::vector<std::string> lines = Lines(*doc);
+        for (const char* section : {"HANDLING ANALYSIS", "SHIPPING ANALYSIS"}) {
+            SCOPED_TRACE(section);
+            const int flexure = Find(lines, "Strength Limit State: Flexure", Find(lines, section));
+            const int plus = Find(lines, "(+25.00% Impact)", flexure);
+            const int minus = Find(lines, "(-25.00% Impact)", plus);
+            ASSERT_GT(plus, flexure);
+            ASSERT_EQ(minus, plus + 3) << "both supports under the downward impact";
+            // Each row: location, then Mu at 53, Mr at 67 and its mark at 73.
+            struct Row {
+                int line;
+                const char *loc, *Mu, *Mr;
+                char mark;
+            };
+            const Row rows[] = {
+                {plus + 1, us ? "  5.00" : "  1.52", us ? "   -16" : "   -21", nullptr, ' '},
+                {plus + 2, us ? " 86.00" : " 26.21", us ? "  -250" : "  -339",
+                 us ? "   192" : "   260", '*'},
+                {minus + 1, us ? "  5.00" : "  1.52", us ? "    -9" : "   -13", nullptr, ' '},
+                {minus + 2, us ? " 86.00" : " 26.21", us ? "  -150" : "  -203",
+                 us ? "   192" : "   260", ' '},
+            };
+            for (const Row& r : rows) {
+                const std::string& line = lines[static_cast<std::size_t>(r.line)];
+                ASSERT_EQ(line.size(), 101u) << line;
+                EXPECT_EQ(line.substr(0, 6), r.loc) << line;
+                EXPECT_EQ(line.substr(53, 6), r.Mu) << line;
+                if (r.Mr != nullptr) {
+                    EXPECT_EQ(line.substr(67, 6), r.Mr) << line;
+                }
+                EXPECT_EQ(line[73], r.mark) << line;
+            }
+        }
+    }
+}
+
 /// Example 1 with four #5 bars (1.24 in2) at 69 in along its whole length and the flexure by
 /// strain compatibility asked for (`strain`).
 std::unique_ptr<CKordelDoc> TopBarsExample(int units, int strain) {
@@ -986,9 +1099,10 @@ std::unique_ptr<CKordelDoc> TopBarsExample(int units, int strain) {
 // strains 0 to 0.003 the curve's mean stress is 3.58358 ksi and its resultant lies 0.568608 c
 // above the neutral axis (integrated in 200 000 steps), so
 //   c = 74.4 / (26 x 3.58358) = 0.798513 in, dc = 0.431392 c = 0.344472 in
-//   Mr = phi Mn = 74.4 (69 - 0.344472) / 12 = 425.664 k-ft (phi 1.0: c / dt = 0.0116)
-// within 0.02 % of the code formulas' 425.7128 k-ft (rectangular block, the bars yielding): two
-// forms of one section. The stress block has no depth a here: "--".
+//   Mn = 74.4 (69 - 0.344472) / 12 = 425.664 k-ft; bars alone, c / dt = 0.0116: phi 0.90,
+//   Mr = phi Mn = 383.098 k-ft
+// within 0.02 % of the code formulas' 0.9 x 425.7128 = 383.1415 k-ft (rectangular block, the bars
+// yielding): two forms of one section. The stress block has no depth a here: "--".
 TEST_F(LongHandlingTest, StrainCompatibilityHoggingRowAgreesWithTheCodeFormulas) {
     for (int units : {kUnitsUS, kUnitsMetric}) {
         SCOPED_TRACE(units);
@@ -999,9 +1113,9 @@ TEST_F(LongHandlingTest, StrainCompatibilityHoggingRowAgreesWithTheCodeFormulas)
         EXPECT_EQ(H.m_anStrainCompat[s][j], kHandlingByStrainCompatibility);
         EXPECT_NEAR(H.m_adC[s][j], 0.798513, 0.01 * 0.798513);
         EXPECT_EQ(H.m_adA[s][j], 0.0);
-        EXPECT_EQ(H.m_adPhi[s][j], 1.0);
-        EXPECT_NEAR(H.m_adMr[s][j], 425.664, 0.01);
-        EXPECT_NEAR(H.m_adMr[s][j], 425.7128, 2e-4 * 425.7128);
+        EXPECT_EQ(H.m_adPhi[s][j], 0.9);
+        EXPECT_NEAR(H.m_adMr[s][j], 383.098, 0.01);
+        EXPECT_NEAR(H.m_adMr[s][j], 383.1415, 2e-4 * 383.1415);
         EXPECT_NEAR(H.m_adDepthRatio[s][j], H.m_adC[s][j] / 69.0, 1e-9);
 
         const std::vector<std::string> lines = Lines(*doc);
@@ -1011,12 +1125,93 @@ TEST_F(LongHandlingTest, StrainCompatibilityHoggingRowAgreesWithTheCodeFormulas)
         ASSERT_GT(flexure, 0);
         EXPECT_EQ(lines[flexure + 1], "Using strain compatibility");
         const auto [lift, after] = LeftLiftRow(lines, us);
-        EXPECT_EQ(lift, us ? "  9.00  0.00   0.00  1.24  69.00  0.79    --     0.0    -51    426  "
-                             "  426    532   0.80  1.000   8.42"
-                           : "  2.74     0   0.00   800   1.75  0.02    --     0.0    -69    577  "
-                             "  577    721   0.80  1.000   8.42");
-        EXPECT_EQ(after, "(-25.00% Impact)");
+        EXPECT_EQ(lift, us ? "  9.00  0.00   0.00  1.24  69.00  0.79    --     0.0    -51    383  "
+                             "  383    532   0.72  0.900   7.58"
+                           : "  2.74     0   0.00   800   1.75  0.02    --     0.0    -69    519  "
+                             "  519    721   0.72  0.900   7.58");
+        EXPECT_EQ(after.substr(0, 6), us ? " 97.00" : " 29.57") << "the right point follows";
     }
+}
+
+// In the release concrete the girder on the truck has the sections it hung in from the lifting
+// devices: each shipping row solved by strain compatibility starts at the lifting row's neutral
+// axis of its station and face, and balances there at once, so it is the lifting solution, and
+// what a search from its usual start (D / 10) finds. A start from elsewhere (a lifting record
+// not of this girder) is only a start: the row balances all the same, within the solver's
+// tolerance of the same strength. In the 28-day concrete (Use f'c) the rows search afresh.
+TEST_F(LongHandlingTest, ShippingRowsInTheReleaseConcreteAreTheLiftingSolutions) {
+    auto doc = TopBarsExample(kUnitsUS, 1);
+    const HandlingStrengthArrays& L = doc->m_LiftingArrays;
+    const HandlingStrengthArrays& S = doc->m_ShippingArrays;
+    int shared = 0;
+    for (int i = 0; i < kStationCount; ++i) {
+        for (int j = 0; j < kImpactDirectionCount; ++j) {
+            ASSERT_EQ(S.m_anStrainCompat[i][j], kHandlingByStrainCompatibility) << i;
+            if (MomentSide(L.m_adMu[i][j]) != MomentSide(S.m_adMu[i][j])) continue;
+            ++shared;
+            EXPECT_EQ(S.m_adC[i][j], L.m_adC[i][j]) << "station " << i;
+            EXPECT_EQ(S.m_adPhiMn[i][j], L.m_adPhiMn[i][j]) << "station " << i;
+        }
+    }
+    EXPECT_GT(shared, 200);
+
+    const HandlingStrengthArrays started = S;
+    doc->m_LiftingArrays = HandlingStrengthArrays{};  // no start: every search from D / 10
+    doc->CheckShipping();
+    EXPECT_EQ(std::memcmp(&started, &doc->m_ShippingArrays, sizeof started), 0);
+
+    // Starts 30 % deeper than this girder's: the same forms, the same strength within 0.3 %.
+    doc->RunAnalysis();
+    for (auto& row : doc->m_LiftingArrays.m_adC)
+        for (double& c : row) c *= 1.3;
+    doc->CheckShipping();
+    for (int i = 0; i < kStationCount; ++i) {
+        for (int j = 0; j < kImpactDirectionCount; ++j) {
+            EXPECT_EQ(S.m_anStrainCompat[i][j], started.m_anStrainCompat[i][j]) << i;
+            EXPECT_NEAR(S.m_adMr[i][j], started.m_adMr[i][j], 3e-3 * started.m_adMr[i][j]) << i;
+        }
+    }
+
+    // In the 28-day concrete the lifting rows are no start.
+    doc->m_bShipUseFc = 1;
+    doc->RunAnalysis();
+    const HandlingStrengthArrays atFc = S;
+    for (auto& row : doc->m_LiftingArrays.m_adC)
+        for (double& c : row) c *= 1.3;
+    doc->CheckShipping();
+    EXPECT_EQ(std::memcmp(&atFc, &doc->m_ShippingArrays, sizeof atFc), 0);
+}
+
+// A design analysed after another in one document reports as the same design in a fresh one:
+// the concrete's slice stresses that the handling rows keep between analyses depend on the
+// concrete alone, and the shipping rows start from the lifting rows of the same analysis.
+// Example 1 with top bars and strain compatibility, analysed; then f'ci 6.5 ksi, six #6 bars at
+// 68 in and the lifting devices 12 ft from the ends, against a fresh document so made.
+TEST_F(LongHandlingTest, ADesignAnalysedAfterAnotherReportsItsHandlingAsAFreshOne) {
+    const auto second = [](CKordelDoc& d) {
+        d.m_dBeamFci = 6.5;
+        d.m_dBeamEci = 0;  // worked out from f'ci
+        d.m_dLiftSupportLeft = d.m_dLiftSupportRight = 12;
+        const double row[kRebarRowValueCount] = {6, 6, 68, 0, 106, 2.64};
+        std::copy(row, row + kRebarRowValueCount, d.m_adGirderRebarRows[0]);
+    };
+    auto reused = TopBarsExample(kUnitsUS, 1);
+    second(*reused);
+    reused->RunAnalysis();
+    auto fresh = Example(1, kUnitsUS, [&second](CKordelDoc& d) {
+        d.m_nReportForm = kReportLongForm;
+        d.m_bCheckHandling = 1;
+        d.m_bStrainCompatibility = 1;
+        d.m_nGirderRebarRowCount = 1;
+        second(d);
+    });
+    EXPECT_EQ(std::memcmp(&reused->m_LiftingArrays, &fresh->m_LiftingArrays,
+                          sizeof(HandlingStrengthArrays)),
+              0);
+    EXPECT_EQ(std::memcmp(&reused->m_ShippingArrays, &fresh->m_ShippingArrays,
+                          sizeof(HandlingStrengthArrays)),
+              0);
+    EXPECT_EQ(Lines(*reused), Lines(*fresh));
 }
 
 // Where the two forms part, and why: the sagging row at mid-span of the same design. The code
@@ -1027,6 +1222,8 @@ TEST_F(LongHandlingTest, StrainCompatibilityHoggingRowAgreesWithTheCodeFormulas)
 // idealised T 105 + 6 x 29.01 = 279.1 in2, 29 % less. Strain compatibility, with the concrete
 // that is there, balances the strands at a shallower c, under 0.6 dp, with phi 0.87 and about
 // 28 % more strength. (The strands, fully developed at mid-span, stay at one layer depth each.)
+// phi follows the strain at the strands' depth the row shows, as the code formulas take it:
+//   et = 0.003 (67.7778 / 31.51 - 1) = 0.003453, phi = 0.75 + 0.25 (et - 0.002) / 0.003 = 0.871
 TEST_F(LongHandlingTest, StrainCompatibilitySaggingRowTakesTheGirdersOwnFlange) {
     auto code = TopBarsExample(kUnitsUS, 0);
     auto strain = TopBarsExample(kUnitsUS, 1);
@@ -1041,8 +1238,10 @@ TEST_F(LongHandlingTest, StrainCompatibilitySaggingRowTakesTheGirdersOwnFlange) 
     EXPECT_EQ(S.m_anStrainCompat[s][j], kHandlingByStrainCompatibility);
     EXPECT_NEAR(S.m_adC[s][j], 31.51, 0.01);
     EXPECT_LT(S.m_adDepthRatio[s][j], 0.6);
+    const double et = 0.003 * (S.m_adDp[s][j] / S.m_adC[s][j] - 1);
+    EXPECT_NEAR(S.m_adPhi[s][j], 0.75 + 0.25 * (et - 0.002) / 0.003, 1e-12);
     EXPECT_NEAR(S.m_adPhi[s][j], 0.871, 1e-3);
-    EXPECT_NEAR(S.m_adMr[s][j], 5507.8, 0.1);
+    EXPECT_NEAR(S.m_adMr[s][j], 5506.7, 0.1);
     // The steel is the same in both: every developed strand, no bar in the bottom half.
     EXPECT_NEAR(S.m_adAps[s][j], C.m_adAps[s][j], 1e-12);
     EXPECT_NEAR(S.m_adDp[s][j], C.m_adDp[s][j], 1e-9);
@@ -1101,7 +1300,7 @@ TEST_F(LongHandlingTest, TheCodeFormulasGiveWayWhereTheirNeutralAxisReachesTheTo
             const bool us = units == kUnitsUS;
             const auto [row, after] = LeftLiftRow(lines, us);
             if (k.form == kHandlingByCodeFormulas) {
-                EXPECT_EQ(after, "(-25.00% Impact)");
+                EXPECT_EQ(after.substr(0, 6), us ? " 97.00" : " 29.57");
                 continue;
             }
             EXPECT_NE(row.find(us ? " 33.73    --   157.6 " : "  0.86    --  1086.3 "),
@@ -1117,7 +1316,8 @@ TEST_F(LongHandlingTest, TheCodeFormulasGiveWayWhereTheirNeutralAxisReachesTheTo
 
 // A section strain compatibility cannot balance keeps the code formulas and says so: the
 // release concrete given no modulus has no stress-strain curve, so no neutral axis balances the
-// top bars; the row stands as the code formulas give it (425.7128 k-ft, a = 0.67 in).
+// top bars; the row stands as the code formulas give it (0.9 x 425.7128 = 383.1415 k-ft, a =
+// 0.67 in).
 TEST_F(LongHandlingTest, AHandlingRowThatDoesNotBalanceKeepsTheCodeFormulas) {
     auto doc = TopBarsExample(kUnitsUS, 1);
     doc->m_dBeamEci = 0;
@@ -1125,7 +1325,7 @@ TEST_F(LongHandlingTest, AHandlingRowThatDoesNotBalanceKeepsTheCodeFormulas) {
     const HandlingStrengthArrays& H = doc->m_LiftingArrays;
     const int s = kStationLeftLift;
     EXPECT_EQ(H.m_anStrainCompat[s][kImpactDown], kHandlingStrainUnbalanced);
-    EXPECT_NEAR(H.m_adMr[s][kImpactDown], 425.7128, 1e-4);
+    EXPECT_NEAR(H.m_adMr[s][kImpactDown], 383.1415, 1e-4);
     const auto [row, after] = LeftLiftRow(Lines(*doc), true);
     EXPECT_NE(row.find(" 0.84  0.67 "), std::string::npos) << row;
     EXPECT_EQ(after,

@@ -38,6 +38,44 @@ TEST(HandlingRuptureStressTest, ByCodeAndDensityClass) {
         << "no NaN from a negative strength";
 }
 
+// The rupture stress the cracking moments of the strength rows and the stability take, at f'c
+// = 5 ksi. Under the Standard Specifications it is the stage's rupture stress of the stress
+// tables, exactly: 7.5 sqrt(5000 psi) = 0.530330 ksi, not the 0.24 sqrt(5) = 0.536656 ksi of the
+// coefficient rounded to 0.24 (which gave a hogging row's Mcr 218.7 k-ft where the table's
+// rupture stress gives 210.5). Under LRFD the design's coefficient and lambda.
+TEST(HandlingCrackingRuptureTest, OneRuptureStressForTheStage) {
+    const RuptureFactors user{0.24, 0.37, 0.20, 0.17};  // generic, min. reinf., sand, all LW
+    struct Case {
+        const char* name;
+        CodeEdition code;
+        int densityClass;
+        double lambda;
+        double fr;  // ksi, positive
+    };
+    const Case cases[] = {
+        {"Standard, normal weight: 7.5 sqrt(f'c psi)", kStandard, kConcreteNormalWeight, 1.0,
+         7.5 * std::sqrt(5000.0) / 1000},
+        {"Standard, sand-lightweight: 6.3 sqrt(f'c psi)", kStandard, kConcreteSandLightweight, 1.0,
+         6.3 * std::sqrt(5000.0) / 1000},
+        {"LRFD 6th, normal weight: 0.24 lambda sqrt(f'c)", kLrfd, kConcreteNormalWeight, 1.0,
+         0.24 * std::sqrt(5.0)},
+        {"LRFD 6th, sand-lightweight: 0.20 x 0.85 sqrt(f'c)", kLrfd, kConcreteSandLightweight, 0.85,
+         0.20 * 0.85 * std::sqrt(5.0)},
+        {"LRFD 5th, normal weight: the minimum-reinforcement 0.37",
+         CodeEdition::OfEdition(Edition::Lrfd5th), kConcreteNormalWeight, 1.0,
+         0.37 * std::sqrt(5.0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(HandlingCrackingRupture(c.code, c.densityClass, c.lambda, user, 5.0), c.fr,
+                    1e-12)
+            << c.name;
+    }
+    // Under the Standard Specifications the stress tables print the same value, negative.
+    EXPECT_EQ(
+        HandlingCrackingRupture(kStandard, kConcreteNormalWeight, 1.0, user, 5.0),
+        -HandlingStageLimits(kStandard, kConcreteNormalWeight, 1.0, -0.0948, 1, 0.6, 5.0).rupture);
+}
+
 TEST(HandlingStageLimitsTest, TensionCompressionAndRupture) {
     struct Case {
         const char* what;

@@ -113,18 +113,19 @@ TEST(HandlingSectionStrengthTest, ResistanceFactorAtTheStrainLimits) {
 TEST(HandlingSectionStrengthTest, HoggingStationWithBarsAndNoStrandDepth) {
     // A station over an overhang: the bottom flange (26 in wide) in compression, 1.2 in2 of top
     // bars at ds = 68 in, and no developed strand (Aps = 0 with dp = 0): the strand term is
-    // left out rather than divided by zero. c = 72 / (0.85 x 5 x 0.8 x 26) = 0.81448 in,
-    // phi by ds: c / ds = 0.012 -> 1.0; fps = 0 (dp = 0); phi Mn = 72 (68 - 0.32579) / 12 =
-    // 406.05 k-ft; the maximum-reinforcement moment of a prestressed section (0 at dp = 0) does
-    // not cap a section of bars alone: Mr = phi Mn; de = ds.
+    // left out rather than divided by zero. c = 72 / (0.85 x 5 x 0.8 x 26) = 0.81448 in.
+    // Bars alone are reinforced concrete: phi by ds, c / ds = 0.012, tension-controlled: 0.90
+    // (not the 1.0 of a prestressed section); fps = 0 (dp = 0); phi Mn = 0.9 x 72 (68 - 0.32579)
+    // / 12 = 365.44 k-ft; the maximum-reinforcement moment of a prestressed section (0 at dp =
+    // 0) does not cap a section of bars alone: Mr = phi Mn; de = ds.
     HandlingSectionInput in = Section(0, 0, 26, 6);
     in.As = 1.2;
     in.ds = 68;
     const HandlingSectionStrength r = ComputeHandlingSectionStrength(in);
     EXPECT_NEAR(r.c, 0.814480, 1e-6);
     EXPECT_EQ(r.fps, 0.0);
-    EXPECT_EQ(r.phi, 1.0);
-    EXPECT_NEAR(r.phiMn, 406.0457, 1e-3);
+    EXPECT_EQ(r.phi, 0.9);
+    EXPECT_NEAR(r.phiMn, 0.9 * 406.0457, 1e-3);
     EXPECT_EQ(r.Mr, r.phiMn);
     EXPECT_NEAR(r.de, 68.0, 1e-12);
     for (double v : {r.c, r.a, r.fps, r.phi, r.phiMn, r.Mr, r.de, r.cde}) {
@@ -137,6 +138,44 @@ TEST(HandlingSectionStrengthTest, HoggingStationWithBarsAndNoStrandDepth) {
     EXPECT_EQ(none.phiMn, 0.0);
     EXPECT_EQ(none.de, 0.0);
     EXPECT_EQ(none.cde, 0.0);
+}
+
+TEST(HandlingSectionStrengthTest, ResistanceFactorFollowsTheSteelInTension) {
+    // phi by the steel the row counts in tension: strands among it make a prestressed section,
+    // bars alone a reinforced one; dt is the depth of the extreme tension steel, the deeper of
+    // dp and ds. Rectangular sections (hf large), f'c 5 ksi, b = 12 in.
+    // Strands 2 in2 at dp = 30 in with bars 1 in2 at ds = 40 in:
+    //   c = (60 + 540) / (0.28 x 540 / 30 + 0.85 x 5 x 0.8 x 12) = 600 / 45.84 = 13.0890 in
+    //   by the strands' depth c / dp = 0.436, et = 0.003876: phi would be 0.906333; by the
+    //   bars', the extreme steel, c / ds = 0.327 < TL: tension-controlled, 1.0.
+    // Bars alone, 6 in2 at ds = 20 in: c = 360 / 40.8 = 8.82353 in (c / ds = 0.441 < 0.6: they
+    //   yield), et = 0.003 (20 / c - 1) = 0.0038:
+    //   LRFD 6th, reinforced: 0.75 + 0.15 (0.0038 - 0.002) / 0.003 = 0.84 (prestressed 0.90)
+    //   LRFD 5th, reinforced: 0.65 + 0.15 (ds / c - 1) = 0.65 + 0.15 x 1.26667 = 0.84
+    //   Standard Specifications: 0.90 for reinforced concrete, phi_f = 1.0 with strands.
+    struct Case {
+        const char* name;
+        double Aps, As, ds;
+        CodeEdition code;
+        double phi;
+    };
+    const CodeEdition lrfd6 = CodeEdition::OfEdition(Edition::Lrfd6th);
+    const CodeEdition lrfd5 = CodeEdition::OfEdition(Edition::Lrfd5th);
+    const CodeEdition standard = CodeEdition::OfEdition(Edition::StandardSpecs);
+    const Case cases[] = {
+        {"bars deeper than the strands: dt = ds", 2, 1, 40, lrfd6, 1.0},
+        {"bars alone, LRFD 6th, in the transition", 0, 6, 20, lrfd6, 0.84},
+        {"bars alone, LRFD 5th", 0, 6, 20, lrfd5, 0.84},
+        {"bars alone, Standard Specifications", 0, 6, 20, standard, 0.90},
+        {"strands and bars, Standard Specifications", 2, 1, 40, standard, 1.0},
+    };
+    for (const Case& c : cases) {
+        HandlingSectionInput in = Section(c.Aps, c.Aps > 0 ? 30 : 0, 12, 99);
+        in.As = c.As;
+        in.ds = c.ds;
+        in.designCode = c.code;
+        EXPECT_NEAR(ComputeHandlingSectionStrength(in).phi, c.phi, 1e-9) << c.name;
+    }
 }
 
 TEST(HandlingSectionStrengthTest, RatiosAndTheirSentinels) {

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
+#include "document/plane_geometry.h"
 #include "engine/checks/flexural_strength.h"
 #include "test_support.h"
 
@@ -82,6 +84,44 @@ TEST(StrainCompatLaws, PolygonWidth) {
     };
     for (const Case& c : cases)
         EXPECT_NEAR(PolygonWidthAt(c.count, c.points, c.y), c.width, 1e-12) << c.what;
+
+    // A sweep gives every width the edges give, over heights taken in order (the slices of a
+    // region, through the corners and the flanges' tapers) and then out of order; a height that
+    // is no number, or infinite, has no width. T: the I with the top flange's underside sloping
+    // from 66 at the web to 68 at the edge.
+    const double T[][2] = {{-13, 0}, {13, 0},   {13, 6},   {3, 6},   {3, 66}, {21, 68},
+                           {21, 72}, {-21, 72}, {-21, 68}, {-3, 66}, {-3, 6}, {-13, 6}};
+    for (const auto& [count, points] : {std::pair{13, I}, std::pair{8, U}, std::pair{12, T}}) {
+        const PolygonEdges edges(count, points);
+        PolygonEdges::Sweep sweep(edges);
+        for (double y = -1.0; y < 74.0; y += 0.05)
+            EXPECT_NEAR(sweep.WidthAt(y), edges.WidthAt(y), 1e-12) << "y = " << y;
+        for (double y : {70.0, 3.0, 67.0, 6.0, 66.0, -1.0, 72.0, 30.0})
+            EXPECT_NEAR(sweep.WidthAt(y), edges.WidthAt(y), 1e-12) << "y = " << y;
+        for (double y : {std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_EQ(sweep.WidthAt(y), 0.0) << y;
+        EXPECT_NEAR(sweep.WidthAt(30.0), edges.WidthAt(30.0), 1e-12) << "after a NaN";
+    }
+}
+
+// The stresses of n slices of a zone from the neutral axis to the face, at the strains
+// ecu (j + 1/2) / n: the girder concrete of example 1 at release (f'ci 5 ksi, Eci 4286.83 ksi),
+// 3 slices at 0.0005, 0.0015 and 0.0025. Each list is worked out once and kept, one list per
+// concrete.
+TEST(StrainCompatLaws, ConcreteSliceStresses) {
+    const ConcreteCurve curve = ConcreteCurve::Of(5.0, 4286.83);
+    ConcreteSliceStresses slices(curve);
+    const std::span<const double> three = slices.Of(3);
+    ASSERT_EQ(three.size(), 3u);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(three[j], curve.Stress(0.003 * ((j + 0.5) / 3))) << "slice " << j;
+    EXPECT_EQ(slices.Of(3).data(), three.data()) << "kept, not worked out again";
+    EXPECT_EQ(slices.Of(0).size(), 1u) << "at least one slice";
+
+    StrainCompatibility& solver = TheStrainCompatibility();
+    ConcreteSliceStresses& release = solver.SliceStressesOf(5.0, 4286.83);
+    EXPECT_EQ(release.Curve().fc, 5.0);
+    EXPECT_EQ(&solver.SliceStressesOf(5.0, 4286.83), &release) << "one list per concrete";
+    EXPECT_EQ(solver.SliceStressesOf(6.0, 4696.0).Curve().fc, 6.0);
 }
 
 // ---- Whole designs
@@ -110,6 +150,31 @@ class StrainCompat : public EngineTest {
 // Strain compatibility lands within 3 %: with c/dp = 0.06 the strands run far past yield, where
 // the power formula and the code's fps = fpu (1 - k c/dp) differ by 1 to 2 %, and the curved
 // concrete block moves the lever arm by a fraction of c, well under 1 % of dp.
+// The girder alone holding the whole compression zone (a handling row) takes its slices'
+// stresses from the list kept for its concrete: the force and its centroid are those of the
+// stresses worked out slice by slice, to rounding, with the top face and with the bottom face
+// in compression (example 1 at mid-span, 72 in deep, f'ci 5 ksi).
+TEST_F(StrainCompat, KeptSliceStressesGiveTheConcreteForceOfTheSlices) {
+    auto doc = Analysed(1);
+    StrainSection girder;
+    girder.doc = doc.get();
+    girder.station = kStationMidspan;
+    girder.D = doc->m_dSectionHeight;
+    girder.girder = ConcreteCurve::Of(5.0, 4286.83);
+    ConcreteSliceStresses kept(girder.girder);
+    for (const auto& [top, y0] : {std::pair{true, 40.0}, std::pair{false, 9.0}}) {
+        girder.top = top;
+        double force = 0, yc = 0, keptForce = 0, keptYc = 0;
+        girder.girderSlices = nullptr;
+        ASSERT_EQ(SectionConcreteForce(girder, y0, 0.1, force, yc), 1);
+        girder.girderSlices = &kept;
+        ASSERT_EQ(SectionConcreteForce(girder, y0, 0.1, keptForce, keptYc), 1);
+        EXPECT_GT(force, 100.0) << top;
+        EXPECT_NEAR(keptForce, force, 1e-12 * force) << top;
+        EXPECT_NEAR(keptYc, yc, 1e-12 * yc) << top;
+    }
+}
+
 TEST_F(StrainCompat, AgreesWithTheCodeFormulasOnATensionControlledSection) {
     auto doc = Analysed(1);
     const StrainCompatResult& r = doc->m_aStrainCompat[kStationMidspan];
