@@ -125,8 +125,9 @@ std::optional<RuleFault> StrandPitchFault(const double (*strandTemplate)[kMaxPat
     if (!(pitch.distance > 0) || diameterIn <= pitch.distance + kRowElevationTolerance)
         return std::nullopt;
     const platform::DeclaredField& d = decl::kStrandDiameter;
+    const std::string name = d.name;
     return Fault(
-        std::string(d.name) + " of " + Held(d, diameterIn, metric) + " is more than the " +
+        name + " of " + Held(d, diameterIn, metric) + " is more than the " +
             Held(d, pitch.distance, metric) +
             " between neighbouring places of the strand template (" +
             (pitch.level == pitch.otherLevel ? "along row " + std::to_string(pitch.level)
