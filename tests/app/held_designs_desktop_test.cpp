@@ -100,13 +100,16 @@ class HeldDesignTest : public DesktopTest {
         return dc.Texts();
     }
 
-    /// The texts a drawing view draws, joined as the one line they fold: each within a sheet's
-    /// width on the recording DC, so a long line draws as several.
-    static std::string DrawnLine(platform::ui::View& view) {
+    /// `parts` joined as the one line they fold.
+    static std::string Joined(const std::vector<std::string>& parts) {
         std::string joined;
-        for (const std::string& part : Drawn(view)) joined += (joined.empty() ? "" : " ") + part;
+        for (const std::string& part : parts) joined += (joined.empty() ? "" : " ") + part;
         return joined;
     }
+
+    /// The texts a drawing view draws, joined as the one line they fold: each within a sheet's
+    /// width on the recording DC, so a long line draws as several.
+    static std::string DrawnLine(platform::ui::View& view) { return Joined(Drawn(view)); }
 
     /// Every view of the design shows `line` alone: the sheets, the text report, the code
     /// compliance and the graphs.
@@ -117,7 +120,11 @@ class HeldDesignTest : public DesktopTest {
         for (const auto& frame : app->Frames()) {
             for (platform::ui::View* view : frame->Views()) {
                 if (auto* lines = dynamic_cast<CLineArrayView*>(view)) {
-                    EXPECT_EQ(lines->Lines(), std::vector<std::string>{line});
+                    // Folded as the drawing views fold it, every character kept.
+                    EXPECT_EQ(Joined(lines->Lines()), line);
+                    if (line.size() > 150) {
+                        EXPECT_GT(lines->Lines().size(), 1u) << "folded";
+                    }
                     ++lineViews;
                 } else if (dynamic_cast<CKordelView*>(view)) {
                     EXPECT_EQ(DrawnLine(*view), line);
