@@ -62,15 +62,17 @@ inline RuleFault Fault(std::string reason, int field) {
 }
 
 /// `v`, a length in `unit` ("ft", "m", "in" or "mm"), as a message prints it, with its unit:
-/// at the decimals of that unit (field_units.h), "35.33 ft", "10.769 m".
+/// at the decimals of that unit (field_units.h), "35.33 ft", "10.769 m" (a metric length is
+/// converted from the feet or inches the design holds: "2.743 m" for 9 ft).
 inline std::string Length(double v, const char* unit) {
     const std::string u = unit;
-    const int decimals = u == "ft"   ? kFeet.usDecimals
-                         : u == "m"  ? kFeet.metricDecimals
-                         : u == "in" ? kInches.usDecimals
-                         : u == "mm" ? kInches.metricDecimals
-                                     : FieldUnit::kSignificant;
-    return platform::PrintedNumber(v, decimals) + " " + unit;
+    const bool metres = u == "m", millimetres = u == "mm";
+    const int decimals = u == "ft"        ? kFeet.usDecimals
+                         : metres         ? kFeet.metricDecimals
+                         : u == "in"      ? kInches.usDecimals
+                         : millimetres    ? kInches.metricDecimals
+                                          : FieldUnit::kSignificant;
+    return platform::PrintedNumber(v, decimals, metres || millimetres) + " " + unit;
 }
 
 /// `us`, a value of `field` in US units, as the design shows it at the decimals its unit prints

@@ -37,8 +37,8 @@ TEST(PrestressTimeRefusals, TheToolsAndTheLoadTablesTakeNoDesignThatBreaksARule)
         {"a tendon from mid-span", 4, "metric",
          [](CKordelDoc& d) -> void* { return &d.m_aTendons[0].m_adProfile[kProfileStart][0]; },
          96.5,
-         "Tendon 1 runs from 29.4132 m to 58.8264 m on the 58.8264 m girder: the analysis takes a "
-         "tendon from the girder's left end (0 m) to its right end (58.8264 m)."},
+         "Tendon 1 runs from 29.413 m to 58.826 m on the 58.826 m girder: the analysis takes a "
+         "tendon from the girder's left end (0 m) to its right end (58.826 m)."},
         {"a strand area of 5 in2", 1, "us",
          [](CKordelDoc& d) -> void* { return &d.m_dStrandUnitArea; }, 5.0,
          "Strand area of 5 in2 on a 0.5 in strand (Strand diameter) is more than the 0.1963 in2 "

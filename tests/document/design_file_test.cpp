@@ -1344,7 +1344,7 @@ TEST_F(DamagedFileTest, ExampleFilesWhoseValuesContradictEachOtherAreRefusedWith
         {SeedSpliced,
          {{[](CKordelDoc& d) { return &d.m_adSegments[0][kSegmentLength]; }, 10}},
          "Sum of segment lengths and closure pours must equal overall girder length: they sum to "
-         "42.672 m and the girder is 58.8264 m long.",
+         "42.672 m and the girder is 58.826 m long.",
          true},
         {SeedContinuous,
          {{[](CKordelDoc& d) { return &d.m_adSpanGirderLength[1]; }, 600}},
@@ -1527,7 +1527,7 @@ TEST_F(DesignFileTest, DesignThatTheFileCannotCarryIsNotSaved) {
          "Failed to save document. Specification edition is 7, outside 0 to 4."},
         {"f'c NaN", [](CKordelDoc& d) { d.m_dBeamFc = std::nan(""); },
          // The filled design is metric: a number in use is refused as its dialog shows it.
-         "Failed to save document. Beam f'c is not a number: enter a number between 6.8948 "
+         "Failed to save document. Beam f'c is not a number: enter a number between 6.9 "
          "and 689.48 MPa."},
         {"span 1e300 ft", [](CKordelDoc& d) { d.m_adSpanLength[2] = 1e300; },
          "Failed to save document. Span 2, span length is 3.048e+299 m: enter a number greater "

@@ -115,9 +115,9 @@ TEST_F(GeometryDlgTest, DeFollowsTheCurbTheWidthsPlaceAndOkHoldsItThere) {
          "the 6 ft the two curbs share; that curb stands between the deck's edge and 6 ft (bridge "
          "width less curb to curb) in from it."},
         {true, "0.4572", "10.9728", "0", "0.762", "-0.1524", "-3.048",
-         "de of -3.048 m is outside -1.0668 m to 0.762 m: it puts the curb on the girder's side "
-         "past the 1.8288 m the two curbs share; that curb stands between the deck's edge and "
-         "1.8288 m (bridge width less curb to curb) in from it."},
+         "de of -3.048 m is outside -1.067 m to 0.762 m: it puts the curb on the girder's side "
+         "past the 1.829 m the two curbs share; that curb stands between the deck's edge and "
+         "1.829 m (bridge width less curb to curb) in from it."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.metric ? "metric" : "US");
