@@ -1110,9 +1110,8 @@ const std::vector<Contradiction>& Contradictions() {
           {FieldAt(&CKordelDoc::m_nGirderLocation), std::int32_t{kGirderExterior}},
           {FieldAt(&CKordelDoc::m_dDe), 50.0}},
          false,
-         "de of 50 ft is outside 0 ft to 3 ft: it puts the curb on the girder's side off the deck; "
-         "that curb stands between the deck's edge and 3 ft (bridge width less curb to curb) in "
-         "from it.",
+         "de is 50 ft: enter a number between 0 and 3 ft, which puts the curb on the girder's "
+         "side between the deck's edge and 3 ft (bridge width less curb to curb) in from it.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DE},
@@ -1122,9 +1121,9 @@ const std::vector<Contradiction>& Contradictions() {
           {FieldAt(&CKordelDoc::m_nGirderLocation), std::int32_t{kGirderExterior}},
           {FieldAt(&CKordelDoc::m_dDe), -10.0}},
          true,
-         "de of -3.048 m is outside 0 m to 0.914 m: it puts the curb on the girder's side past "
-         "the 0.914 m the two curbs share; that curb stands between the deck's edge and 0.914 m "
-         "(bridge width less curb to curb) in from it.",
+         "de is -3.048 m: enter a number between 0 and 0.914 m, which puts the curb on the "
+         "girder's side between the deck's edge and 0.914 m (bridge width less curb to curb) in "
+         "from it.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DE},

@@ -1027,23 +1027,26 @@ TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
             << c.curbToCurb << " ft wide, web " << c.web << " in";
     }
     // One line: the field, its range and the reason, in the design's units at their decimals.
-    // One line: the field, its range and the reason, in the design's units at their decimals.
+    // One plain line: the field, its range and why, in the design's units at their decimals:
+    // a de past the curbs' room and one off the deck alike.
     EXPECT_EQ(CurbDistanceFault(-10, 3, 42, 39, 0, false)->reason,
-              "de of -10 ft is outside 0 ft to 3 ft: it puts the curb on the girder's side past "
-              "the 3 ft the two curbs share; that curb stands between the deck's edge and 3 ft "
-              "(bridge width less curb to curb) in from it.");
+              "de is -10 ft: enter a number between 0 and 3 ft, which puts the curb on the "
+              "girder's side between the deck's edge and 3 ft (bridge width less curb to curb) in "
+              "from it.");
     EXPECT_EQ(CurbDistanceFault(4, 3, 42, 36.5, 0, false)->reason,
-              "de of 4 ft is outside -2.5 ft to 3 ft: it puts the curb on the girder's side off "
-              "the deck; that curb stands between the deck's edge and 5.5 ft (bridge width less "
-              "curb to curb) in from it.");
+              "de is 4 ft: enter a number between -2.5 and 3 ft, which puts the curb on the "
+              "girder's side between the deck's edge and 5.5 ft (bridge width less curb to curb) "
+              "in from it.");
     EXPECT_EQ(CurbDistanceFault(-10, 3, 42, 39, 0, true)->reason,
-              "de of -3.048 m is outside 0 m to 0.914 m: it puts the curb on the girder's side "
-              "past the 0.914 m the two curbs share; that curb stands between the deck's edge and "
-              "0.914 m (bridge width less curb to curb) in from it.");
+              "de is -3.048 m: enter a number between 0 and 0.914 m, which puts the curb on the "
+              "girder's side between the deck's edge and 0.914 m (bridge width less curb to curb) "
+              "in from it.");
+    // The curb at the edge, 2 ft less the 21.5 in web, 0.208333 ft, and 3 ft in from it,
+    // -2.791667 ft: the ends at 0.01 ft, within the 0.005 ft either end is met within.
     EXPECT_EQ(CurbDistanceFault(0.5, 2, 28, 25, 21.5, false)->reason,
-              "de of 0.5 ft is outside -2.79 ft to 0.21 ft: it puts the curb on the girder's side "
-              "off the deck; that curb stands between the deck's edge and 3 ft (bridge width less "
-              "curb to curb) in from it.");
+              "de is 0.5 ft: enter a number between -2.79 and 0.21 ft, which puts the curb on the "
+              "girder's side between the deck's edge and 3 ft (bridge width less curb to curb) in "
+              "from it.");
 
     // A V/S at most the section's area over its width, the least surface a girder dries over:
     // example 1's 3.01 in in its 767 in2, 42 in wide section, at most 18.26 in.
