@@ -202,7 +202,7 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dBeamFci), 6.5}},
          true,
-         "The girder's f'ci of 44.8162 MPa is above its f'c of 41.3688 MPa: release strength "
+         "The girder's f'ci of 44.82 MPa is above its f'c of 41.37 MPa: release strength "
          "(f'ci) cannot exceed 28-day strength (f'c).",
          ID_INPUT_MATERIALS,
          "Release strength (f'ci) cannot \nexceed 28-day strength (f'c).",

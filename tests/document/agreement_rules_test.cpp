@@ -569,6 +569,17 @@ TEST(DesignRules, StrandsDebondedModifiersStrengthsDeckAndGirder) {
 
     EXPECT_FALSE(ReleaseStrengthFault(6, 6, "ksi")) << "f'ci may reach f'c";
     EXPECT_TRUE(ReleaseStrengthFault(6, 6.001, "ksi"));
+    // Strengths at the places their fields show: 6.5 ksi and 6 ksi shown in MPa (6.8948 MPa a
+    // ksi) to 0.01 MPa; a near miss with the digits that tell the two apart.
+    EXPECT_EQ(ReleaseStrengthFault(6 * 6.8948, 6.5 * 6.8948, "MPa")->reason,
+              "The girder's f'ci of 44.82 MPa is above its f'c of 41.37 MPa: release strength "
+              "(f'ci) cannot exceed 28-day strength (f'c).");
+    EXPECT_EQ(ReleaseStrengthFault(41.3688, 41.3695, "MPa")->reason,
+              "The girder's f'ci of 41.3695 MPa is above its f'c of 41.3688 MPa: release strength "
+              "(f'ci) cannot exceed 28-day strength (f'c).");
+    EXPECT_EQ(ReleaseStrengthFault(6, 6.001, "ksi")->reason,
+              "The girder's f'ci of 6.001 ksi is above its f'c of 6 ksi: release strength (f'ci) "
+              "cannot exceed 28-day strength (f'c).");
     // The moduli as entered: Eci may reach Ec, not pass it.
     EXPECT_FALSE(ReleaseModulusFault(4700, 4000, "ksi"));
     EXPECT_FALSE(ReleaseModulusFault(4700, 4700, "ksi"));
