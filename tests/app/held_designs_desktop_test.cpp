@@ -41,19 +41,6 @@ namespace {
 using platform::MsgResult;
 using platform::ui::DialogDriver;
 
-/// The dialog of an input command, as the menus name it.
-std::string DialogOf(int command) {
-    switch (command) {
-        case ID_INPUT_PRETENSIONING:
-            return "Prestressing (Pretensioning)";
-        case ID_INPUT_POST_TENSIONING:
-            return "Prestressing (Post-Tensioning)";
-        case ID_INPUT_LOADS:
-            return "Loads";
-    }
-    return "";
-}
-
 /// The design file of row `c`, as a hand-made file holds it, past the checks of a save.
 std::vector<std::uint8_t> FileOf(const UnsoundGirder& c) {
     auto design = BuiltExample(c.example);
@@ -81,15 +68,28 @@ class HeldDesignTest : public DesktopTest {
         return path;
     }
 
-    /// File/Open of `path`: the design opens held by `line`, which the one message tells.
+    /// File/Open of `path`: the design opens held by `line`, which the one message tells with
+    /// every other rule the design breaks.
     void ExpectOpensHeld(const std::string& path, const std::string& line) {
         host.ClearMessages();
         Open(path);
         ASSERT_NE(Doc(), nullptr);
         EXPECT_EQ(Doc()->GetPathName(), path);
         EXPECT_EQ(Doc()->HeldBy(), line);
-        EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(line)});
+        ExpectToldHeld();
         EXPECT_EQ(Frame().GetStatusText(kPaneStress), "fb:      Mr/Mu:") << "no results";
+    }
+
+    /// The one message of the opening: every rule the design breaks, the first the line it is
+    /// held by, or the invariant's line.
+    void ExpectToldHeld() {
+        const std::optional<std::string> every = Doc()->HeldByEvery();
+        ASSERT_TRUE(every);
+        EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(*every)});
+        if (Doc()->HeldByRule()) {
+            for (const RuleBreak& b : Doc()->RuleBreaksOf())
+                EXPECT_NE(every->find(b.reason), std::string::npos) << b.reason;
+        }
     }
 
     /// The texts a drawing view draws on the screen.
@@ -413,6 +413,73 @@ TEST_F(HeldDesignTest, ADesignBreakingTwoRulesTakesEitherMendAndRefusesAThirdBre
     }
 }
 
+// A design that breaks several rules tells each once as it opens, each with the dialog that
+// mends it, so that all are mended in one pass; its views show the first, the line it is held by.
+// (The message named the first alone: the humidity, the transfer-length factor, tendon 1's end.)
+TEST_F(HeldDesignTest, ADesignBreakingSeveralRulesTellsEachOnceAsItOpens) {
+    const std::string fciAboveFc =
+        "The girder's f'ci of 7 ksi is above its f'c of 6 ksi: release strength (f'ci) cannot "
+        "exceed 28-day strength (f'c).";
+    const std::string centroid =
+        ", CG at the end is 0.01 in: enter a number between 1.575 and 93.425 in: the centroid "
+        "half the 3.15 in duct or more from the bottom and the top of the 95 in section, so that "
+        "the duct lies within the concrete.";
+    const struct {
+        const char* what;
+        int example;
+        bool metric;
+        void (*change)(CKordelDoc&);
+        std::vector<std::string> breaks;  ///< "dialog: reason", in the order a save meets them
+    } cases[] = {
+        {"f'ci 7 ksi above f'c 6 and a relative humidity of 150", 1, false,
+         [](CKordelDoc& d) {
+             d.m_dBeamFc = 6;
+             d.m_dBeamFci = 7;
+             d.m_dRelativeHumidity = 150;
+         },
+         {"Materials: Relative humidity is 150 %: enter a number between 0 and 100 %.",
+          "Materials: " + fciAboveFc}},
+        {"a curb-to-curb past the width, f'ci above f'c and a transfer-length factor of 0", 1, true,
+         [](CKordelDoc& d) {
+             d.m_dCurbToCurb = d.m_dBridgeWidth + 5;  // 47 ft of a 42 ft bridge
+             d.m_dBeamFc = 6;
+             d.m_dBeamFci = 7;
+             d.m_dTransferLengthFactor = 0;
+         },
+         {"Materials: Lt Fact is 0: enter a number between 1 and 200.",
+          "Bridge Section Geometry: The curb-to-curb width of 14.326 m is more than the bridge "
+          "width of 12.802 m: the roadway lies within the bridge.",
+          "Materials: The girder's f'ci of 48.26 MPa is above its f'c of 41.37 MPa: release "
+          "strength (f'ci) cannot exceed 28-day strength (f'c)."}},
+        {"example 4 with three tendon centroids out of their band", 4, false,
+         [](CKordelDoc& d) {
+             for (int t = 0; t < 3; ++t) PutTendonEnds(d, t, 0.01);
+         },
+         {"Prestressing (Post-Tensioning): Tendon 1" + centroid,
+          "Prestressing (Post-Tensioning): Tendon 2" + centroid,
+          "Prestressing (Post-Tensioning): Tendon 3" + centroid}},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto design = BuiltExample(c.example);
+        if (c.metric) design->m_nUnits = kUnitsMetric;
+        c.change(*design);
+        host.ClearMessages();
+        Open(Written("several-" + std::to_string(row++) + ".kdx", UncheckedDesignFile(*design)));
+        ASSERT_NE(Doc(), nullptr);
+        std::string told = "The design breaks " + std::to_string(c.breaks.size()) +
+                           " rules; mend each in the dialog named:";
+        for (const std::string& b : c.breaks) told += "\n  " + b;
+        EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(told)});
+        // The views show the first, the line it is held by.
+        const std::string& first = c.breaks.front();
+        const std::size_t colon = first.find(": ");
+        EXPECT_EQ(Doc()->HeldBy(), "The design breaks a rule; mend it in " +
+                                       first.substr(0, colon) + ". " + first.substr(colon + 2));
+    }
+}
+
 // The design buttons inside the prestressing and debonding dialogs refuse a held design with
 // its line, as the menus' design tools do, and change nothing.
 TEST_F(HeldDesignTest, TheDesignButtonsInDialogsRefuseAHeldDesign) {
@@ -461,7 +528,7 @@ TEST_F(HeldDesignTest, ANewDesignFromAHeldSeedOpensHeld) {
     ASSERT_NE(Doc(), nullptr);
     EXPECT_EQ(Doc()->GetPathName(), "");
     EXPECT_EQ(Doc()->HeldBy(), line);
-    EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(line)});
+    ExpectToldHeld();
     ExpectEveryViewShows(line);
     Mend(c, toolkit);
     ASSERT_TRUE(Choose(c.command));
@@ -505,7 +572,7 @@ TEST_F(HeldDesignTest, EachNoGirderDesignAFileCanHoldOpensHeld) {
         const std::optional<std::string> line = Doc()->HeldBy();
         ASSERT_TRUE(line) << "held";
         EXPECT_EQ(Doc()->GetPathName(), path);
-        EXPECT_EQ(Messages()[0], CKordelDoc::HeldOnOpeningMessage(*line));
+        ExpectToldHeld();
         EXPECT_EQ(line->rfind("The design breaks a rule", 0), 0u) << *line;
         ExpectEveryViewShows(*line);
         ++held;
@@ -541,8 +608,7 @@ TEST_F(HeldDesignTest, EveryFixtureDesignFileOpens) {
         ASSERT_NE(Doc(), nullptr);
         EXPECT_EQ(Doc()->GetPathName(), path) << (Messages().empty() ? "" : Messages()[0]);
         if (const std::optional<std::string> line = Doc()->HeldBy()) {
-            EXPECT_EQ(Messages(),
-                      std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(*line)});
+            ExpectToldHeld();
         }
     }
 }

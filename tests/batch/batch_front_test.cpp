@@ -594,9 +594,16 @@ TEST(BatchFront, ADesignFileWithASpanNoDialogTakesFails) {
     platform::WriteFileAtomically(design, bytes);
     const BatchRun r = Batch({"--batch", design, "--export", "-"});
     EXPECT_EQ(r.status, kBatchFailed);
+    // The file is not damaged: each rule it breaks is listed on a line of its own, with the
+    // dialog that mends it in the desktop program.
     EXPECT_EQ(r.err, "kordel: " + design +
-                         ": Unexpected file format. Span 1, span length is 99999 ft: enter a "
-                         "number greater than 0 and at most 1000 ft.\n");
+                         ": The design breaks 2 rules; mend each in the dialog named in the "
+                         "desktop program:\n"
+                         "kordel:   Span Layout: Span 1, span length is 99999 ft: enter a number "
+                         "greater than 0 and at most 1000 ft.\n"
+                         "kordel:   Span Layout: Span 1: the girder of 106 ft bears 99894 ft short "
+                         "of the span's right support line, more than 4999.95 ft (the span's end "
+                         "twentieth): it bears at its support.\n");
     EXPECT_TRUE(r.out.empty());
 }
 

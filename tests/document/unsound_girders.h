@@ -7,6 +7,7 @@
 // distribution factors of 0 that designed a girder for no live load.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "document/kordel_doc.h"
@@ -48,6 +49,19 @@ inline void EnterForceWithCentroid(CKordelDoc& d, double CKordelDoc::*cg, double
 inline void SpecifyDistributionFactors(CKordelDoc& d, double g) {
     d.m_nDistFactorMode = kValueSpecified;
     d.m_dUserDfMoment = d.m_dUserDfShear = d.m_dUserDfFatigue = g;
+}
+
+/// The dialog of the input command of a row below, as the menus name it.
+inline std::string DialogOf(int command) {
+    switch (command) {
+        case ID_INPUT_PRETENSIONING:
+            return "Prestressing (Pretensioning)";
+        case ID_INPUT_POST_TENSIONING:
+            return "Prestressing (Post-Tensioning)";
+        case ID_INPUT_LOADS:
+            return "Loads";
+    }
+    return "";
 }
 
 struct UnsoundGirder {
