@@ -13,6 +13,7 @@
 
 #include "app/child_frame.h"
 #include "dialogs/input/design_options_dlg.h"
+#include "dialogs/input/geometry_dlg.h"
 #include "dialogs/input/job_dlg.h"
 #include "dialogs/input/loads_dlg.h"
 #include "dialogs/input/materials_dlg.h"
@@ -477,6 +478,67 @@ TEST_F(HeldDesignTest, ADesignBreakingSeveralRulesTellsEachOnceAsItOpens) {
         const std::size_t colon = first.find(": ");
         EXPECT_EQ(Doc()->HeldBy(), "The design breaks a rule; mend it in " +
                                        first.substr(0, colon) + ". " + first.substr(colon + 2));
+    }
+}
+
+// A file holding a number of a sign no such quantity has, in use (f'c of -6 ksi; a density and a
+// deck of -1), is no damaged file: it opens held, each rule it breaks told, its views showing
+// the first, and the dialog that takes the number mends it. (It was refused as damaged, asking
+// for an entry with no window open to take it.) US and metric.
+TEST_F(HeldDesignTest, ANumberOfTheWrongSignOpensHeldAndItsDialogMendsIt) {
+    const struct {
+        const char* what;
+        bool metric;
+        void (*change)(CKordelDoc&);
+        std::string told;  ///< the rules listed as the design opens
+        int command;
+        int field;
+        const char* mended;  ///< typed there to mend it
+    } cases[] = {
+        {"f'c of -6 ksi", false, [](CKordelDoc& d) { d.m_dBeamFc = -6; },
+         "The design breaks 2 rules; mend each in the dialog named:\n"
+         "  Materials: Beam f'c is -6 ksi: enter a number between 1 and 100 ksi.\n"
+         "  Materials: The girder's f'ci of 5 ksi is above its f'c of -6 ksi: release strength "
+         "(f'ci) cannot exceed 28-day strength (f'c).",
+         ID_INPUT_MATERIALS, IDC_MAT_BEAM_FC, "6"},
+        // -1 kcf is -16018.7 kg/m3; the range, 0.05 to 0.2 kcf, 800.935 to 3203.74 kg/m3, its
+        // ends at the field's 0.1 kg/m3 within it.
+        {"a density of -1 kcf, metric", true, [](CKordelDoc& d) { d.m_dBeamDensity = -1; },
+         "The design breaks a rule; mend it in Materials. Beam density is -16018.7 kg/m3: enter "
+         "a number between 801 and 3203.7 kg/m3.",
+         ID_INPUT_MATERIALS, IDC_MAT_BEAM_DENSITY, "2400"},
+        {"a deck of -1 in, metric", true, [](CKordelDoc& d) { d.m_dDeckThickness = -1; },
+         "The design breaks 2 rules; mend each in the dialog named:\n"
+         "  Bridge Section Geometry: Deck thickness is -25.4 mm: enter a number between 0 and "
+         "25400 mm.\n"
+         "  Bridge Section Geometry: The wearing surface of 0 mm takes the whole -25.4 mm deck: "
+         "an integral wearing surface is part of the deck, thinner than it, and the rest of the "
+         "deck acts with the girder.",
+         ID_INPUT_GEOMETRY, IDC_GEOM_DECK_THICKNESS, "203.2"},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto design = BuiltExample(1);
+        if (c.metric) design->m_nUnits = kUnitsMetric;
+        c.change(*design);
+        host.ClearMessages();
+        Open(Written("sign-" + std::to_string(row++) + ".kdx", UncheckedDesignFile(*design)));
+        ASSERT_NE(Doc(), nullptr);
+        EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(c.told)});
+        ASSERT_TRUE(Doc()->HeldBy());
+        ExpectEveryViewShows(*Doc()->HeldBy());
+
+        host.ClearMessages();
+        toolkit.QueueDialog([&c](DialogDriver& d) {
+            EXPECT_TRUE(d.Type(c.field, c.mended));
+            d.Ok();
+            EXPECT_TRUE(d.Ended()) << "OK taken";
+        });
+        ASSERT_TRUE(Choose(c.command));
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+        EXPECT_EQ(GirderRefusal(*Doc()), std::nullopt);
     }
 }
 

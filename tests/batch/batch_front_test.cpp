@@ -580,6 +580,31 @@ TEST(BatchFront, ANameThatCannotServeIsToldWhy) {
     EXPECT_FALSE(std::filesystem::exists(temp.Path("new.kdx")));
 }
 
+// Example 1 with an f'c of -6 ksi: a strength of a sign no concrete has, in a field in use, is
+// no damage but a value Materials refuses. It was refused after "Unexpected file format." in
+// words asking for an entry; now the rules it breaks are named with the dialog that mends them.
+TEST(BatchFront, ADesignFileWithANegativeStrengthNamesItsRulesAndTheirDialog) {
+    TempFolder temp;
+    const std::string design = temp.Path("ex1.kdx");
+    ASSERT_EQ(Batch({"--batch", "--example", "1", "--save", design}).status, kBatchOk);
+    platform::WriteFileAtomically(
+        design,
+        WrittenOver(platform::ReadWholeFile(design),
+                    [](CKordelDoc& doc, const auto& fields, auto& file) {
+                        Poke(file, OffsetOf(fields, &doc.m_dBeamFc), -6.0);
+                    }));
+    const BatchRun r = Batch({"--batch", design, "--export", "-"});
+    EXPECT_EQ(r.status, kBatchFailed);
+    EXPECT_EQ(r.err, "kordel: " + design +
+                         ": The design breaks 2 rules; mend each in the dialog named in the "
+                         "desktop program:\n"
+                         "kordel:   Materials: Beam f'c is -6 ksi: enter a number between 1 and "
+                         "100 ksi.\n"
+                         "kordel:   Materials: The girder's f'ci of 5 ksi is above its f'c of -6 "
+                         "ksi: release strength (f'ci) cannot exceed 28-day strength (f'c).\n");
+    EXPECT_TRUE(r.out.empty());
+}
+
 // Example 3 with a span of 99,999 ft, within the bounds of a length, used to open with exit 0
 // and print numbers up to 5.5e10 (with strand development messages on standard error): a span no
 // dialog takes is refused naming it, and nothing is exported.
