@@ -43,8 +43,12 @@ GridCellRange GridCellRange::Of(int column, const platform::DeclaredField& field
 
 GridCellRange GridCellRange::Of(int column, const platform::DeclaredField& field, bool metric,
                                 const platform::NumberRange& range, const char* name) {
-    GridCellRange cell{column, name ? name : field.name, field.unit.Shown(range, metric),
-                       field.unit.Name(metric), field.whole, field.unit.Decimals(metric)};
+    GridCellRange cell{column,
+                       name ? name : field.name,
+                       field.unit.Shown(range, metric),
+                       field.unit.Name(metric),
+                       field.whole,
+                       field.unit.Decimals(metric)};
     cell.choices = field.choices;
     cell.choiceOf = field.choiceOf;
     return cell;

@@ -315,8 +315,9 @@ std::optional<RuleFault> CurbDistanceFault(double deFt, double overhangFt, doubl
     if (deFt <= range.max + slack && deFt >= range.min - slack) return std::nullopt;
     // The ends at the field's places: within the rounding either end is met within.
     const platform::DeclaredField& f = decl::kDe;
-    return Fault(std::string(f.name) + " is " + Held(f, deFt, metric) + ": enter a number between " +
-                     f.unit.Printed(range.min, metric) + " and " + Held(f, range.max, metric) +
+    return Fault(std::string(f.name) + " is " + Held(f, deFt, metric) +
+                     ": enter a number between " + f.unit.Printed(range.min, metric) + " and " +
+                     Held(f, range.max, metric) +
                      ", which puts the curb on the girder's side between the deck's edge and " +
                      Held(f, bridgeWidthFt - curbToCurbFt, metric) +
                      " (bridge width less curb to curb) in from it.",

@@ -84,7 +84,8 @@ inline std::string InUnit(double v, const char* unit) {
 inline std::pair<std::string, std::string> InUnitApart(double v, double other, const char* unit) {
     std::pair<std::string, std::string> printed{InUnit(v, unit), InUnit(other, unit)};
     for (int digits = 6; digits <= 17 && printed.first == printed.second && v != other; ++digits)
-        printed = {Format("%.*g", digits, v) + " " + unit, Format("%.*g", digits, other) + " " + unit};
+        printed = {Format("%.*g", digits, v) + " " + unit,
+                   Format("%.*g", digits, other) + " " + unit};
     return printed;
 }
 

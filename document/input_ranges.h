@@ -76,8 +76,7 @@ std::vector<RuleBreak> RangeBreaksOf(const CKordelDoc& design);
 /// the value. RangeScope::InUse: only where the design's choices put the field in use, as a
 /// dialog shows it to be mended.
 std::optional<std::string> DeclaredFieldRefusal(const CKordelDoc& design, const void* member,
-                                                double value,
-                                                RangeScope scope = RangeScope::Every);
+                                                double value, RangeScope scope = RangeScope::Every);
 std::optional<std::string> DeclaredFieldRefusal(const design_file::StoredDesign& design,
                                                 const void* member, double value,
                                                 RangeScope scope = RangeScope::Every);

@@ -52,8 +52,7 @@ int Places(const std::string& text) {
 /// the refusal never names a value the field refuses. `lower`: the lower end.
 std::string EndNumber(double end, bool lower, int decimals, int digits) {
     const std::string significant = Number(end, digits);
-    if (decimals < 0 || !std::isfinite(end) || Places(significant) <= decimals)
-        return significant;
+    if (decimals < 0 || !std::isfinite(end) || Places(significant) <= decimals) return significant;
     const double scale = std::pow(10.0, decimals);
     const double scaled = end * scale;
     const double nearest = std::round(scaled);
@@ -243,8 +242,7 @@ std::string HeldNumber(double value, const NumberRange& range, bool whole, int d
     // and as many more as it takes to be refused as printed and not to print as 0:
     // "-0.0000003", not "-3.28083989501312e-07".
     if (value != 0 && std::fabs(value) < 1e-4) {
-        for (int d = std::max(Places(Number(range.min)), Places(Number(range.max))); d <= 20;
-             ++d) {
+        for (int d = std::max(Places(Number(range.min)), Places(Number(range.max))); d <= 20; ++d) {
             const std::string fixed = Format("%.*f", d, value);
             const double printed = std::strtod(fixed.c_str(), nullptr);
             if (printed != 0 && refused(printed)) return fixed;

@@ -497,7 +497,8 @@ namespace {
 /// longer, released on its ends.
 void PutLoadTableSpan(ProjectModel& p, double L) {
     p.m_dDesignSpan = p.m_adSpanLength[1] = L;
-    p.m_dGirderLength = p.m_dReleaseSpan = p.m_adSpanGirderLength[1] = L + kLoadTableGirderPastSpanFt;
+    p.m_dGirderLength = p.m_dReleaseSpan = p.m_adSpanGirderLength[1] =
+        L + kLoadTableGirderPastSpanFt;
 }
 
 }  // namespace

@@ -432,7 +432,9 @@ TEST_F(HeldDesignTest, ADesignBreakingSeveralRulesTellsEachOnceAsItOpens) {
         void (*change)(CKordelDoc&);
         std::vector<std::string> breaks;  ///< "dialog: reason", in the order a save meets them
     } cases[] = {
-        {"f'ci 7 ksi above f'c 6 and a relative humidity of 150", 1, false,
+        {"f'ci 7 ksi above f'c 6 and a relative humidity of 150",
+         1,
+         false,
          [](CKordelDoc& d) {
              d.m_dBeamFc = 6;
              d.m_dBeamFci = 7;
@@ -440,7 +442,9 @@ TEST_F(HeldDesignTest, ADesignBreakingSeveralRulesTellsEachOnceAsItOpens) {
          },
          {"Materials: Relative humidity is 150 %: enter a number between 0 and 100 %.",
           "Materials: " + fciAboveFc}},
-        {"a curb-to-curb past the width, f'ci above f'c and a transfer-length factor of 0", 1, true,
+        {"a curb-to-curb past the width, f'ci above f'c and a transfer-length factor of 0",
+         1,
+         true,
          [](CKordelDoc& d) {
              d.m_dCurbToCurb = d.m_dBridgeWidth + 5;  // 47 ft of a 42 ft bridge
              d.m_dBeamFc = 6;
@@ -452,7 +456,9 @@ TEST_F(HeldDesignTest, ADesignBreakingSeveralRulesTellsEachOnceAsItOpens) {
           "width of 12.802 m: the roadway lies within the bridge.",
           "Materials: The girder's f'ci of 48.26 MPa is above its f'c of 41.37 MPa: release "
           "strength (f'ci) cannot exceed 28-day strength (f'c)."}},
-        {"example 4 with three tendon centroids out of their band", 4, false,
+        {"example 4 with three tendon centroids out of their band",
+         4,
+         false,
          [](CKordelDoc& d) {
              for (int t = 0; t < 3; ++t) PutTendonEnds(d, t, 0.01);
          },

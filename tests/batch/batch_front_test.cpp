@@ -610,8 +610,9 @@ TEST(BatchFront, ADesignFileThatBreaksRulesNamesEachAndItsDialog) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.listed);
         const std::string design = temp.Path("ex" + std::to_string(c.example) + ".kdx");
-        ASSERT_EQ(Batch({"--batch", "--example", std::to_string(c.example), "--save", design}).status,
-                  kBatchOk);
+        ASSERT_EQ(
+            Batch({"--batch", "--example", std::to_string(c.example), "--save", design}).status,
+            kBatchOk);
         platform::WriteFileAtomically(
             design, WrittenOver(platform::ReadWholeFile(design),
                                 [&c](CKordelDoc& doc, const auto& fields, auto& file) {

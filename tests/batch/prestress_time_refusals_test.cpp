@@ -94,8 +94,9 @@ TEST(PrestressTimeRefusals, TheToolsAndTheLoadTablesTakeNoDesignThatBreaksARule)
             std::ostringstream runOut, runErr;
             EXPECT_EQ(RunBatch(args, runOut, runErr), kBatchFailed) << args[2];
             // The file is not damaged: the design is to be mended in the desktop program.
-            EXPECT_EQ(runErr.str(), "kordel: " + design + ": The design breaks a rule; mend it in " +
-                                        c.dialog + " in the desktop program. " + c.reason + "\n")
+            EXPECT_EQ(runErr.str(), "kordel: " + design +
+                                        ": The design breaks a rule; mend it in " + c.dialog +
+                                        " in the desktop program. " + c.reason + "\n")
                 << args[2];
             EXPECT_TRUE(runOut.str().empty());
         }

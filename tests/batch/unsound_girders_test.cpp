@@ -71,8 +71,9 @@ TEST_F(UnsoundGirdersTest, TheReaderTheSaveAndTheBatchFrontRefuseEach) {
             // One rule on one line; several (the three distribution factors of 0) each on a
             // line of its own after the line that counts them.
             const std::string dialog = DialogOf(c.command);
-            const std::string one = "kordel: " + design + ": The design breaks a rule; mend it in " +
-                                    dialog + " in the desktop program. " + c.reason + "\n";
+            const std::string one = "kordel: " + design +
+                                    ": The design breaks a rule; mend it in " + dialog +
+                                    " in the desktop program. " + c.reason + "\n";
             const std::string several = "kordel: " + design +
                                         ": The design breaks 3 rules; mend each in the dialog "
                                         "named in the desktop program:\nkordel:   " +

@@ -308,12 +308,11 @@ TEST(LengthRules, AGirderStandsOnBearingsWithinItsSpan) {
     EXPECT_EQ(GirderInSpanFault(1, 106, 106, -0.5, 50, 0.5, "ft")->reason,
               "Span 1: the girder of 106 ft bears 49.5 ft inside the span from its left support "
               "line, more than 5.3 ft (the span's end twentieth): it bears at its support.");
-    EXPECT_EQ(
-        GirderInSpanFault(1, 106 * 0.3048, 106 * 0.3048, -0.5 * 0.3048, 50 * 0.3048, 0.5 * 0.3048,
-                          "m")
-            ->reason,
-        "Span 1: the girder of 32.309 m bears 15.088 m inside the span from its left support "
-        "line, more than 1.615 m (the span's end twentieth): it bears at its support.");
+    EXPECT_EQ(GirderInSpanFault(1, 106 * 0.3048, 106 * 0.3048, -0.5 * 0.3048, 50 * 0.3048,
+                                0.5 * 0.3048, "m")
+                  ->reason,
+              "Span 1: the girder of 32.309 m bears 15.088 m inside the span from its left support "
+              "line, more than 1.615 m (the span's end twentieth): it bears at its support.");
 }
 
 TEST_F(DesignRulesTest, TheGirderDesignedIsTheGirderOfItsSpanRow) {

@@ -1380,8 +1380,9 @@ TEST_F(DamagedFileTest, AValueOfTheWrongSignInUseIsHeldToBeMendedInItsDialog) {
 }
 
 // Every number in use of a kind that has no negative value (a dimension, a strength, a unit
-// weight, an age, a section property, a count) whose field refuses one, of each example, read as -1: the
-// design is held, the rules it breaks listed with no fault, for the desktop program to mend.
+// weight, an age, a section property, a count) whose field refuses one, of each example, read as
+// -1: the design is held, the rules it breaks listed with no fault, for the desktop program to
+// mend.
 TEST_F(DamagedFileTest, EveryNumberInUseOfTheWrongSignIsHeld) {
     int held = 0;
     for (int example = 1; example <= 4; ++example) {

@@ -91,10 +91,10 @@ TEST(DeclaredFieldTest, ARefusalPrintsAValueAsItsFieldDoes) {
         const char* printed;
     } cases[] = {
         {35.333333333333336, 2, false, "35.33"},  // worked out: to the decimals of feet
-        {106.001, 2, false, "106.001"},  // typed: whole, not the 106 it is refused beside
-        {106 * 0.3048, 3, true, "32.309"},    // 106 ft converted, as the metric field shows it
-        {9 * 0.3048, 3, true, "2.743"},       // not "2.7432"
-        {53 * 0.3048, 3, true, "16.154"},     // not "16.1544"
+        {106.001, 2, false, "106.001"},           // typed: whole, not the 106 it is refused beside
+        {106 * 0.3048, 3, true, "32.309"},        // 106 ft converted, as the metric field shows it
+        {9 * 0.3048, 3, true, "2.743"},           // not "2.7432"
+        {53 * 0.3048, 3, true, "16.154"},         // not "16.1544"
         {1.2916666666666667, 2, false, "1.29"},
         {-2.5, 2, false, "-2.5"},
         {-0.0000001, 2, false, "-1e-07"},  // not 0
@@ -129,8 +129,8 @@ TEST(DeclaredFieldTest, ARangesEndsPrintAtTheFieldsPlacesRoundedIntoTheRange) {
               "Other uniform dead load is -0.79896 klf: enter a number between -0.798 and 20 "
               "klf.");
 
-    const DeclaredField debond{"Debonded length at the end", {"ft", "m", &FeetMetres, 2, 3},
-                               {0, 48, false, true}};
+    const DeclaredField debond{
+        "Debonded length at the end", {"ft", "m", &FeetMetres, 2, 3}, {0, 48, false, true}};
     EXPECT_EQ(FieldRefusal(debond, debond.name, true),
               "Debonded length at the end: enter a number at least 0 and less than 14.63 m.");
     EXPECT_EQ(HeldValueRefusal(debond, debond.name, 53, true),
