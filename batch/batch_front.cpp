@@ -336,7 +336,13 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     CMainFrameState frame;
     frame.m_strProgramFolder = platform::ProgramFolder();
     ScopedMainFrame frameGuard(frame);
-    platform::DocumentManager manager(makeDocument);
+    // A design file is read as the desktop program reads it, a design that breaks a rule taken
+    // to be told apart from bytes that are no design.
+    platform::DocumentManager manager([&makeDocument] {
+        std::unique_ptr<CKordelDoc> made = makeDocument();
+        if (made) made->OpenToMend();
+        return made;
+    });
 
     platform::Document* opened = nullptr;
     if (o.example != 0) {
@@ -345,6 +351,18 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     } else {
         host.SetFileInHand(o.designPath);
         opened = manager.OpenDocument(o.designPath);
+        if (auto* read = dynamic_cast<CKordelDoc*>(opened); read && read->HeldBy()) {
+            // The file is not damaged: a design that breaks rules is mended in the desktop
+            // program, in the dialogs they name; one whose analysis is no girder is refused as a
+            // file the program cannot take. Nothing is written.
+            if (read->HeldByRule()) {
+                platform::ShowMessage(*read->HeldByEvery(" in the desktop program"),
+                                      platform::MsgButtons::Ok, platform::MsgIcon::Error);
+            } else {
+                CKordelDoc::ShowUnreadable(*read->HoldReason());
+            }
+            return kBatchFailed;
+        }
         host.SetFileInHand({});
     }
     auto* doc = dynamic_cast<CKordelDoc*>(opened);

@@ -43,8 +43,12 @@ GridCellRange GridCellRange::Of(int column, const platform::DeclaredField& field
 
 GridCellRange GridCellRange::Of(int column, const platform::DeclaredField& field, bool metric,
                                 const platform::NumberRange& range, const char* name) {
-    GridCellRange cell{column, name ? name : field.name, field.unit.Shown(range, metric),
-                       field.unit.Name(metric), field.whole};
+    GridCellRange cell{column,
+                       name ? name : field.name,
+                       field.unit.Shown(range, metric),
+                       field.unit.Name(metric),
+                       field.whole,
+                       field.unit.Decimals(metric)};
     cell.choices = field.choices;
     cell.choiceOf = field.choiceOf;
     return cell;
@@ -78,8 +82,9 @@ std::string GridCellRange::Refusal(const std::string& cellName, bool noNumber) c
     }
     if (!choices.empty()) return platform::ChoiceRefusal(cellName, choiceOf, choices);
     // A text that is no number is refused for its form, as a field's is.
-    if (noNumber && !whole) return platform::ui::PlainNumberRefusal(cellName, range, unit);
-    return platform::ui::RangeRefusal(cellName, range, unit, whole);
+    if (noNumber && !whole)
+        return platform::ui::PlainNumberRefusal(cellName, range, unit, decimals);
+    return platform::ui::RangeRefusal(cellName, range, unit, whole, decimals);
 }
 
 // ---- A grid's rules -----------------------------------------------------------------------------

@@ -35,6 +35,8 @@ struct GridCellRange {
     platform::NumberRange range;
     const char* unit;  ///< the unit shown, "" for none
     bool whole = false;
+    /// The places a refusal prints the range's ends at (FieldUnit::Decimals).
+    int decimals = platform::FieldUnit::kSignificant;
     /// The only values a choice from a table takes, in increasing order (whole numbers);
     /// empty: any value of the range.
     std::span<const int> choices = {};

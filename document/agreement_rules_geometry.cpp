@@ -312,14 +312,14 @@ std::optional<RuleFault> CurbDistanceFault(double deFt, double overhangFt, doubl
     const platform::NumberRange range =
         CurbDistanceRange(overhangFt, bridgeWidthFt, curbToCurbFt, webLocationIn);
     const double slack = WithRoundOff(kCurbDistanceRoundingFt);
-    const bool offDeck = deFt > range.max + slack;
-    if (!offDeck && deFt >= range.min - slack) return std::nullopt;
-    const auto ft = [metric](double v) { return Held(decl::kDe, v, metric); };
-    const double room = bridgeWidthFt - curbToCurbFt;  // ft
-    return Fault(std::string("de of ") + ft(deFt) + " is outside " + ft(range.min) + " to " +
-                     ft(range.max) + ": it puts the curb on the girder's side " +
-                     (offDeck ? "off the deck" : "past the " + ft(room) + " the two curbs share") +
-                     "; that curb stands between the deck's edge and " + ft(room) +
+    if (deFt <= range.max + slack && deFt >= range.min - slack) return std::nullopt;
+    // The ends at the field's places: within the rounding either end is met within.
+    const platform::DeclaredField& f = decl::kDe;
+    return Fault(std::string(f.name) + " is " + Held(f, deFt, metric) +
+                     ": enter a number between " + f.unit.Printed(range.min, metric) + " and " +
+                     Held(f, range.max, metric) +
+                     ", which puts the curb on the girder's side between the deck's edge and " +
+                     Held(f, bridgeWidthFt - curbToCurbFt, metric) +
                      " (bridge width less curb to curb) in from it.",
                  0);
 }

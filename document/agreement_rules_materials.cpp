@@ -37,16 +37,17 @@ using namespace agreement;
 
 std::optional<RuleFault> ReleaseStrengthFault(double fc, double fci, const char* unit) {
     if (!(fci > fc)) return std::nullopt;
-    return Fault("The girder's f'ci of " + Length(fci, unit) + " is above its f'c of " +
-                     Length(fc, unit) +
+    const auto [shownFci, shownFc] = InUnitApart(fci, fc, unit);
+    return Fault("The girder's f'ci of " + shownFci + " is above its f'c of " + shownFc +
                      ": release strength (f'ci) cannot exceed 28-day strength (f'c).",
                  0);
 }
 
 std::optional<RuleFault> ReleaseModulusFault(double Ec, double Eci, const char* unit) {
     if (!(Eci > Ec)) return std::nullopt;
-    return Fault(std::string(decl::kBeamEci.name) + " of " + Length(Eci, unit) + " is above " +
-                     decl::kBeamEc.name + " of " + Length(Ec, unit) +
+    const auto [shownEci, shownEc] = InUnitApart(Eci, Ec, unit);
+    return Fault(std::string(decl::kBeamEci.name) + " of " + shownEci + " is above " +
+                     decl::kBeamEc.name + " of " + shownEc +
                      ": the modulus at release (Eci) cannot exceed the final modulus (Ec).",
                  0);
 }

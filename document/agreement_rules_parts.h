@@ -24,6 +24,7 @@
 #include "document/quantity_bounds.h"
 #include "document/unit_conversions.h"
 #include "platform/declared_field.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -61,16 +62,36 @@ inline RuleFault Fault(std::string reason, int field) {
     return RuleFault{std::move(reason), field};
 }
 
-/// `v`, a length in `unit` ("ft", "m", "in" or "mm"), as a message prints it, with its unit:
-/// at the decimals of that unit (field_units.h), "35.33 ft", "10.769 m".
-inline std::string Length(double v, const char* unit) {
+/// `v`, a value in `unit` as a design shows it (a length "ft", "m", "in" or "mm", a stress "ksi"
+/// or "MPa"), as a message prints it, with its unit: at the decimals of that unit
+/// (field_units.h), "35.33 ft", "10.769 m"; a metric value is converted from the US units the
+/// design holds ("2.743 m" for 9 ft, "48.26 MPa" for 7 ksi). A unit of none of them prints six
+/// significant digits.
+inline std::string InUnit(double v, const char* unit) {
     const std::string u = unit;
-    const int decimals = u == "ft"   ? kFeet.usDecimals
-                         : u == "m"  ? kFeet.metricDecimals
-                         : u == "in" ? kInches.usDecimals
-                         : u == "mm" ? kInches.metricDecimals
-                                     : FieldUnit::kSignificant;
-    return platform::PrintedNumber(v, decimals) + " " + unit;
+    for (const FieldUnit* f : {&kFeet, &kInches, &kKsi}) {
+        if (u == f->usName) return platform::PrintedNumber(v, f->usDecimals) + " " + unit;
+        if (u == f->metricName)
+            return platform::PrintedNumber(v, f->metricDecimals, true) + " " + unit;
+    }
+    return platform::PrintedNumber(v, FieldUnit::kSignificant) + " " + unit;
+}
+
+/// `v` and `other`, two values in `unit` that a rule weighs against each other, as InUnit prints
+/// them, both with the significant digits that tell them apart where the unit's places print them
+/// alike: a near miss never reads as the value it misses ("f'ci of 41.3695 MPa is above its f'c
+/// of 41.3688 MPa", not two of 41.37 MPa).
+inline std::pair<std::string, std::string> InUnitApart(double v, double other, const char* unit) {
+    std::pair<std::string, std::string> printed{InUnit(v, unit), InUnit(other, unit)};
+    for (int digits = 6; digits <= 17 && printed.first == printed.second && v != other; ++digits)
+        printed = {Format("%.*g", digits, v) + " " + unit,
+                   Format("%.*g", digits, other) + " " + unit};
+    return printed;
+}
+
+/// `v`, a length in `unit` ("ft", "m", "in" or "mm"), as a message prints it (InUnit).
+inline std::string Length(double v, const char* unit) {
+    return InUnit(v, unit);
 }
 
 /// `us`, a value of `field` in US units, as the design shows it at the decimals its unit prints

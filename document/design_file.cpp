@@ -241,11 +241,24 @@ class LayoutWalker : public RecordWalker {
     bool m_holdRules = false;
 };
 
+/// Whether `bound`, a number beyond the bounds of its kind, is one a load for the desktop program
+/// holds to be mended: finite and of its kind's size, but of a sign no such quantity has (a
+/// strength, a unit weight, a thickness or a count below 0), in a field the design's choices put
+/// in use, whose dialog refuses it as it refuses any value outside its range. A number beyond
+/// any bridge is damage.
+template <class Design>
+bool MendedInItsField(const Design& d, const RecordWalker::BoundFault& bound) {
+    const QuantityRange kind = RangeOf(bound.quantity);
+    return std::isfinite(bound.value) && bound.value < kind.min && -bound.value <= kind.max &&
+           DeclaredFieldRefusal(d, bound.member, bound.value, RangeScope::InUse).has_value();
+}
+
 /// Refuses a design (save) or a file (load) holding a number in use that the dialog taking it
 /// would refuse: what cannot be entered cannot be opened or saved either. A number beyond the
 /// bounds of its kind that no field in use ranged is refused then, in the words of the field it
 /// is declared as where it has one (a factor the code's factors stand in for), else in the
-/// layout's.
+/// layout's. A load that holds the rules takes what is refused by its field alone, ranges and
+/// numbers of the wrong sign in use (MendedInItsField), and refuses the rest.
 template <class Design>
 void RequireDialogRanges(const LayoutWalker& w, const Design& d) {
     if (w.Direction() == WalkDirection::Describe) return;
@@ -253,12 +266,12 @@ void RequireDialogRanges(const LayoutWalker& w, const Design& d) {
         const std::optional<std::string> fault = FirstValueOutOfRange(d);
         w.Require(!fault, [&] { return *fault; });
     }
-    if (const RecordWalker::BoundFault* bound = w.DeferredBound()) {
+    for (const RecordWalker::BoundFault& bound : w.DeferredBounds()) {
+        if (w.HoldsRules() && MendedInItsField(d, bound)) continue;
         const std::optional<std::string> declared =
-            DeclaredFieldRefusal(d, bound->member, bound->value);
-        w.Require(!declared, [&] { return *declared; });
+            DeclaredFieldRefusal(d, bound.member, bound.value);
+        w.Require(false, [&] { return declared ? *declared : bound.message; });
     }
-    w.RequireBounds();
 }
 
 // ---- Records ------------------------------------------------------------------------------------

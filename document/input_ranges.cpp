@@ -653,9 +653,9 @@ class OneMember : public RangedValueSink {
 
 template <class Design>
 std::optional<std::string> DeclaredFieldRefusalOf(const Design& design, const void* member,
-                                                  double value) {
+                                                  double value, RangeScope scope) {
     OneMember sink(member);
-    RangeWalk walk(sink, RangeScope::Every);
+    RangeWalk walk(sink, scope);
     WalkRangedValues(walk, design);
     if (!sink.found) return std::nullopt;
     RangedValue held = *sink.found;
@@ -746,13 +746,14 @@ std::optional<std::string> FirstValueOutOfRange(const design_file::StoredDesign&
 }
 
 std::optional<std::string> DeclaredFieldRefusal(const CKordelDoc& design, const void* member,
-                                                double value) {
-    return DeclaredFieldRefusalOf(design, member, value);
+                                                double value, RangeScope scope) {
+    return DeclaredFieldRefusalOf(design, member, value, scope);
 }
 
 std::optional<std::string> DeclaredFieldRefusal(const design_file::StoredDesign& design,
-                                                const void* member, double value) {
-    return DeclaredFieldRefusalOf(design, member, value);
+                                                const void* member, double value,
+                                                RangeScope scope) {
+    return DeclaredFieldRefusalOf(design, member, value, scope);
 }
 
 std::optional<std::string> FirstSectionValueOutOfRange(const SectionModel& section,

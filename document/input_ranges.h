@@ -73,11 +73,13 @@ std::vector<RuleBreak> RangeBreaksOf(const CKordelDoc& design);
 /// not in use, such as a factor the code's factors stand in for, or a segment of a girder of one
 /// piece: "Phi for moment is not a number: enter a number greater than 0 and at most 1.");
 /// nullopt when no field of an entry the design counts enters that member, or the field takes
-/// the value.
+/// the value. RangeScope::InUse: only where the design's choices put the field in use, as a
+/// dialog shows it to be mended.
 std::optional<std::string> DeclaredFieldRefusal(const CKordelDoc& design, const void* member,
-                                                double value);
+                                                double value, RangeScope scope = RangeScope::Every);
 std::optional<std::string> DeclaredFieldRefusal(const design_file::StoredDesign& design,
-                                                const void* member, double value);
+                                                const void* member, double value,
+                                                RangeScope scope = RangeScope::Every);
 
 /// The groups of a girder section's numbers that a dialog ranges (not the parts of a section
 /// that the section properties compose, SectionPart of engine/core/aashto_section.h).

@@ -191,9 +191,13 @@ bool CKordelDoc::OnOpenDocument(const std::string& path) {
 
 bool CKordelDoc::RefusedAsUnreadable(const std::optional<std::string>& held) const {
     if (!held || m_bOpensToMend) return false;
-    platform::ShowMessage(platform::UnexpectedFormatMessage(platform::ArchiveError(*held)),
-                          platform::MsgButtons::Ok, platform::MsgIcon::Error);
+    ShowUnreadable(*held);
     return true;
+}
+
+void CKordelDoc::ShowUnreadable(const std::string& reason) {
+    platform::ShowMessage(platform::UnexpectedFormatMessage(platform::ArchiveError(reason)),
+                          platform::MsgButtons::Ok, platform::MsgIcon::Error);
 }
 
 bool CKordelDoc::OnSaveDocument(const std::string& path) {

@@ -124,9 +124,12 @@ class CKordelDoc : public platform::Document,
     /// follows: it opens to be mended, with no results until then.
     static std::string HeldOnOpeningMessage(const std::string& line);
     /// A design read that is held (`held`, AnalyseOrHold's) where it is not to be mended
-    /// (OpenToMend): shows it as the reader shows a damaged file's fault ("Unexpected file
-    /// format." and the reason on the next line) and returns true.
+    /// (OpenToMend): shows it as the reader shows a damaged file's fault (ShowUnreadable) and
+    /// returns true.
     bool RefusedAsUnreadable(const std::optional<std::string>& held) const;
+    /// Shows why a design read cannot be taken as the reader shows a damaged file's fault:
+    /// "Unexpected file format." and `reason` on the next line.
+    static void ShowUnreadable(const std::string& reason);
 
     // ---- Design model routines ----------------------------------------------------------------
     /// Resets the design code-dependent factors by m_nSpecification (1 LRFD, otherwise the
@@ -411,6 +414,17 @@ class CKordelDoc : public platform::Document,
     /// The line the design is held by, in words that say it breaks a rule and name the dialog
     /// that mends it; nullopt for a girder.
     std::optional<std::string> HeldBy() const;
+    /// `breaks` (RuleBreaksOf, or the one a design is held by) in the words of the line a design
+    /// held is held by, the dialogs named as in the desktop program `where` they are (""; or
+    /// " in the desktop program" for a door without it): one on one line, "The design breaks a
+    /// rule; mend it in Materials. " and its reason; several as a line that counts them, then
+    /// each on a line of its own, indented, its dialog first.
+    static std::string RuleBreaksLine(const std::vector<RuleBreak>& breaks,
+                                      const std::string& where = "");
+    /// What holds the design, every cause once: each rule it breaks (RuleBreaksLine of
+    /// RuleBreaksOf) where rules hold it, else HeldBy's line; nullopt for a girder. A design
+    /// opened tells it all, so that its rules are mended in one pass.
+    std::optional<std::string> HeldByEvery(const std::string& where = "") const;
     /// Empties the status bar's panes of results, as they stand with no design (a design held
     /// shows none).
     void ClearStatusResults() const;

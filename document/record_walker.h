@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/quantity_bounds.h"
 #include "platform/archive.h"
@@ -224,16 +225,20 @@ class RecordWalker {
     /// numbers do not shape the walk (counts and codes do, and those are refused at once).
     void DeferBounds() { m_deferBounds = true; }
 
-    /// The first number kept beyond its bounds: its member and the value the walk met there
-    /// (a member written twice may hold another by the walk's end).
+    /// A number kept beyond its bounds: its member and the value the walk met there (a member
+    /// written twice may hold another by the walk's end), and its kind.
     struct BoundFault {
         const void* member;
         double value;
+        Quantity quantity;
         std::string message;  ///< in the words of the layout
     };
+    /// The first number kept beyond its bounds; nullptr for none.
     const BoundFault* DeferredBound() const {
-        return m_deferredBound.message.empty() ? nullptr : &m_deferredBound;
+        return m_deferredBounds.empty() ? nullptr : &m_deferredBounds.front();
     }
+    /// Every number kept beyond its bounds, in the order walked.
+    const std::vector<BoundFault>& DeferredBounds() const { return m_deferredBounds; }
     /// Refuses the first number kept beyond its bounds.
     void RequireBounds() const {
         if (const BoundFault* fault = DeferredBound()) throw platform::ArchiveError(fault->message);
@@ -310,7 +315,7 @@ class RecordWalker {
         if (v >= range.min && v <= range.max) return;  // false for NaN
         std::string fault = *ValueFault(v, q, name.Text() + Subject());
         if (!m_deferBounds) throw platform::ArchiveError(fault);
-        if (m_deferredBound.message.empty()) m_deferredBound = {member, v, std::move(fault)};
+        m_deferredBounds.push_back({member, v, q, std::move(fault)});
     }
 
     WalkDirection m_direction;
@@ -323,7 +328,7 @@ class RecordWalker {
     std::optional<QuantityRange> m_held;  ///< the range the value passing is refused outside
     std::optional<ChoiceNote> m_choice;   ///< the codes of the choice passing
     bool m_storedNumbersOnly = false;     ///< a stored value that is not finite is read as 0
-    BoundFault m_deferredBound{nullptr, 0.0, {}};
+    std::vector<BoundFault> m_deferredBounds;
 };
 
 /// Refuses a file with bytes after its one record, which `what` names ("section").

@@ -30,17 +30,59 @@ std::string Number(double value, int digits = 6) {
     return Digits(value, digits);
 }
 
+/// `text`, a number printed with a point, without its trailing zeros (nor a point left alone).
+std::string Trimmed(std::string text) {
+    if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+/// The places after the point of a number printed (none for one printed with an exponent).
+int Places(const std::string& text) {
+    if (text.find('e') != std::string::npos) return 0;
+    const std::size_t point = text.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+/// An end of `range` as a refusal prints it: to `digits` significant digits, or, where those
+/// give more places than `decimals` (the unit's), to those places rounded into the range (a
+/// lower end up, an upper end down; round-off of a bound met at the places is none), so that
+/// the refusal never names a value the field refuses. `lower`: the lower end.
+std::string EndNumber(double end, bool lower, int decimals, int digits) {
+    const std::string significant = Number(end, digits);
+    if (decimals < 0 || !std::isfinite(end) || Places(significant) <= decimals) return significant;
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = end * scale;
+    const double nearest = std::round(scaled);
+    const double whole = std::fabs(scaled - nearest) <= 1e-9 * std::max(1.0, std::fabs(scaled))
+                             ? nearest
+                             : (lower ? std::ceil(scaled) : std::floor(scaled));
+    return Trimmed(Format("%.*f", decimals, whole / scale));
+}
+
 /// "`name`: enter `what` between 1 and 4 `unit`." with the range's ends as they are open or not,
-/// each to `digits` significant digits.
+/// each to `digits` significant digits or at `decimals` places (EndNumber).
 std::string Refusal(const std::string& name, const std::string& what, const NumberRange& range,
-                    const std::string& unit, int digits = 6) {
+                    const std::string& unit, int digits = 6,
+                    int decimals = FieldUnit::kSignificant) {
     const std::string suffix = unit.empty() ? std::string() : " " + unit;
+    std::string lo = EndNumber(range.min, true, decimals, digits);
+    std::string hi = EndNumber(range.max, false, decimals, digits);
+    // A range narrower than the places keeps its significant digits: no empty range is asked.
+    const double loShown = std::strtod(lo.c_str(), nullptr);
+    const double hiShown = std::strtod(hi.c_str(), nullptr);
+    if (loShown > hiShown || (loShown == hiShown && (range.minOpen || range.maxOpen))) {
+        lo = Number(range.min, digits);
+        hi = Number(range.max, digits);
+    }
     std::string text = name + ": enter " + what + " ";
     if (!range.minOpen && !range.maxOpen) {
-        text += "between " + Number(range.min, digits) + " and " + Number(range.max, digits);
+        text += "between " + lo + " and " + hi;
     } else {
-        text += (range.minOpen ? "greater than " : "at least ") + Number(range.min, digits) +
-                (range.maxOpen ? " and less than " : " and at most ") + Number(range.max, digits);
+        text += (range.minOpen ? "greater than " : "at least ") + lo +
+                (range.maxOpen ? " and less than " : " and at most ") + hi;
     }
     return text + suffix + ".";
 }
@@ -129,13 +171,14 @@ std::string ChoiceRefusal(const std::string& name, const char* choiceOf,
 }
 
 std::string RangeRefusal(const std::string& name, const NumberRange& range, const std::string& unit,
-                         bool whole) {
-    return Refusal(name, whole ? "a whole number" : "a number", range, unit);
+                         bool whole, int decimals) {
+    return Refusal(name, whole ? "a whole number" : "a number", range, unit, 6, decimals);
 }
 
 std::string PlainNumberRefusal(const std::string& name, const NumberRange& range,
-                               const std::string& unit) {
-    return Refusal(name, "a plain number (digits with at most one point)", range, unit);
+                               const std::string& unit, int decimals) {
+    return Refusal(name, "a plain number (digits with at most one point)", range, unit, 6,
+                   decimals);
 }
 
 std::string FieldRefusal(const DeclaredField& field, const std::string& name, bool metric) {
@@ -146,7 +189,7 @@ std::string FieldRefusal(const DeclaredField& field, const NumberRange& usRange,
                          const std::string& name, bool metric) {
     if (!field.choices.empty()) return ChoiceRefusal(name, field.choiceOf, field.choices);
     return RangeRefusal(name, field.unit.Shown(usRange, metric), field.unit.Name(metric),
-                        field.whole);
+                        field.whole, field.unit.Decimals(metric));
 }
 
 std::string HeldValueRefusal(const DeclaredField& field, const std::string& name, double usValue,
@@ -159,38 +202,38 @@ std::string HeldValueRefusal(const DeclaredField& field, const NumberRange& usRa
     const std::string unit = field.unit.Name(metric);
     const double shown = field.unit.Shown(usValue, metric);
     const NumberRange shownRange = field.unit.Shown(usRange, metric);
-    const std::string held = HeldNumber(shown, shownRange, field.whole);
+    const int decimals = field.unit.Decimals(metric);
+    const std::string held =
+        HeldNumber(shown, shownRange, field.whole, decimals, field.unit.Converts(metric));
     if (!field.choices.empty()) return ChoiceRefusal(name, field.choiceOf, field.choices, held);
     return Refusal(name + " is " + held + (std::isfinite(shown) && !unit.empty() ? " " + unit : ""),
                    field.whole ? "a whole number" : "a number", shownRange, unit,
-                   EndDigits(held, shownRange, field.whole));
+                   EndDigits(held, shownRange, field.whole), decimals);
 }
 
-std::string PrintedNumber(double value, int decimals) {
+std::string PrintedNumber(double value, int decimals, bool converted) {
     if (value == 0.0) return "0";  // a zero keeps no sign
     const std::string significant = Format("%g", value);
-    if (decimals < 0 || !std::isfinite(value)) return significant;
-    // A value of six significant digits or fewer (as typed, or converted as a field shows it)
-    // prints whole: rounded, 106.001 ft would read as the 106 ft it is refused beside.
-    if (std::fabs(std::strtod(significant.c_str(), nullptr) - value) <=
-        1e-9 * std::max(1.0, std::fabs(value)))
+    // No places for a number of no field's size (beyond what any field takes).
+    if (decimals < 0 || !std::isfinite(value) || std::fabs(value) >= 1e15) return significant;
+    // A value in the unit it is held in, of six significant digits or fewer, was typed so: it
+    // prints whole (rounded, 106.001 ft would read as the 106 ft it is refused beside). A value
+    // converted has digits past its unit's places that no one typed: it prints at the places.
+    if (!converted && std::fabs(std::strtod(significant.c_str(), nullptr) - value) <=
+                          1e-9 * std::max(1.0, std::fabs(value)))
         return significant;
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(value * scale) / scale;
-    if (rounded == 0.0 && value != 0.0) return Format("%g", value);
-    std::string text = Format("%.*f", decimals, rounded == 0.0 ? 0.0 : rounded);
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
-    }
-    return text;
+    if (rounded == 0.0) return significant;  // not 0
+    return Trimmed(Format("%.*f", decimals, rounded));
 }
 
 std::string FieldUnit::Printed(double usValue, bool metric) const {
-    return PrintedNumber(Shown(usValue, metric), Decimals(metric));
+    return PrintedNumber(Shown(usValue, metric), Decimals(metric), Converts(metric));
 }
 
-std::string HeldNumber(double value, const NumberRange& range, bool whole) {
+std::string HeldNumber(double value, const NumberRange& range, bool whole, int decimals,
+                       bool converted) {
     if (std::isnan(value)) return "not a number";
     if (std::isinf(value)) return value > 0 ? "infinite" : "negative and infinite";
     const auto refused = [&](double v) { return Refuses(range, v, whole); };
@@ -199,22 +242,19 @@ std::string HeldNumber(double value, const NumberRange& range, bool whole) {
     // and as many more as it takes to be refused as printed and not to print as 0:
     // "-0.0000003", not "-3.28083989501312e-07".
     if (value != 0 && std::fabs(value) < 1e-4) {
-        const auto decimals = [](const std::string& end) {
-            const std::size_t point = end.find('.');
-            return point == std::string::npos || end.find('e') != std::string::npos
-                       ? 0
-                       : static_cast<int>(end.size() - point - 1);
-        };
-        for (int d = std::max(decimals(Number(range.min)), decimals(Number(range.max))); d <= 20;
-             ++d) {
+        for (int d = std::max(Places(Number(range.min)), Places(Number(range.max))); d <= 20; ++d) {
             const std::string fixed = Format("%.*f", d, value);
             const double printed = std::strtod(fixed.c_str(), nullptr);
             if (printed != 0 && refused(printed)) return fixed;
         }
     }
-    // Six digits, or as many more as it takes for the number printed to be refused too: the
-    // 17 of a double tell any two apart.
+    // As every refusal prints a number, or with as many more digits as it takes for the number
+    // printed to be refused too: the 17 of a double tell any two apart.
     std::string text = Number(value);
+    if (const std::string printed = PrintedNumber(value, decimals, converted);
+        decimals >= 0 && printed.find('e') == std::string::npos)
+        text = printed;  // a number of the size of a field's, as a field prints it
+    if (refused(value) && !refused(std::strtod(text.c_str(), nullptr))) text = Number(value);
     for (int digits = 7;
          digits <= 17 && refused(value) && !refused(std::strtod(text.c_str(), nullptr)); ++digits)
         text = Digits(value, digits);

@@ -48,16 +48,20 @@ struct FieldUnit {
     int metricDecimals = kSignificant;
     static constexpr int kSignificant = -1;
     constexpr int Decimals(bool metric) const { return metric ? metricDecimals : usDecimals; }
+    /// Whether a value shown in `metric` units is converted from the US value held.
+    constexpr bool Converts(bool metric) const { return metric && convert != nullptr; }
     /// `usValue` as a message prints it in the unit shown (PrintedNumber), without the unit.
     std::string Printed(double usValue, bool metric) const;
 };
 
-/// `value` as a message prints it: whole where six significant digits hold it (a value as typed,
-/// or converted as a field shows it: "106.001", "32.3088"), else to `decimals` places, trailing
-/// zeros dropped (a value worked out: "35.33" for 35.3333...), or to six significant digits
-/// ("%g") where `decimals` is FieldUnit::kSignificant or the places would print a value that is
-/// not 0 as 0.
-std::string PrintedNumber(double value, int decimals);
+/// `value` as a message prints it, the one form every refusal takes its numbers in: to
+/// `decimals` places, trailing zeros dropped, as a field of the unit shows it ("35.33" for
+/// 35.3333 ft worked out, "2.743" for 9 ft converted to m); whole where it is in the unit it is
+/// held in and six significant digits hold it (a value as typed: "106.001", not the 106 it is
+/// refused beside); to six significant digits ("%g") where `decimals` is FieldUnit::kSignificant
+/// or the places would print a value that is not 0 as 0. `converted`: the value is converted to
+/// the unit shown (a metric design's), its digits beyond the unit's places no one typed.
+std::string PrintedNumber(double value, int decimals, bool converted = false);
 
 /// One number field of a design: declared once, beside the design member it guards.
 struct DeclaredField {
@@ -94,15 +98,17 @@ std::string NameAtPlace(const std::string& place, const std::string& name);
 
 /// The refusal of a field outside `range` (in the unit shown): "Span length: enter a number
 /// greater than 0 and at most 1000 ft."; of a whole-number field (`whole`): "Segments: enter a
-/// whole number between 1 and 4."
+/// whole number between 1 and 4." An end with more places than `decimals` (the unit's, as its
+/// field shows a value) prints at those places, rounded into the range ("between -0.798 and 20
+/// klf" of a bound of -0.798958): every value the refusal names is one the field takes.
 std::string RangeRefusal(const std::string& name, const NumberRange& range, const std::string& unit,
-                         bool whole = false);
+                         bool whole = false, int decimals = FieldUnit::kSignificant);
 
 /// The refusal of a text that is no plain number, where the form rather than the value is
 /// wrong ("1e5", "2,5", "abc"): "Beam f'c: enter a plain number (digits with at most one
 /// point) greater than 0 and at most 100 ksi."
 std::string PlainNumberRefusal(const std::string& name, const NumberRange& range,
-                               const std::string& unit);
+                               const std::string& unit, int decimals = FieldUnit::kSignificant);
 
 /// The refusal of `field`, named `name` (the field's own name, or the cell's where a table
 /// shows it: "Zone 2, spacing"), as a dialog of a design in `metric` units words it; `usRange`
@@ -123,11 +129,13 @@ std::string HeldValueRefusal(const DeclaredField& field, const std::string& name
 std::string HeldValueRefusal(const DeclaredField& field, const NumberRange& usRange,
                              const std::string& name, double usValue, bool metric);
 
-/// A value held, as a refusal shows it beside `range` (both in the unit shown): six significant
-/// digits, and more where six would print a number the range takes (1000.001 beside "at most
-/// 1000" is "1000.001", not "1000"; a count of 2.0000001 is not "2"), so that the value printed
-/// shows why it is refused; "not a number", "infinite" or "negative and infinite" for a value
-/// that is no finite number.
-std::string HeldNumber(double value, const NumberRange& range, bool whole = false);
+/// A value held, as a refusal shows it beside `range` (both in the unit shown): as every refusal
+/// prints a number (PrintedNumber, at `decimals`, `converted` or not; six significant digits
+/// where `decimals` is FieldUnit::kSignificant), and with more digits where those would print a
+/// number the range takes (1000.001 beside "at most 1000" is "1000.001", not "1000"; a count of
+/// 2.0000001 is not "2"), so that the value printed shows why it is refused; "not a number",
+/// "infinite" or "negative and infinite" for a value that is no finite number.
+std::string HeldNumber(double value, const NumberRange& range, bool whole = false,
+                       int decimals = FieldUnit::kSignificant, bool converted = false);
 
 }  // namespace platform

@@ -73,12 +73,19 @@ int CLineArrayView::OnCreate() {
 const std::vector<std::string>& CLineArrayView::Lines() const {
     const CKordelDoc* doc = GetDocument();
     if (!doc) return kNoLines;
-    // A design held shows the line it is held by in place of its results.
-    if (std::optional<std::string> line = doc->HeldBy()) {
-        m_heldLines.assign(1, std::move(*line));
-        return m_heldLines;
+    // A design held shows the line it is held by in place of its results, folded within a
+    // sheet's width in the screen font as the drawing views fold it: every character shows, on
+    // the screen and on paper.
+    std::optional<std::string> line = doc->HeldBy();
+    if (!line) return ShownLines(*doc);
+    if (m_heldLines.empty() || *line != m_heldLine) {
+        m_heldLine = std::move(*line);
+        std::unique_ptr<DC> dc = CMetrics::CreateScreenDC();
+        if (dc) dc->SelectFont(m_lfText);
+        m_heldLines = dc ? FoldedLines(*dc, m_heldLine, kHeldLineWidth)
+                         : std::vector<std::string>{m_heldLine};
     }
-    return ShownLines(*doc);
+    return m_heldLines;
 }
 
 int CLineArrayView::LineHeight(bool printer) const {
@@ -99,8 +106,9 @@ void CLineArrayView::OnInitialUpdate() {
 
 void CLineArrayView::OnUpdate(View*) {
     if (!m_pMetrics) return;
-    // Every analysis rebuilds the lines: measure the widest one again.
-    m_pMetrics->Invalidate();
+    // Every analysis rebuilds the lines, and a design held shows its line in their place:
+    // measure the widest of those shown again, so the scroll reaches every character.
+    m_pMetrics->SetLines(&Lines());
     const Size extent = m_pMetrics->GetExtent();
     const int lines = static_cast<int>(Lines().size());
     SetScrollSizes(MapMode::LoEnglish, {extent.cx, extent.cy * lines}, {},

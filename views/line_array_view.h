@@ -80,7 +80,7 @@ class CLineArrayView : public platform::ui::ScrollView {
     CViewMetrics* Metrics() const { return m_pMetrics.get(); }
     CPageMetrics* PageMetrics() const { return m_pPageMetrics.get(); }
     /// The lines shown (none without a design): the design's, or the line a design held is held
-    /// by (CKordelDoc::HeldBy).
+    /// by (CKordelDoc::HeldBy), folded within a sheet's width in the screen font.
     const std::vector<std::string>& Lines() const;
     /// The sheets of the last page table: sheet p at entry p - 1.
     const std::vector<PrintedSheet>& Sheets() const { return m_aPages; }
@@ -113,7 +113,8 @@ class CLineArrayView : public platform::ui::ScrollView {
     platform::ui::Font FittedPrintFont(const CKordelDoc& doc) const;
 
     std::vector<PrintedSheet> m_aPages;            ///< page p at entry p - 1
-    mutable std::vector<std::string> m_heldLines;  ///< what Lines() shows of a design held
+    mutable std::string m_heldLine;                ///< the line a design held is held by
+    mutable std::vector<std::string> m_heldLines;  ///< that line folded, as Lines() shows it
     PrintedSheet m_printSheet;                     ///< the page being printed
     int m_nLinesPerSheet = 1;                      ///< lines that fit under the header on one sheet
     platform::ui::Font m_fontText;                 ///< the screen font, made in the initial update

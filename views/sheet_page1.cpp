@@ -49,6 +49,13 @@ class ColumnWriter {
         Line(x, label,
              FormatValue(format, member * m_sheet.Factor(slot)) + ' ' + m_sheet.Label(slot));
     }
+    /// The same with the format of a metric design's value where it shows other digits (a
+    /// density in kg/m3 to a tenth, as its field shows it).
+    void Value(int x, const std::string& label, const char* usFormat, const char* metricFormat,
+               double member, int slot) {
+        Value(x, label, m_sheet.doc.m_nUnits == kUnitsMetric ? metricFormat : usFormat, member,
+              slot);
+    }
     /// The space after a group's last line: half a line more.
     void EndGroup() { m_y -= m_sheet.h / 2; }
 
@@ -155,10 +162,10 @@ void DrawInputColumn(DC& dc, const SheetDrawing& sheet, int K) {
     c.Line(I, "Beam Concrete");
     c.Value(S, "f'c", "%6.3f", doc.m_dBeamFc, kUnitKsi);
     c.Value(S, "f'ci", "%6.3f", doc.m_dBeamFci, kUnitKsi);
-    c.Value(S, "density", "%6.3f", doc.m_dBeamDensity, kUnitDensity);
+    c.Value(S, "density", "%6.3f", "%6.1f", doc.m_dBeamDensity, kUnitDensity);
     c.Line(I, "Deck Concrete");
     c.Value(S, "f'c", "%6.3f", doc.m_dDeckFc, kUnitKsi);
-    c.Value(S, "density", "%6.3f", doc.m_dDeckDensity, kUnitDensity);
+    c.Value(S, "density", "%6.3f", "%6.1f", doc.m_dDeckDensity, kUnitDensity);
     c.Line(I, "Pretensioning Steel");
     c.Value(S, "Diameter", "%6.2f", doc.m_dStrandDiameter, kUnitInches);
     c.Value(S, "Area", "%6.3f", doc.m_dStrandUnitArea, kUnitSquareInches);

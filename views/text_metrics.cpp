@@ -43,6 +43,11 @@ bool CMetrics::BeginCalculate() {
 CViewMetrics::CViewMetrics(CKordelDoc& doc, const std::vector<std::string>* lines)
     : m_pDocument(&doc), m_pLines(lines ? lines : &doc.m_saReport) {}
 
+void CViewMetrics::SetLines(const std::vector<std::string>* lines) {
+    m_pLines = lines ? lines : &m_pDocument->m_saReport;
+    Invalidate();
+}
+
 void CViewMetrics::SetFont(const Font* font) {
     const bool same = font == m_pFont || (font && m_pFont && *font == *m_pFont);
     m_pFont = font;

@@ -62,6 +62,9 @@ class CViewMetrics : public CMetrics {
     /// when `printer` is set, else on the screen, logical units.
     virtual platform::ui::Size GetCharSize(bool printer);
 
+    /// The lines to measure (not owned; nullptr: the document's report lines); the next request
+    /// measures again.
+    void SetLines(const std::vector<std::string>* lines);
     /// The font to measure with (not owned); the next request measures again. Giving the same
     /// font again keeps the numbers, which cannot change.
     void SetFont(const platform::ui::Font* font);

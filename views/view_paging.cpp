@@ -17,11 +17,8 @@ constexpr int kPageLineEnd = 32000;
 const Pen kPageLinePen{PenStyle::Dot, 1, {55, 155, 155}};
 /// The held line's distance from the drawing's left and top edges.
 constexpr int kHeldLineIndent = 25;
-/// The width the held line is folded to, in hundredths of an inch: a sheet's drawing width.
-constexpr int kHeldLineWidth = 750;
+}  // namespace
 
-/// `text` folded at its spaces into lines no wider than `width` on `dc` (a word wider than the
-/// width stands alone on its line).
 std::vector<std::string> FoldedLines(const DC& dc, const std::string& text, int width) {
     std::vector<std::string> lines;
     std::string line;
@@ -42,7 +39,6 @@ std::vector<std::string> FoldedLines(const DC& dc, const std::string& text, int 
     if (!line.empty()) lines.push_back(line);
     return lines;
 }
-}  // namespace
 
 bool ScrollByPageKey(ScrollView& view, int key) {
     if (key == kKeyPageUp) {

@@ -1,13 +1,25 @@
 // What the design's scrolling views share about their pages: Page Up and Page Down scroll by a
 // page, the dotted line the drawing views draw between their pages on the screen, and the line a
-// design held is held by, which the drawing views draw in place of their pages.
+// design held is held by, which the drawing views draw in place of their pages and the text views
+// show in place of their lines, folded alike within a sheet's width.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "platform/ui/view.h"
 
 namespace kordel {
 
 class CKordelDoc;
+
+/// The width a held line folds to, in hundredths of an inch: a sheet's drawing width.
+inline constexpr int kHeldLineWidth = 750;
+
+/// `text` folded at its spaces into lines no wider than `width` (logical units) in the font
+/// selected on `dc`; a word wider than the width stands alone on its line.
+std::vector<std::string> FoldedLines(const platform::ui::DC& dc, const std::string& text,
+                                     int width);
 
 /// Page Up scrolls `view` up by a page and Page Down down by one, as clicking the vertical
 /// scroll bar's page areas does; every other key does nothing. Returns whether the key pages.

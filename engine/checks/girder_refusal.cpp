@@ -310,8 +310,27 @@ std::optional<std::string> CKordelDoc::HeldBy() const {
     if (!reason) return std::nullopt;
     // An invariant's refusal names the dialogs of the inputs it follows from.
     if (!m_heldRule) return "The design breaks a rule of a girder. " + *reason;
-    if (m_heldRule->dialog.empty()) return "The design breaks a rule. " + *reason;
-    return "The design breaks a rule; mend it in " + m_heldRule->dialog + ". " + *reason;
+    return RuleBreaksLine({*m_heldRule});
+}
+
+std::string CKordelDoc::RuleBreaksLine(const std::vector<RuleBreak>& breaks,
+                                       const std::string& where) {
+    if (breaks.empty()) return {};
+    if (breaks.size() == 1) {
+        const RuleBreak& b = breaks.front();
+        const std::string in = b.dialog.empty() ? where : " in " + b.dialog + where;
+        return "The design breaks a rule" + (in.empty() ? "" : "; mend it" + in) + ". " + b.reason;
+    }
+    std::string text = "The design breaks " + std::to_string(breaks.size()) +
+                       " rules; mend each in the dialog named" + where + ":";
+    for (const RuleBreak& b : breaks)
+        text += "\n  " + (b.dialog.empty() ? "" : b.dialog + ": ") + b.reason;
+    return text;
+}
+
+std::optional<std::string> CKordelDoc::HeldByEvery(const std::string& where) const {
+    if (m_heldRule) return RuleBreaksLine(RuleBreaksOf(), where);
+    return HeldBy();
 }
 
 bool CKordelDoc::RefusedWhileHeld() const {

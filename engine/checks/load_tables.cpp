@@ -493,11 +493,12 @@ void SetLoadTableSpacing(CKordelDoc& d, double s, double slab) {
 
 namespace {
 
-/// The lengths of a load-table span `L` (ft): a simple span on a girder 1 ft longer, released on
-/// its ends.
+/// The lengths of a load-table span `L` (ft): a simple span on a girder kLoadTableGirderPastSpanFt
+/// longer, released on its ends.
 void PutLoadTableSpan(ProjectModel& p, double L) {
     p.m_dDesignSpan = p.m_adSpanLength[1] = L;
-    p.m_dGirderLength = p.m_dReleaseSpan = p.m_adSpanGirderLength[1] = L + 1.0;
+    p.m_dGirderLength = p.m_dReleaseSpan = p.m_adSpanGirderLength[1] =
+        L + kLoadTableGirderPastSpanFt;
 }
 
 }  // namespace
@@ -537,6 +538,11 @@ std::string LoadTableRequestError(const CKordelDoc& doc, const LoadTableRequest&
                "zero to find the required f'ci.";
     if (!(doc.m_dBridgeWidth > 0.0))
         return "The bridge width must be greater than zero to find the number of girders.";
+    // Every table's girder reaches half of kLoadTableGirderPastSpanFt past each bearing, whatever
+    // its spacing, slab or span: a pad longer than it holds under its ends is the pad's to mend.
+    const double end = kLoadTableGirderPastSpanFt / 2.0;  // ft
+    if (const auto fault = BearingPadEndFault(doc.m_dBearingPadLength, {end, end}, false))
+        return fault->reason + " Enter a shorter bearing pad length in Bridge Section Geometry.";
     // A row made the design takes the girders its spacing gives: no more than a cross-section
     // holds.
     const auto design = std::make_unique<DesignInputs>(doc);

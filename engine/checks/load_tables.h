@@ -57,7 +57,9 @@ struct LoadTableSettingsFault {
 std::optional<LoadTableSettingsFault> LoadTableSettingsError(const LoadTableRequest& request);
 
 /// Why `request` cannot be generated on `doc`, for the user; empty when it can: the settings
-/// (LoadTableSettingsError), then what the design must have, spacings that give no more girders
+/// (LoadTableSettingsError), then what the design must have, a bearing pad the tables' girders
+/// hold under their ends (kLoadTableGirderPastSpanFt, which no spacing or slab changes: the
+/// refusal names the pad and Bridge Section Geometry), spacings that give no more girders
 /// across the bridge width than a cross-section holds, and spacings and slabs whose design breaks
 /// none of the rules between fields (agreement_rules.h) on the design's own span: girders side by
 /// side, a deck thicker than its wearing surface and deep enough for a negative haunch, de
@@ -86,6 +88,10 @@ void SetLoadTableSpacing(CKordelDoc& doc, double s, double slab);
 /// takes it: the slab on a girder with a composite deck, a decked bulb-tee's own top flange, and
 /// none (0) on a girder without a deck.
 double LoadTableSlab(const ProjectModel& project, const SectionModel& section, double slab);
+/// How much longer than its span every load-table girder is, ft: it reaches half of it, 6 in,
+/// past each bearing.
+inline constexpr double kLoadTableGirderPastSpanFt = 1.0;
+
 /// Sets a simple span of `L` ft, the girder 1 ft longer and released on its ends, and fits what
 /// follows the girder length to the new length (FollowGirderLength, as every command that
 /// changes the length does); returns the notes of the inputs that could not follow.

@@ -344,7 +344,8 @@ void DataExchange::NamedNumber(int id, T& value, const FieldSpec& spec) {
     }
     const std::string text = m_dialog.GetDlgItemText(id);
     const bool whole = std::is_integral_v<T> || spec.whole;
-    const std::string refusal = RangeRefusal(spec.name, spec.range, spec.unit, whole);
+    const std::string refusal =
+        RangeRefusal(spec.name, spec.range, spec.unit, whole, spec.decimals);
     T parsed = value;
     // The member's own text unchanged keeps the member to its last bit.
     if (text != shown(value)) {
@@ -354,7 +355,9 @@ void DataExchange::NamedNumber(int id, T& value, const FieldSpec& spec) {
             // a whole-number field's refusal already names. (Digits beyond what a
             // single-precision field holds are a number out of range.)
             const bool plainForm = std::is_integral_v<T> || ParseNumber(text).has_value();
-            Fail(id, plainForm ? refusal : PlainNumberRefusal(spec.name, spec.range, spec.unit));
+            Fail(id, plainForm
+                         ? refusal
+                         : PlainNumberRefusal(spec.name, spec.range, spec.unit, spec.decimals));
             return;
         }
         parsed = *number;

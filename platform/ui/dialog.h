@@ -171,6 +171,8 @@ class DataExchange {
         /// The significant digits a double shows at most without a format: fewer for a value
         /// converted to the unit shown (FieldUnit::ShownDigits).
         int digits = 15;
+        /// The places a refusal prints the range's ends at (FieldUnit::Decimals).
+        int decimals = FieldUnit::kSignificant;
     };
     /// A number field that names itself in its refusals: a text that is no number, or a
     /// number outside the range of a field the user can edit (enabled and shown), is refused

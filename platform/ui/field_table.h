@@ -76,7 +76,8 @@ void ExchangeFields(DataExchange& dx, Dlg& dlg, std::span<const NumberField<Dlg,
                                            f.Unit().Name(metric),
                                            metric && f.metricFormat ? f.metricFormat : f.format,
                                            f.field->whole,
-                                           f.Unit().ShownDigits(metric)};
+                                           f.Unit().ShownDigits(metric),
+                                           f.Unit().Decimals(metric)};
         std::visit([&](auto member) { dx.Field(f.id, FieldMember(dlg, member), spec); }, f.member);
     }
 }

@@ -44,21 +44,6 @@ namespace {
 using platform::MsgResult;
 using platform::ui::DialogDriver;
 
-/// The dialog of an input command, as the menus name it.
-std::string DialogOf(int command) {
-    switch (command) {
-        case ID_INPUT_PRETENSIONING:
-            return "Prestressing (Pretensioning)";
-        case ID_INPUT_POST_TENSIONING:
-            return "Prestressing (Post-Tensioning)";
-        case ID_INPUT_LOADS:
-            return "Loads";
-        case ID_INPUT_GEOMETRY:
-            return "Bridge Section Geometry";
-    }
-    return "";
-}
-
 /// The design file of row `c`, as a hand-made file holds it, past the checks of a save.
 std::vector<std::uint8_t> FileOf(const UnsoundGirder& c) {
     auto design = BuiltExample(c.example);
@@ -99,15 +84,28 @@ class HeldDesignTest : public DesktopTest {
         return path;
     }
 
-    /// File/Open of `path`: the design opens held by `line`, which the one message tells.
+    /// File/Open of `path`: the design opens held by `line`, which the one message tells with
+    /// every other rule the design breaks.
     void ExpectOpensHeld(const std::string& path, const std::string& line) {
         host.ClearMessages();
         Open(path);
         ASSERT_NE(Doc(), nullptr);
         EXPECT_EQ(Doc()->GetPathName(), path);
         EXPECT_EQ(Doc()->HeldBy(), line);
-        EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(line)});
+        ExpectToldHeld();
         EXPECT_EQ(Frame().GetStatusText(kPaneStress), "fb:      Mr/Mu:") << "no results";
+    }
+
+    /// The one message of the opening: every rule the design breaks, the first the line it is
+    /// held by, or the invariant's line.
+    void ExpectToldHeld() {
+        const std::optional<std::string> every = Doc()->HeldByEvery();
+        ASSERT_TRUE(every);
+        EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(*every)});
+        if (Doc()->HeldByRule()) {
+            for (const RuleBreak& b : Doc()->RuleBreaksOf())
+                EXPECT_NE(every->find(b.reason), std::string::npos) << b.reason;
+        }
     }
 
     /// The texts a drawing view draws on the screen.
@@ -118,13 +116,16 @@ class HeldDesignTest : public DesktopTest {
         return dc.Texts();
     }
 
-    /// The texts a drawing view draws, joined as the one line they fold: each within a sheet's
-    /// width on the recording DC, so a long line draws as several.
-    static std::string DrawnLine(platform::ui::View& view) {
+    /// `parts` joined as the one line they fold.
+    static std::string Joined(const std::vector<std::string>& parts) {
         std::string joined;
-        for (const std::string& part : Drawn(view)) joined += (joined.empty() ? "" : " ") + part;
+        for (const std::string& part : parts) joined += (joined.empty() ? "" : " ") + part;
         return joined;
     }
+
+    /// The texts a drawing view draws, joined as the one line they fold: each within a sheet's
+    /// width on the recording DC, so a long line draws as several.
+    static std::string DrawnLine(platform::ui::View& view) { return Joined(Drawn(view)); }
 
     /// Every view of the design shows `line` alone: the sheets, the text report, the code
     /// compliance and the graphs.
@@ -135,7 +136,11 @@ class HeldDesignTest : public DesktopTest {
         for (const auto& frame : app->Frames()) {
             for (platform::ui::View* view : frame->Views()) {
                 if (auto* lines = dynamic_cast<CLineArrayView*>(view)) {
-                    EXPECT_EQ(lines->Lines(), std::vector<std::string>{line});
+                    // Folded as the drawing views fold it, every character kept.
+                    EXPECT_EQ(Joined(lines->Lines()), line);
+                    if (line.size() > 150) {
+                        EXPECT_GT(lines->Lines().size(), 1u) << "folded";
+                    }
                     ++lineViews;
                 } else if (dynamic_cast<CKordelView*>(view)) {
                     EXPECT_EQ(DrawnLine(*view), line);
@@ -514,6 +519,140 @@ TEST_F(HeldDesignTest, ADesignBreakingTwoRulesTakesEitherMendAndRefusesAThirdBre
     }
 }
 
+// A design that breaks several rules tells each once as it opens, each with the dialog that
+// mends it, so that all are mended in one pass; its views show the first, the line it is held by.
+// (The message named the first alone: the humidity, the transfer-length factor, tendon 1's end.)
+TEST_F(HeldDesignTest, ADesignBreakingSeveralRulesTellsEachOnceAsItOpens) {
+    const std::string fciAboveFc =
+        "The girder's f'ci of 7 ksi is above its f'c of 6 ksi: release strength (f'ci) cannot "
+        "exceed 28-day strength (f'c).";
+    const std::string centroid =
+        ", CG at the end is 0.01 in: enter a number between 1.575 and 93.425 in: the centroid "
+        "half the 3.15 in duct or more from the bottom and the top of the 95 in section, so that "
+        "the duct lies within the concrete.";
+    const struct {
+        const char* what;
+        int example;
+        bool metric;
+        void (*change)(CKordelDoc&);
+        std::vector<std::string> breaks;  ///< "dialog: reason", in the order a save meets them
+    } cases[] = {
+        {"f'ci 7 ksi above f'c 6 and a relative humidity of 150",
+         1,
+         false,
+         [](CKordelDoc& d) {
+             d.m_dBeamFc = 6;
+             d.m_dBeamFci = 7;
+             d.m_dRelativeHumidity = 150;
+         },
+         {"Materials: Relative humidity is 150 %: enter a number between 0 and 100 %.",
+          "Materials: " + fciAboveFc}},
+        {"a curb-to-curb past the width, f'ci above f'c and a transfer-length factor of 0",
+         1,
+         true,
+         [](CKordelDoc& d) {
+             d.m_dCurbToCurb = d.m_dBridgeWidth + 5;  // 47 ft of a 42 ft bridge
+             d.m_dBeamFc = 6;
+             d.m_dBeamFci = 7;
+             d.m_dTransferLengthFactor = 0;
+         },
+         {"Materials: Lt Fact is 0: enter a number between 1 and 200.",
+          "Bridge Section Geometry: The curb-to-curb width of 14.326 m is more than the bridge "
+          "width of 12.802 m: the roadway lies within the bridge.",
+          "Materials: The girder's f'ci of 48.26 MPa is above its f'c of 41.37 MPa: release "
+          "strength (f'ci) cannot exceed 28-day strength (f'c)."}},
+        {"example 4 with three tendon centroids out of their band",
+         4,
+         false,
+         [](CKordelDoc& d) {
+             for (int t = 0; t < 3; ++t) PutTendonEnds(d, t, 0.01);
+         },
+         {"Prestressing (Post-Tensioning): Tendon 1" + centroid,
+          "Prestressing (Post-Tensioning): Tendon 2" + centroid,
+          "Prestressing (Post-Tensioning): Tendon 3" + centroid}},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto design = BuiltExample(c.example);
+        if (c.metric) design->m_nUnits = kUnitsMetric;
+        c.change(*design);
+        host.ClearMessages();
+        Open(Written("several-" + std::to_string(row++) + ".kdx", UncheckedDesignFile(*design)));
+        ASSERT_NE(Doc(), nullptr);
+        std::string told = "The design breaks " + std::to_string(c.breaks.size()) +
+                           " rules; mend each in the dialog named:";
+        for (const std::string& b : c.breaks) told += "\n  " + b;
+        EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(told)});
+        // The views show the first, the line it is held by.
+        const std::string& first = c.breaks.front();
+        const std::size_t colon = first.find(": ");
+        EXPECT_EQ(Doc()->HeldBy(), "The design breaks a rule; mend it in " +
+                                       first.substr(0, colon) + ". " + first.substr(colon + 2));
+    }
+}
+
+// A file holding a number of a sign no such quantity has, in use (f'c of -6 ksi; a density and a
+// deck of -1), is no damaged file: it opens held, each rule it breaks told, its views showing
+// the first, and the dialog that takes the number mends it. (It was refused as damaged, asking
+// for an entry with no window open to take it.) US and metric.
+TEST_F(HeldDesignTest, ANumberOfTheWrongSignOpensHeldAndItsDialogMendsIt) {
+    const struct {
+        const char* what;
+        bool metric;
+        void (*change)(CKordelDoc&);
+        std::string told;  ///< the rules listed as the design opens
+        int command;
+        int field;
+        const char* mended;  ///< typed there to mend it
+    } cases[] = {
+        {"f'c of -6 ksi", false, [](CKordelDoc& d) { d.m_dBeamFc = -6; },
+         "The design breaks 2 rules; mend each in the dialog named:\n"
+         "  Materials: Beam f'c is -6 ksi: enter a number between 1 and 100 ksi.\n"
+         "  Materials: The girder's f'ci of 5 ksi is above its f'c of -6 ksi: release strength "
+         "(f'ci) cannot exceed 28-day strength (f'c).",
+         ID_INPUT_MATERIALS, IDC_MAT_BEAM_FC, "6"},
+        // -1 kcf is -16018.7 kg/m3; the range, 0.05 to 0.2 kcf, 800.935 to 3203.74 kg/m3, its
+        // ends at the field's 0.1 kg/m3 within it.
+        {"a density of -1 kcf, metric", true, [](CKordelDoc& d) { d.m_dBeamDensity = -1; },
+         "The design breaks a rule; mend it in Materials. Beam density is -16018.7 kg/m3: enter "
+         "a number between 801 and 3203.7 kg/m3.",
+         ID_INPUT_MATERIALS, IDC_MAT_BEAM_DENSITY, "2400"},
+        {"a deck of -1 in, metric", true, [](CKordelDoc& d) { d.m_dDeckThickness = -1; },
+         "The design breaks 2 rules; mend each in the dialog named:\n"
+         "  Bridge Section Geometry: Deck thickness is -25.4 mm: enter a number between 0 and "
+         "25400 mm.\n"
+         "  Bridge Section Geometry: The wearing surface of 0 mm takes the whole -25.4 mm deck: "
+         "an integral wearing surface is part of the deck, thinner than it, and the rest of the "
+         "deck acts with the girder.",
+         ID_INPUT_GEOMETRY, IDC_GEOM_DECK_THICKNESS, "203.2"},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto design = BuiltExample(1);
+        if (c.metric) design->m_nUnits = kUnitsMetric;
+        c.change(*design);
+        host.ClearMessages();
+        Open(Written("sign-" + std::to_string(row++) + ".kdx", UncheckedDesignFile(*design)));
+        ASSERT_NE(Doc(), nullptr);
+        EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(c.told)});
+        ASSERT_TRUE(Doc()->HeldBy());
+        ExpectEveryViewShows(*Doc()->HeldBy());
+
+        host.ClearMessages();
+        toolkit.QueueDialog([&c](DialogDriver& d) {
+            EXPECT_TRUE(d.Type(c.field, c.mended));
+            d.Ok();
+            EXPECT_TRUE(d.Ended()) << "OK taken";
+        });
+        ASSERT_TRUE(Choose(c.command));
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+        EXPECT_EQ(GirderRefusal(*Doc()), std::nullopt);
+    }
+}
+
 // The design buttons inside the prestressing and debonding dialogs refuse a held design with
 // its line, as the menus' design tools do, and change nothing.
 TEST_F(HeldDesignTest, TheDesignButtonsInDialogsRefuseAHeldDesign) {
@@ -562,7 +701,7 @@ TEST_F(HeldDesignTest, ANewDesignFromAHeldSeedOpensHeld) {
     ASSERT_NE(Doc(), nullptr);
     EXPECT_EQ(Doc()->GetPathName(), "");
     EXPECT_EQ(Doc()->HeldBy(), line);
-    EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(line)});
+    ExpectToldHeld();
     ExpectEveryViewShows(line);
     Mend(c, toolkit);
     ASSERT_TRUE(Choose(c.command));
@@ -606,7 +745,7 @@ TEST_F(HeldDesignTest, EachNoGirderDesignAFileCanHoldOpensHeld) {
         const std::optional<std::string> line = Doc()->HeldBy();
         ASSERT_TRUE(line) << "held";
         EXPECT_EQ(Doc()->GetPathName(), path);
-        EXPECT_EQ(Messages()[0], CKordelDoc::HeldOnOpeningMessage(*line));
+        ExpectToldHeld();
         EXPECT_EQ(line->rfind("The design breaks a rule", 0), 0u) << *line;
         ExpectEveryViewShows(*line);
         ++held;
@@ -642,8 +781,7 @@ TEST_F(HeldDesignTest, EveryFixtureDesignFileOpens) {
         ASSERT_NE(Doc(), nullptr);
         EXPECT_EQ(Doc()->GetPathName(), path) << (Messages().empty() ? "" : Messages()[0]);
         if (const std::optional<std::string> line = Doc()->HeldBy()) {
-            EXPECT_EQ(Messages(),
-                      std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(*line)});
+            ExpectToldHeld();
         }
     }
 }

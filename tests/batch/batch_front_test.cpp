@@ -580,24 +580,49 @@ TEST(BatchFront, ANameThatCannotServeIsToldWhy) {
     EXPECT_FALSE(std::filesystem::exists(temp.Path("new.kdx")));
 }
 
-// Example 3 with a span of 99,999 ft, within the bounds of a length, used to open with exit 0
-// and print numbers up to 5.5e10 (with strand development messages on standard error): a span no
-// dialog takes is refused naming it, and nothing is exported.
-TEST(BatchFront, ADesignFileWithASpanNoDialogTakesFails) {
+// A well-formed design file that breaks rules is not damaged: each rule is listed on a line of
+// its own, with the dialog that mends it in the desktop program, and nothing is written.
+// Example 3 with a span of 99,999 ft, within the bounds of a length, used to open with exit 0 and
+// print numbers up to 5.5e10 (with strand development messages on standard error); then it was
+// refused after "Unexpected file format.". Example 1 with an f'c of -6 ksi, a strength of a sign
+// no concrete has in a field in use, was refused alike, in words asking for an entry.
+TEST(BatchFront, ADesignFileThatBreaksRulesNamesEachAndItsDialog) {
+    const struct {
+        int example;
+        double* (*member)(CKordelDoc&);
+        double value;
+        const char* listed;  ///< the lines after the file's name
+    } cases[] = {
+        {3, [](CKordelDoc& d) { return &d.m_adSpanLength[1]; }, 99999,
+         "The design breaks 2 rules; mend each in the dialog named in the desktop program:\n"
+         "kordel:   Span Layout: Span 1, span length is 99999 ft: enter a number greater than 0 "
+         "and at most 1000 ft.\n"
+         "kordel:   Span Layout: Span 1: the girder of 106 ft bears 99894 ft short of the span's "
+         "right support line, more than 4999.95 ft (the span's end twentieth): it bears at its "
+         "support.\n"},
+        {1, [](CKordelDoc& d) { return &d.m_dBeamFc; }, -6,
+         "The design breaks 2 rules; mend each in the dialog named in the desktop program:\n"
+         "kordel:   Materials: Beam f'c is -6 ksi: enter a number between 1 and 100 ksi.\n"
+         "kordel:   Materials: The girder's f'ci of 5 ksi is above its f'c of -6 ksi: release "
+         "strength (f'ci) cannot exceed 28-day strength (f'c).\n"},
+    };
     TempFolder temp;
-    const std::string design = temp.Path("ex3.kdx");
-    ASSERT_EQ(Batch({"--batch", "--example", "3", "--save", design}).status, kBatchOk);
-    const auto bytes = WrittenOver(
-        platform::ReadWholeFile(design), [](CKordelDoc& doc, const auto& fields, auto& file) {
-            Poke(file, OffsetOf(fields, &doc.m_adSpanLength[1]), 99999.0);
-        });
-    platform::WriteFileAtomically(design, bytes);
-    const BatchRun r = Batch({"--batch", design, "--export", "-"});
-    EXPECT_EQ(r.status, kBatchFailed);
-    EXPECT_EQ(r.err, "kordel: " + design +
-                         ": Unexpected file format. Span 1, span length is 99999 ft: enter a "
-                         "number greater than 0 and at most 1000 ft.\n");
-    EXPECT_TRUE(r.out.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        const std::string design = temp.Path("ex" + std::to_string(c.example) + ".kdx");
+        ASSERT_EQ(
+            Batch({"--batch", "--example", std::to_string(c.example), "--save", design}).status,
+            kBatchOk);
+        platform::WriteFileAtomically(
+            design, WrittenOver(platform::ReadWholeFile(design),
+                                [&c](CKordelDoc& doc, const auto& fields, auto& file) {
+                                    Poke(file, OffsetOf(fields, c.member(doc)), c.value);
+                                }));
+        const BatchRun r = Batch({"--batch", design, "--export", "-"});
+        EXPECT_EQ(r.status, kBatchFailed);
+        EXPECT_EQ(r.err, "kordel: " + design + ": " + c.listed);
+        EXPECT_TRUE(r.out.empty());
+    }
 }
 
 // The constructor's design, nothing entered (no units, no design code, a girder of 0 ft), used

@@ -1,7 +1,8 @@
 // The designs of unsound_girders.h at the doors without a window: the design file reader, the
 // document's save and every way of the batch front (its export, its two design tools, its load
-// tables, its save) refuse each, in US and metric units, with the rule's reason, and write
-// nothing; the open design the reader was to replace stays as it was.
+// tables, its save) refuse each, in US and metric units, with the rule's reason (the batch front
+// naming the dialog that mends it in the desktop program), and write nothing; the open design the
+// reader was to replace stays as it was.
 #include "tests/document/unsound_girders.h"
 
 #include <filesystem>
@@ -52,7 +53,8 @@ TEST_F(UnsoundGirdersTest, TheReaderTheSaveAndTheBatchFrontRefuseEach) {
         EXPECT_EQ(host.Messages()[0].text, std::string("Failed to save document. ") + c.reason);
         EXPECT_FALSE(std::filesystem::exists(refused));
 
-        // The batch front, whatever it is asked to do: exit 1, the reason, nothing written.
+        // The batch front, whatever it is asked to do: exit 1, the rule and the dialog to mend
+        // it in, nothing written. The file is not damaged.
         const std::string design = temp.Path("unsound.kdx");
         platform::WriteFileAtomically(design, bytes);
         const std::string saved = temp.Path("saved.kdx");
@@ -66,8 +68,17 @@ TEST_F(UnsoundGirdersTest, TheReaderTheSaveAndTheBatchFrontRefuseEach) {
             args.insert(args.end(), door.begin(), door.end());
             std::ostringstream out, err;
             EXPECT_EQ(RunBatch(args, out, err), kBatchFailed);
-            EXPECT_EQ(err.str(),
-                      "kordel: " + design + ": Unexpected file format. " + c.reason + "\n");
+            // One rule on one line; several (the three distribution factors of 0) each on a
+            // line of its own after the line that counts them.
+            const std::string dialog = DialogOf(c.command);
+            const std::string one = "kordel: " + design +
+                                    ": The design breaks a rule; mend it in " + dialog +
+                                    " in the desktop program. " + c.reason + "\n";
+            const std::string several = "kordel: " + design +
+                                        ": The design breaks 3 rules; mend each in the dialog "
+                                        "named in the desktop program:\nkordel:   " +
+                                        dialog + ": " + c.reason + "\n";
+            EXPECT_TRUE(err.str() == one || err.str().rfind(several, 0) == 0) << err.str();
             EXPECT_TRUE(out.str().empty());
             EXPECT_FALSE(std::filesystem::exists(saved));
         }

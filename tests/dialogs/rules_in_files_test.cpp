@@ -202,7 +202,7 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dBeamFci), 6.5}},
          true,
-         "The girder's f'ci of 44.8162 MPa is above its f'c of 41.3688 MPa: release strength "
+         "The girder's f'ci of 44.82 MPa is above its f'c of 41.37 MPa: release strength "
          "(f'ci) cannot exceed 28-day strength (f'c).",
          ID_INPUT_MATERIALS,
          "Release strength (f'ci) cannot \nexceed 28-day strength (f'c).",
@@ -312,9 +312,9 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_nLanes), std::int32_t{4}}},
          true,
-         "4 design lanes do not fit the curb-to-curb width of 11.8872 m, which holds 3 lanes.",
+         "4 design lanes do not fit the curb-to-curb width of 11.887 m, which holds 3 lanes.",
          ID_INPUT_GEOMETRY,
-         "4 design lanes do not fit the curb-to-curb width of 11.8872 m, which holds 3 lanes.",
+         "4 design lanes do not fit the curb-to-curb width of 11.887 m, which holds 3 lanes.",
          IDC_GEOM_LANES},
         // Geometry keeps the girder designed among the beams (the beam spin takes it along).
         {"one girder in the bridge, girder 2 designed",
@@ -357,10 +357,10 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dBeamSpacing), 8.9995}},
          true,
-         "The cross-section does not make the bridge width of 12.8016 m: two overhangs of 0.9144 m "
+         "The cross-section does not make the bridge width of 12.802 m: two overhangs of 0.914 m "
          "and 4 beam spacings of 2.743 m make 12.801 m.",
          ID_INPUT_GEOMETRY,
-         "The cross-section does not make the bridge width of 12.8016 m: two overhangs of 0.9144 m "
+         "The cross-section does not make the bridge width of 12.802 m: two overhangs of 0.914 m "
          "and 4 beam spacings of 2.743 m make 12.801 m.",
          IDC_GEOM_BRIDGE_WIDTH},
         {"a release span of 0",
@@ -695,8 +695,8 @@ const std::vector<Contradiction>& Contradictions() {
          4,
          {{TendonPoint(0, kProfileEnd), 96.5}},
          true,
-         "Tendon 1 runs from 0 m to 29.4132 m on the 58.8264 m girder: the analysis takes a tendon "
-         "from the girder's left end (0 m) to its right end (58.8264 m).",
+         "Tendon 1 runs from 0 m to 29.413 m on the 58.826 m girder: the analysis takes a tendon "
+         "from the girder's left end (0 m) to its right end (58.826 m).",
          0,
          nullptr,
          0},
@@ -863,9 +863,9 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{FieldAt(&CKordelDoc::m_dBeamFc), 0.0}},
          true,
-         "Beam f'c is 0 MPa: enter a number between 6.8948 and 689.48 MPa.",
+         "Beam f'c is 0 MPa: enter a number between 6.9 and 689.48 MPa.",
          ID_INPUT_MATERIALS,
-         "Beam f'c: enter a number between 6.8948 and 689.48 MPa.",
+         "Beam f'c: enter a number between 6.9 and 689.48 MPa.",
          IDC_MAT_BEAM_FC},
         {"an LRFD design with the code text of the Standard Specifications",
          1,
@@ -1016,7 +1016,7 @@ const std::vector<Contradiction>& Contradictions() {
          {{FieldAt(&CKordelDoc::m_nLanes), std::int32_t{11}},
           {FieldAt(&CKordelDoc::m_dCurbToCurb), 132.0}},
          true,
-         "The curb-to-curb width of 40.2336 m is more than the bridge width of 12.8016 m: the "
+         "The curb-to-curb width of 40.234 m is more than the bridge width of 12.802 m: the "
          "roadway lies within the bridge.",
          ID_INPUT_GEOMETRY,
          nullptr,
@@ -1077,7 +1077,7 @@ const std::vector<Contradiction>& Contradictions() {
          ID_INPUT_GEOMETRY, nullptr, IDC_GEOM_END_BLOCK_WIDTH},
         {"end blocks longer than half the girder, shown in m", 1, EndBlocks(26, 50, 5), true,
          "The end block of 15.24 m with its transition of 1.524 m takes 16.764 m at each end, more "
-         "than half of the 32.3088 m girder: the end zones of the two ends do not overlap.",
+         "than half of the 32.309 m girder: the end zones of the two ends do not overlap.",
          ID_INPUT_GEOMETRY, nullptr, IDC_GEOM_END_BLOCK_LENGTH},
         {"a transfer length of 999 strand diameters",
          1,
@@ -1105,9 +1105,8 @@ const std::vector<Contradiction>& Contradictions() {
           {FieldAt(&CKordelDoc::m_nGirderLocation), std::int32_t{kGirderExterior}},
           {FieldAt(&CKordelDoc::m_dDe), 50.0}},
          false,
-         "de of 50 ft is outside 0 ft to 3 ft: it puts the curb on the girder's side off the deck; "
-         "that curb stands between the deck's edge and 3 ft (bridge width less curb to curb) in "
-         "from it.",
+         "de is 50 ft: enter a number between 0 and 3 ft, which puts the curb on the girder's "
+         "side between the deck's edge and 3 ft (bridge width less curb to curb) in from it.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DE},
@@ -1117,9 +1116,9 @@ const std::vector<Contradiction>& Contradictions() {
           {FieldAt(&CKordelDoc::m_nGirderLocation), std::int32_t{kGirderExterior}},
           {FieldAt(&CKordelDoc::m_dDe), -10.0}},
          true,
-         "de of -3.048 m is outside 0 m to 0.9144 m: it puts the curb on the girder's side past "
-         "the 0.9144 m the two curbs share; that curb stands between the deck's edge and 0.9144 m "
-         "(bridge width less curb to curb) in from it.",
+         "de is -3.048 m: enter a number between 0 and 0.914 m, which puts the curb on the "
+         "girder's side between the deck's edge and 0.914 m (bridge width less curb to curb) in "
+         "from it.",
          ID_INPUT_GEOMETRY,
          nullptr,
          IDC_GEOM_DE},
@@ -1234,10 +1233,10 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          GirderRow(3, 206, 306),
          true,
-         "Girder bar row 1 starts at 62.7888 m, beyond the end of the 32.3088 m girder: a row "
+         "Girder bar row 1 starts at 62.789 m, beyond the end of the 32.309 m girder: a row "
          "starts on the girder.",
          ID_INPUT_REBAR_LONGITUDINAL,
-         "Row 1 starts at 62.7888 m, beyond the end of the 32.3088 m girder: a row starts on the "
+         "Row 1 starts at 62.789 m, beyond the end of the 32.309 m girder: a row starts on the "
          "girder.",
          IDC_GIRDER_REBAR_GRID,
          {IDC_LONGIT_GIRDER_LAYOUT}},
@@ -1309,7 +1308,7 @@ const std::vector<Contradiction>& Contradictions() {
           {FieldAt(&CKordelDoc::m_dDiaphragmUserLocation), 106.0},
           {FieldAt(&CKordelDoc::m_dDiaphragmWeight), 5.0}},
          true,
-         "Diaphragm location is 32.3088 m: enter a number between 0 and 32.004 m.",
+         "Diaphragm location is 32.309 m: enter a number between 0 and 32.004 m.",
          ID_INPUT_LOADS,
          "Diaphragm location: enter a number between 0 and 32.004 m.",
          IDC_LOADS_DIAPHRAGM_LOCATION},
@@ -1403,8 +1402,8 @@ const std::vector<Contradiction>& Contradictions() {
          3,
          {{SpanValue(&ProjectModel::m_adSpanLength, 1), 126.0}},
          true,
-         "Span 1: the girder of 32.3088 m bears 6.4008 m short of the span's right support line, "
-         "more than 1.92024 m (the span's end twentieth): it bears at its support.",
+         "Span 1: the girder of 32.309 m bears 6.401 m short of the span's right support line, "
+         "more than 1.92 m (the span's end twentieth): it bears at its support.",
          ID_INPUT_SPAN_LAYOUT,
          nullptr,
          IDC_SPAN_GIRDER_LENGTH},

@@ -308,12 +308,11 @@ TEST(LengthRules, AGirderStandsOnBearingsWithinItsSpan) {
     EXPECT_EQ(GirderInSpanFault(1, 106, 106, -0.5, 50, 0.5, "ft")->reason,
               "Span 1: the girder of 106 ft bears 49.5 ft inside the span from its left support "
               "line, more than 5.3 ft (the span's end twentieth): it bears at its support.");
-    EXPECT_EQ(
-        GirderInSpanFault(1, 106 * 0.3048, 106 * 0.3048, -0.5 * 0.3048, 50 * 0.3048, 0.5 * 0.3048,
-                          "m")
-            ->reason,
-        "Span 1: the girder of 32.3088 m bears 15.0876 m inside the span from its left support "
-        "line, more than 1.61544 m (the span's end twentieth): it bears at its support.");
+    EXPECT_EQ(GirderInSpanFault(1, 106 * 0.3048, 106 * 0.3048, -0.5 * 0.3048, 50 * 0.3048,
+                                0.5 * 0.3048, "m")
+                  ->reason,
+              "Span 1: the girder of 32.309 m bears 15.088 m inside the span from its left support "
+              "line, more than 1.615 m (the span's end twentieth): it bears at its support.");
 }
 
 TEST_F(DesignRulesTest, TheGirderDesignedIsTheGirderOfItsSpanRow) {
@@ -345,8 +344,8 @@ TEST_F(DesignRulesTest, TheGirderDesignedIsTheGirderOfItsSpanRow) {
     p.m_dGirderLength = 136;
     p.m_dDesignSpan = 135;
     EXPECT_EQ(CurrentSpanRowFault(p, true)->reason,
-              "Girder length 41.4528 m and design span 41.148 m are not those of span 1's girder "
-              "in the span layout: 32.3088 m, on bearings 0.1524 m and 0.1524 m from its ends.");
+              "Girder length 41.453 m and design span 41.148 m are not those of span 1's girder "
+              "in the span layout: 32.309 m, on bearings 0.152 m and 0.152 m from its ends.");
 }
 
 TEST(LengthRules, BarsTemplateRowsDebondingAndTheDesignSpanKeepTheirOrder) {
@@ -364,6 +363,11 @@ TEST(LengthRules, BarsTemplateRowsDebondingAndTheDesignSpanKeepTheirOrder) {
     EXPECT_EQ(DebondedLengthFault("Group 1", 53, 0, 106, "ft")->field, 0);
     EXPECT_EQ(DebondedLengthFault("Group 1", 10, 43, 106, "ft")->field, 1);
     EXPECT_FALSE(DebondedLengthFault("Group 1", 0, 0, 0, "ft")) << "nothing debonded";
+    // A metric design's lengths, converted from the feet it holds, at 0.001 m as the strand list
+    // shows them: 53 ft of the 106 ft girder is 16.154 m, not 16.1544 m.
+    EXPECT_EQ(DebondedLengthFault("Strand group 2", 53 * 0.3048, 0, 106 * 0.3048, "m")->reason,
+              "Strand group 2: debonded 16.154 m from each end and 0 m either side of mid-length "
+              "leaves no bonded length of the 32.309 m girder; End + Mid is less than 16.154 m.");
 
     EXPECT_FALSE(DesignSpanFault(106, 105, 106, "ft"));
     EXPECT_TRUE(DesignSpanFault(106, 106, 106, "ft"));
@@ -425,7 +429,7 @@ TEST(LengthRules, StirrupZonesLieOnTheGirderInOrderASymmetricPatternByItsLeftHal
         {"the first end before the girder's left end", 6, false, 106, 0, -0.5,
          kStirrupRuleBackwards},
         {"two zones ending together: a zone of no length", 6, false, 106, 1, 1.15, -1},
-        // Half of 32.3088 m, the 106 ft girder shown in metres, with the round-off of the
+        // Half of 32.309 m, the 106 ft girder shown in metres, with the round-off of the
         // conversion of 53 ft.
         {"a metric half length reached exactly", 6, true, 32.3088, 2, 53 * 0.3048, -1},
     };
@@ -494,8 +498,10 @@ TEST(LengthRules, HandlingSupportsAnywhereTheGirderHangsBetweenThem) {
 
 TEST(LengthRules, ASupportRefusalIsOneLineAtTheFieldsPrecision) {
     // The refusal names the field, its range and the reason on one line, each length as the
-    // other rules print one: a value of six significant digits or fewer whole, as typed, so that
-    // a near miss never reads as the bound it misses; one of more digits to 0.01 ft or 0.001 m.
+    // other rules print one and as its field shows it: a length in feet of six significant
+    // digits or fewer whole, as typed, so that a near miss never reads as the bound it misses,
+    // one of more digits to 0.01 ft; a metric length, converted from the feet the design holds,
+    // to 0.001 m (9 ft is "2.743 m", as Stripping and Handling shows it, not "2.7432 m").
     struct Case {
         const char* what;
         double left, right, length;
@@ -511,12 +517,16 @@ TEST(LengthRules, ASupportRefusalIsOneLineAtTheFieldsPrecision) {
          "Lifting/Handling supports: Left 60.12 ft is outside 0 to 53.33 ft: each support lies on "
          "its own end's half of the 106.67 ft girder."},
         {"crossing, metric", 16.2561, 16.2561, 32.3088, "m",
-         "Lifting/Handling supports: Left 16.2561 m + Right 16.2561 m must be less than the girder "
-         "length of 32.3088 m: the girder hangs between its supports, each measured from its own "
+         "Lifting/Handling supports: Left 16.256 m + Right 16.256 m must be less than the girder "
+         "length of 32.309 m: the girder hangs between its supports, each measured from its own "
+         "end, and they do not meet or cross."},
+        {"crossing, metric, 9 ft on the right", 30, 9 * 0.3048, 106 * 0.3048, "m",
+         "Lifting/Handling supports: Left 30 m + Right 2.743 m must be less than the girder "
+         "length of 32.309 m: the girder hangs between its supports, each measured from its own "
          "end, and they do not meet or cross."},
         {"past mid-length, metric", 2.7432, 18.2, 32.3088, "m",
-         "Lifting/Handling supports: Right 18.2 m is outside 0 to 16.1544 m: each support lies "
-         "on its own end's half of the 32.3088 m girder."},
+         "Lifting/Handling supports: Right 18.2 m is outside 0 to 16.154 m: each support lies "
+         "on its own end's half of the 32.309 m girder."},
         {"past mid-length, a length worked out", 60, 9, 320.0 / 3, "ft",
          "Lifting/Handling supports: Left 60 ft is outside 0 to 53.33 ft: each support lies on "
          "its own end's half of the 106.67 ft girder."},
@@ -558,6 +568,17 @@ TEST(DesignRules, StrandsDebondedModifiersStrengthsDeckAndGirder) {
 
     EXPECT_FALSE(ReleaseStrengthFault(6, 6, "ksi")) << "f'ci may reach f'c";
     EXPECT_TRUE(ReleaseStrengthFault(6, 6.001, "ksi"));
+    // Strengths at the places their fields show: 6.5 ksi and 6 ksi shown in MPa (6.8948 MPa a
+    // ksi) to 0.01 MPa; a near miss with the digits that tell the two apart.
+    EXPECT_EQ(ReleaseStrengthFault(6 * 6.8948, 6.5 * 6.8948, "MPa")->reason,
+              "The girder's f'ci of 44.82 MPa is above its f'c of 41.37 MPa: release strength "
+              "(f'ci) cannot exceed 28-day strength (f'c).");
+    EXPECT_EQ(ReleaseStrengthFault(41.3688, 41.3695, "MPa")->reason,
+              "The girder's f'ci of 41.3695 MPa is above its f'c of 41.3688 MPa: release strength "
+              "(f'ci) cannot exceed 28-day strength (f'c).");
+    EXPECT_EQ(ReleaseStrengthFault(6, 6.001, "ksi")->reason,
+              "The girder's f'ci of 6.001 ksi is above its f'c of 6 ksi: release strength (f'ci) "
+              "cannot exceed 28-day strength (f'c).");
     // The moduli as entered: Eci may reach Ec, not pass it.
     EXPECT_FALSE(ReleaseModulusFault(4700, 4000, "ksi"));
     EXPECT_FALSE(ReleaseModulusFault(4700, 4700, "ksi"));
@@ -615,8 +636,8 @@ TEST(DesignRules, TheCrossSectionMakesTheBridgeWidthWithinOneLengthInEitherUnits
             << c.shortBy << " ft short, in m";
     }
     EXPECT_EQ(CrossSectionFault(5, 42.0 * m, 3.0 * m, (9.0 - 0.0005) * m, true)->reason,
-              "The cross-section does not make the bridge width of 12.8016 m: two overhangs of "
-              "0.9144 m and 4 beam spacings of 2.743 m make 12.801 m.");
+              "The cross-section does not make the bridge width of 12.802 m: two overhangs of "
+              "0.914 m and 4 beam spacings of 2.743 m make 12.801 m.");
 }
 
 TEST(DesignRules, TheEditionDecidesTheSpecificationAndItsCodeText) {
@@ -1016,22 +1037,26 @@ TEST(DeckRules, GirdersStandSideBySideUnderARoadwayWithinTheBridge) {
             << c.curbToCurb << " ft wide, web " << c.web << " in";
     }
     // One line: the field, its range and the reason, in the design's units at their decimals.
+    // One plain line: the field, its range and why, in the design's units at their decimals:
+    // a de past the curbs' room and one off the deck alike.
     EXPECT_EQ(CurbDistanceFault(-10, 3, 42, 39, 0, false)->reason,
-              "de of -10 ft is outside 0 ft to 3 ft: it puts the curb on the girder's side past "
-              "the 3 ft the two curbs share; that curb stands between the deck's edge and 3 ft "
-              "(bridge width less curb to curb) in from it.");
+              "de is -10 ft: enter a number between 0 and 3 ft, which puts the curb on the "
+              "girder's side between the deck's edge and 3 ft (bridge width less curb to curb) in "
+              "from it.");
     EXPECT_EQ(CurbDistanceFault(4, 3, 42, 36.5, 0, false)->reason,
-              "de of 4 ft is outside -2.5 ft to 3 ft: it puts the curb on the girder's side off "
-              "the deck; that curb stands between the deck's edge and 5.5 ft (bridge width less "
-              "curb to curb) in from it.");
+              "de is 4 ft: enter a number between -2.5 and 3 ft, which puts the curb on the "
+              "girder's side between the deck's edge and 5.5 ft (bridge width less curb to curb) "
+              "in from it.");
     EXPECT_EQ(CurbDistanceFault(-10, 3, 42, 39, 0, true)->reason,
-              "de of -3.048 m is outside 0 m to 0.9144 m: it puts the curb on the girder's side "
-              "past the 0.9144 m the two curbs share; that curb stands between the deck's edge and "
-              "0.9144 m (bridge width less curb to curb) in from it.");
+              "de is -3.048 m: enter a number between 0 and 0.914 m, which puts the curb on the "
+              "girder's side between the deck's edge and 0.914 m (bridge width less curb to curb) "
+              "in from it.");
+    // The curb at the edge, 2 ft less the 21.5 in web, 0.208333 ft, and 3 ft in from it,
+    // -2.791667 ft: the ends at 0.01 ft, within the 0.005 ft either end is met within.
     EXPECT_EQ(CurbDistanceFault(0.5, 2, 28, 25, 21.5, false)->reason,
-              "de of 0.5 ft is outside -2.79 ft to 0.21 ft: it puts the curb on the girder's side "
-              "off the deck; that curb stands between the deck's edge and 3 ft (bridge width less "
-              "curb to curb) in from it.");
+              "de is 0.5 ft: enter a number between -2.79 and 0.21 ft, which puts the curb on the "
+              "girder's side between the deck's edge and 3 ft (bridge width less curb to curb) in "
+              "from it.");
 
     // A V/S at most the section's area over its width, the least surface a girder dries over:
     // example 1's 3.01 in in its 767 in2, 42 in wide section, at most 18.26 in.

@@ -12,12 +12,14 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <set>
 
 #include "document/agreement_rules.h"
 #include "document/design_layout.h"
 #include "document/field_ranges.h"
 #include "document/filled_design.h"
 #include "document/girder_length_fit.h"
+#include "document/input_ranges.h"
 #include "document/pattern_totals.h"
 #include "platform/archive.h"
 #include "platform/file_io.h"
@@ -1307,6 +1309,120 @@ TEST_F(DamagedFileTest, ExampleFilesHoldingValuesNoDesignHoldsAreRefusedSayingWh
     }
 }
 
+/// `bytes`, a design file, read as the desktop program reads a design to be mended: the design,
+/// or nullptr where the file is refused (`why` then says why).
+std::unique_ptr<CKordelDoc> HeldRead(const Bytes& bytes, std::string& why) {
+    auto doc = CKordelDoc::CreateObject();
+    platform::Archive ar(bytes);
+    try {
+        design_file::ReadDesign(*doc, ar, design_file::RuleBreaks::Hold);
+    } catch (const platform::ArchiveError& e) {
+        why = e.what();
+        return nullptr;
+    }
+    return doc;
+}
+
+// A number in use of its kind's size but of a sign no such quantity has (f'c of -6 ksi, a
+// density of -1 kcf, a deck of -1 in) is a value its dialog refuses: the desktop program's read
+// holds it to be mended in that dialog, as it holds a number outside its range. (Such a file was
+// refused as damaged, in words that asked for an entry no window was there to take.) A number
+// beyond any bridge is damage either way; a strict read refuses them all.
+TEST_F(DamagedFileTest, AValueOfTheWrongSignInUseIsHeldToBeMendedInItsDialog) {
+    using Member = const void* (*)(const CKordelDoc&);
+    struct Case {
+        Member member;
+        double value;
+        const char* reason;  ///< the held design's first rule, or the refusal; "" for either
+        const char* dialog;  ///< the dialog that mends it; nullptr: refused as damaged
+    };
+    const Case cases[] = {
+        {[](const CKordelDoc& d) -> const void* { return &d.m_dBeamFc; }, -6,
+         "Beam f'c is -6 ksi: enter a number between 1 and 100 ksi.", "Materials"},
+        {[](const CKordelDoc& d) -> const void* { return &d.m_dBeamDensity; }, -1,
+         "Beam density is -1 kcf: enter a number between 0.05 and 0.2 kcf.", "Materials"},
+        {[](const CKordelDoc& d) -> const void* { return &d.m_dDeckThickness; }, -1,
+         "Deck thickness is -1 in: enter a number between 0 and 1000 in.",
+         "Bridge Section Geometry"},
+        {[](const CKordelDoc& d) -> const void* { return &d.m_aEndRows[0][kRowStraightCount]; }, -1,
+         "Level 1, straight strands at the girder end is -1: enter a whole number between 0 and "
+         "999.",
+         "Prestressing (Pretensioning)"},
+        // Beyond what a unit weight can be, of either sign; a strength beyond any.
+        {[](const CKordelDoc& d) -> const void* { return &d.m_dBeamDensity; }, -999999,
+         "Beam density is -999999 kcf: enter a number between 0.05 and 0.2 kcf.", nullptr},
+        {[](const CKordelDoc& d) -> const void* { return &d.m_dBeamFc; }, -1e300, "", nullptr},
+    };
+    frame.m_nSeedChoice = SeedSimpleSpan;
+    auto example = NewDoc();
+    ASSERT_TRUE(example->OnNewDocument());
+    const auto fields = design_file::DescribeLayout(*example, kDesignFileVersion);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.reason) + " " + std::to_string(c.value));
+        Bytes bytes = Save(*example);
+        Poke(bytes, OffsetOf(fields, c.member(*example)), c.value);
+        std::string why;
+        const auto held = HeldRead(bytes, why);
+        if (c.dialog) {
+            ASSERT_NE(held, nullptr) << why;
+            const std::vector<RuleBreak> breaks = held->RuleBreaksOf();
+            ASSERT_FALSE(breaks.empty());
+            EXPECT_EQ(breaks.front().reason, c.reason);
+            EXPECT_EQ(breaks.front().dialog, c.dialog);
+        } else {
+            EXPECT_EQ(held, nullptr) << "refused as damaged";
+            if (*c.reason) {
+                EXPECT_EQ(why, c.reason);
+            }
+        }
+        ExpectRefused(bytes, "a strict read");
+    }
+}
+
+// Every number in use of a kind that has no negative value (a dimension, a strength, a unit
+// weight, an age, a section property, a count) whose field refuses one, of each example, read as
+// -1: the design is held, the rules it breaks listed with no fault, for the desktop program to
+// mend.
+TEST_F(DamagedFileTest, EveryNumberInUseOfTheWrongSignIsHeld) {
+    int held = 0;
+    for (int example = 1; example <= 4; ++example) {
+        frame.m_nSeedChoice = example;
+        auto doc = NewDoc();
+        ASSERT_TRUE(doc->OnNewDocument());
+        const Bytes saved = Save(*doc);
+        const auto fields = design_file::DescribeLayout(*doc, kDesignFileVersion);
+        std::set<const void*> inUse;
+        for (const RangedValue& v : RangedValues(*doc, RangeScope::InUse)) {
+            if (!v.integer && !v.range.Holds(-1.0)) inUse.insert(v.member);
+        }
+        std::size_t offset = 0;
+        for (const design_file::LayoutField& f : fields) {
+            const std::size_t at = offset;
+            offset += FieldWidth(f);
+            if (!f.bounded || !f.held || f.held->min != 0 || !inUse.count(f.member)) continue;
+            if (f.type != design_file::FieldType::Float64 &&
+                f.type != design_file::FieldType::Float32)
+                continue;
+            SCOPED_TRACE("example " + std::to_string(example) + ", field at byte " +
+                         std::to_string(at));
+            Bytes bytes = saved;
+            if (f.type == design_file::FieldType::Float32) {
+                Poke(bytes, at, -1.0f);
+            } else {
+                Poke(bytes, at, -1.0);
+            }
+            std::string why;
+            const auto read = HeldRead(bytes, why);
+            ASSERT_NE(read, nullptr) << why;
+            std::vector<RuleBreak> breaks;
+            ASSERT_NO_THROW(breaks = read->RuleBreaksOf());
+            EXPECT_FALSE(breaks.empty());
+            ++held;
+        }
+    }
+    EXPECT_GT(held, 100);
+}
+
 /// Example designs whose saved files hold values that are each within their own range but
 /// contradict one another: opening one is refused with the standard text and the reason of
 /// the rule between fields that a dialog's OK applies too; a design open when such a file is
@@ -1344,7 +1460,7 @@ TEST_F(DamagedFileTest, ExampleFilesWhoseValuesContradictEachOtherAreRefusedWith
         {SeedSpliced,
          {{[](CKordelDoc& d) { return &d.m_adSegments[0][kSegmentLength]; }, 10}},
          "Sum of segment lengths and closure pours must equal overall girder length: they sum to "
-         "42.672 m and the girder is 58.8264 m long.",
+         "42.672 m and the girder is 58.826 m long.",
          true},
         {SeedContinuous,
          {{[](CKordelDoc& d) { return &d.m_adSpanGirderLength[1]; }, 600}},
@@ -1527,7 +1643,7 @@ TEST_F(DesignFileTest, DesignThatTheFileCannotCarryIsNotSaved) {
          "Failed to save document. Specification edition is 7, outside 0 to 4."},
         {"f'c NaN", [](CKordelDoc& d) { d.m_dBeamFc = std::nan(""); },
          // The filled design is metric: a number in use is refused as its dialog shows it.
-         "Failed to save document. Beam f'c is not a number: enter a number between 6.8948 "
+         "Failed to save document. Beam f'c is not a number: enter a number between 6.9 "
          "and 689.48 MPa."},
         {"span 1e300 ft", [](CKordelDoc& d) { d.m_adSpanLength[2] = 1e300; },
          "Failed to save document. Span 2, span length is 3.048e+299 m: enter a number greater "

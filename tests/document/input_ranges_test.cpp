@@ -164,7 +164,7 @@ TEST_F(InputRangesTest, ANumberNoDialogTakesIsRefusedNamingItInAFileAndInASave) 
         // An uplift takes off no more than the girder's own weight, 767 in2 at 0.15 kcf.
         {SeedSimpleSpan,
          [](const CKordelDoc& d) -> const void* { return &d.m_dOtherNonCompositeLoad; }, -20,
-         "Other uniform dead load is -20 klf: enter a number between -0.798958 and 20 klf."},
+         "Other uniform dead load is -20 klf: enter a number between -0.798 and 20 klf."},
         // A level at the drape point lies within the section, 72 in (1.8288 m) high.
         {SeedSimpleSpan,
          [](const CKordelDoc& d) -> const void* { return &d.m_aDrapeRows[0][kRowDrapedElevation]; },

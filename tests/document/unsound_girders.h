@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "document/kordel_doc.h"
@@ -95,6 +96,21 @@ inline void EndBlocksOnPropertiesAlone(CKordelDoc& d, double lengthFt) {
 inline void SpecifyDistributionFactors(CKordelDoc& d, double g) {
     d.m_nDistFactorMode = kValueSpecified;
     d.m_dUserDfMoment = d.m_dUserDfShear = d.m_dUserDfFatigue = g;
+}
+
+/// The dialog of the input command of a row below, as the menus name it.
+inline std::string DialogOf(int command) {
+    switch (command) {
+        case ID_INPUT_PRETENSIONING:
+            return "Prestressing (Pretensioning)";
+        case ID_INPUT_POST_TENSIONING:
+            return "Prestressing (Post-Tensioning)";
+        case ID_INPUT_LOADS:
+            return "Loads";
+        case ID_INPUT_GEOMETRY:
+            return "Bridge Section Geometry";
+    }
+    return "";
 }
 
 struct UnsoundGirder {

@@ -79,31 +79,73 @@ TEST(DeclaredFieldTest, AValueHeldIsPrintedBeyondTheBoundPrinted) {
     }
 }
 
-// A rule's refusal prints a value as its field does: a value of six significant digits or fewer
-// whole (as typed, or converted as a metric field shows it), a value worked out to its unit's
-// decimals, never a value that is not 0 as 0.
-TEST(DeclaredFieldTest, ARuleRefusalPrintsAValueAsItsFieldDoes) {
+// A refusal prints a value as its field does: a value worked out to its unit's decimals, a value
+// in the unit it is held in of six significant digits or fewer whole (as typed), a value
+// converted to the unit shown at the unit's decimals (the digits past them no one typed), never a
+// value that is not 0 as 0.
+TEST(DeclaredFieldTest, ARefusalPrintsAValueAsItsFieldDoes) {
     const struct {
         double value;
         int decimals;
+        bool converted;
         const char* printed;
     } cases[] = {
-        {35.333333333333336, 2, "35.33"},  // worked out: to the decimals of feet
-        {106.001, 2, "106.001"},           // typed: whole, not the 106 it is refused beside
-        {106 * 0.3048, 3, "32.3088"},      // converted, as the metric field shows it
-        {1.2916666666666667, 2, "1.29"},
-        {-2.5, 2, "-2.5"},
-        {-0.0000001, 2, "-1e-07"},  // not 0
-        {-1e-300 * 0, 2, "0"},      // a zero keeps no sign
-        {0.19634954084936207, 4, "0.1963"},
-        {4.162314256e-07, FieldUnit::kSignificant, "4.16231e-07"},
+        {35.333333333333336, 2, false, "35.33"},  // worked out: to the decimals of feet
+        {106.001, 2, false, "106.001"},           // typed: whole, not the 106 it is refused beside
+        {106 * 0.3048, 3, true, "32.309"},        // 106 ft converted, as the metric field shows it
+        {9 * 0.3048, 3, true, "2.743"},           // not "2.7432"
+        {53 * 0.3048, 3, true, "16.154"},         // not "16.1544"
+        {1.2916666666666667, 2, false, "1.29"},
+        {-2.5, 2, false, "-2.5"},
+        {-0.0000001, 2, false, "-1e-07"},  // not 0
+        {-0.0000001, 3, true, "-1e-07"},
+        {-1e-300 * 0, 2, false, "0"},  // a zero keeps no sign
+        {0.19634954084936207, 4, false, "0.1963"},
+        {4.162314256e-07, FieldUnit::kSignificant, true, "4.16231e-07"},
     };
-    for (const auto& c : cases) EXPECT_EQ(PrintedNumber(c.value, c.decimals), c.printed) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(PrintedNumber(c.value, c.decimals, c.converted), c.printed) << c.value;
     const FieldUnit feet{"ft", "m", &FeetMetres, 2, 3};
     EXPECT_EQ(feet.Printed(35.333333333333336, false), "35.33");
-    // 35.3333 ft is 10.7696 m to the last digit; 1 / 7 ft is 0.0435429 m.
-    EXPECT_EQ(feet.Printed(35.333333333333336, true), "10.7696");
+    // 35.3333 ft is 10.7696 m; 1 / 7 ft is 0.0435429 m.
+    EXPECT_EQ(feet.Printed(35.333333333333336, true), "10.77");
     EXPECT_EQ(feet.Printed(1.0 / 7.0, true), "0.044");
+}
+
+// A range's ends print at the places of the field's unit where six digits give more, rounded into
+// the range, so that no value named is one the field refuses: an uplift of at most the girder's
+// weight, 0.798958 klf, reads "-0.798", not "-0.799" (refused) nor "-0.798958"; 48 ft in metres,
+// 14.6304, "less than 14.63"; 1 ksi, 6.8948 MPa, "6.9". Ends of fewer places, and a field of
+// significant digits, print as before; a range narrower than the places keeps its digits.
+TEST(DeclaredFieldTest, ARangesEndsPrintAtTheFieldsPlacesRoundedIntoTheRange) {
+    const FieldUnit klf{"klf", "kN/m", nullptr, 3, 3};
+    const DeclaredField uplift{"Other uniform dead load", klf, Between(-0.798958, 20)};
+    EXPECT_EQ(HeldValueRefusal(uplift, uplift.name, -20, false),
+              "Other uniform dead load is -20 klf: enter a number between -0.798 and 20 klf.");
+    EXPECT_EQ(FieldRefusal(uplift, uplift.name, false),
+              "Other uniform dead load: enter a number between -0.798 and 20 klf.");
+    // Beside its end: the value held keeps the digits that show it beyond.
+    EXPECT_EQ(HeldValueRefusal(uplift, uplift.name, -0.79896, false),
+              "Other uniform dead load is -0.79896 klf: enter a number between -0.798 and 20 "
+              "klf.");
+
+    const DeclaredField debond{
+        "Debonded length at the end", {"ft", "m", &FeetMetres, 2, 3}, {0, 48, false, true}};
+    EXPECT_EQ(FieldRefusal(debond, debond.name, true),
+              "Debonded length at the end: enter a number at least 0 and less than 14.63 m.");
+    EXPECT_EQ(HeldValueRefusal(debond, debond.name, 53, true),
+              "Debonded length at the end is 16.154 m: enter a number at least 0 and less than "
+              "14.63 m.");
+    // A typed field's refusal alike, and a plain-number refusal.
+    EXPECT_EQ(RangeRefusal("f'c", Between(6.8948, 689.48), "MPa", false, 2),
+              "f'c: enter a number between 6.9 and 689.48 MPa.");
+    EXPECT_EQ(PlainNumberRefusal("f'c", Between(6.8948, 689.48), "MPa", 2),
+              "f'c: enter a plain number (digits with at most one point) between 6.9 and 689.48 "
+              "MPa.");
+    EXPECT_EQ(RangeRefusal("f'c", Between(6.8948, 689.48), "MPa"),
+              "f'c: enter a number between 6.8948 and 689.48 MPa.");
+    EXPECT_EQ(RangeRefusal("gap", Above(0, 0.004), "ft", false, 2),
+              "gap: enter a number greater than 0 and at most 0.004 ft.");
 }
 
 }  // namespace

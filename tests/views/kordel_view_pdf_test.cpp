@@ -8,10 +8,15 @@
 #include <filesystem>
 #include <string>
 
+#include "drawing/drawing_style.h"
+#include "drawing/sheet_elements.h"
 #include "platform/draw/pdf_print.h"
+#include "platform/draw/render.h"
+#include "platform/ui/recording_dc.h"
 #include "tests/test_support.h"
 #include "tests/views/pdf_test_support.h"
 #include "views/kordel_view.h"
+#include "views/sheet_page1.h"
 
 namespace kordel {
 namespace {
@@ -142,6 +147,44 @@ TEST_F(KordelViewPdfTest, OnA4EverySheetFitsThePage) {
     EXPECT_GT(words, 200);
     // The program line under the frame of the last sheet is there whole.
     EXPECT_NE(PageText(pdf, 3).find("version 4.62"), std::string::npos);
+}
+
+// Every line of the input column, label and value with its unit, ends clear of the drawings
+// beside it (their frames from 2.50 in), measured in the sheet's font as cairo lays it out on the
+// screen and on paper alike: of every example in both units. The metric density printed
+// "2402.810 kg/m3" to within 0.02 in of the frame, and a screen whose glyphs ran a little wider
+// cut its unit.
+TEST_F(KordelViewPdfTest, TheInputColumnEndsClearOfTheDrawings) {
+    constexpr int kDrawingsLeft = 250;  // the frames' left edge, 0.01 in
+    constexpr int kClearance = 5;       // 0.05 in
+    const std::unique_ptr<platform::ui::DC> measure =
+        platform::draw::CreateScreenMeasureDC({1280, 1024});
+    ASSERT_NE(measure, nullptr);
+    measure->SetMapMode(platform::ui::MapMode::LoEnglish);
+    measure->SelectFont(drawing::kLargeFont);
+    for (int n = 1; n <= 4; ++n) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE("example " + std::to_string(n) + (units == kUnitsUS ? " US" : " metric"));
+            const auto doc = test::Example(n, units);
+            double factors[kUnitSlotCount] = {};
+            std::string labels[kUnitSlotCount];
+            FillUnitTable(doc->m_nUnits, factors, labels);
+            platform::ui::RecordingDC dc(100.0, false, platform::ui::Size{850, 1400});
+            dc.SetMapMode(platform::ui::MapMode::LoEnglish);
+            dc.SelectFont(drawing::kLargeFont);
+            SheetDrawing sheet(*doc, factors, labels);
+            sheet.h = MeasureLineHeight(dc);
+            DrawInputColumn(dc, sheet, 0);
+            int lines = 0;
+            // At 100 px/in a logical unit is a pixel: the text starts at its x.
+            for (const auto& op : dc.OpsOf(platform::ui::RecordingDC::OpKind::Text)) {
+                const double end = op.points[0].x + measure->GetTextExtent(op.text).cx;
+                EXPECT_LE(end, kDrawingsLeft - kClearance) << op.text;
+                ++lines;
+            }
+            EXPECT_GT(lines, 40);
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/ui/print.h"
 #include "tests/app/desktop_test_support.h"
 #include "views/compliance_view.h"
+#include "views/line_array_view.h"
 
 namespace platform::ui {
 inline void PrintTo(const Point& p, std::ostream* os) {
@@ -397,6 +399,48 @@ TEST_F(TextViewTest, TheTextReportFontSettingSizesTheScreenFontOnly) {
     // Paper stays in 8 points.
     for (const auto& op : Print(*view)->Page(0).OpsOf(platform::ui::RecordingDC::OpKind::Text))
         EXPECT_DOUBLE_EQ(op.fontSize, 11.0) << op.text;
+}
+
+// A design held shows the line it is held by in both text views: folded within a sheet's width
+// (7.50 in: 89 characters of 0.6 x 14 units in the 10-point font), every character kept, the
+// scroll reaching the widest part; printed, every part on the page.
+TEST_F(TextViewTest, AHeldDesignsLineFoldsWithinASheetOnTheScreenAndOnPaper) {
+    for (int command : {ID_RESULTS_TEXT_LONG, ID_RESULTS_CODE_COMPLIANCE}) {
+        SCOPED_TRACE(command);
+        auto* view = Open<CLineArrayView>(command);
+        ASSERT_NE(view, nullptr);
+        Doc()->m_dBeamFci = Doc()->m_dBeamFc + 1;  // ksi: f'ci above f'c
+        Doc()->AnalyseOrHold(CKordelDoc::RulesAsked::Always);
+        app->UpdateAllViews();
+        const std::optional<std::string> line = Doc()->HeldBy();
+        ASSERT_TRUE(line);
+        ASSERT_GT(line->size(), 150u);
+
+        const std::vector<std::string> shown = Lines(*PeerOf(*view).PaintNow());
+        ASSERT_GT(shown.size(), 1u) << "folded";
+        std::string joined;
+        std::size_t widest = 0;
+        for (const std::string& part : shown) {
+            EXPECT_LE(part.size(), 89u) << part;
+            widest = std::max(widest, part.size());
+            joined += (joined.empty() ? "" : " ") + part;
+        }
+        EXPECT_EQ(joined, *line);
+        // The widest part, 0.6 x 14 units a character, at 0.96 px a unit.
+        EXPECT_GE(PeerOf(*view).ScrollTotal().cx, static_cast<int>(widest * 0.6 * 14 * 0.96));
+
+        std::vector<std::string> expected = PrintedHeader(1, 1);
+        expected.insert(expected.end(), shown.begin(), shown.end());
+        EXPECT_EQ(Lines(Print(*view)->Page(0)), expected);
+
+        // Mended, the view shows the design's lines again.
+        Doc()->m_dBeamFci = Doc()->m_dBeamFc - 1;
+        Doc()->AnalyseOrHold(CKordelDoc::RulesAsked::Always);
+        app->UpdateAllViews();
+        EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+        EXPECT_GT(Lines(*PeerOf(*view).PaintNow()).size(), shown.size());
+        app->Frames().back()->OnClose();
+    }
 }
 
 // ---- The code-compliance view ---------------------------------------------------------------

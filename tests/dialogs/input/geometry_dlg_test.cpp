@@ -111,13 +111,13 @@ TEST_F(GeometryDlgTest, DeFollowsTheCurbTheWidthsPlaceAndOkHoldsItThere) {
     };
     const Case cases[] = {
         {false, "1.5", "36", "0", "2.5", "-0.5", "-10",
-         "de of -10 ft is outside -3.5 ft to 2.5 ft: it puts the curb on the girder's side past "
-         "the 6 ft the two curbs share; that curb stands between the deck's edge and 6 ft (bridge "
-         "width less curb to curb) in from it."},
+         "de is -10 ft: enter a number between -3.5 and 2.5 ft, which puts the curb on the "
+         "girder's side between the deck's edge and 6 ft (bridge width less curb to curb) in from "
+         "it."},
         {true, "0.4572", "10.9728", "0", "0.762", "-0.1524", "-3.048",
-         "de of -3.048 m is outside -1.0668 m to 0.762 m: it puts the curb on the girder's side "
-         "past the 1.8288 m the two curbs share; that curb stands between the deck's edge and "
-         "1.8288 m (bridge width less curb to curb) in from it."},
+         "de is -3.048 m: enter a number between -1.067 and 0.762 m, which puts the curb on the "
+         "girder's side between the deck's edge and 1.829 m (bridge width less curb to curb) in "
+         "from it."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.metric ? "metric" : "US");

@@ -412,6 +412,10 @@ TEST_F(LoadsDlgTest, OkRefusesANegativeMultiplierAndANoDeflectionLimitAndChanges
          [](DialogDriver& d) { d.Click(IDC_LOADS_V1_DLA_SPECIFY); }},
         {"a negative pedestrian load", IDC_LOADS_PEDESTRIAN, "-0.1",
          "Pedestrian load: enter a number between 0 and 20 klf."},
+        // An uplift takes off no more than the girder's own weight, 0.798958 klf: the bound at the
+        // field's 0.001 klf, within the range (-0.799 is refused).
+        {"an uplift beyond the girder's weight", IDC_LOADS_OTHER_NONCOMPOSITE, "-20",
+         "Other uniform dead load: enter a number between -0.798 and 20 klf."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_LOADS, c);
     // The design's vehicle through its Properties...: a minimum spacing above the maximum.

@@ -194,7 +194,7 @@ TEST_F(MaterialsDlgTest, OkRefusesANumberOutsideItsFieldsRangeAndChangesNothing)
 
     Doc()->m_nUnits = kUnitsMetric;
     ExpectRefused(ID_INPUT_MATERIALS, {"metric f'c, range in MPa", IDC_MAT_BEAM_FC, "-30",
-                                       "Beam f'c: enter a number between 6.8948 and 689.48 MPa."});
+                                       "Beam f'c: enter a number between 6.9 and 689.48 MPa."});
 }
 
 // Every strand the lists offer, for pretensioning and for the tendons, is one the rule of a

@@ -385,8 +385,8 @@ TEST_F(SpanLayoutDlgTest, OkRefusesAGirderThatDoesNotStandWithinItsSpan) {
     ExpectRefused(
         ID_INPUT_SPAN_LAYOUT,
         {"a left pad offset of 15.24 m", IDC_SPAN_PAD_LEFT, "15.24",
-         "Span 1: the girder of 32.3088 m bears 15.0876 m inside the span from its left support "
-         "line, more than 1.61544 m (the span's end twentieth): it bears at its support."});
+         "Span 1: the girder of 32.309 m bears 15.088 m inside the span from its left support "
+         "line, more than 1.615 m (the span's end twentieth): it bears at its support."});
     Doc()->m_nUnits = kUnitsUS;
     // A span or bearings changed under a girder that no longer fits: the girder length is the
     // field to mend.
@@ -436,8 +436,8 @@ TEST_F(SpanLayoutDlgTest, OkRefusesAGirderThatDoesNotStandWithinItsSpan) {
     ExpectRefused(
         ID_INPUT_SPAN_LAYOUT,
         {"a metric girder too long", IDC_SPAN_GIRDER_LENGTH, "40",
-         "Span 1: the girder of 40 m bears 7.3864 m beyond the span's right support line: with its "
-         "offset and bearings it is at most 32.6136 m long in a span of 32.3088 m."});
+         "Span 1: the girder of 40 m bears 7.386 m beyond the span's right support line: with its "
+         "offset and bearings it is at most 32.614 m long in a span of 32.309 m."});
 }
 
 }  // namespace

@@ -291,7 +291,7 @@ TEST_F(TruckPropDlgTest, AMinimumSpacingAboveItsMaximumAndATandemWithNoSpacingAr
          "0).",
          IDC_TANDEM_SPACING, " 1- 2"},
         {"metric, in metres", kUnitsMetric, [](DialogDriver& d) { d.Type(IDC_MIN_SPACING, "9"); },
-         "The minimum spacing of axles 1-2, 9 m, is above its maximum, 4.2672 m.", IDC_MIN_SPACING,
+         "The minimum spacing of axles 1-2, 9 m, is above its maximum, 4.267 m.", IDC_MIN_SPACING,
          " 1- 2"},
     };
     for (const Case& c : cases) {

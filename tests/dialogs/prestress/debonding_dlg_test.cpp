@@ -134,7 +134,7 @@ TEST_F(DebondingDlgTest, ADebondedLengthIsRangedByTheGirderAndTheGroupKept) {
     Doc()->m_nUnits = kUnitsMetric;
     ExpectRefused(ID_INPUT_DEBONDING,
                   {"a metric length past mid-length", IDC_DEBOND_END, "20",
-                   "Debonded length at the end: enter a number at least 0 and less than 14.6304 "
+                   "Debonded length at the end: enter a number at least 0 and less than 14.63 "
                    "m."});
     Doc()->m_nUnits = kUnitsUS;
     // Choosing another group with the entry refused stays on the group shown.

@@ -1099,6 +1099,22 @@ TEST_F(LoadTablesTest, RequestsThatCannotBeGeneratedAreRefusedBeforeAnyDesign) {
         {"strength only", 90, 140, 4, 0.6, nullptr, {false, true}},
     };
     auto doc = Example1();
+    // A 15 in pad under a girder 107 ft long on its 105 ft span, each end 12 in past its bearing,
+    // which the design takes: the tables' girders reach 6 in past theirs, whatever the spacing,
+    // slab or span, so the refusal names the pad and the dialog that mends it.
+    {
+        SCOPED_TRACE("a pad longer than the tables' girder ends hold");
+        auto padded = Example1();
+        padded->m_dGirderLength = padded->m_dReleaseSpan = 107;
+        padded->m_dBearingPadLength = 15;
+        ASSERT_EQ(padded->RuleBreakOf(), std::nullopt);
+        EXPECT_EQ(LoadTableRequestError(*padded, DefaultRequest()),
+                  "Bearing pad length of 15 in is more than 12 in: a pad centred on its bearing "
+                  "lies under the girder, which reaches 6 in past its right bearing. Enter a "
+                  "shorter bearing pad length in Bridge Section Geometry.");
+        padded->m_dBearingPadLength = 12;
+        EXPECT_EQ(LoadTableRequestError(*padded, DefaultRequest()), "");
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         doc->m_nReleaseCompressionLimit = kCompressionSpecified;
