@@ -451,6 +451,16 @@ TEST_F(HandlingExamplesTest, Example4ShippedOnBunksFarInCracksAtTheBunks) {
     }
 }
 
+/// The strength rows of a handling check [station][ImpactDirection].
+using HandlingRowField = double (HandlingStrengthArrays::*)[kStationCount][kImpactDirectionCount];
+constexpr HandlingRowField kHandlingRowFields[] = {
+    &HandlingStrengthArrays::m_adAps,       &HandlingStrengthArrays::m_adDp,
+    &HandlingStrengthArrays::m_adC,         &HandlingStrengthArrays::m_adFps,
+    &HandlingStrengthArrays::m_adMoment,    &HandlingStrengthArrays::m_adMu,
+    &HandlingStrengthArrays::m_adPhiMn,     &HandlingStrengthArrays::m_adMr,
+    &HandlingStrengthArrays::m_adMcr,       &HandlingStrengthArrays::m_adPhi,
+    &HandlingStrengthArrays::m_adMrMcrRatio};
+
 // A truck support and a lifting point 0 ft from one end of a girder whose length is not exact in
 // binary, the others 10 ft and 6 ft from the other end: example 2 on a girder of 97.80 ft over its
 // span of 95 ft (end distance 1.4 ft), and example 4, spliced, of segments 63.1 + 2 + 63.1 + 2 +
@@ -469,14 +479,6 @@ TEST_F(HandlingExamplesTest, ASupportAtEitherGirderEndGivesTheRowsOfItsMirror) {
         double segment;  // length of each of three segments, ft; 0: one piece
     };
     const Girder girders[] = {{2, 97.8, 95.0, 0.0}, {4, 193.3, 192.3, 63.1}};
-    using Field = double(HandlingStrengthArrays::*)[kStationCount][kImpactDirectionCount];
-    const Field fields[] = {
-        &HandlingStrengthArrays::m_adAps,       &HandlingStrengthArrays::m_adDp,
-        &HandlingStrengthArrays::m_adC,         &HandlingStrengthArrays::m_adFps,
-        &HandlingStrengthArrays::m_adMoment,    &HandlingStrengthArrays::m_adMu,
-        &HandlingStrengthArrays::m_adPhiMn,     &HandlingStrengthArrays::m_adMr,
-        &HandlingStrengthArrays::m_adMcr,       &HandlingStrengthArrays::m_adPhi,
-        &HandlingStrengthArrays::m_adMrMcrRatio};
     for (const int units : {kUnitsUS, kUnitsMetric}) {
         for (const Girder& g : girders) {
             SCOPED_TRACE(testing::Message() << "example " << g.example << ", units " << units);
@@ -529,7 +531,7 @@ TEST_F(HandlingExamplesTest, ASupportAtEitherGirderEndGivesTheRowsOfItsMirror) {
                     EXPECT_EQ(L.m_adMr[l][dir], 0.0);
                     EXPECT_EQ(R.m_adAps[r][dir], 0.0);
                     EXPECT_EQ(R.m_adMr[r][dir], 0.0);
-                    for (const Field f : fields) {
+                    for (const HandlingRowField f : kHandlingRowFields) {
                         EXPECT_NEAR((R.*f)[r][dir], (L.*f)[l][dir],
                                     1e-9 * std::max(1.0, std::fabs((L.*f)[l][dir])));
                     }
