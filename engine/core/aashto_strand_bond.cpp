@@ -1,6 +1,7 @@
 #include "engine/core/aashto_strand_bond.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "document/results_stations.h"
 
@@ -108,21 +109,18 @@ std::optional<double> BondedStrandFraction(double x, double Lg, double Lt, doubl
 }
 
 std::optional<double> SegmentedStrandFraction(double x, std::span<const double[2]> segments,
-                                              double length) {
-    // Before the girder's left end (beyond the position tolerance), or no position.
-    if (!(x >= -kPositionTolerance)) return std::nullopt;
-    x = std::max(x, 0.0);
+                                              double G, double length) {
+    const std::optional<double> on = PositionOnGirder(x, G);
+    if (!on) return std::nullopt;
+    x = *on;
     length = std::max(length, 0.0);
     double a = 0.0;  // running length from the left girder end, ft
-    // A position matches a segment's or closure's end within the position tolerance: the girder's
-    // right end, a sum of segments and closures, may come out a last bit short of the station
-    // placed there.
-    for (const auto& segment : segments) {
-        const double segmentLength = segment[kSegmentLength];
-        a += segmentLength;
-        if (!PositionBeyond(x, a))
-            return ZoneFraction(std::min(x, a), a - segmentLength, a, length);
-        a += segment[kSegmentClosure];
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        const double start = a;
+        // The last segment ends at the girder's right end; no row reaches past it.
+        a = k + 1 == segments.size() ? G : std::min(a + segments[k][kSegmentLength], G);
+        if (!PositionBeyond(x, a)) return ZoneFraction(std::min(x, a), start, a, length);
+        a = std::min(a + segments[k][kSegmentClosure], G);
         if (!PositionBeyond(x, a)) return kClosurePourFraction;
     }
     return std::nullopt;

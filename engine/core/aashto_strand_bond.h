@@ -79,17 +79,20 @@ inline constexpr double kClosurePourFraction = 1e-6;
 // (prestress force varying linearly over the transfer length of 50 db)
 std::optional<double> BondedStrandFraction(double x, double Lg, double Lt, double dE, double dM);
 
-/// Bonded fraction at `x` ft from the left end of a girder of several segments, the same for every
-/// strand group: walking the segments from the left end, in the segment that holds x (start s,
-/// end a) the strands build up over `length` ft from both segment ends (the smaller of
+/// Bonded fraction at `x` ft from the left end of a girder `G` ft long of several segments, the
+/// same for every strand group: walking the segments from the left end, in the segment that holds
+/// x (start s, end a) the strands build up over `length` ft from both segment ends (the smaller of
 /// (x - s) / length, (a - x) / length and 1): the transfer length for the force they anchor, the
 /// development length for the stress they develop. Inside the closure pour after a segment it is
 /// kClosurePourFraction. `segments` are the rows (length ft, closure ft) of the segments in order.
-/// A position before the girder's left end, or past a segment's or closure's end, by no more than
-/// kPositionTolerance is at that end. nullopt when x lies before the girder or beyond the last
-/// segment and its closure (beyond the tolerance), or is no number.
+/// The segments' outer ends are the girder's ends: the last segment ends at G, whatever the
+/// lengths before it leave it (they sum to G within the rule's tolerance, a last bit short of or
+/// past it), its closure row unused, and no segment or closure runs past G; so every position on
+/// the girder lies in a segment or a closure, and the girder's ends develop nothing. A position
+/// past a girder end, or a segment's or closure's end, by no more than kPositionTolerance is at
+/// that end (PositionOnGirder). nullopt when x lies off the girder, or there are no segments.
 // AASHTO LRFD 6th ed. Art. 5.11.4.1; AASHTO Standard Specifications 17th ed. Art. 9.20.2.4
 std::optional<double> SegmentedStrandFraction(double x, std::span<const double[2]> segments,
-                                              double length);
+                                              double G, double length);
 
 }  // namespace kordel

@@ -162,7 +162,7 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
 
     double F = 0.0;  // developed fraction; carried over where a position has none
     bool fpsZeroShown = false;
-    bool offSegmentsShown = false;
+    bool offGirderShown = false;
     for (int i = 0; i < kStationCount; ++i) {
         const double x = m_adStationX[i] + m_dEndDistance;  // ft from the left girder end
         double Aps = 0.0;                                   // in2
@@ -170,21 +170,17 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
 
         if (segmented) {
             // Each segment end is a bond start or end over the development length; a closure
-            // pour carries practically nothing.
-            const std::optional<double> f = SegmentedStrandFraction(x, segments, ld);
+            // pour carries practically nothing. The segments run from one girder end to the
+            // other: only a section off the girder has no fraction.
+            const std::optional<double> f = SegmentedStrandFraction(x, segments, G, ld);
             if (f) {
                 F = *f;
-            } else if (!offSegmentsShown) {
-                double end = 0.0;  // ft, where the last segment or closure pour ends
-                for (const auto& segment : segments)
-                    end += segment[kSegmentLength] + segment[kSegmentClosure];
+            } else if (!offGirderShown) {
                 ShowDevelopmentMessage(
                     "The section " + units.Length(x) +
-                    " from the left girder end lies outside the girder segments, which with "
-                    "their closure pours run from 0 to " +
-                    units.Length(end) +
-                    ": the strands there are taken as developed as at the section before.");
-                offSegmentsShown = true;
+                    " from the left girder end lies off the girder, which is " + units.Length(G) +
+                    " long: the strands there are taken as developed as at the section before.");
+                offGirderShown = true;
             }
         } else {
             for (int c = 0; c < classes.count; ++c) {

@@ -115,11 +115,13 @@ void CKordelDoc::ComputeStrandForceReduction() {
 
         double segmentFraction = 0.0;
         if (segmented) {
-            const std::optional<double> f = SegmentedStrandFraction(x, segments, Lt);
+            // The segments run from one girder end to the other: only a station off the girder
+            // has no fraction.
+            const std::optional<double> f = SegmentedStrandFraction(x, segments, Lg, Lt);
             if (!f) {
                 messages.Show(
-                    "Error in strand force reduction routine. A station lies outside the girder "
-                    "segments; the strands are taken as carrying no force there.");
+                    "Error in strand force reduction routine. A station lies off the girder; the "
+                    "strands are taken as carrying no force there.");
             }
             segmentFraction = f.value_or(0.0);
         } else {

@@ -451,6 +451,16 @@ TEST_F(HandlingExamplesTest, Example4ShippedOnBunksFarInCracksAtTheBunks) {
     }
 }
 
+/// The strength rows of a handling check [station][ImpactDirection].
+using HandlingRowField = double (HandlingStrengthArrays::*)[kStationCount][kImpactDirectionCount];
+constexpr HandlingRowField kHandlingRowFields[] = {
+    &HandlingStrengthArrays::m_adAps,       &HandlingStrengthArrays::m_adDp,
+    &HandlingStrengthArrays::m_adC,         &HandlingStrengthArrays::m_adFps,
+    &HandlingStrengthArrays::m_adMoment,    &HandlingStrengthArrays::m_adMu,
+    &HandlingStrengthArrays::m_adPhiMn,     &HandlingStrengthArrays::m_adMr,
+    &HandlingStrengthArrays::m_adMcr,       &HandlingStrengthArrays::m_adPhi,
+    &HandlingStrengthArrays::m_adMrMcrRatio};
+
 // A truck support and a lifting point 0 ft from one end of a girder whose length is not exact in
 // binary, the others 10 ft and 6 ft from the other end: example 2 on a girder of 97.80 ft over its
 // span of 95 ft (end distance 1.4 ft), and example 4, spliced, of segments 63.1 + 2 + 63.1 + 2 +
@@ -469,14 +479,6 @@ TEST_F(HandlingExamplesTest, ASupportAtEitherGirderEndGivesTheRowsOfItsMirror) {
         double segment;  // length of each of three segments, ft; 0: one piece
     };
     const Girder girders[] = {{2, 97.8, 95.0, 0.0}, {4, 193.3, 192.3, 63.1}};
-    using Field = double(HandlingStrengthArrays::*)[kStationCount][kImpactDirectionCount];
-    const Field fields[] = {
-        &HandlingStrengthArrays::m_adAps,       &HandlingStrengthArrays::m_adDp,
-        &HandlingStrengthArrays::m_adC,         &HandlingStrengthArrays::m_adFps,
-        &HandlingStrengthArrays::m_adMoment,    &HandlingStrengthArrays::m_adMu,
-        &HandlingStrengthArrays::m_adPhiMn,     &HandlingStrengthArrays::m_adMr,
-        &HandlingStrengthArrays::m_adMcr,       &HandlingStrengthArrays::m_adPhi,
-        &HandlingStrengthArrays::m_adMrMcrRatio};
     for (const int units : {kUnitsUS, kUnitsMetric}) {
         for (const Girder& g : girders) {
             SCOPED_TRACE(testing::Message() << "example " << g.example << ", units " << units);
@@ -529,7 +531,7 @@ TEST_F(HandlingExamplesTest, ASupportAtEitherGirderEndGivesTheRowsOfItsMirror) {
                     EXPECT_EQ(L.m_adMr[l][dir], 0.0);
                     EXPECT_EQ(R.m_adAps[r][dir], 0.0);
                     EXPECT_EQ(R.m_adMr[r][dir], 0.0);
-                    for (const Field f : fields) {
+                    for (const HandlingRowField f : kHandlingRowFields) {
                         EXPECT_NEAR((R.*f)[r][dir], (L.*f)[l][dir],
                                     1e-9 * std::max(1.0, std::fabs((L.*f)[l][dir])));
                     }
@@ -545,6 +547,66 @@ TEST_F(HandlingExamplesTest, ASupportAtEitherGirderEndGivesTheRowsOfItsMirror) {
             EXPECT_NEAR(right->m_dShipCrackingSafetyFactor, left->m_dShipCrackingSafetyFactor,
                         1e-9);
             EXPECT_NEAR(right->m_dLiftSafetyFactor, left->m_dLiftSafetyFactor, 1e-9);
+        }
+    }
+}
+
+// Example 4 (193 ft, three segments 63 + 2 + 63 + 2 + 63 ft), lifted and shipped from its very
+// ends, with segments that sum within the rule's 0.001 ft of the girder: the last segment
+// 62.9991 ft (192.9991 ft in all) or the first 63.0009 ft (193.0009 ft). The segments' outer ends
+// are the girder's ends, so both designs take the right end as the exact sum does: nothing
+// anchored or developed there, no message, and the same rows at both ends (the short sum said
+// "The section 193.00 ft from the left girder end lies outside the girder segments, which with
+// their closure pours run from 0 to 193.00 ft: ..." and "Error in strand force reduction routine.
+// A station lies outside the girder segments; ...", and kept the fraction of the section before;
+// the long one left the right end 0.0009 ft inside the last segment: 0.0009 / 2.5 ft = 0.00036
+// of the strands' force anchored there, 0.1115 kip, where the left end anchors none).
+TEST_F(HandlingExamplesTest, SplicedSegmentsWithinTheRulesToleranceEndAtTheGirderEnds) {
+    const struct {
+        const char* name;
+        int segment;
+        double change;  // ft
+    } cases[] = {{"the last segment 0.0009 ft short", 2, -0.0009},
+                 {"the first segment 0.0009 ft long", 0, 0.0009}};
+    const int ends[] = {kStationLeftLift, kStationRightLift, kStationLeftShip, kStationRightShip};
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        const auto handled = [&](int segment, double change) {
+            host.ClearMessages();
+            auto d = BuiltExample(4);
+            d->m_nUnits = units;
+            d->m_adSegments[segment][kSegmentLength] += change;
+            d->m_bCheckStripping = d->m_bCheckHandling = 1;
+            d->m_dShipSupportLeft = d->m_dShipSupportRight = 0.0;
+            d->m_dLiftSupportLeft = d->m_dLiftSupportRight = 0.0;
+            EXPECT_EQ(d->AnalyseOrHold(CKordelDoc::RulesAsked::Always), std::nullopt);
+            for (const auto& m : host.Messages()) ADD_FAILURE() << m.text;
+            return d;
+        };
+        const auto exact = handled(0, 0.0);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", units " << units);
+            const auto d = handled(c.segment, c.change);
+            for (const int i : ends) {
+                SCOPED_TRACE(testing::Message() << "station " << i);
+                EXPECT_EQ(d->m_adJackingForceAtStation[i], 0.0);
+                for (int g = 0; g < d->m_nStrandGroupCount; ++g)
+                    EXPECT_EQ(d->m_aStrandRowDevelopment[g][kDevArea + i], 0.0) << "group " << g;
+                for (const auto record :
+                     {&CKordelDoc::m_LiftingArrays, &CKordelDoc::m_ShippingArrays}) {
+                    const HandlingStrengthArrays& A = (*d).*record;
+                    const HandlingStrengthArrays& E = (*exact).*record;
+                    for (int dir : {kImpactDown, kImpactUp}) {
+                        for (const HandlingRowField f : kHandlingRowFields) {
+                            EXPECT_NEAR((A.*f)[i][dir], (E.*f)[i][dir],
+                                        1e-9 * std::max(1.0, std::fabs((E.*f)[i][dir])));
+                        }
+                    }
+                    for (int slot = 0; slot < kHandlingStressSlots; ++slot) {
+                        EXPECT_NEAR(A.m_adStressTop[i][slot], E.m_adStressTop[i][slot], 1e-9);
+                        EXPECT_NEAR(A.m_adStressBottom[i][slot], E.m_adStressBottom[i][slot], 1e-9);
+                    }
+                }
+            }
         }
     }
 }

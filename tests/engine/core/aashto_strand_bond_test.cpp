@@ -107,12 +107,58 @@ TEST(SegmentedStrandFractionTest, SegmentsAndClosurePours) {
         {193, 0.0, "end of the last segment"},
     };
     for (const auto& c : cases) {
-        const std::optional<double> f = SegmentedStrandFraction(c.x, segments, 2.5);
+        const std::optional<double> f = SegmentedStrandFraction(c.x, segments, 193, 2.5);
         ASSERT_TRUE(f) << c.name;
         EXPECT_NEAR(*f, c.expected, 1e-12) << c.name;
     }
-    EXPECT_FALSE(SegmentedStrandFraction(193.5, segments, 2.5)) << "beyond the last segment";
-    EXPECT_FALSE(SegmentedStrandFraction(-1, segments, 2.5)) << "before the girder";
+    EXPECT_FALSE(SegmentedStrandFraction(193.5, segments, 193, 2.5)) << "beyond the last segment";
+    EXPECT_FALSE(SegmentedStrandFraction(-1, segments, 193, 2.5)) << "before the girder";
+}
+
+// Segments that sum within the rule's 0.001 ft of the girder, 193 ft, Lt = 2.5 ft: the last
+// segment ends at the girder's right end whatever the rows before it leave it, so the right end
+// develops nothing, as the left, and a position just inside it builds up from the girder end.
+// 0.0009 ft short, 192.9991 ft, the girder's last 0.0009 ft lay past every segment (nullopt); past,
+// 193.0009 ft, its end 0.0009 ft inside the last segment (0.0009 / 2.5 = 0.00036). A closure
+// left in the last row is no pour after the girder's end.
+TEST(SegmentedStrandFractionTest, TheLastSegmentEndsAtTheGirderEnd) {
+    const struct {
+        const char* name;
+        double segments[3][2];
+    } girders[] = {
+        {"exact sum", {{63, 2}, {63, 2}, {63, 0}}},
+        {"last segment 0.0009 ft short", {{63, 2}, {63, 2}, {62.9991, 0}}},
+        {"last segment 0.0009 ft past", {{63, 2}, {63, 2}, {63.0009, 0}}},
+        {"first segment 0.0009 ft past", {{63.0009, 2}, {63, 2}, {63, 0}}},
+        {"a closure in the last row", {{63, 2}, {63, 2}, {62.9991, 2}}},
+    };
+    const struct {
+        double x, expected;  // ft, fraction
+    } cases[] = {
+        {193, 0.0},          // the right end
+        {193 + 1e-10, 0.0},  // a round-off past it
+        {192, 1.0 / 2.5},    // (193 - 192) / 2.5
+        {192.9995, 0.0002},  // (193 - 192.9995) / 2.5
+        {0, 0.0},            // the left end
+        {100, 1.0},          // inside the second segment
+    };
+    for (const auto& g : girders) {
+        SCOPED_TRACE(g.name);
+        for (const auto& c : cases) {
+            const std::optional<double> f = SegmentedStrandFraction(c.x, g.segments, 193, 2.5);
+            ASSERT_TRUE(f) << "x = " << c.x << " ft";
+            EXPECT_NEAR(*f, c.expected, 1e-9) << "x = " << c.x << " ft";
+        }
+        EXPECT_FALSE(SegmentedStrandFraction(193.001, g.segments, 193, 2.5)) << "off the girder";
+    }
+    // Rows that run past the girder before the last segment (a design the rules refuse) stop at
+    // its end: the second segment runs from 102 ft to 193 ft.
+    const double past[3][2] = {{100, 2}, {100, 2}, {63, 0}};
+    EXPECT_EQ(SegmentedStrandFraction(99, past, 193, 2.5), std::optional<double>(0.4));
+    EXPECT_EQ(SegmentedStrandFraction(193, past, 193, 2.5), std::optional<double>(0.0));
+    EXPECT_EQ(SegmentedStrandFraction(150, past, 193, 2.5), std::optional<double>(1.0));
+    EXPECT_FALSE(SegmentedStrandFraction(100, std::span<const double[2]>(), 193, 2.5))
+        << "no segments";
 }
 
 // A support 0 ft from the right end of a girder of 97.80 ft over a span of 95 ft: the end distance
@@ -139,10 +185,10 @@ TEST(StrandBondTest, APositionARoundOffPastAnEndIsThatEnd) {
     }
     const double segments[3][2] = {{63.1, 2}, {63.1, 2}, {63.1, 0}};
     ASSERT_LT(63.1 + 2 + 63.1 + 2 + 63.1, 193.3) << "the round-off this case is about";
-    EXPECT_EQ(SegmentedStrandFraction(193.3, segments, 2.5), std::optional<double>(0.0));
-    EXPECT_EQ(SegmentedStrandFraction(-1e-14, segments, 2.5), std::optional<double>(0.0));
-    EXPECT_FALSE(SegmentedStrandFraction(193.3 + 1e-6, segments, 2.5));
-    EXPECT_FALSE(SegmentedStrandFraction(std::nan(""), segments, 2.5));
+    EXPECT_EQ(SegmentedStrandFraction(193.3, segments, 193.3, 2.5), std::optional<double>(0.0));
+    EXPECT_EQ(SegmentedStrandFraction(-1e-14, segments, 193.3, 2.5), std::optional<double>(0.0));
+    EXPECT_FALSE(SegmentedStrandFraction(193.3 + 1e-6, segments, 193.3, 2.5));
+    EXPECT_FALSE(SegmentedStrandFraction(std::nan(""), segments, 193.3, 2.5));
 }
 
 // lt 2.5 ft, ld 10 ft, ld debonded 20 ft, fe 150 ksi, fps 250 ksi: the slope over the development

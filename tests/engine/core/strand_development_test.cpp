@@ -276,39 +276,26 @@ TEST_F(StrandDevelopmentTest, SplicedGirderDevelopsSegmentBySegment) {
     EXPECT_EQ(centroid[0], 0.0);
     EXPECT_EQ(host.Messages().size(), 0u);
 
-    // Segments that stop short of the girder end, the last closure ending at 72 ft: positions
-    // beyond keep the fraction before them (the closure's 1e-6), and the user is told once, in
-    // the design's units (73 ft x 0.3048 = 22.250 m, 72 ft = 21.946 m).
-    doc->m_adSegments[1][kSegmentClosure] = 10;
-    doc->m_adSegments[2][kSegmentLength] = 0;
-    for (const auto& [units, x, end] : {std::tuple{kUnitsUS, "73.00 ft", "72.00 ft"},
-                                        std::tuple{kUnitsMetric, "22.250 m", "21.946 m"}}) {
-        host.ClearMessages();
-        doc->m_nUnits = units;
-        doc->ComputeStrandDevelopment(72.0, doc->m_aStrandGroup, area, centroid, 2.5, 150, 10, 20,
-                                      250);
-        ASSERT_EQ(host.Messages().size(), 1u);
-        EXPECT_EQ(host.Messages()[0].text,
-                  std::string("The section ") + x +
-                      " from the left girder end lies outside the girder segments, which with "
-                      "their closure pours run from 0 to " +
-                      end + ": the strands there are taken as developed as at the section before.");
-    }
-    EXPECT_NEAR(area[72], 3 * kPair * 1e-6, 1e-15);
-    EXPECT_NEAR(area[90], 3 * kPair * 1e-6, 1e-15);
-    for (int i = 0; i < kStationCount; ++i) EXPECT_TRUE(std::isfinite(area[i])) << i;
+    // The last segment 0.0009 ft short, 99.9991 ft in all (within the rule's 0.001 ft): it still
+    // ends at the girder's end, so the last sections build up from 100 ft, with no message (the
+    // section at 100 ft lay past the segments and was said to): at 99 ft (100 - 99) / 10 = 0.1,
+    // at 100 ft nothing.
+    doc->m_adSegments[2][kSegmentLength] = 35.9991;
+    doc->ComputeStrandDevelopment(72.0, doc->m_aStrandGroup, area, centroid, 2.5, 150, 10, 20, 250);
+    for (const auto& m : host.Messages()) ADD_FAILURE() << m.text;
+    EXPECT_NEAR(area[99], 3 * kPair * 0.1, 1e-12);
+    EXPECT_EQ(area[100], 0.0);
+    EXPECT_EQ(centroid[100], 0.0);
 }
 
-TEST_F(StrandDevelopmentTest, PositionOffTheSegmentsIsShownWhole) {
-    // An end distance that puts station 0 before the first segment, or every station past the
-    // last: the first position off the segments is said once, printed as printf prints it to
-    // the end of the sentence (300 digits, inf and nan included).
-    const double inf = std::numeric_limits<double>::infinity();
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const double e : {-0.004, -2.5, -1e300, 1e300, inf, -inf, nan}) {
-        SCOPED_TRACE(testing::Message() << "end distance " << e << " ft");
+TEST_F(StrandDevelopmentTest, PositionOffASplicedGirderIsShownWhole) {
+    // An end distance that puts station 0 before the girder, or every station past it: the first
+    // position off the girder is said once, in the design's units, printed as printf prints it
+    // to the end of the sentence (300 digits, inf and nan included).
+    const auto sectionsSaid = [&](double e, int units) {
         host.ClearMessages();
         auto doc = Girder();
+        doc->m_nUnits = units;
         doc->m_nSegments = 2;
         for (int s = 0; s < 2; ++s) {
             doc->m_adSegments[s][kSegmentLength] = 49;
@@ -317,19 +304,28 @@ TEST_F(StrandDevelopmentTest, PositionOffTheSegmentsIsShownWhole) {
         doc->m_dEndDistance = e;
         doc->ComputeStrandDevelopment(72.0, doc->m_aStrandGroup, area, centroid, 2.5, 150, 10, 20,
                                       250);
-        const std::string expected = PrintfText(
-            "The section %.2f ft from the left girder end lies outside the girder segments, which "
-            "with their closure pours run from 0 to 102.00 ft: the strands there are taken as "
-            "developed as at the section before.",
-            doc->m_adStationX[0] + e);
-        int said = 0;
+        std::vector<std::string> said;
         for (const auto& m : host.Messages()) {
-            if (m.text.rfind("The section ", 0) != 0) continue;
-            ++said;
-            EXPECT_EQ(m.text, expected);
+            if (m.text.rfind("The section ", 0) == 0) said.push_back(m.text);
         }
-        EXPECT_EQ(said, 1);
+        return said;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const double e : {-0.004, -2.5, -1e300, 1e300, inf, -inf, nan}) {
+        SCOPED_TRACE(testing::Message() << "end distance " << e << " ft");
+        const std::string expected = PrintfText(
+            "The section %.2f ft from the left girder end lies off the girder, which is 100.00 ft "
+            "long: the strands there are taken as developed as at the section before.",
+            0.0 + e);
+        EXPECT_EQ(sectionsSaid(e, kUnitsUS), std::vector<std::string>{expected});
     }
+    // -2.5 ft x 0.3048 = -0.762 m, 100 ft = 30.480 m.
+    EXPECT_EQ(sectionsSaid(-2.5, kUnitsMetric),
+              std::vector<std::string>{
+                  "The section -0.762 m from the left girder end lies off the girder, which is "
+                  "30.480 m long: the strands there are taken as developed as at the section "
+                  "before."});
 }
 
 TEST_F(StrandDevelopmentTest, TendonsJoinTheStrandsOfAOnePieceGirder) {
