@@ -72,19 +72,36 @@ void ClearHandlingStrength(HandlingStrengthArrays& R, double phiFlexure, double 
 
 namespace {
 
+// The section of the bare girder that `in` describes, with no bound on the neutral-axis depth.
+FlexureSection SectionOf(const HandlingSectionInput& in) {
+    FlexureSection s;
+    s.Aps = in.Aps;
+    s.dp = in.dp;
+    s.fpu = in.fpu;
+    s.k = in.k;
+    s.As = in.As;
+    s.ds = in.ds;
+    s.fy = in.fy;
+    s.Es = in.Es;
+    s.fc = in.fc;
+    s.alpha1 = in.alpha1;
+    s.beta1 = in.beta1;
+    s.b = in.b;
+    s.hf = in.hf;
+    s.bw = in.bw;
+    s.h = std::numeric_limits<double>::infinity();
+    return s;
+}
+
 // The resistance factor of the bare girder with the neutral axis at depth c (in), by the steel
-// `in` counts in tension: strands or tendons among it make a prestressed section, girder bars
-// alone a reinforced one (as over a pier treated as reinforced). phi follows the net tensile
-// strain of the extreme tension steel, the deeper of the strands (dp) and the bars (ds).
+// `in` counts in tension (TensionSteelResistanceFactor), as the girder in service takes it.
 double ResistanceFactor(const HandlingSectionInput& in, double c) {
     FlexurePhiRule rule;
     rule.designCode = in.designCode;
-    rule.reinforced = !(in.Aps > 0) && in.As > 0;
     rule.phiDefault = in.phiFlexure;
     rule.cdtCompression = in.CL;
     rule.cdtTension = in.TL;
-    const double dt = std::max(in.Aps > 0 ? in.dp : 0.0, in.As > 0 ? in.ds : 0.0);  // in
-    return FlexureResistanceFactor(rule, c, dt);
+    return TensionSteelResistanceFactor(rule, SectionOf(in), c);
 }
 
 // Room for every strand group, tendon and girder bar row.
@@ -197,23 +214,7 @@ bool ReachesTensionSteel(const HandlingSectionInput& in, const HandlingSectionSt
 
 HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInput& in) {
     // The section of the girder in service, with no bound on the neutral-axis depth.
-    FlexureSection s;
-    s.Aps = in.Aps;
-    s.dp = in.dp;
-    s.fpu = in.fpu;
-    s.k = in.k;
-    s.As = in.As;
-    s.ds = in.ds;
-    s.fy = in.fy;
-    s.Es = in.Es;
-    s.fc = in.fc;
-    s.alpha1 = in.alpha1;
-    s.beta1 = in.beta1;
-    s.b = in.b;
-    s.hf = in.hf;
-    s.bw = in.bw;
-    s.h = std::numeric_limits<double>::infinity();
-
+    const FlexureSection s = SectionOf(in);
     HandlingSectionStrength r;
     const bool flanged = StressBlockWithBars(s, in.Aps * in.fpu, StrandDepthTerm(s), r);
     r.fps = StrandStressAtNominal(in.dp, in.fpu, in.k, r.c);
