@@ -340,9 +340,8 @@ void CKordelDoc::ComputeFlexuralStrength() {
     SetCompressionZones(*this, st);
     DevelopStrands(*this, st);
 
-    // Mild steel crossing each station.
-    GetGirderBarsBySide(m_nGirderRebarRowCount, m_adGirderRebarRows, m_aGirderBarArea,
-                        m_aGirderBarCentroid, st.h / 2);
+    // Mild steel at each station, as much of each row as is developed there.
+    GetGirderBarsBySide(m_aGirderBarArea, m_aGirderBarCentroid, st.h / 2, m_dBeamFc);
     GetDeckBarsAtStations(DeckBarRowsInUse(*this), m_adDeckRebarRows, m_adDeckBarArea,
                           m_adDeckBarCentroid);
 

@@ -13,6 +13,7 @@
 #include "document/model_limits.h"
 #include "document/results_handling.h"
 #include "document/results_strands.h"
+#include "engine/checks/bar_development.h"
 #include "engine/checks/flexural_strength.h"
 #include "engine/checks/girder_stability.h"
 
@@ -107,19 +108,15 @@ void StrandsAtOrAbove(std::span<const StrandDevelopment> strands,
                       std::span<const StrandDevelopment> tendons, double level,
                       double (&area)[kStationCount], double (&centroid)[kStationCount]);
 
-/// Girder bar rows `rows` (count `rowCount`, [row][RebarRowValue]) that cross each station, split
-/// at height `level` (in): rows at or below it in side 0, at or above it in side 1 (a row at the
-/// level counts in both). A row crosses station i when start < x < end, x = `stationX`[i] +
-/// `offset` (ft from the girder's left end). A row's area is its bar count times the area of its
-/// bar size (truncated) in `barTable`; sizes outside the table count nothing. With
-/// `developmentLengths` (ft, one per row) a row counts the part of its area developed at the
-/// station from its nearer end (DevelopedFraction); without, its whole area. `area` gets the bar
-/// area (in2) and `centroid` its area-weighted height (in; 0 where the area is 0).
-void GirderBarsBySide(const double (*rows)[kRebarRowValueCount], int rowCount,
-                      const double (&barTable)[kBarTableSlots][kBarTableValueCount],
-                      const double (&stationX)[kStationCount], double offset, double level,
+/// Girder bar rows `rows` summed at each station, split at height `level` (in): rows at or below
+/// it in side 0, at or above it in side 1 (a row at the level counts in both). Station i lies at
+/// x = `stationX`[i] + `offset` ft from the girder's left end, and a row counts the area it has
+/// developed in tension there (GirderBarRow::Developed: nothing where it does not cross x).
+/// `area` gets the bar area (in2) and `centroid` its area-weighted height (in; 0 where the area
+/// is 0).
+void GirderBarsBySide(std::span<const GirderBarRow> rows, const double (&stationX)[kStationCount],
+                      double offset, double level,
                       double (&area)[kStationCount][kGirderBarSideCount],
-                      double (&centroid)[kStationCount][kGirderBarSideCount],
-                      std::span<const double> developmentLengths = {});
+                      double (&centroid)[kStationCount][kGirderBarSideCount]);
 
 }  // namespace kordel
