@@ -150,20 +150,14 @@ int HandlingStrainLayers(const CKordelDoc& d, int i, bool hogging, double level,
     return n;
 }
 
-// The steel of `layers` as a row shows it in `in`: the prestressing steel's tension area and its
-// centroid's depth below the compression face of a section D in deep (the top when `top`), and
-// the bars' likewise (depths 0 where the area is 0).
-void ShowLayers(std::span<const StrainLayer> layers, bool top, double D, HandlingSectionInput& in) {
-    double area[2] = {}, moment[2] = {};  // [0] strands and tendons, [1] bars: in2, in3
-    for (const StrainLayer& l : layers) {
-        const int k = IsPrestressingLayer(l.kind) ? 0 : 1;
-        area[k] += l.At;
-        moment[k] += l.At * (top ? D - l.y : l.y);
-    }
-    in.Aps = area[0];
-    in.dp = area[0] > 0 ? moment[0] / area[0] : 0.0;
-    in.As = area[1];
-    in.ds = area[1] > 0 ? moment[1] / area[1] : 0.0;
+// The steel of `girder`'s layers as a row shows it in `in` (SteelDeeperThan: every layer, the
+// steel the row counts in tension).
+void ShowLayers(const StrainSection& girder, HandlingSectionInput& in) {
+    const FlexureSection shown = SteelDeeperThan(girder, 0.0);
+    in.Aps = shown.Aps;
+    in.dp = shown.dp;
+    in.As = shown.As;
+    in.ds = shown.ds;
 }
 
 // The strength of a handling row from its strain-compatibility solution: the neutral axis at
@@ -456,7 +450,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                         sol.form = kHandlingByStrainCompatibility;
                         // The row shows the steel solved: the bars as developed at the station.
                         sol.shown = in;
-                        ShowLayers(girder.layers, girder.top, h, sol.shown);
+                        ShowLayers(girder, sol.shown);
                         sol.r = StrainHandlingStrength(sol.shown, c, b, rec, sign);
                     }
                 }
