@@ -303,12 +303,14 @@ class CKordelDoc : public platform::Document,
                                  const double (&Sb)[kStationCount],
                                  const double (&St)[kStationCount],
                                  const HandlingStrengthArrays* startFrom = nullptr);
-    /// Girder bar rows crossing each station, split at height `level` (in) into the rows at or
-    /// below it and those at or above it: area (in2) and area-weighted height (in).
-    void GetGirderBarsBySide(int rowCount, const double (*rows)[kRebarRowValueCount],
-                             double (&area)[kStationCount][kGirderBarSideCount],
-                             double (&centroid)[kStationCount][kGirderBarSideCount],
-                             double level) const;
+    /// The design's girder bar rows at each station, split at height `level` (in) into the rows
+    /// at or below it and those at or above it: the area each row has developed in tension
+    /// there (GirderBarRow::Developed, in girder concrete of strength `fc`, ksi; in2) and its
+    /// area-weighted height (in). The one count of the girder bars at a station, which the
+    /// flexure check, the vertical shear and the strain-compatibility layers take.
+    void GetGirderBarsBySide(double (&area)[kStationCount][kGirderBarSideCount],
+                             double (&centroid)[kStationCount][kGirderBarSideCount], double level,
+                             double fc) const;
     /// Release tension, compression and rupture limits at m_dStripFci.
     void SetReleaseAllowables();
 

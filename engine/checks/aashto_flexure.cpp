@@ -150,9 +150,7 @@ void FlexureMoments(const FlexureSection& s, bool flanged, double phiDefault,
 FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule) {
     FlexureSectionStrength r;
     const bool flanged = PositiveMomentStressBlock(s, r);
-    // dt is the strand depth; where no strand is counted (the bars against the bottom flange of
-    // a station whose factored moment is negative) the bars are the extreme tension steel.
-    r.phi = FlexureResistanceFactor(rule, r.c, s.Aps > 0 ? s.dp : s.ds);
+    r.phi = TensionSteelResistanceFactor(rule, s, r.c);
     FlexureMoments(s, flanged, rule.phiDefault, r);
     r.Mr = rule.designCode.IsLrfd() ? r.phiMn : std::min(r.MrCmp, r.phiMn);
     return r;
@@ -201,6 +199,14 @@ double FlexureResistanceFactor(const FlexurePhiRule& rule, double c, double dt) 
         phi = et >= etl ? phiMax : 0.75;  // equal limits: a step at the limit
     }
     return std::clamp(phi, 0.75, phiMax);
+}
+
+double TensionSteelResistanceFactor(FlexurePhiRule rule, const FlexureSection& s, double c) {
+    const bool strands = s.Aps > 0;
+    const bool bars = s.As > 0;
+    rule.reinforced = !strands && bars;
+    const double dt = std::max(strands ? s.dp : 0.0, bars ? s.ds : 0.0);  // in
+    return FlexureResistanceFactor(rule, c, dt);
 }
 
 double CrackingMomentOld(double Md, double fb, double fr, double Sbc) {

@@ -179,6 +179,16 @@ double NetTensileStrain(double dt, double c);
 /// AASHTO Standard Specifications 17th ed. Art. 9.14 and 8.16.1.2.2
 double FlexureResistanceFactor(const FlexurePhiRule& rule, double c, double dt);
 
+/// phi for flexure of section `s` with the neutral axis at depth `c` (in), by the steel the
+/// section counts in tension: strands or tendons among it (Aps > 0) make a prestressed section,
+/// bars alone (As > 0, no Aps) a reinforced one, whatever `rule.reinforced` says; a section with
+/// no steel is taken as prestressed. phi follows the net tensile strain of the extreme tension
+/// steel, at dt the deeper of dp (where Aps > 0) and ds (where As > 0): bars below the strands
+/// make the section more ductile than the strands' depth says (FlexureResistanceFactor).
+/// AASHTO LRFD 6th ed. Art. 5.5.4.2.1 and 5.7.2.1; AASHTO Standard Specifications 17th ed.
+/// Art. 9.14 and 8.16.1.2.2
+double TensionSteelResistanceFactor(FlexurePhiRule rule, const FlexureSection& s, double c);
+
 // ---- Nominal resistance -------------------------------------------------------------------------
 
 /// phi Mn of the section whose stress block (`r.a`), steel stresses (`r.fs`, `r.fps`) and phi
@@ -192,9 +202,11 @@ double FlexureResistanceFactor(const FlexurePhiRule& rule, double c, double dt);
 void FlexureMoments(const FlexureSection& s, bool flanged, double phiDefault,
                     FlexureSectionStrength& r);
 
-/// Positive moment: the stress block and fps (PositiveMomentStressBlock), phi by `rule`
-/// at dt = dp (ds where Aps = 0), phi Mn and the maximum-reinforcement moment (FlexureMoments,
-/// phi_f = rule.phiDefault), which caps Mr under the Standard Specifications only.
+/// Positive moment: the stress block and fps (PositiveMomentStressBlock), phi by `rule` for the
+/// steel in tension (TensionSteelResistanceFactor: a section of bars alone is reinforced, dt the
+/// depth of the extreme tension steel), phi Mn and the maximum-reinforcement moment
+/// (FlexureMoments, phi_f = rule.phiDefault), which caps Mr under the Standard Specifications
+/// only.
 /// AASHTO LRFD 6th ed. Art. 5.7.3.2.1 and 5.7.3.2.2; AASHTO Standard Specifications 17th ed.
 /// Art. 9.17 and 9.18.1
 FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule);

@@ -65,6 +65,30 @@ double DeckBarRow::Developed(double x, bool tension) const {
                                            tension ? ld.tension : ld.compression);
 }
 
+double GirderBarRow::Developed(double x, bool tension) const {
+    if (!Reaches(x)) return 0.0;
+    return area * DevelopedFractionBetween(start, end, x, tension ? ld.tension : ld.compression);
+}
+
+GirderBarRow GirderBarRowOf(const CKordelDoc& doc, const double (&row)[kRebarRowValueCount],
+                            double fc) {
+    GirderBarRow r;
+    r.start = row[kRebarRowStart];
+    r.end = row[kRebarRowEnd];
+    r.area = row[kRebarRowBars] * BarTableArea(doc, row[kRebarRowBarSize]);
+    r.height = row[kRebarRowElevation];
+    r.ld = BarDevelopmentLength(DesignBar(doc, r.height, static_cast<int>(row[kRebarRowBarSize]),
+                                          kBarStraight, doc.m_dLongitudinalFy, fc,
+                                          doc.m_nBeamConcreteType, doc.m_dLambdaGirder));
+    return r;
+}
+
+int GirderBarRowsOf(const CKordelDoc& doc, double fc, GirderBarRow (&rows)[kMaxLongitRebarRows]) {
+    const int count = std::clamp(doc.m_nGirderRebarRowCount, 0, kMaxLongitRebarRows);
+    for (int r = 0; r < count; ++r) rows[r] = GirderBarRowOf(doc, doc.m_adGirderRebarRows[r], fc);
+    return count;
+}
+
 DeckBarRow DeckBarRowOf(const CKordelDoc& doc, const double (&row)[kRebarRowValueCount]) {
     const DeckInUse deck = DeckOf(doc);
     DeckBarRow r;

@@ -79,4 +79,36 @@ struct DeckBarRow {
 /// Deck bar row `row` ([RebarRowValue]) of `doc`, a design with a composite deck.
 DeckBarRow DeckBarRowOf(const CKordelDoc& doc, const double (&row)[kRebarRowValueCount]);
 
+/// A girder bar row as every check of the girder counts it: where it runs, its bars' area, its
+/// height and its development lengths as a straight bar of the girder's concrete (DesignBar, a
+/// top bar above half the girder's height). The row lies within the girder and is anchored at
+/// both its ends, from which it develops. The code-formula strength (in service and in handling),
+/// the strain-compatibility layers, the vertical shear and every table that prints the girder
+/// bars' As take how much of it counts at a place from here (GirderBarRow::Developed).
+// AASHTO LRFD 6th ed. Art. 5.11.2.1 and 5.11.2.2; AASHTO Standard Specifications 17th ed.
+// Art. 8.25 and 8.26
+struct GirderBarRow {
+    double start = 0;          ///< ft from the left girder end
+    double end = 0;            ///< ft from the left girder end
+    double area = 0;           ///< every bar of the row, in2
+    double height = 0;         ///< above the girder bottom, in
+    BarDevelopmentLengths ld;  ///< in tension and in compression, ft
+
+    /// Whether the row crosses `x` ft from the left girder end: strictly between its ends.
+    bool Reaches(double x) const { return start < x && x < end; }
+    /// The area of the row developed at `x` ft from the left girder end, in2: nothing off the row
+    /// and at its ends, growing over the development length from the nearer end, the whole area
+    /// a development length in; in tension over ld, in compression (`tension` false) over ldc.
+    double Developed(double x, bool tension = true) const;
+};
+
+/// Girder bar row `row` ([RebarRowValue]) of `doc`, developed in girder concrete of strength
+/// `fc` (ksi): f'c in service, the strength of the stage in handling.
+GirderBarRow GirderBarRowOf(const CKordelDoc& doc, const double (&row)[kRebarRowValueCount],
+                            double fc);
+
+/// The girder bar rows of `doc` in use (at most kMaxLongitRebarRows), developed in girder
+/// concrete of strength `fc` (ksi), into `rows`; returns their count.
+int GirderBarRowsOf(const CKordelDoc& doc, double fc, GirderBarRow (&rows)[kMaxLongitRebarRows]);
+
 }  // namespace kordel

@@ -82,7 +82,7 @@ struct FlexureStage {
     double gamma1 = 0, gamma2 = 0, gamma3 = 0;  // cracking-moment factors
     double Sbc50 = 0;     // composite section modulus at the girder bottom, mid-span, in3
     double Std50 = 0;     // composite section modulus at the deck top, mid-span, in3
-    FlexurePhiRule rule;  // phi of a prestressed section
+    FlexurePhiRule rule;  // phi of the design's edition, limits and phi_f
 };
 
 FlexureStage FlexureStageOf(const CKordelDoc& d) {
@@ -233,7 +233,9 @@ double PositiveCrackingMomentAt(const CKordelDoc& d, const FlexureStage& st, int
 }
 
 // Positive moment at station `i`: strands and the lower bars; the upper bars against the bottom
-// flange where the governing moment is hogging, but over a simple support (SectionSide).
+// flange where the governing moment is hogging, but over a simple support (SectionSide). phi by
+// the steel in tension (TensionSteelResistanceFactor): the upper bars alone are reinforced
+// concrete, and bars below the strands are the extreme tension steel.
 void PositiveMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
     const double yps = d.m_adDevelopedStrandCg[i];  // in above the girder bottom
     const double h = st.h;
@@ -249,9 +251,7 @@ void PositiveMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
         s.As = d.m_aGirderBarArea[i][kBarsAtOrBelow];
         s.ds = h - d.m_aGirderBarCentroid[i][kBarsAtOrBelow];
     }
-    FlexurePhiRule rule = st.rule;
-    rule.reinforced = false;
-    const FlexureSectionStrength p = PositiveMomentStrength(s, rule);
+    const FlexureSectionStrength p = PositiveMomentStrength(s, st.rule);
     const int P = kFlexurePositive;
     d.m_aFlexureAps[i][P] = s.Aps;
     d.m_aFlexureDp[i][P] = s.dp;
@@ -340,9 +340,8 @@ void CKordelDoc::ComputeFlexuralStrength() {
     SetCompressionZones(*this, st);
     DevelopStrands(*this, st);
 
-    // Mild steel crossing each station.
-    GetGirderBarsBySide(m_nGirderRebarRowCount, m_adGirderRebarRows, m_aGirderBarArea,
-                        m_aGirderBarCentroid, st.h / 2);
+    // Mild steel at each station, as much of each row as is developed there.
+    GetGirderBarsBySide(m_aGirderBarArea, m_aGirderBarCentroid, st.h / 2, m_dBeamFc);
     GetDeckBarsAtStations(DeckBarRowsInUse(*this), m_adDeckRebarRows, m_adDeckBarArea,
                           m_adDeckBarCentroid);
 

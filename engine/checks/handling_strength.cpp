@@ -72,19 +72,36 @@ void ClearHandlingStrength(HandlingStrengthArrays& R, double phiFlexure, double 
 
 namespace {
 
+// The section of the bare girder that `in` describes, with no bound on the neutral-axis depth.
+FlexureSection SectionOf(const HandlingSectionInput& in) {
+    FlexureSection s;
+    s.Aps = in.Aps;
+    s.dp = in.dp;
+    s.fpu = in.fpu;
+    s.k = in.k;
+    s.As = in.As;
+    s.ds = in.ds;
+    s.fy = in.fy;
+    s.Es = in.Es;
+    s.fc = in.fc;
+    s.alpha1 = in.alpha1;
+    s.beta1 = in.beta1;
+    s.b = in.b;
+    s.hf = in.hf;
+    s.bw = in.bw;
+    s.h = std::numeric_limits<double>::infinity();
+    return s;
+}
+
 // The resistance factor of the bare girder with the neutral axis at depth c (in), by the steel
-// `in` counts in tension: strands or tendons among it make a prestressed section, girder bars
-// alone a reinforced one (as over a pier treated as reinforced). phi follows the net tensile
-// strain of the extreme tension steel, the deeper of the strands (dp) and the bars (ds).
+// `in` counts in tension (TensionSteelResistanceFactor), as the girder in service takes it.
 double ResistanceFactor(const HandlingSectionInput& in, double c) {
     FlexurePhiRule rule;
     rule.designCode = in.designCode;
-    rule.reinforced = !(in.Aps > 0) && in.As > 0;
     rule.phiDefault = in.phiFlexure;
     rule.cdtCompression = in.CL;
     rule.cdtTension = in.TL;
-    const double dt = std::max(in.Aps > 0 ? in.dp : 0.0, in.As > 0 ? in.ds : 0.0);  // in
-    return FlexureResistanceFactor(rule, c, dt);
+    return TensionSteelResistanceFactor(rule, SectionOf(in), c);
 }
 
 // Room for every strand group, tendon and girder bar row.
@@ -93,12 +110,12 @@ constexpr int kMaxHandlingLayers = kMaxStrandGroups + kMaxTendons + kMaxLongitRe
 // The steel a handling row at station i takes, as layers for strain compatibility: sagging, every
 // developed strand group and tendon and the girder bar rows at or below `level` (in); hogging,
 // the strand groups, tendons and bar rows at or above it. The steel of the code formulas' row,
-// each piece at its own height; a bar row counts the part of it developed at the station over
-// its lengths `lengths` (ft) in the concrete of the stage. Pieces of one kind at one height with
+// each piece at its own height; a bar row of `bars` (developed in the concrete of the stage)
+// counts the part of it developed at the station. Pieces of one kind at one height with
 // one prestress strain alike: they stand as one layer (the strand groups of a pattern row), each
 // layer's stress worked out once a trial. Returns the count.
 int HandlingStrainLayers(const CKordelDoc& d, int i, bool hogging, double level,
-                         std::span<const BarDevelopmentLengths> lengths,
+                         std::span<const GirderBarRow> bars,
                          std::array<StrainLayer, kMaxHandlingLayers>& out) {
     int n = 0;
     const auto add = [&](const StrainLayer& piece) {
@@ -126,34 +143,21 @@ int HandlingStrainLayers(const CKordelDoc& d, int i, bool hogging, double level,
     developed(std::span(d.m_aTendonDevelopment, TendonsInUse(d)),
               PrestressingLayerKind(true, d.m_dPTStrandFpu));
     const double x = d.m_adStationX[i] + d.m_dEndDistance;  // ft from the girder's left end
-    for (std::size_t row = 0; row < lengths.size(); ++row) {
-        const double* r = d.m_adGirderRebarRows[row];
-        const double size = r[kRebarRowBarSize];
-        const double y = r[kRebarRowElevation];  // in
-        if (!(r[kRebarRowStart] < x && x < r[kRebarRowEnd]) || !takes(y)) continue;
-        if (!(size >= 0 && size < kBarTableSlots)) continue;
-        const double area = r[kRebarRowBars] * d.m_adBarTable[static_cast<int>(size)][kBarArea];
-        const double start = r[kRebarRowStart], end = r[kRebarRowEnd];  // ft
-        add({kLayerBar, y, area * DevelopedFractionBetween(start, end, x, lengths[row].tension),
-             area * DevelopedFractionBetween(start, end, x, lengths[row].compression), 0.0});
+    for (const GirderBarRow& row : bars) {
+        if (!row.Reaches(x) || !takes(row.height) || !(row.area > 0)) continue;
+        add({kLayerBar, row.height, row.Developed(x, true), row.Developed(x, false), 0.0});
     }
     return n;
 }
 
-// The steel of `layers` as a row shows it in `in`: the prestressing steel's tension area and its
-// centroid's depth below the compression face of a section D in deep (the top when `top`), and
-// the bars' likewise (depths 0 where the area is 0).
-void ShowLayers(std::span<const StrainLayer> layers, bool top, double D, HandlingSectionInput& in) {
-    double area[2] = {}, moment[2] = {};  // [0] strands and tendons, [1] bars: in2, in3
-    for (const StrainLayer& l : layers) {
-        const int k = IsPrestressingLayer(l.kind) ? 0 : 1;
-        area[k] += l.At;
-        moment[k] += l.At * (top ? D - l.y : l.y);
-    }
-    in.Aps = area[0];
-    in.dp = area[0] > 0 ? moment[0] / area[0] : 0.0;
-    in.As = area[1];
-    in.ds = area[1] > 0 ? moment[1] / area[1] : 0.0;
+// The steel of `girder`'s layers as a row shows it in `in` (SteelDeeperThan: every layer, the
+// steel the row counts in tension).
+void ShowLayers(const StrainSection& girder, HandlingSectionInput& in) {
+    const FlexureSection shown = SteelDeeperThan(girder, 0.0);
+    in.Aps = shown.Aps;
+    in.dp = shown.dp;
+    in.As = shown.As;
+    in.ds = shown.ds;
 }
 
 // The strength of a handling row from its strain-compatibility solution: the neutral axis at
@@ -197,23 +201,7 @@ bool ReachesTensionSteel(const HandlingSectionInput& in, const HandlingSectionSt
 
 HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInput& in) {
     // The section of the girder in service, with no bound on the neutral-axis depth.
-    FlexureSection s;
-    s.Aps = in.Aps;
-    s.dp = in.dp;
-    s.fpu = in.fpu;
-    s.k = in.k;
-    s.As = in.As;
-    s.ds = in.ds;
-    s.fy = in.fy;
-    s.Es = in.Es;
-    s.fc = in.fc;
-    s.alpha1 = in.alpha1;
-    s.beta1 = in.beta1;
-    s.b = in.b;
-    s.hf = in.hf;
-    s.bw = in.bw;
-    s.h = std::numeric_limits<double>::infinity();
-
+    const FlexureSection s = SectionOf(in);
     HandlingSectionStrength r;
     const bool flanged = StressBlockWithBars(s, in.Aps * in.fpu, StrandDepthTerm(s), r);
     r.fps = StrandStressAtNominal(in.dp, in.fpu, in.k, r.c);
@@ -257,30 +245,18 @@ void StrandsAtOrAbove(std::span<const StrandDevelopment> strands,
     }
 }
 
-void GirderBarsBySide(const double (*rows)[kRebarRowValueCount], int rowCount,
-                      const double (&barTable)[kBarTableSlots][kBarTableValueCount],
-                      const double (&stationX)[kStationCount], double offset, double level,
+void GirderBarsBySide(std::span<const GirderBarRow> rows, const double (&stationX)[kStationCount],
+                      double offset, double level,
                       double (&area)[kStationCount][kGirderBarSideCount],
-                      double (&centroid)[kStationCount][kGirderBarSideCount],
-                      std::span<const double> developmentLengths) {
-    rowCount = std::clamp(rowCount, 0, kMaxLongitRebarRows);
-    const bool developed = !developmentLengths.empty();
+                      double (&centroid)[kStationCount][kGirderBarSideCount]) {
     for (int i = 0; i < kStationCount; ++i) {
-        double moment[kGirderBarSideCount] = {};
+        double moment[kGirderBarSideCount] = {};  // in3
         for (int side = 0; side < kGirderBarSideCount; ++side)
             area[i][side] = centroid[i][side] = 0;
-        const double x = stationX[i] + offset;
-        for (int row = 0; row < rowCount; ++row) {
-            const double* r = rows[row];
-            if (!(r[kRebarRowStart] < x && x < r[kRebarRowEnd])) continue;
-            const double size = r[kRebarRowBarSize];
-            if (!(size >= 0 && size < kBarTableSlots)) continue;
-            double As = r[kRebarRowBars] * barTable[static_cast<int>(size)][kBarArea];  // in2
-            if (developed && row < static_cast<int>(developmentLengths.size())) {
-                const double ld = developmentLengths[static_cast<std::size_t>(row)];  // ft
-                As *= DevelopedFractionBetween(r[kRebarRowStart], r[kRebarRowEnd], x, ld);
-            }
-            const double y = r[kRebarRowElevation];
+        const double x = stationX[i] + offset;  // ft from the girder's left end
+        for (const GirderBarRow& row : rows) {
+            const double As = row.Developed(x);  // in2
+            const double y = row.height;         // in
             if (y <= level) {
                 area[i][kBarsAtOrBelow] += As;
                 moment[kBarsAtOrBelow] += As * y;
@@ -296,12 +272,13 @@ void GirderBarsBySide(const double (*rows)[kRebarRowValueCount], int rowCount,
     }
 }
 
-void CKordelDoc::GetGirderBarsBySide(int rowCount, const double (*rows)[kRebarRowValueCount],
-                                     double (&area)[kStationCount][kGirderBarSideCount],
+void CKordelDoc::GetGirderBarsBySide(double (&area)[kStationCount][kGirderBarSideCount],
                                      double (&centroid)[kStationCount][kGirderBarSideCount],
-                                     double level) const {
-    GirderBarsBySide(rows, rowCount, m_adBarTable, m_adStationX, m_dEndDistance, level, area,
-                     centroid);
+                                     double level, double fc) const {
+    GirderBarRow rows[kMaxLongitRebarRows];
+    const int count = GirderBarRowsOf(*this, fc, rows);
+    GirderBarsBySide(std::span<const GirderBarRow>(rows, static_cast<std::size_t>(count)),
+                     m_adStationX, m_dEndDistance, level, area, centroid);
 }
 
 void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, double l,
@@ -380,24 +357,14 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     StrandsAtOrAbove(std::span(m_aStrandRowDevelopment, StrandGroupsDeveloped(*this)),
                      std::span(m_aTendonDevelopment, TendonsInUse(*this)), h / 2, topStrandArea,
                      topStrandCentroid);
-    GetGirderBarsBySide(m_nGirderRebarRowCount, m_adGirderRebarRows, m_aHandlingBarArea,
-                        m_aHandlingBarCentroid, h / 2);
-    // The top bars as a hogging moment takes them: the part of each row developed at the
-    // station, from its nearer end, in the concrete of the stage.
-    BarDevelopmentLengths barLengths[kMaxLongitRebarRows] = {};  // ft, of each row
-    double barLd[kMaxLongitRebarRows] = {};  // ft, tension development length of each row
-    const int barRows = std::clamp(m_nGirderRebarRowCount, 0, kMaxLongitRebarRows);
-    for (int row = 0; row < barRows; ++row) {
-        const double* r = m_adGirderRebarRows[row];
-        barLengths[row] = BarDevelopmentLength(
-            DesignBar(*this, r[kRebarRowElevation], static_cast<int>(r[kRebarRowBarSize]),
-                      kBarStraight, m_dLongitudinalFy, fc, m_nBeamConcreteType, m_dLambdaGirder));
-        barLd[row] = barLengths[row].tension;
-    }
-    double topBarArea[kStationCount][kGirderBarSideCount];      // in2
-    double topBarCentroid[kStationCount][kGirderBarSideCount];  // in above the girder bottom
-    GirderBarsBySide(m_adGirderRebarRows, barRows, m_adBarTable, m_adStationX, m_dEndDistance,
-                     h / 2, topBarArea, topBarCentroid, std::span(barLd, barRows));
+    // The girder bars as the rows take them: the part of each row developed at the station,
+    // from its nearer end, in the concrete of the stage; the bottom bars of a sagging moment,
+    // the top bars of a hogging one.
+    GirderBarRow bars[kMaxLongitRebarRows];
+    const std::span<const GirderBarRow> barRows(
+        bars, static_cast<std::size_t>(GirderBarRowsOf(*this, fc, bars)));
+    GirderBarsBySide(barRows, m_adStationX, m_dEndDistance, h / 2, m_aHandlingBarArea,
+                     m_aHandlingBarCentroid);
 
     HandlingSectionInput in;
     in.fpu = fpu;
@@ -459,8 +426,8 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
             } else {
                 in.Aps = topStrandArea[i];
                 in.dp = topStrandCentroid[i];
-                in.As = topBarArea[i][kBarsAtOrAbove];
-                in.ds = topBarCentroid[i][kBarsAtOrAbove];
+                in.As = m_aHandlingBarArea[i][kBarsAtOrAbove];
+                in.ds = m_aHandlingBarCentroid[i][kBarsAtOrAbove];
             }
             HandlingSectionStrength r = ComputeHandlingSectionStrength(in);
             R.m_anStrainCompat[i][j] = kHandlingByCodeFormulas;
@@ -469,7 +436,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                 Solution& sol = solved[static_cast<std::size_t>(i * kFlexureSignCount + sign)];
                 if (sol.form == kHandlingByCodeFormulas) {
                     const int n = HandlingStrainLayers(*this, i, sign == kFlexureNegative, h / 2,
-                                                       std::span(barLengths, barRows), layers);
+                                                       barRows, layers);
                     girder.station = i;
                     girder.top = sign == kFlexurePositive;
                     girder.layers = std::span(layers).first(static_cast<std::size_t>(n));
@@ -483,7 +450,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                         sol.form = kHandlingByStrainCompatibility;
                         // The row shows the steel solved: the bars as developed at the station.
                         sol.shown = in;
-                        ShowLayers(girder.layers, girder.top, h, sol.shown);
+                        ShowLayers(girder, sol.shown);
                         sol.r = StrainHandlingStrength(sol.shown, c, b, rec, sign);
                     }
                 }

@@ -13,6 +13,7 @@
 #include "document/model_limits.h"
 #include "document/results_handling.h"
 #include "document/results_strands.h"
+#include "engine/checks/bar_development.h"
 #include "engine/checks/flexural_strength.h"
 #include "engine/checks/girder_stability.h"
 
@@ -83,12 +84,13 @@ using HandlingSectionStrength = FlexureSectionStrength;
 /// Flexural strength of the bare girder at one station for one moment sign, by the provisions of
 /// aashto_flexure.h: the stress block of the strands and bars with no bound on the neutral-axis
 /// depth (StressBlockWithBars: the bars at fy, or from the strains beyond c/ds = 0.6), fps = fpu (1
-/// - k c / dp) for every strand depth (0 when dp = 0), phi (FlexureResistanceFactor of a
-/// prestressed section where strands are counted, of a reinforced one where the tension steel is
-/// bars alone, at dt the depth of the extreme tension steel: the deeper of dp and ds; under the
-/// Standard Specifications `phiFlexure`, or 0.90 for bars alone), phi Mn and the
-/// maximum-reinforcement moment (FlexureMoments), which caps Mr under both specifications where
-/// strands are counted; a section of bars alone (Aps = 0) has Mr = phi Mn, as over a pier.
+/// - k c / dp) for every strand depth (0 when dp = 0), phi (TensionSteelResistanceFactor, as the
+/// girder in service takes it: a prestressed section where strands are counted, a reinforced one
+/// where the tension steel is bars alone, at dt the depth of the extreme tension steel, the deeper
+/// of dp and ds; under the Standard Specifications `phiFlexure`, or 0.90 for bars alone), phi Mn
+/// and the maximum-reinforcement moment (FlexureMoments), which caps Mr under both
+/// specifications where strands are counted; a section of bars alone (Aps = 0) has Mr = phi Mn,
+/// as over a pier.
 HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInput& in);
 
 /// |Mr / Mcr|, or kHandlingRatioNoMcr when Mcr is 0.
@@ -106,19 +108,15 @@ void StrandsAtOrAbove(std::span<const StrandDevelopment> strands,
                       std::span<const StrandDevelopment> tendons, double level,
                       double (&area)[kStationCount], double (&centroid)[kStationCount]);
 
-/// Girder bar rows `rows` (count `rowCount`, [row][RebarRowValue]) that cross each station, split
-/// at height `level` (in): rows at or below it in side 0, at or above it in side 1 (a row at the
-/// level counts in both). A row crosses station i when start < x < end, x = `stationX`[i] +
-/// `offset` (ft from the girder's left end). A row's area is its bar count times the area of its
-/// bar size (truncated) in `barTable`; sizes outside the table count nothing. With
-/// `developmentLengths` (ft, one per row) a row counts the part of its area developed at the
-/// station from its nearer end (DevelopedFraction); without, its whole area. `area` gets the bar
-/// area (in2) and `centroid` its area-weighted height (in; 0 where the area is 0).
-void GirderBarsBySide(const double (*rows)[kRebarRowValueCount], int rowCount,
-                      const double (&barTable)[kBarTableSlots][kBarTableValueCount],
-                      const double (&stationX)[kStationCount], double offset, double level,
+/// Girder bar rows `rows` summed at each station, split at height `level` (in): rows at or below
+/// it in side 0, at or above it in side 1 (a row at the level counts in both). Station i lies at
+/// x = `stationX`[i] + `offset` ft from the girder's left end, and a row counts the area it has
+/// developed in tension there (GirderBarRow::Developed: nothing where it does not cross x).
+/// `area` gets the bar area (in2) and `centroid` its area-weighted height (in; 0 where the area
+/// is 0).
+void GirderBarsBySide(std::span<const GirderBarRow> rows, const double (&stationX)[kStationCount],
+                      double offset, double level,
                       double (&area)[kStationCount][kGirderBarSideCount],
-                      double (&centroid)[kStationCount][kGirderBarSideCount],
-                      std::span<const double> developmentLengths = {});
+                      double (&centroid)[kStationCount][kGirderBarSideCount]);
 
 }  // namespace kordel

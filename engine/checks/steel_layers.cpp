@@ -1,7 +1,8 @@
 // The longitudinal steel of the girder as layers for the strain-compatibility solution: every
 // strand group and tendon with its developed area and effective prestress at each station, and
 // every girder and deck bar row with its area reduced near the bar ends by its development length
-// (not at a deck row's end over a continuous pier, where the deck runs on: DeckBarRow).
+// (GirderBarRow; DeckBarRow, not at a deck row's end over a continuous pier, where the deck runs
+// on).
 #include <algorithm>
 
 #include "document/fields_in_use.h"
@@ -60,40 +61,14 @@ void CKordelDoc::BuildSteelLayers() {
     }
 
     // Bar rows: the area acting in tension (compression) rises from nothing at a bar end to the
-    // full area at the tension (compression) development length. A girder row counts strictly
-    // between its ends; a deck row as DeckBarRow has it, the one count of the deck's bars that
-    // the code-formula strength and the shear take too.
+    // full area at the tension (compression) development length. A girder row as GirderBarRow
+    // has it, a deck row as DeckBarRow: the one count of the bars that the code-formula strength
+    // and the shear take too.
     // AASHTO LRFD 6th ed. Art. 5.11.2.1 and 5.11.2.2; AASHTO Standard Specifications 17th ed.
     // Art. 8.25 and 8.26
-    const int nGirderRows = std::clamp(m_nGirderRebarRowCount, 0, kMaxLongitRebarRows);
-    for (int r = 0; r < nGirderRows; ++r) {
-        const double* row = m_adGirderRebarRows[r];
-        const double y = row[kRebarRowElevation];  // in
-        const int size = static_cast<int>(row[kRebarRowBarSize]);
-        const BarDevelopmentLengths ld =
-            BarDevelopmentLength(DesignBar(*this, y, size, kBarStraight, m_dLongitudinalFy,
-                                           m_dBeamFc, m_nBeamConcreteType, m_dLambdaGirder));
-        const double area = row[kRebarRowBars] * BarTableArea(*this, row[kRebarRowBarSize]);
-        const double start = row[kRebarRowStart];  // ft
-        const double end = row[kRebarRowEnd];      // ft
+    const auto addBars = [&](const auto& row, double count) {
         SteelLayer& layer = addLayer();
-        layer.m_dCount = row[kRebarRowBars];
-        layer.m_nKind = kLayerBar;
-        for (int i = 0; i < kStationCount; ++i) {
-            const double p = m_adStationX[i] + m_dEndDistance;  // ft from the girder end
-            if (!(start < p && p < end)) continue;
-            layer.m_adElevation[i] = y;
-            layer.m_adTensionArea[i] = area * DevelopedFractionBetween(start, end, p, ld.tension);
-            layer.m_adCompressionArea[i] =
-                area * DevelopedFractionBetween(start, end, p, ld.compression);
-        }
-    }
-    // A deck's bars: none without a composite deck (DeckBarRowsInUse).
-    const int nDeckRows = DeckBarRowsInUse(*this);
-    for (int r = 0; r < nDeckRows; ++r) {
-        const DeckBarRow row = DeckBarRowOf(*this, m_adDeckRebarRows[r]);
-        SteelLayer& layer = addLayer();
-        layer.m_dCount = m_adDeckRebarRows[r][kRebarRowBars];
+        layer.m_dCount = count;
         layer.m_nKind = kLayerBar;
         for (int i = 0; i < kStationCount; ++i) {
             const double p = m_adStationX[i] + m_dEndDistance;  // ft from the girder end
@@ -102,6 +77,16 @@ void CKordelDoc::BuildSteelLayers() {
             layer.m_adTensionArea[i] = row.Developed(p, true);
             layer.m_adCompressionArea[i] = row.Developed(p, false);
         }
+    };
+    const int nGirderRows = std::clamp(m_nGirderRebarRowCount, 0, kMaxLongitRebarRows);
+    for (int r = 0; r < nGirderRows; ++r) {
+        addBars(GirderBarRowOf(*this, m_adGirderRebarRows[r], m_dBeamFc),
+                m_adGirderRebarRows[r][kRebarRowBars]);
+    }
+    // A deck's bars: none without a composite deck (DeckBarRowsInUse).
+    const int nDeckRows = DeckBarRowsInUse(*this);
+    for (int r = 0; r < nDeckRows; ++r) {
+        addBars(DeckBarRowOf(*this, m_adDeckRebarRows[r]), m_adDeckRebarRows[r][kRebarRowBars]);
     }
 }
 

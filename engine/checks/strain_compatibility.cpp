@@ -437,6 +437,23 @@ StrainForceBalance StrainCompatibility::SumSteelForces(CKordelDoc& d, int sign, 
     return SectionForces(s, c, d.m_aStrainCompat[station], sign);
 }
 
+FlexureSection SteelDeeperThan(const StrainSection& s, double c) {
+    double area[2] = {}, moment[2] = {};  // [0] strands and tendons, [1] bars: in2, in3
+    for (const StrainLayer& l : s.layers) {
+        const double depth = s.top ? s.D - l.y : l.y;  // in
+        if (!(depth > c)) continue;
+        const int k = IsPrestressingLayer(l.kind) ? 0 : 1;
+        area[k] += l.At;
+        moment[k] += l.At * depth;
+    }
+    FlexureSection t;
+    t.Aps = area[0];
+    t.dp = area[0] > 0 ? moment[0] / area[0] : 0.0;
+    t.As = area[1];
+    t.ds = area[1] > 0 ? moment[1] / area[1] : 0.0;
+    return t;
+}
+
 bool StrainCompatibility::SolveStation(CKordelDoc& d, int station, int sign, bool top, double D,
                                        std::span<StrainLayer> layers) {
     SetLayerDepths(d, station, top, D);
@@ -447,13 +464,18 @@ bool StrainCompatibility::SolveStation(CKordelDoc& d, int station, int sign, boo
     if (!BalanceSection(s, rec, sign, c, b)) return false;
 
     // Resistance.
+    // Positive moment: phi by the steel in tension, as the code formulas take it (bars alone
+    // are reinforced concrete, dt the depth of the extreme tension steel). Negative moment: the
+    // design's choice for a pier section, at the depth of the tension forces' resultant.
     FlexurePhiRule rule;
     rule.designCode = d.DesignCode();
     rule.reinforced = sign == kFlexureNegative && d.m_bInteriorPiersReinforced == 1;
     rule.phiDefault = m_dPhiFlexure;
     rule.cdtCompression = d.m_dCdtCompressionLimit;
     rule.cdtTension = d.m_dCdtTensionLimit;
-    const double phi = FlexureResistanceFactor(rule, c, b.dt);
+    const double phi = sign == kFlexurePositive
+                           ? TensionSteelResistanceFactor(rule, SteelDeeperThan(s, c), c)
+                           : FlexureResistanceFactor(rule, c, b.dt);
     const double phiMn = phi * b.M / 12.0;  // k-ft
     const double Mr = std::abs(phiMn);      // k-ft
     const double Mu = sign == kFlexurePositive

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/results_steel_layers.h"
+#include "engine/checks/aashto_flexure.h"
 
 namespace kordel {
 
@@ -114,6 +115,12 @@ struct StrainSection {
 /// area and depth entries `sign` of `rec`.
 StrainForceBalance SectionForces(const StrainSection& s, double c, StrainCompatResult& rec,
                                  int sign);
+
+/// The steel of `s` deeper than `c` (in) below its compression face, as the code formulas count a
+/// section's tension steel: the tension area of the prestressing steel and its centroid's depth
+/// (Aps, dp), the bars' likewise (As, ds); depths 0 where the area is 0, nothing else set. With
+/// c the neutral axis, the steel in flexural tension; with c = 0, every layer.
+FlexureSection SteelDeeperThan(const StrainSection& s, double c);
 
 /// Concrete compression force (kip) of `s` and the height of its centroid above the girder bottom
 /// (in) with the neutral axis at height `y0` (in), integrated in slices about `slice` in thick.

@@ -105,11 +105,10 @@ void ComputeShearDepth(CKordelDoc& d) {
 
     double girderBarArea[kStationCount][kGirderBarSideCount] = {};
     double girderBarCg[kStationCount][kGirderBarSideCount] = {};
-    d.GetGirderBarsBySide(d.m_nGirderRebarRowCount, d.m_adGirderRebarRows, girderBarArea,
-                          girderBarCg, hc / 2.0);
+    // The girder and deck bars the flexure check counts at the same section, as developed there.
+    d.GetGirderBarsBySide(girderBarArea, girderBarCg, hc / 2.0, d.m_dBeamFc);
     double deckBarArea[kStationCount] = {};
     double deckBarCg[kStationCount] = {};
-    // The deck bars the flexure check counts at the same section (DeckBarReach).
     d.GetDeckBarsAtStations(DeckBarRowsInUse(d), d.m_adDeckRebarRows, deckBarArea, deckBarCg);
 
     // Developed strands: those in the tension half at their full stress, the same weighted for

@@ -113,6 +113,17 @@ TEST(AashtoFlexureTest, PositiveMomentAgainstHandCalculations) {
         {"flanged with bars beyond c/ds = 0.6, compression-controlled",
          Girder(6.12, 36, 2.0, 38, 48, 3), Lrfd(), 29.73117, 23.78494, 207.5645, 0.75, 2324.203,
          2489.226, 2324.203, 36.07340},
+        // Bars below the strands: 2 in2 of strands at dp = 30 in and 1 in2 of bars at ds = 34 in,
+        // b = 12 in, a deep flange: c = (60 + 540) / (40.8 + 0.28 x 540 / 30) = 600 / 45.84
+        // = 13.08901 in (c / ds = 0.385: the bars yield), a = 10.47120 in; fps = 270 (1 - 0.28 x
+        // 13.08901 / 30) = 237.0157. phi at the extreme tension steel, the bars:
+        // et = 0.003 (34 / 13.08901 - 1) = 0.0047928, phi = 0.75 + 0.25 x 0.0027928 / 0.003
+        // = 0.982733 (at the strands' depth et = 0.003876 would give 0.906333);
+        // phi Mn = 0.982733 [60 (34 - 5.235602) + 474.0314 (30 - 5.235602)] / 12
+        // = 0.982733 x 1122.081 = 1102.706 (1016.979 by dp); MrCmp = 0.2368 x 5 x 12 x 900 / 12
+        // = 1065.6, no cap under LRFD; de = (2040 + 14220.94) / 534.0314 = 30.44941.
+        {"bars below the strands: dt = ds", Girder(2, 30, 1, 34, 12, 40), Lrfd(), 13.08901,
+         10.47120, 237.0157, 0.982733, 1102.706, 1065.6, 1102.706, 30.44941},
         // Standard Specifications: phi stays phi_f = 1.0 and the maximum-reinforcement moment
         // caps Mr: phi Mn = 2324.203 / 0.75 = 3098.938 > 2489.226.
         {"flanged, Standard Specifications capped", Girder(6.12, 36, 2.0, 38, 48, 3), Standard(),
@@ -126,10 +137,12 @@ TEST(AashtoFlexureTest, PositiveMomentAgainstHandCalculations) {
         // A station whose factored moment is negative: no strand counted (Aps = 0, and here
         // dp = 0 as well: the strand term is left out, not 0/0), 1 in2 of upper bars at
         // ds = 35 in from the bottom against a 20 in bottom flange: c = 60 / 68 = 0.8823529,
-        // a = 0.7058824; fps = 0; dt = ds: et = 0.116 -> 1.0;
-        // phi Mn = 60 (35 - 0.3529412) / 12 = 173.2353; MrCmp = 0 (dp = 0); de = ds.
-        {"no strand counted, bars only", Girder(0, 0, 1.0, 35, 20, 6), Lrfd(), 0.8823529, 0.7058824,
-         0, 1.0, 173.2353, 0, 173.2353, 35},
+        // a = 0.7058824; fps = 0; bars alone are reinforced concrete, dt = ds: et = 0.116,
+        // tension-controlled, 0.9 (not the prestressed 1.0);
+        // phi Mn = 0.9 x 60 (35 - 0.3529412) / 12 = 0.9 x 173.2353 = 155.9118; MrCmp = 0
+        // (dp = 0); de = ds.
+        {"no strand counted, bars only: reinforced", Girder(0, 0, 1.0, 35, 20, 6), Lrfd(),
+         0.8823529, 0.7058824, 0, 0.9, 155.9118, 0, 155.9118, 35},
         // No steel: c = 0, phi Mn = 0 (tension-controlled phi 1.0), de = 0.
         {"no steel", Girder(0, 30, 0, 0, 48, 6), Lrfd(), 0, 0, 0, 1.0, 0, 4262.4, 0, 0},
     };
@@ -471,6 +484,38 @@ TEST(AashtoFlexurePhiTest, EdgesAndStandardSpecifications) {
     equal.cdtCompression = equal.cdtTension = 0.5;  // a step, never a division by zero
     EXPECT_EQ(FlexureResistanceFactor(equal, 10.0, 40.0), 1.0);
     EXPECT_EQ(FlexureResistanceFactor(equal, 30.0, 40.0), 0.75);
+}
+
+// The kind of section and dt follow the steel counted in tension, not the rule handed in: with
+// c = 15 in, strands at dp = 30 in (c/dp = 0.5) and bars at ds = 40 in (c/ds = 0.375):
+//   strands and deeper bars: prestressed at dt = 40, et = 0.005: 1.0 (0.833333 at dp);
+//   strands and shallower bars (ds = 20): dt = dp = 30, 0.75 + 0.25 / 3 = 0.833333;
+//   bars alone at 40: reinforced, 0.9 at et = 0.005; at 30, 0.75 + 0.15 / 3 = 0.8;
+//   strands alone, the rule saying reinforced: prestressed, 0.833333;
+//   no steel: prestressed, dt 0: 0.75 (no depth to the steel);
+//   Standard Specifications, bars alone: 0.90; strands: phi_f 0.95.
+TEST(AashtoFlexurePhiTest, TheSteelInTensionChoosesTheSectionAndDt) {
+    FlexurePhiRule std;
+    std.designCode = CodeEdition::OfEdition(Edition::StandardSpecs);
+    std.phiDefault = 0.95;
+    const struct {
+        const char* name;
+        FlexurePhiRule rule;
+        double Aps, As, ds, phi;
+    } cases[] = {
+        {"strands and deeper bars", NewEdition(), 2, 1, 40, 1.0},
+        {"strands and shallower bars", NewEdition(), 2, 1, 20, 0.75 + 0.25 / 3.0},
+        {"bars alone at the tension limit", NewEdition(), 0, 1, 40, 0.9},
+        {"bars alone in the transition", NewEdition(), 0, 1, 30, 0.8},
+        {"strands alone whatever the rule says", NewEdition(true), 2, 0, 0, 0.75 + 0.25 / 3.0},
+        {"no steel", NewEdition(true), 0, 0, 0, 0.75},
+        {"Standard Specifications, bars alone", std, 0, 1, 40, 0.90},
+        {"Standard Specifications, strands", std, 2, 1, 40, 0.95},
+    };
+    for (const auto& k : cases) {
+        const FlexureSection s = Girder(k.Aps, 30, k.As, k.ds, 12, 40);
+        EXPECT_NEAR(TensionSteelResistanceFactor(k.rule, s, 15.0), k.phi, 1e-6) << k.name;
+    }
 }
 
 TEST(AashtoFlexureTest, FpsFactorK) {

@@ -344,15 +344,17 @@ TEST_F(FlexuralStrengthStageTest, NegativeFactoredMomentUsesTheUpperBarsAndTheBo
     EXPECT_NEAR(d->m_aGirderBarCentroid[i][kBarsAtOrBelow], 18.64 / 1.28, 1e-9);
     // Bottom flange of the girder in compression: f'c 6 (beta1 0.75), 26 x 10.5 in; no strand.
     // c = 98.4 / (0.85 x 6 x 0.75 x 26 = 99.45) = 0.9894419 in, a = 0.7420814 in;
-    // dt = ds = 62.68293 in: phi = 1.0; phi Mn = 98.4 (62.68293 - 0.3710407) / 12 = 510.9575.
+    // the tension steel is bars alone, reinforced concrete, dt = ds = 62.68293 in: et = 0.187,
+    // tension-controlled, phi = 0.9 (not the prestressed 1.0);
+    // phi Mn = 0.9 x 98.4 (62.68293 - 0.3710407) / 12 = 0.9 x 510.9575 = 459.8618.
     EXPECT_EQ(d->m_aFlexureFc[i][kFlexurePositive], 6.0);
     EXPECT_EQ(d->m_aFlexureB[i][kFlexurePositive], 26.0);
     EXPECT_EQ(d->m_aFlexureAps[i][kFlexurePositive], 0.0);
     EXPECT_EQ(d->m_aFlexureFps[i][kFlexurePositive], 0.0);
     EXPECT_NEAR(d->m_aFlexureDs[i][kFlexurePositive], 62.68293, 1e-5);
     EXPECT_NEAR(d->m_aFlexureC[i][kFlexurePositive], 0.9894419, 1e-6);
-    EXPECT_EQ(d->m_aFlexurePhi[i][kFlexurePositive], 1.0);
-    EXPECT_NEAR(d->m_aFlexureMr[i][kFlexurePositive], 510.9575, 1e-3);
+    EXPECT_EQ(d->m_aFlexurePhi[i][kFlexurePositive], 0.9);
+    EXPECT_NEAR(d->m_aFlexureMr[i][kFlexurePositive], 459.8618, 1e-3);
     // A hogging Mu asks nothing of the positive-moment resistance, whichever face the section
     // is read on: no ratio (it once read 510.9575 / 1000), and none short. The negative-moment
     // check takes that hogging.

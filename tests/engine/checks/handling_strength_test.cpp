@@ -220,32 +220,33 @@ TEST(HandlingSectionStrengthTest, StrandsAndTendonsInTheTopHalf) {
     EXPECT_EQ(centroid[1], 0.0);
 }
 
-TEST(HandlingSectionStrengthTest, GirderBarsSplitAtMidHeight) {
-    // Stations at x = 0, 10, ..., from the bearing, 0.5 ft end offset; rows: 4 #5 (0.31) at 3 in
-    // from 0 to 60 ft, 2 #6 (0.44) at 36 in (the level: both sides) from 0 to 200 ft, 3 #4
-    // (0.20) at 68 in from 20.5 to 40 ft (starts exactly at station 2, which it does not cross).
+TEST(HandlingSectionStrengthTest, GirderBarsSplitAtMidHeightAsDeveloped) {
+    // Stations at x = 0, 10, ..., from the bearing, 0.5 ft end offset; rows: 4 #5 (1.24 in2) at
+    // 3 in from 0 to 60 ft, 2 #6 (0.88 in2) at 36 in (the level: both sides) from 0 to 200 ft,
+    // both with ld 1 ft; 3 #4 (0.60 in2) at 68 in from 20.5 to 40 ft (starts exactly at station
+    // 2) with ld 19 ft.
     double stationX[kStationCount] = {};
     for (int i = 0; i < kStationCount; ++i) stationX[i] = 10.0 * i;
-    const double rows[][kRebarRowValueCount] = {
-        {4, 5, 3, 0, 60, 0}, {2, 6, 36, 0, 200, 0}, {3, 4, 68, 20.5, 40, 0}};
-    double barTable[kBarTableSlots][kBarTableValueCount] = {};
-    barTable[4][kBarArea] = 0.20;
-    barTable[5][kBarArea] = 0.31;
-    barTable[6][kBarArea] = 0.44;
+    const GirderBarRow rows[] = {
+        {0, 60, 1.24, 3, {1, 1}}, {0, 200, 0.88, 36, {1, 1}}, {20.5, 40, 0.60, 68, {19, 19}}};
     double area[kStationCount][kGirderBarSideCount];
     double centroid[kStationCount][kGirderBarSideCount];
-    GirderBarsBySide(rows, 3, barTable, stationX, 0.5, 36, area, centroid);
+    GirderBarsBySide(rows, stationX, 0.5, 36, area, centroid);
     // Station 1 (x = 10.5): below 1.24 + 0.88 = 2.12 in2 at (1.24 x 3 + 0.88 x 36) / 2.12 =
     // 16.698 in; above 0.88 in2 at 36 in.
     EXPECT_NEAR(area[1][kBarsAtOrBelow], 2.12, 1e-12);
     EXPECT_NEAR(centroid[1][kBarsAtOrBelow], (1.24 * 3 + 0.88 * 36) / 2.12, 1e-12);
     EXPECT_NEAR(area[1][kBarsAtOrAbove], 0.88, 1e-12);
     EXPECT_NEAR(centroid[1][kBarsAtOrAbove], 36, 1e-12);
-    // Station 2 (x = 20.5): the top row starts there and is not counted.
+    // Station 2 (x = 20.5): the top row starts there and has nothing developed.
     EXPECT_NEAR(area[2][kBarsAtOrAbove], 0.88, 1e-12);
-    // Station 3 (x = 30.5): above 0.88 + 0.60 = 1.48 in2 at (0.88 x 36 + 0.6 x 68) / 1.48.
-    EXPECT_NEAR(area[3][kBarsAtOrAbove], 1.48, 1e-12);
-    EXPECT_NEAR(centroid[3][kBarsAtOrAbove], (0.88 * 36 + 0.6 * 68) / 1.48, 1e-12);
+    EXPECT_NEAR(centroid[2][kBarsAtOrAbove], 36, 1e-12);
+    // Station 3 (x = 30.5): the top row 10 ft from its start, 9.5 ft from its end: 9.5 / 19 of
+    // it, 0.30 in2; above 0.88 + 0.30 = 1.18 in2 at (0.88 x 36 + 0.3 x 68) / 1.18 = 44.136 in.
+    EXPECT_NEAR(area[3][kBarsAtOrAbove], 1.18, 1e-12);
+    EXPECT_NEAR(centroid[3][kBarsAtOrAbove], (0.88 * 36 + 0.3 * 68) / 1.18, 1e-12);
+    // Station 6 (x = 60.5): past the bottom row's end: the level row alone below.
+    EXPECT_NEAR(area[6][kBarsAtOrBelow], 0.88, 1e-12);
     // Station 20 (x = 200.5): no row; the centroid stays 0.
     EXPECT_EQ(area[20][kBarsAtOrBelow], 0.0);
     EXPECT_EQ(centroid[20][kBarsAtOrBelow], 0.0);

@@ -331,6 +331,46 @@ TEST_F(StrainCompat, StandardSpecificationsKeepTheDesignPhi) {
                 0.005 * lrfd->m_aFlexureMr[kStationMidspan][kFlexurePositive]);
 }
 
+// The positive-moment phi by the steel below the neutral axis, as the code formulas take it.
+// Layers: a strand group of 1.0 in2 at 60 in, bars of 0.62 in2 at 3 in and 0.31 in2 at 10 in;
+// LRFD 6th ed. (ecl 0.002, etl 0.005).
+//   Top face of a 72 in section, c = 30 in: the strands (12 in deep) lie in the compression zone;
+//   the bars alone pull, at depths 69 and 62 in: As 0.93 in2, ds = (42.78 + 19.22) / 0.93
+//   = 66.6667 in; et = 0.003 (66.6667 / 30 - 1) = 0.0036667: reinforced 0.75 + 0.15 x 0.55556
+//   = 0.833333 (prestressed 0.888889).
+//   The same at c = 10 in: the strands (12 in) pull too: prestressed, dt = ds = 66.6667 (deeper
+//   than dp = 12), et = 0.017: 1.0.
+//   Bottom face, c = 5 in: the strands at 60 in and the upper bars at 10 in pull, the bars at
+//   3 in are in compression: Aps 1.0 at 60, As 0.31 at 10; dt = 60, et = 0.033: 1.0.
+TEST(StrainCompatLaws, PhiFollowsTheSteelBelowTheNeutralAxis) {
+    const StrainLayer layers[] = {{kLayerStrand, 60, 1.0, 1.0, 150},
+                                  {kLayerBar, 3, 0.62, 0.62, 0},
+                                  {kLayerBar, 10, 0.31, 0.31, 0}};
+    StrainSection s;
+    s.D = 72;
+    s.layers = layers;
+    FlexurePhiRule rule;
+    rule.designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
+    const struct {
+        bool top;
+        double c, Aps, dp, As, ds, phi;
+    } cases[] = {
+        {true, 30, 0, 0, 0.93, 62 / 0.93, 0.833333},
+        {true, 10, 1.0, 12, 0.93, 62 / 0.93, 1.0},
+        {false, 5, 1.0, 60, 0.31, 10, 1.0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.c);
+        s.top = k.top;
+        const FlexureSection t = SteelDeeperThan(s, k.c);
+        EXPECT_NEAR(t.Aps, k.Aps, 1e-12);
+        EXPECT_NEAR(t.dp, k.dp, 1e-12);
+        EXPECT_NEAR(t.As, k.As, 1e-12);
+        EXPECT_NEAR(t.ds, k.ds, 1e-12);
+        EXPECT_NEAR(TensionSteelResistanceFactor(rule, t, k.c), k.phi, 1e-6);
+    }
+}
+
 // The concrete force of a composite deck stops at the compression face, below the integral
 // wearing surface: with a 0.5-in wearing surface the face lies at 72 + 8 - 0.5 = 79.5 in; with
 // the neutral axis at 75 in, c = 4.5 in of the 108-in deck is in compression (deck f'c 4, Ec
