@@ -138,11 +138,12 @@ void CMainFrame::OnInputMaterials() {
                 const StrandTableRow strand = StrandOfType(strandType, false);
                 const bool metric = doc.m_nUnits == kUnitsMetric;
                 if (doc.m_nPretensionEntryMode != kEntryStrandPattern) {
-                    return JackingForceFault(
-                        doc.m_dPForceJacking,
-                        TemplatePlaces(doc.m_adStrandTemplate, doc.m_nTemplateRowCount),
-                        doc.m_dPullFraction, chosen ? strand.fpu : doc.m_dStrandFpu,
-                        chosen ? strand.area : doc.m_dStrandUnitArea, metric);
+                    TemplateStrands strands = TemplateStrandsOf(doc, doc, doc);
+                    if (chosen) {
+                        strands.fpuKsi = strand.fpu;
+                        strands.areaIn2 = strand.area;
+                    }
+                    return JackingForceFault(doc.m_dPForceJacking, strands, metric);
                 }
                 return StrandPitchFault(doc.m_adStrandTemplate, doc.m_nTemplateRowCount,
                                         doc.m_nTemplateColumnCount,
