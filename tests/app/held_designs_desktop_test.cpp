@@ -412,6 +412,18 @@ TEST_F(HeldDesignTest, AnOkThatLeavesTheRuleStandingIsTakenAndOneThatBreaksAnoth
     EXPECT_FALSE(Doc()->IsModified());
     EXPECT_EQ(Doc()->HeldBy(), LineOf(c));
 
+    // Materials with the strand kept leaves the force's range as it was: OK is taken (it was
+    // refused with the force said as 258 strands, a second message for Pjack's one range).
+    host.ClearMessages();
+    toolkit.QueueDialog([](DialogDriver& d) {
+        d.Ok();
+        EXPECT_TRUE(d.Ended()) << "OK taken";
+        if (!d.Ended()) d.Cancel();
+    });
+    ASSERT_TRUE(Choose(ID_INPUT_MATERIALS));
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(Doc()->HeldBy(), LineOf(c));
+
     host.ClearMessages();
     toolkit.QueueDialog([](DialogDriver& d) {
         d.Click(IDC_UNITS_METRIC);
