@@ -37,6 +37,21 @@ class MaterialsCommandTest : public DesktopTest {
         toolkit.QueueDialog(std::move(script));
         ASSERT_TRUE(Choose(command));
     }
+    /// Materials with strand `row` chosen: OK refuses it with the one message `says`, the focus
+    /// on the strand, and after Cancel the design is as it was.
+    void ExpectStrandRefused(int row, const std::string& says) {
+        const std::vector<std::uint8_t> before = DesignBytes();
+        host.ClearMessages();
+        Run(ID_INPUT_MATERIALS, [&](DialogDriver& d) {
+            d.Choose(IDC_MAT_STRAND_TYPE, row);
+            d.Ok();
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(d.FocusId(), IDC_MAT_STRAND_TYPE);
+            d.Cancel();
+        });
+        EXPECT_EQ(Messages(), std::vector<std::string>{says});
+        EXPECT_TRUE(DesignBytes() == before) << "nothing of the design changed";
+    }
     /// The numbers of the first report line that begins with `head` (below the first line
     /// that holds `below`, when given), after the head.
     std::vector<double> ReportNumbers(const std::string& head, const std::string& below = "") {
@@ -196,20 +211,10 @@ TEST_F(MaterialsCommandTest, AStressRelievedStrandTakesThePatternOnlyOnceItsPull
     const int kStressRelievedRow = 1;
     ASSERT_EQ(Doc()->m_nStrandKind, kStrandLowRelaxation);
     ASSERT_EQ(Doc()->m_dPullFraction, 0.75);
-    const std::vector<std::uint8_t> before = DesignBytes();
-    host.ClearMessages();
-    Run(ID_INPUT_MATERIALS, [&](DialogDriver& d) {
-        d.Choose(IDC_MAT_STRAND_TYPE, kStressRelievedRow);
-        d.Ok();
-        EXPECT_FALSE(d.Ended());
-        EXPECT_EQ(d.FocusId(), IDC_MAT_STRAND_TYPE);
-        d.Cancel();
-    });
-    EXPECT_EQ(Messages(), std::vector<std::string>{
-                              std::string("The top pull fraction is 0.75: stress-relieved strand "
-                                          "is pulled to at most 0.70 fpu before transfer.") +
-                              kLowerThePullsFirst});
-    EXPECT_TRUE(DesignBytes() == before) << "nothing of the design changed";
+    ExpectStrandRefused(kStressRelievedRow,
+                        std::string("The top pull fraction is 0.75: stress-relieved strand is "
+                                    "pulled to at most 0.70 fpu before transfer.") +
+                            kLowerThePullsFirst);
 
     // The pulls lowered in Layout and Pull, the strand is taken; Layout and Pull then holds the
     // pulls to 0.70.
@@ -242,22 +247,11 @@ TEST_F(MaterialsCommandTest, AStrandWhosePlacesCarryLessThanTheForceEntryIsRefus
     const int kThreeEighths270LrRow = 14;
     const int kSixTenths270LrRow = 4;  // 0.217 in2: 98 x 0.217 x 202.5 = 4306.365 kip
     EnterAsJackingForce(*Doc(), 3000);
-    const std::vector<std::uint8_t> before = DesignBytes();
-    host.ClearMessages();
-    Run(ID_INPUT_MATERIALS, [&](DialogDriver& d) {
-        d.Choose(IDC_MAT_STRAND_TYPE, kThreeEighths270LrRow);
-        d.Ok();
-        EXPECT_FALSE(d.Ended());
-        EXPECT_EQ(d.FocusId(), IDC_MAT_STRAND_TYPE);
-        d.Cancel();
-    });
-    EXPECT_EQ(Messages(),
-              std::vector<std::string>{
-                  "The force entry's Pjack of 3000 kip is the force of 174.292 strands of 0.085 "
-                  "in2 pulled to 0.75 fpu (202.5 ksi), more than the 98 places of the strand "
-                  "template: the girder carries at most the force of the strands it holds, "
-                  "1686.82 kip."});
-    EXPECT_TRUE(DesignBytes() == before) << "nothing of the design changed";
+    ExpectStrandRefused(kThreeEighths270LrRow,
+                        "The force entry's Pjack of 3000 kip is the force of 174.292 strands of "
+                        "0.085 in2 pulled to 0.75 fpu (202.5 ksi), more than the 98 places of the "
+                        "strand template: the girder carries at most the force of the strands it "
+                        "holds, 1686.82 kip.");
 
     Run(ID_INPUT_MATERIALS, [&](DialogDriver& d) {
         d.Choose(IDC_MAT_STRAND_TYPE, kSixTenths270LrRow);
