@@ -138,11 +138,14 @@ void CMainFrame::OnInputMaterials() {
                 const StrandTableRow strand = StrandOfType(strandType, false);
                 const bool metric = doc.m_nUnits == kUnitsMetric;
                 if (doc.m_nPretensionEntryMode != kEntryStrandPattern) {
-                    return JackingForceFault(
-                        doc.m_dPForceJacking,
-                        TemplatePlaces(doc.m_adStrandTemplate, doc.m_nTemplateRowCount),
-                        doc.m_dPullFraction, chosen ? strand.fpu : doc.m_dStrandFpu,
-                        chosen ? strand.area : doc.m_dStrandUnitArea, metric);
+                    // The strand kept changes nothing of the force's range: a force already
+                    // beyond it (a design held to be mended in Prestressing (Pretensioning))
+                    // stands as it was, and OK is weighed by its line.
+                    if (!chosen) return std::nullopt;
+                    TemplateStrands strands = TemplateStrandsOf(doc, doc, doc);
+                    strands.fpuKsi = strand.fpu;
+                    strands.areaIn2 = strand.area;
+                    return JackingForceFault(doc.m_dPForceJacking, strands, metric);
                 }
                 return StrandPitchFault(doc.m_adStrandTemplate, doc.m_nTemplateRowCount,
                                         doc.m_nTemplateColumnCount,

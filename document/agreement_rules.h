@@ -544,23 +544,42 @@ std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
 
 /// The places for strands a strand template holds: the positions of its first `rows` rows.
 double TemplatePlaces(const double (*strandTemplate)[kMaxPatternColumns], int rows);
+/// The strands a force entry stands for, as its girder holds them: the places of the strand
+/// template (TemplatePlaces) of a section `heightIn` high, each for a strand of `areaIn2` pulled
+/// to `pull` of its `fpuKsi`.
+struct TemplateStrands {
+    double heightIn = 0;  ///< the section's height, in; 0: no section yet
+    double places = 0;    ///< the template's places for strands
+    double pull = 0;      ///< the balance pull fraction, x fpu
+    double fpuKsi = 0;    ///< the strand's fpu, ksi
+    double areaIn2 = 0;   ///< one strand's area, in2
+
+    /// The force of one strand at its pull, kip.
+    double StrandForce() const { return pull * fpuKsi * areaIn2; }
+};
+/// The template's strands of a design: its section's template, its balance pull and its strand.
+TemplateStrands TemplateStrandsOf(const SectionModel& section, const MaterialsModel& materials,
+                                  const PrestressModel& prestress);
 /// The jacking forces a force entry takes, kip: above 0, and at most the force of as many strands
-/// as the strand template has `places` for, each of `strandAreaIn2` pulled to `pull` fpu
-/// (`fpuKsi`), places x pull x fpu x As. A strand of no force yet (its own ranges refuse it)
-/// takes the declared range.
-platform::NumberRange JackingForceRange(double places, double pull, double fpuKsi,
-                                        double strandAreaIn2);
-/// A force entry's jacking force `PjKip` that the girder can carry: the force of strands its
-/// strand template holds (JackingForceRange). A force entry is the resultant of pretensioned
-/// strands, Aps = Pj / (pull fpu), whose losses and strength the analysis works out as for those
-/// strands: a force that stands for more strands than the girder has places for is the prestress
-/// of no girder of this section (8,000 kip on a 98-place template of 0.153 in2 strands at
-/// 0.75 fpu is 258 strands, and leaves more loss than jacking stress), and the pattern entry,
-/// which lays its strands at the template's places, can never reach it. Both entries are held to
-/// the one bound. A template of no places holds no strand and carries no force. Worded in the
-/// design's units.
-std::optional<RuleFault> JackingForceFault(double PjKip, double places, double pull, double fpuKsi,
-                                           double strandAreaIn2, bool metric);
+/// as the strand template has places for, each pulled to its pull (places x pull x fpu x As).
+/// A force entry is the resultant of pretensioned strands, Aps = Pj / (pull fpu), whose losses
+/// and strength the analysis works out as for those strands: a force that stands for more strands
+/// than the girder has places for is the prestress of no girder of this section (8,000 kip on a
+/// 98-place template of 0.153 in2 strands at 0.75 fpu is 258 strands, and leaves more loss than
+/// jacking stress), and the pattern entry, which lays its strands at the template's places, can
+/// never reach it. A template of no places holds no strand and carries no force. The bound takes
+/// the round-off of a force typed in kN and held in kip. A section of no height yet, or a strand
+/// of no force yet (their own ranges refuse them), takes the declared range. The Pretensioning
+/// dialog and the ranges of a design file (input_ranges.h) range "Pjack" by it: one range, one
+/// message at every door.
+platform::NumberRange JackingForceRange(const TemplateStrands& strands);
+/// A force entry's jacking force `PjKip` beyond JackingForceRange of `strands`, said as the
+/// strands it stands for against the template's places: why Materials refuses a strand chosen in
+/// place of the design's that leaves the force more than its girder carries (Pjack itself is
+/// refused by its range). Worded in the design's units. A force at most the bound, or at most 0
+/// (which no strand mends), passes.
+std::optional<RuleFault> JackingForceFault(double PjKip, const TemplateStrands& strands,
+                                           bool metric);
 
 /// Debonded lengths of a strand on a girder of `girderLength`: `end` from each end and `mid`
 /// either side of mid-length leave a bonded length between them, end + mid < girderLength / 2.

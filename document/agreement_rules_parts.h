@@ -101,14 +101,6 @@ inline std::string Held(const platform::DeclaredField& field, double us, bool me
     return field.unit.Printed(us, metric) + (unit.empty() ? "" : " " + unit);
 }
 
-/// `us`, a limit of `field` worked out from other values, as the field's own range message
-/// prints it (six significant digits, its unit): a bound rounded to the field's decimals could
-/// read beyond what the dialog takes ("3036.29 kip" where the dialog takes at most 3036.28).
-inline std::string BoundHeld(const platform::DeclaredField& field, double us, bool metric) {
-    const std::string unit = field.unit.Name(metric);
-    return FormatNumber(field.unit.Shown(us, metric)) + (unit.empty() ? "" : " " + unit);
-}
-
 /// The design a walk of the rules weighs, with the units it shows: lengths along the girder are
 /// weighed in those units (a metric design's in m), as its dialogs weigh them.
 struct DesignParts {

@@ -211,28 +211,39 @@ double TemplatePlaces(const double (*strandTemplate)[kMaxPatternColumns], int ro
     return places;
 }
 
-platform::NumberRange JackingForceRange(double places, double pull, double fpuKsi,
-                                        double strandAreaIn2) {
-    const double strand = pull * fpuKsi * strandAreaIn2;  // kip, one strand at jacking stress
-    if (!(strand > 0)) return decl::kJackingForce.range;
-    return platform::Above(0, std::max(places, 0.0) * strand);
+TemplateStrands TemplateStrandsOf(const SectionModel& section, const MaterialsModel& materials,
+                                  const PrestressModel& prestress) {
+    return {section.m_dSectionHeight,
+            TemplatePlaces(section.m_adStrandTemplate, section.m_nTemplateRowCount),
+            prestress.m_dPullFraction, materials.m_dStrandFpu, materials.m_dStrandUnitArea};
 }
 
-std::optional<RuleFault> JackingForceFault(double PjKip, double places, double pull, double fpuKsi,
-                                           double strandAreaIn2, bool metric) {
-    const platform::NumberRange carried = JackingForceRange(places, pull, fpuKsi, strandAreaIn2);
-    // A force typed in kN and read back in kip differs from the bound in its last bits.
-    if (!(PjKip > carried.max) || PjKip <= WithRoundOff(carried.max)) return std::nullopt;
-    const double strands = PjKip / (pull * fpuKsi * strandAreaIn2);
+platform::NumberRange JackingForceRange(const TemplateStrands& strands) {
+    const double strand = strands.StrandForce();  // kip, one strand at jacking stress
+    if (!(strands.heightIn > 0) || !(strand > 0)) return decl::kJackingForce.range;
+    const double carried = std::max(strands.places, 0.0) * strand;  // kip
+    // A force typed in kN and held in kip differs from the bound in its last bits.
+    return platform::Above(0, carried > 0 ? WithRoundOff(carried) : 0.0);
+}
+
+std::optional<RuleFault> JackingForceFault(double PjKip, const TemplateStrands& strands,
+                                           bool metric) {
+    const double strand = strands.StrandForce();  // kip
+    const platform::NumberRange carried = JackingForceRange(strands);
+    // Of no strand or section yet, the force is held to its declared range alone.
+    if (!(strand > 0) || !(strands.heightIn > 0) || !(PjKip > carried.max)) return std::nullopt;
+    const double pull = strands.pull;
+    const double strandsOf = PjKip / strand;
     const platform::DeclaredField& Pj = decl::kJackingForce;
     return Fault("The force entry's " + std::string(Pj.name) + " of " + Held(Pj, PjKip, metric) +
-                     " is the force of " + FormatNumber(strands) + " strands of " +
-                     Held(decl::kStrandArea, strandAreaIn2, metric) + " pulled to " +
-                     FormatNumber(pull) + " fpu (" + Held(decl::kStrandFpu, pull * fpuKsi, metric) +
-                     "), more than the " + FormatNumber(places) +
+                     " is the force of " + FormatNumber(strandsOf) + " strands of " +
+                     Held(decl::kStrandArea, strands.areaIn2, metric) + " pulled to " +
+                     FormatNumber(pull) + " fpu (" +
+                     Held(decl::kStrandFpu, pull * strands.fpuKsi, metric) + "), more than the " +
+                     FormatNumber(strands.places) +
                      " places of the strand template: the girder carries at most the force of "
                      "the strands it holds, " +
-                     BoundHeld(Pj, carried.max, metric) + ".",
+                     platform::UpperEndShown(Pj, carried, metric) + ".",
                  0);
 }
 
@@ -419,17 +430,9 @@ void PrestressPartBreaks(const DesignParts& d) {
     if (auto f = StrandPatternFault(section, prestress)) d.Break(*f);
     // The strands within the section, and strands of their diameter at the template's places.
     if (auto f = StrandLevelsFault(section, prestress, metric)) d.Break(f->reason);
-    if (prestress.m_nPretensionEntryMode != kEntryStrandPattern) {
-        // A section not built yet has no template to hold the force to.
-        if (section.m_dSectionHeight > 0) {
-            if (auto f = JackingForceFault(
-                    prestress.m_dPForceJacking,
-                    TemplatePlaces(section.m_adStrandTemplate, section.m_nTemplateRowCount),
-                    prestress.m_dPullFraction, materials.m_dStrandFpu, materials.m_dStrandUnitArea,
-                    metric))
-                d.Break(f->reason);
-        }
-    } else {
+    // A force entry's jacking force is ranged by the strands its template holds, as its field
+    // (JackingForceRange, input_ranges.cpp); a pattern's strands fit the template's places.
+    if (prestress.m_nPretensionEntryMode == kEntryStrandPattern) {
         // The strands' diameter (Materials) against the template's pitch (its dialog opens from
         // Prestressing (Pretensioning) and from the section's in Bridge Section Geometry).
         d.Mend("Prestressing (Pretensioning), Materials or Bridge Section Geometry");

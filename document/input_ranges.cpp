@@ -497,8 +497,10 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
         }
     }
     if (r.On(d.m_nPretensionEntryMode != kEntryStrandPattern)) {
-        r(d.m_dPForceJacking, decl::kJackingForce);
-        // The force's centroids inside the section, as the dialog ranges them.
+        // The force of strands the template holds, and its centroids inside the section, as
+        // the dialog ranges them.
+        r(d.m_dPForceJacking, decl::kJackingForce, "",
+          JackingForceRange(TemplateStrandsOf(d, d, d)));
         const NumberRange inside = ForceCentroidRange(d.m_dSectionHeight);
         r(d.m_dPForceCgEnd, decl::kForceCgEnd, "", inside);
         r(d.m_dPForceCgMid, decl::kForceCgMid, "", inside);

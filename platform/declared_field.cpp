@@ -47,12 +47,18 @@ int Places(const std::string& text) {
 }
 
 /// An end of `range` as a refusal prints it: to `digits` significant digits, or, where those
-/// give more places than `decimals` (the unit's), to those places rounded into the range (a
-/// lower end up, an upper end down; round-off of a bound met at the places is none), so that
-/// the refusal never names a value the field refuses. `lower`: the lower end.
+/// give more places than `decimals` (the unit's) or round the end past itself (3067.2675 to
+/// "3067.27"), to those places rounded into the range (a lower end up, an upper end down;
+/// round-off of a bound met at the places is none), so that the refusal never names a value the
+/// field refuses. An end that its digits miss by the round-off of a single-precision value (half
+/// a 3.15 in duct held as a float, 1.57500005 in, "1.575") is met. `lower`: the lower end.
 std::string EndNumber(double end, bool lower, int decimals, int digits) {
     const std::string significant = Number(end, digits);
-    if (decimals < 0 || !std::isfinite(end) || Places(significant) <= decimals) return significant;
+    if (decimals < 0 || !std::isfinite(end)) return significant;
+    const double printed = std::strtod(significant.c_str(), nullptr);
+    const bool past = (lower ? printed < end : printed > end) &&
+                      std::fabs(printed - end) > 1e-7 * std::max(1.0, std::fabs(end));
+    if (!past && Places(significant) <= decimals) return significant;
     const double scale = std::pow(10.0, decimals);
     const double scaled = end * scale;
     const double nearest = std::round(scaled);
@@ -209,6 +215,12 @@ std::string HeldValueRefusal(const DeclaredField& field, const NumberRange& usRa
     return Refusal(name + " is " + held + (std::isfinite(shown) && !unit.empty() ? " " + unit : ""),
                    field.whole ? "a whole number" : "a number", shownRange, unit,
                    EndDigits(held, shownRange, field.whole), decimals);
+}
+
+std::string UpperEndShown(const DeclaredField& field, const NumberRange& usRange, bool metric) {
+    const std::string unit = field.unit.Name(metric);
+    return EndNumber(field.unit.Shown(usRange, metric).max, false, field.unit.Decimals(metric), 6) +
+           (unit.empty() ? "" : " " + unit);
 }
 
 std::string PrintedNumber(double value, int decimals, bool converted) {

@@ -129,6 +129,11 @@ std::string HeldValueRefusal(const DeclaredField& field, const std::string& name
 std::string HeldValueRefusal(const DeclaredField& field, const NumberRange& usRange,
                              const std::string& name, double usValue, bool metric);
 
+/// The upper end of `usRange`, `field`'s range where it follows other values, as the field's
+/// refusal prints it in the unit shown, with the unit: "3036.28 kip" of 3036.285 kip at most,
+/// so that a message that names the bound names what the field takes.
+std::string UpperEndShown(const DeclaredField& field, const NumberRange& usRange, bool metric);
+
 /// A value held, as a refusal shows it beside `range` (both in the unit shown): as every refusal
 /// prints a number (PrintedNumber, at `decimals`, `converted` or not; six significant digits
 /// where `decimals` is FieldUnit::kSignificant), and with more digits where those would print a

@@ -208,8 +208,9 @@ platform::NumberRange CStrandPatDlgV3::DrapeDistanceRangeOf(const CStrandPatDlgV
 
 platform::NumberRange CStrandPatDlgV3::JackingForceLimit(const CStrandPatDlgV3& d) {
     if (!d.m_pDoc) return decl::kJackingForce.range;
-    return JackingForceRange(TemplatePlaces(d.m_adTemplate, d.m_nRowCount), d.m_dBalancePull,
-                             d.m_pDoc->m_dStrandFpu, d.m_pDoc->m_dStrandUnitArea);
+    return JackingForceRange({kInchesAsMetres.Stored(d.m_dSectionHeight, d.Metric()),
+                              TemplatePlaces(d.m_adTemplate, d.m_nRowCount), d.m_dBalancePull,
+                              d.m_pDoc->m_dStrandFpu, d.m_pDoc->m_dStrandUnitArea});
 }
 
 void CStrandPatDlgV3::DoDataExchange(DataExchange& dx) {

@@ -315,16 +315,16 @@ TEST_F(HeldDesignTest, EachUnsoundGirderInAFileOfAnEarlierLayoutIsMendedInItsDia
     };
     int n = 0;
     for (const UnsoundGirder& c : UnsoundGirders()) {
-        const bool force = [&c] {
-            auto design = BuiltExample(c.example);
-            c.change(*design);
-            return design->m_nPretensionEntryMode == kEntryPrestressForce;
-        }();
+        auto changed = BuiltExample(c.example);
+        c.change(*changed);
+        const bool force = changed->m_nPretensionEntryMode == kEntryPrestressForce;
         for (const auto& layout : layouts) {
             if (!force && layout.version != kDesignFileVersion) continue;
             // Before 3.02 the force stands in a count of strand positions, which a file holds
-            // up to 10,000: a force beyond makes the file no design (a damaged one).
-            if (layout.row49 && &c == &UnsoundGirders()[1]) continue;  // 100,000 kip
+            // from 0 to 10,000: a force beyond (100,000 kip) or below (-5 kip) makes the file no
+            // design (a damaged one).
+            const double Pj = changed->m_dPForceJacking;  // kip
+            if (layout.row49 && !(Pj >= 0 && Pj <= 10000)) continue;
             SCOPED_TRACE(std::string(c.what) + ", " + layout.what);
             const std::string path = Written("earlier-" + std::to_string(n++) + ".kdx",
                                              EarlierFileOf(c, layout.version, layout.row49));
@@ -412,6 +412,18 @@ TEST_F(HeldDesignTest, AnOkThatLeavesTheRuleStandingIsTakenAndOneThatBreaksAnoth
     EXPECT_FALSE(Doc()->IsModified());
     EXPECT_EQ(Doc()->HeldBy(), LineOf(c));
 
+    // Materials with the strand kept leaves the force's range as it was: OK is taken (it was
+    // refused with the force said as 258 strands, a second message for Pjack's one range).
+    host.ClearMessages();
+    toolkit.QueueDialog([](DialogDriver& d) {
+        d.Ok();
+        EXPECT_TRUE(d.Ended()) << "OK taken";
+        if (!d.Ended()) d.Cancel();
+    });
+    ASSERT_TRUE(Choose(ID_INPUT_MATERIALS));
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(Doc()->HeldBy(), LineOf(c));
+
     host.ClearMessages();
     toolkit.QueueDialog([](DialogDriver& d) {
         d.Click(IDC_UNITS_METRIC);
@@ -422,10 +434,8 @@ TEST_F(HeldDesignTest, AnOkThatLeavesTheRuleStandingIsTakenAndOneThatBreaksAnoth
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_EQ(Doc()->m_nUnits, kUnitsMetric);
     EXPECT_EQ(Doc()->HeldBy(),
-              "The design breaks a rule; mend it in Prestressing (Pretensioning). The force "
-              "entry's Pjack of 35585.6 kN is the force of 258.21 strands of 98.71 mm2 pulled "
-              "to 0.75 fpu (1396.2 MPa), more than the 98 places of the strand template: the "
-              "girder carries at most the force of the strands it holds, 13506 kN.");
+              "The design breaks a rule; mend it in Prestressing (Pretensioning). Pjack is "
+              "35585.6 kN: enter a number greater than 0 and at most 13506 kN.");
 }
 
 // A design that breaks two rules, f'ci above f'c (Materials) and a duct not narrower than its

@@ -17,6 +17,7 @@
 #include "dialogs/prestress/strand_layout_dlg.h"
 #include "document/model_project.h"
 #include "tests/app/desktop_test_support.h"
+#include "tests/document/unsound_girders.h"
 
 namespace kordel::test {
 namespace {
@@ -35,6 +36,21 @@ class MaterialsCommandTest : public DesktopTest {
     void Run(int command, std::function<void(DialogDriver&)> script) {
         toolkit.QueueDialog(std::move(script));
         ASSERT_TRUE(Choose(command));
+    }
+    /// Materials with strand `row` chosen: OK refuses it with the one message `says`, the focus
+    /// on the strand, and after Cancel the design is as it was.
+    void ExpectStrandRefused(int row, const std::string& says) {
+        const std::vector<std::uint8_t> before = DesignBytes();
+        host.ClearMessages();
+        Run(ID_INPUT_MATERIALS, [&](DialogDriver& d) {
+            d.Choose(IDC_MAT_STRAND_TYPE, row);
+            d.Ok();
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(d.FocusId(), IDC_MAT_STRAND_TYPE);
+            d.Cancel();
+        });
+        EXPECT_EQ(Messages(), std::vector<std::string>{says});
+        EXPECT_TRUE(DesignBytes() == before) << "nothing of the design changed";
     }
     /// The numbers of the first report line that begins with `head` (below the first line
     /// that holds `below`, when given), after the head.
@@ -195,20 +211,10 @@ TEST_F(MaterialsCommandTest, AStressRelievedStrandTakesThePatternOnlyOnceItsPull
     const int kStressRelievedRow = 1;
     ASSERT_EQ(Doc()->m_nStrandKind, kStrandLowRelaxation);
     ASSERT_EQ(Doc()->m_dPullFraction, 0.75);
-    const std::vector<std::uint8_t> before = DesignBytes();
-    host.ClearMessages();
-    Run(ID_INPUT_MATERIALS, [&](DialogDriver& d) {
-        d.Choose(IDC_MAT_STRAND_TYPE, kStressRelievedRow);
-        d.Ok();
-        EXPECT_FALSE(d.Ended());
-        EXPECT_EQ(d.FocusId(), IDC_MAT_STRAND_TYPE);
-        d.Cancel();
-    });
-    EXPECT_EQ(Messages(), std::vector<std::string>{
-                              std::string("The top pull fraction is 0.75: stress-relieved strand "
-                                          "is pulled to at most 0.70 fpu before transfer.") +
-                              kLowerThePullsFirst});
-    EXPECT_TRUE(DesignBytes() == before) << "nothing of the design changed";
+    ExpectStrandRefused(kStressRelievedRow,
+                        std::string("The top pull fraction is 0.75: stress-relieved strand is "
+                                    "pulled to at most 0.70 fpu before transfer.") +
+                            kLowerThePullsFirst);
 
     // The pulls lowered in Layout and Pull, the strand is taken; Layout and Pull then holds the
     // pulls to 0.70.
@@ -231,6 +237,29 @@ TEST_F(MaterialsCommandTest, AStressRelievedStrandTakesThePatternOnlyOnceItsPull
                   {"stress-relieved strand pulled to 0.75", IDC_LAYOUT_BALANCE_PULL, "0.75",
                    "Balance pull fraction: enter a number between 0.5 and 0.7."},
                   IDC_PRETENSION_LAYOUT);
+}
+
+// A force entry carries at most the force of the strands its template holds: example 1 entered
+// as 3,000 kip refuses 3/8 in strand (row 15, 0.085 in2), whose 98 places at 0.75 x 270 ksi
+// carry 98 x 0.085 x 202.5 = 1686.825 kip, and says why; a strand whose places carry it is
+// taken.
+TEST_F(MaterialsCommandTest, AStrandWhosePlacesCarryLessThanTheForceEntryIsRefused) {
+    const int kThreeEighths270LrRow = 14;
+    const int kSixTenths270LrRow = 4;  // 0.217 in2: 98 x 0.217 x 202.5 = 4306.365 kip
+    EnterAsJackingForce(*Doc(), 3000);
+    ExpectStrandRefused(kThreeEighths270LrRow,
+                        "The force entry's Pjack of 3000 kip is the force of 174.292 strands of "
+                        "0.085 in2 pulled to 0.75 fpu (202.5 ksi), more than the 98 places of the "
+                        "strand template: the girder carries at most the force of the strands it "
+                        "holds, 1686.82 kip.");
+
+    Run(ID_INPUT_MATERIALS, [&](DialogDriver& d) {
+        d.Choose(IDC_MAT_STRAND_TYPE, kSixTenths270LrRow);
+        d.Ok();
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_EQ(Doc()->m_dStrandUnitArea, 0.217);
+    EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
 }
 
 TEST_F(MaterialsCommandTest, TheStandardSpecificationsTakeBarsOfAt60Ksi) {

@@ -2,15 +2,17 @@
 // document's save and every way of the batch front (its export, its two design tools, its load
 // tables, its save) refuse each, in US and metric units, with the rule's reason (the batch front
 // naming the dialog that mends it in the desktop program), and write nothing; the open design the
-// reader was to replace stays as it was.
+// reader was to replace stays as it was. A jacking force beyond any bridge is damage there.
 #include "tests/document/unsound_girders.h"
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "batch/batch_front.h"
+#include "document/design_file.h"
 #include "document/design_layout.h"
 #include "platform/archive.h"
 #include "platform/file_io.h"
@@ -82,6 +84,46 @@ TEST_F(UnsoundGirdersTest, TheReaderTheSaveAndTheBatchFrontRefuseEach) {
             EXPECT_TRUE(out.str().empty());
             EXPECT_FALSE(std::filesystem::exists(saved));
         }
+    }
+}
+
+// A force entry's jacking force beyond any bridge (past a force's million kip, or no number) is
+// damage, not a design to mend: the reader that holds the rules for the desktop program refuses
+// it as it refuses such a number of any field, and the batch front says the file is damaged,
+// in the force's one range (US and metric).
+TEST_F(UnsoundGirdersTest, AJackingForceBeyondAnyBridgeIsDamage) {
+    TempFolder temp;
+    const struct {
+        double Pj;  // kip
+        bool metric;
+        const char* reason;
+    } cases[] = {
+        {2e6, false,
+         "Pjack is 2000000 kip: enter a number greater than 0 and at most 3036.28 kip."},
+        {-2e6, true, "Pjack is -8896400 kN: enter a number greater than 0 and at most 13506 kN."},
+        {std::nan(""), false,
+         "Pjack is not a number: enter a number greater than 0 and at most 3036.28 kip."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        auto doc = BuiltExample(1);
+        if (c.metric) doc->m_nUnits = kUnitsMetric;
+        EnterAsJackingForce(*doc, c.Pj);
+        const std::vector<std::uint8_t> bytes = UncheckedDesignFile(*doc);
+        try {
+            auto read = CKordelDoc::CreateObject();
+            platform::Archive ar(bytes);
+            design_file::ReadDesign(*read, ar, design_file::RuleBreaks::Hold);
+            ADD_FAILURE() << "the file opened to be mended";
+        } catch (const platform::ArchiveError& e) {
+            EXPECT_EQ(std::string(e.what()), c.reason);
+        }
+        const std::string design = temp.Path("damaged.kdx");
+        platform::WriteFileAtomically(design, bytes);
+        std::ostringstream out, err;
+        EXPECT_EQ(RunBatch({"--batch", design, "--export", "-"}, out, err), kBatchFailed);
+        EXPECT_EQ(err.str(), "kordel: " + design + ": Unexpected file format. " + c.reason + "\n");
+        EXPECT_TRUE(out.str().empty());
     }
 }
 

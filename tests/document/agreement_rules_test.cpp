@@ -719,7 +719,9 @@ TEST(PretensionRules, EachStrandIsPulledToAtMostItsOwnLimitBeforeTransfer) {
 }
 
 // A force entry carries at most the force of the strands its template holds: example 1's 98
-// places of 0.153 in2 strand at 0.75 x 270 ksi carry 98 x 0.153 x 202.5 = 3036.285 kip.
+// places of 0.153 in2 strand at 0.75 x 270 ksi carry 98 x 0.153 x 202.5 = 3036.285 kip. Its range
+// is Pjack's one range; Materials words a strand that leaves the force beyond it as the strands
+// the force stands for.
 TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
     double strandTemplate[kMaxPatternRows][kMaxPatternColumns] = {};
     strandTemplate[0][kTemplatePositions] = 60;
@@ -728,37 +730,52 @@ TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
     EXPECT_EQ(TemplatePlaces(strandTemplate, 2), 98);
     EXPECT_EQ(TemplatePlaces(strandTemplate, 0), 0);
 
+    const TemplateStrands example1{72, 98, 0.75, 270, 0.153};  // a 72 in girder
     struct Case {
         const char* what;
         double Pj;      // kip
         double places;  // of the template
-        int field;      // -1: accepted
+        bool ranged;    // the range takes it
+        bool fault;     // Materials' words refuse it
     };
     const Case cases[] = {
-        {"800 kip, 25.8 strands", 800, 98, -1},
-        {"the force of every place", 3036.285, 98, -1},
-        {"the force of every place read back from kN", 3036.285 * (1 + 1e-12), 98, -1},
-        {"a hundredth of a kip more", 3036.295, 98, 0},
-        {"8,000 kip, 258 strands", 8000, 98, 0},
-        {"any force on a template of no places", 1, 0, 0},
+        {"800 kip, 25.8 strands", 800, 98, true, false},
+        {"the force of every place", 3036.285, 98, true, false},
+        {"the force of every place read back from kN", 3036.285 * (1 + 1e-12), 98, true, false},
+        {"a hundredth of a kip more", 3036.295, 98, false, true},
+        {"8,000 kip, 258 strands", 8000, 98, false, true},
+        {"any force on a template of no places", 1, 0, false, true},
+        // No force, or one pulling the wrong way: no strand mends it, its range refuses it.
+        {"no force", 0, 98, false, false},
+        {"a negative force", -5, 98, false, false},
     };
     for (const Case& c : cases) {
-        ExpectFault(JackingForceFault(c.Pj, c.places, 0.75, 270, 0.153, false), c.field, c.what);
+        SCOPED_TRACE(c.what);
+        TemplateStrands strands = example1;
+        strands.places = c.places;
+        EXPECT_EQ(JackingForceRange(strands).Holds(c.Pj), c.ranged);
+        EXPECT_EQ(JackingForceFault(c.Pj, strands, false).has_value(), c.fault);
     }
-    EXPECT_EQ(JackingForceFault(8000, 98, 0.75, 270, 0.153, false)->reason,
+    EXPECT_EQ(JackingForceFault(8000, example1, false)->reason,
               "The force entry's Pjack of 8000 kip is the force of 258.21 strands of 0.153 in2 "
               "pulled to 0.75 fpu (202.5 ksi), more than the 98 places of the strand template: the "
               "girder carries at most the force of the strands it holds, 3036.28 kip.");
     // In kN, mm2 and MPa: 8000 x 4.4482, 0.153 x 645.16, 202.5 x 6.8948.
-    EXPECT_EQ(JackingForceFault(8000, 98, 0.75, 270, 0.153, true)->reason,
+    EXPECT_EQ(JackingForceFault(8000, example1, true)->reason,
               "The force entry's Pjack of 35585.6 kN is the force of 258.21 strands of 98.71 mm2 "
               "pulled to 0.75 fpu (1396.2 MPa), more than the 98 places of the strand template: "
               "the girder carries at most the force of the strands it holds, 13506 kN.");
-    const platform::NumberRange range = JackingForceRange(98, 0.75, 270, 0.153);
+    const platform::NumberRange range = JackingForceRange(example1);
     EXPECT_TRUE(range.minOpen);
-    EXPECT_NEAR(range.max, 3036.285, 1e-9);
-    // A strand of no force yet is refused by its own fields: the declared range stands.
-    EXPECT_EQ(JackingForceRange(98, 0.75, 270, 0).max, decl::kJackingForce.range.max);
+    EXPECT_EQ(range.min, 0);
+    EXPECT_NEAR(range.max, 3036.285, 1e-5) << "the bound, and no more than its round-off";
+    // A strand of no force, or a section of no height, yet is refused by its own fields: the
+    // declared range stands, and no strand is said to be too few.
+    for (const TemplateStrands& unbuilt :
+         {TemplateStrands{72, 98, 0.75, 270, 0}, TemplateStrands{0, 98, 0.75, 270, 0.153}}) {
+        EXPECT_EQ(JackingForceRange(unbuilt).max, decl::kJackingForce.range.max);
+        EXPECT_FALSE(JackingForceFault(8000, unbuilt, false));
+    }
 }
 
 // A duct runs inside its web: narrower than it, whatever the webs together are.

@@ -134,17 +134,15 @@ inline void PutTendonEnds(CKordelDoc& d, int t, double cgEnd) {
 /// runs in the 8 in web of its BT-95.
 inline const std::vector<UnsoundGirder>& UnsoundGirders() {
     static const std::vector<UnsoundGirder> rows = {
+        // A jacking force has one range at every door, the dialog's: above 0 and at most the
+        // force of the strands the template holds (more rows at the end of the table).
         {"example 1 entered as a jacking force of 8,000 kip: 258 strands", 1, false,
          [](CKordelDoc& d) { EnterAsJackingForce(d, 8000); },
-         "The force entry's Pjack of 8000 kip is the force of 258.21 strands of 0.153 in2 pulled "
-         "to 0.75 fpu (202.5 ksi), more than the 98 places of the strand template: the girder "
-         "carries at most the force of the strands it holds, 3036.28 kip.",
+         "Pjack is 8000 kip: enter a number greater than 0 and at most 3036.28 kip.",
          ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 3036.28 kip."},
         {"example 1 entered as a jacking force of 100,000 kip, shown in kN", 1, true,
          [](CKordelDoc& d) { EnterAsJackingForce(d, 100000); },
-         "The force entry's Pjack of 444820 kN is the force of 3227.63 strands of 98.71 mm2 pulled "
-         "to 0.75 fpu (1396.2 MPa), more than the 98 places of the strand template: the girder "
-         "carries at most the force of the strands it holds, 13506 kN.",
+         "Pjack is 444820 kN: enter a number greater than 0 and at most 13506 kN.",
          ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 13506 kN."},
         {"example 4, tendon 1's duct 40 in on its 8 in web", 4, false,
          [](CKordelDoc& d) { d.m_aTendons[0].m_fDuctDiameter = 40; },
@@ -219,6 +217,29 @@ inline const std::vector<UnsoundGirder>& UnsoundGirders() {
          [](CKordelDoc& d) { SpecifyDistributionFactors(d, 0); },
          "DF-M is 0: enter a number greater than 0 and at most 10.", ID_INPUT_LOADS,
          "DF-M: enter a number greater than 0 and at most 10."},
+        // Example 1's force entry without a force, pulling its girder apart, and beyond its
+        // strands in kN: one range, the dialog's, in kN at the field's places (0 kip is 0 kN, -5
+        // kip is -22.241 kN, 8,000 kip is 35585.6 kN; 3036.285 kip is 13506 kN).
+        {"example 1 entered as a jacking force of 0 kip", 1, false,
+         [](CKordelDoc& d) { EnterAsJackingForce(d, 0); },
+         "Pjack is 0 kip: enter a number greater than 0 and at most 3036.28 kip.",
+         ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 3036.28 kip."},
+        {"example 1 entered as a jacking force of 0 kip, shown in kN", 1, true,
+         [](CKordelDoc& d) { EnterAsJackingForce(d, 0); },
+         "Pjack is 0 kN: enter a number greater than 0 and at most 13506 kN.",
+         ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 13506 kN."},
+        {"example 1 entered as a jacking force of -5 kip", 1, false,
+         [](CKordelDoc& d) { EnterAsJackingForce(d, -5); },
+         "Pjack is -5 kip: enter a number greater than 0 and at most 3036.28 kip.",
+         ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 3036.28 kip."},
+        {"example 1 entered as a jacking force of -5 kip, shown in kN", 1, true,
+         [](CKordelDoc& d) { EnterAsJackingForce(d, -5); },
+         "Pjack is -22.24 kN: enter a number greater than 0 and at most 13506 kN.",
+         ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 13506 kN."},
+        {"example 1 entered as a jacking force of 8,000 kip, shown in kN", 1, true,
+         [](CKordelDoc& d) { EnterAsJackingForce(d, 8000); },
+         "Pjack is 35585.6 kN: enter a number greater than 0 and at most 13506 kN.",
+         ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 13506 kN."},
     };
     return rows;
 }

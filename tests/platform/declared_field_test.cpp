@@ -146,6 +146,20 @@ TEST(DeclaredFieldTest, ARangesEndsPrintAtTheFieldsPlacesRoundedIntoTheRange) {
               "f'c: enter a number between 6.8948 and 689.48 MPa.");
     EXPECT_EQ(RangeRefusal("gap", Above(0, 0.004), "ft", false, 2),
               "gap: enter a number greater than 0 and at most 0.004 ft.");
+    // Six digits that round an end past itself print at the places, into the range: the force
+    // of 99 strand places, 99 x 30.9825 = 3067.2675 kip, is "at most 3067.26" (3067.27, six
+    // digits, is refused); a lower end of 100.0004 "at least 100.01".
+    const struct {
+        NumberRange range;
+        const char* says;
+    } past[] = {
+        {Above(0, 3067.2675), "Pjack: enter a number greater than 0 and at most 3067.26 kip."},
+        {Between(100.0004, 200), "Pjack: enter a number between 100.01 and 200 kip."},
+        // Round-off of an end met at the places is none.
+        {Above(0, 3067.27 * (1 - 1e-15)),
+         "Pjack: enter a number greater than 0 and at most 3067.27 kip."},
+    };
+    for (const auto& c : past) EXPECT_EQ(RangeRefusal("Pjack", c.range, "kip", false, 2), c.says);
 }
 
 }  // namespace

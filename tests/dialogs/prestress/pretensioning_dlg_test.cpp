@@ -305,6 +305,11 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
          "Pjack: enter a number greater than 0 and at most 3036.28 kip.", force},
         {"a force of more strands than the template holds", IDC_PRETENSION_PJACK, "3036.3",
          "Pjack: enter a number greater than 0 and at most 3036.28 kip.", force},
+        // One range, as a design file holding the force is refused by.
+        {"a negative force", IDC_PRETENSION_PJACK, "-5",
+         "Pjack: enter a number greater than 0 and at most 3036.28 kip.", force},
+        {"a force of 258 strands", IDC_PRETENSION_PJACK, "8000",
+         "Pjack: enter a number greater than 0 and at most 3036.28 kip.", force},
         {"a centroid below the girder", IDC_PRETENSION_CG_MID, "-2",
          "CG at mid: enter a number greater than 0 and less than 72 in.", withForce},
         // The force stands for strands in the concrete: not on the bottom or the top face.
@@ -327,6 +332,10 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
     const Refusal metric[] = {
         {"a negative metric force", IDC_PRETENSION_PJACK, "-100",
          "Pjack: enter a number greater than 0 and at most 13506 kN.", force},
+        {"no metric force", IDC_PRETENSION_PJACK, "0",
+         "Pjack: enter a number greater than 0 and at most 13506 kN.", force},
+        {"a metric force of 258 strands", IDC_PRETENSION_PJACK, "35585.6",
+         "Pjack: enter a number greater than 0 and at most 13506 kN.", force},
         {"a metric centroid above the girder", IDC_PRETENSION_CG_END, "1.9",
          "CG at end: enter a number greater than 0 and less than 1.8288 m.", withMetricForce},
         {"a metric centroid on the girder's top face", IDC_PRETENSION_CG_MID, "1.8288",
@@ -335,6 +344,65 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
          "CG at end: enter a number greater than 0 and less than 1.8288 m.", withMetricForce},
     };
     for (const Refusal& c : metric) ExpectRefused(ID_INPUT_PRETENSIONING, c);
+}
+
+// A force typed beyond its range and then within it, finished with Return as with OK: Return
+// refuses what OK refuses, with the same one message and the focus on Pjack, and takes what OK
+// takes, to the design's last byte. US and metric (-5 kip is -22.241 kN, 800 kip 3558.56 kN).
+TEST_F(PretensioningTest, ReturnRefusesAndTakesAForceAsOkDoes) {
+    const struct {
+        bool metric;
+        const char* bad;
+        const char* good;
+        const char* says;
+    } cases[] = {
+        {false, "-5", "800", "Pjack: enter a number greater than 0 and at most 3036.28 kip."},
+        {true, "-22.241", "3558.56", "Pjack: enter a number greater than 0 and at most 13506 kN."},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> taken[2];
+        for (const bool byReturn : {false, true}) {
+            SCOPED_TRACE(std::string(c.metric ? "metric, " : "US, ") +
+                         (byReturn ? "Return" : "OK"));
+            Doc()->SetModifiedFlag(false);
+            NewDesign();
+            Doc()->m_nUnits = c.metric ? kUnitsMetric : kUnitsUS;
+            host.ClearMessages();
+            host.QueueAnswer(MsgResult::Yes);  // the pattern's 36 strands dropped
+            Pretensioning([&](DialogDriver& d) {
+                const auto finish = [&] {
+                    if (byReturn) {
+                        d.Focus(IDC_PRETENSION_PJACK);
+                        d.PressKey(platform::ui::kKeyReturn);
+                    } else {
+                        d.Ok();
+                    }
+                };
+                d.Click(IDC_PRETENSION_ENTRY_FORCE);
+                d.Type(IDC_PRETENSION_CG_END, c.metric ? "0.3" : "12");
+                d.Type(IDC_PRETENSION_CG_MID, c.metric ? "0.13" : "5");
+                d.Type(IDC_PRETENSION_PJACK, c.bad);
+                finish();
+                EXPECT_FALSE(d.Ended()) << "refused";
+                EXPECT_EQ(Messages(), std::vector<std::string>{c.says});
+                EXPECT_EQ(d.FocusId(), IDC_PRETENSION_PJACK);
+                EXPECT_EQ(d.Text(IDC_PRETENSION_PJACK), c.bad) << "as typed";
+                d.Type(IDC_PRETENSION_PJACK, c.good);
+                finish();
+                EXPECT_TRUE(d.Ended()) << "taken";
+                if (!d.Ended()) d.Cancel();
+            });
+            EXPECT_EQ(Messages(),
+                      (std::vector<std::string>{c.says,
+                                                "Entering the prestress as a force drops "
+                                                "the 36 strands of the pattern. Take the "
+                                                "force entry?"}));
+            EXPECT_EQ(Doc()->m_nPretensionEntryMode, kEntryPrestressForce);
+            EXPECT_NEAR(Doc()->m_dPForceJacking, 800, 1e-9) << "kip";
+            taken[byReturn ? 1 : 0] = DesignBytes();
+        }
+        EXPECT_TRUE(taken[0] == taken[1]) << "Return and OK take the same design";
+    }
 }
 
 TEST_F(PretensioningTest, LayoutAndPullAndTheDesignConstraintsRefuseWhatTheirRangesDoNot) {
