@@ -125,15 +125,16 @@ std::optional<RuleFault> StrandPitchFault(const double (*strandTemplate)[kMaxPat
     if (!(pitch.distance > 0) || diameterIn <= pitch.distance + kRowElevationTolerance)
         return std::nullopt;
     const platform::DeclaredField& d = decl::kStrandDiameter;
-    return Fault(
-        std::string(d.name) + " of " + Held(d, diameterIn, metric) + " is more than the " +
+    // Built by appending: GCC 12 warns wrongly of the bounds of one long chain of `+` here.
+    std::string text = d.name;
+    text += " of " + Held(d, diameterIn, metric) + " is more than the " +
             Held(d, pitch.distance, metric) +
-            " between neighbouring places of the strand template (" +
-            (pitch.level == pitch.otherLevel ? "along row " + std::to_string(pitch.level)
-                                             : "rows " + std::to_string(pitch.level) + " and " +
-                                                   std::to_string(pitch.otherLevel)) +
-            "): strands at neighbouring places would overlap.",
-        kStrandRuleDiameter);
+            " between neighbouring places of the strand template (";
+    text += pitch.level == pitch.otherLevel ? "along row " + std::to_string(pitch.level)
+                                            : "rows " + std::to_string(pitch.level) + " and " +
+                                                  std::to_string(pitch.otherLevel);
+    text += "): strands at neighbouring places would overlap.";
+    return Fault(text, kStrandRuleDiameter);
 }
 
 platform::NumberRange DrapeDistanceRange(double designSpanFt) {
