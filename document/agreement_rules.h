@@ -535,6 +535,23 @@ platform::NumberRange ForceCentroidRange(double heightIn);
 std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
                                            const PrestressModel& prestress, bool metric);
 
+/// Each strand of a pattern in a place of its own within the girder, at the girder end and at
+/// the drape point: the strands of `groups` (the first `count`, as the group builder lays them
+/// from the pattern and the template: a pair at plus and minus its location from the centreline,
+/// a single strand at its location), each of `diameterIn`, whole within the section's height
+/// (its centre at least its radius from the bottom and the top), and no two closer than the
+/// diameter, centre to centre, or they would share concrete. Draped strands of a level whose
+/// drape-point elevation was never set lie at 0, on the bottom face, half outside the girder. A
+/// pair at location 0 has no place across the girder given (the layouts before the template held
+/// locations kept none) and is held to the height alone. Worded in the design's units, naming the
+/// levels of `endRows` and `drapeRows` (the pattern of type `patternType`) that hold the strands
+/// there.
+std::optional<RuleFault> StrandPlacesFault(const SectionModel& section, int patternType,
+                                           const StrandPatternRow* endRows,
+                                           const StrandPatternRow* drapeRows,
+                                           const StrandGroup* groups, int count, double diameterIn,
+                                           bool metric);
+
 /// The places for strands a strand template holds: the positions of its first `rows` rows.
 double TemplatePlaces(const double (*strandTemplate)[kMaxPatternColumns], int rows);
 /// The jacking forces a force entry takes, kip: above 0, and at most the force of as many strands

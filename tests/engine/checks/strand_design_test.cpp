@@ -93,15 +93,22 @@ class StrandDesignTest : public EngineTest {
         return GirderOf(*example4, span);
     }
 
-    /// Replaces the template by `rows` and gives the pattern rows the template elevations.
+    /// Replaces the template by `rows` and gives the pattern rows the template elevations. Each
+    /// row's pairs stand 2 in apart from 2 in off the centreline (an odd row's last strand on
+    /// it), so that every strand has a place of its own.
     static void SetTemplate(CKordelDoc& d, const std::vector<TemplateRow>& rows) {
         for (auto& row : d.m_adStrandTemplate) std::fill(std::begin(row), std::end(row), 0.0);
         d.m_nTemplateRowCount = static_cast<int>(rows.size());
+        d.m_nTemplateColumnCount = 1;
         for (int r = 0; r < d.m_nTemplateRowCount; ++r) {
             const double y = 2.0 + 2.0 * r;  // in
             d.m_adStrandTemplate[r][kTemplateElevation] = y;
             d.m_adStrandTemplate[r][kTemplatePositions] = rows[r].positions;
             d.m_adStrandTemplate[r][kTemplateDrapedPositions] = rows[r].draped;
+            const int pairs = rows[r].positions / 2;
+            for (int k = 0; k < pairs; ++k)
+                d.m_adStrandTemplate[r][kTemplateFirstLocation + k] = 2.0 * (k + 1);  // in
+            d.m_nTemplateColumnCount = std::max(d.m_nTemplateColumnCount, pairs);
             d.m_aEndRows[r][kRowStraightElevation] = d.m_aEndRows[r][kRowDrapedElevation] = y;
             d.m_aDrapeRows[r][kRowStraightElevation] = d.m_aDrapeRows[r][kRowDrapedElevation] = y;
         }
@@ -243,12 +250,13 @@ TEST_F(StrandDesignTest, GrowthFillsRowsFromTheBottomWithinTheirPositions) {
          {{5, 3}, {2, 2}},
          -1,
          {{0, {2, 2}}, {0, {2, 3}}, {1, {0, 2}}}},
-        // A top row that the top strands fill in part takes only what is left of it.
+        // A top row that the top strands fill in part takes only what is left of it: one
+        // draped strand, on the centreline, beside the top pair.
         {"draped, top row partly held by top strands",
          kPatternDraped,
-         {{2, 2}, {2, 2}},
-         1,
-         {{1, {1, 1}}}},
+         {{2, 2}, {3, 3}},
+         2,
+         {{1, {2, 1}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -600,7 +608,8 @@ const DesignStep kStrandDesign = {"strand design",
                                   [](CKordelDoc& d) { return d.DesignStrandPattern(); },
                                   [](CKordelDoc& d, bool& found) {
                                       bool failing = false;
-                                      return StrandDesignMessage(d, found, failing);
+                                      return StrandDesignMessage(d, found, failing,
+                                                                 NextStrandsBreak(d));
                                   }};
 
 /// Runs `step` on `doc` and checks its message, check by check, against a fresh full analysis
@@ -903,12 +912,14 @@ TEST_F(StrandDesignTest, LoopGrowsOnUntilAPatternIsAcceptedOrTheTemplateIsFull) 
             [&] { return d.m_nStrandCount >= accepted; });
     };
     auto doc = Example1();
+    StackDrapedStrandsTouching(*doc);
     design(*doc, 0);
     const int own = doc->m_nStrandCount;  // where the growth's checks pass
 
     for (const int more : {4, 1000}) {
         SCOPED_TRACE(more);
         auto grown = Example1();
+        StackDrapedStrandsTouching(*grown);
         design(*grown, own + more);
         ExpectPatternFitsTemplate(*grown);
         int positions = 0;
@@ -1210,6 +1221,7 @@ TEST_F(StrandDesignTest, PatternsTheShortenedAnalysesPassedOverAreJudgedWhereNoL
     for (const int passesInFull : {8, 0}) {
         SCOPED_TRACE(passesInFull);
         auto doc = Example1();
+        StackDrapedStrandsTouching(*doc);
         FullAnalysisWatch watch;
         doc->m_pAnalysisObserver = &watch;
         std::vector<int> judged;  // strand counts the full analysis judged
@@ -1244,7 +1256,8 @@ TEST_F(StrandDesignTest, PatternsTheShortenedAnalysesPassedOverAreJudgedWhereNoL
 TEST_F(StrandDesignTest, RowOfUnboundedPositionsEndsWhereItsLocationsRunOut) {
     // A template row claiming a billion positions and a strength that no pattern reaches
     // (live-load factor 100): the growth ends when the row's six locations are full (12
-    // strands) and the next pair finds no place.
+    // strands): the next pair would find no place, and is not added (nothing tells of strands
+    // left out of the analysis).
     auto doc = Example1();
     doc->m_nPatternType = kPatternStraight;
     doc->m_nTemplateRowCount = 1;
@@ -1255,9 +1268,8 @@ TEST_F(StrandDesignTest, RowOfUnboundedPositionsEndsWhereItsLocationsRunOut) {
     doc->RunAnalysis();
     const auto before = std::make_unique<DesignInputs>(*doc);
     doc->DesignStrandPattern();
-    ASSERT_EQ(host.Messages().size(), 2u);
-    EXPECT_EQ(host.Messages()[0].text.rfind("Level 1: 2 straight strands", 0), 0u);
-    EXPECT_EQ(host.Messages()[1].text,
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text,
               "The strand design proposes a design that cannot be kept: Strand template row 1, "
               "total positions is 1000000000: enter a whole number between 0 and 54.\nThe "
               "design is left as it was.");
@@ -1328,9 +1340,13 @@ TEST_F(StrandDesignTest, ShortenedAnalysisAgreesWithTheFullOneOnTheStressesItRec
         doc->m_bStrainCompatibility = c.strain ? 1 : 0;
         doc->RunAnalysis();
         const double height = doc->m_dSectionHeight;  // in
-        // Two strands more in the lowest row with room for them.
+        // Two strands more in the lowest row with room for them, the draped strands over their
+        // drape-point rows as the growth grows them (example 1 raises its draped strands at the
+        // girder end, and the places of its lowest rows at the drape point hold them).
         StrandPatternGrowth growth(*doc);
-        ASSERT_EQ(growth.AddStrands(false), GrowthStep::Added);
+        growth.LowerDrapedStrands();
+        ASSERT_EQ(growth.AddStrands(false), GrowthStep::Added)
+            << growth.PastTemplate().value_or("");
         doc->RunDesignAnalysis(DesignAnalysis::PatternGrowth);
         EXPECT_EQ(doc->m_dSectionHeight, height);
         const double* fin = doc->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
