@@ -391,6 +391,9 @@ bool CStrandPatDlg::OnInitDialog() {
     const bool draped = m_nPatternType == kPatternDraped;
     CheckRadioButton(draped ? IDC_LEVELS_DRAPED : IDC_LEVELS_STRAIGHT);
     SetDrapedControls(draped);
+    // A prestress entered as a jacking force takes no strand pattern: nothing to design, as the
+    // Pretensioning dialog's "Design..." is greyed for it.
+    EnableItem(IDC_LEVELS_DESIGN, !m_pDoc || m_pDoc->m_nPretensionEntryMode == kEntryStrandPattern);
     ResetSelection();
     FillLists();
     ComputeTotals();
