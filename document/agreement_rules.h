@@ -544,13 +544,18 @@ std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
 /// drape-point elevation was never set lie at 0, on the bottom face, half outside the girder. A
 /// pair at location 0 has no place across the girder given (the layouts before the template held
 /// locations kept none) and is held to the height alone. Worded in the design's units, naming the
-/// levels of `endRows` and `drapeRows` (the pattern of type `patternType`) that hold the strands
-/// there.
-std::optional<RuleFault> StrandPlacesFault(const SectionModel& section, int patternType,
-                                           const StrandPatternRow* endRows,
-                                           const StrandPatternRow* drapeRows,
-                                           const StrandGroup* groups, int count, double diameterIn,
-                                           bool metric);
+/// levels of the pattern that hold the strands there.
+struct StrandPlacesOf {
+    double heightIn = 0;                          ///< the girder's height; 0: not known yet
+    int rows = 0;                                 ///< levels of the pattern (template rows) in use
+    int patternType = 0;                          ///< kPatternDraped: the draped strands count
+    const StrandPatternRow* endRows = nullptr;    ///< the pattern at the girder end, inches
+    const StrandPatternRow* drapeRows = nullptr;  ///< and at the drape point
+    const StrandGroup* groups = nullptr;          ///< the groups built from them
+    int groupCount = 0;
+    double diameterIn = 0;  ///< the strands' diameter
+};
+std::optional<RuleFault> StrandPlacesFault(const StrandPlacesOf& pattern, bool metric);
 
 /// The places for strands a strand template holds: the positions of its first `rows` rows.
 double TemplatePlaces(const double (*strandTemplate)[kMaxPatternColumns], int rows);

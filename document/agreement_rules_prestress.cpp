@@ -252,10 +252,9 @@ std::vector<PlacedStrand> StrandsOf(const StrandGroup* groups, int count, bool d
 /// The levels (from 1) of the pattern that hold strands at elevation `y` at the girder end or at
 /// the drape point: "level 16", "levels 16 to 35", "levels 2, 5 and 7"; "a strand group" where
 /// none does.
-std::string LevelsAt(const SectionModel& section, int patternType, const StrandPatternRow* rows,
-                     double y) {
+std::string LevelsAt(int rowCount, int patternType, const StrandPatternRow* rows, double y) {
     std::vector<int> levels;
-    for (int r = 0; r < std::clamp(section.m_nTemplateRowCount, 0, kMaxPatternRows); ++r) {
+    for (int r = 0; r < std::clamp(rowCount, 0, kMaxPatternRows); ++r) {
         const StrandPatternRow& row = rows[r];
         const bool straight = row[kRowStraightCount] > 0 &&
                               std::fabs(row[kRowStraightElevation] - y) <= kRowElevationTolerance;
@@ -282,13 +281,10 @@ std::string LevelsAt(const SectionModel& section, int patternType, const StrandP
 
 }  // namespace
 
-std::optional<RuleFault> StrandPlacesFault(const SectionModel& section, int patternType,
-                                           const StrandPatternRow* endRows,
-                                           const StrandPatternRow* drapeRows,
-                                           const StrandGroup* groups, int count, double diameterIn,
-                                           bool metric) {
+std::optional<RuleFault> StrandPlacesFault(const StrandPlacesOf& pattern, bool metric) {
+    const double diameterIn = pattern.diameterIn;  // in
     if (!(diameterIn > 0) || !std::isfinite(diameterIn)) return std::nullopt;
-    count = std::clamp(count, 0, kMaxStrandGroups);
+    const int count = std::clamp(pattern.groupCount, 0, kMaxStrandGroups);
     const double radius = diameterIn / 2.0;  // in
     const platform::DeclaredField& elevation = decl::kDrapePointElevation;
     const platform::DeclaredField& diameter = decl::kStrandDiameter;
@@ -296,13 +292,14 @@ std::optional<RuleFault> StrandPlacesFault(const SectionModel& section, int patt
         return Held(elevation, q.y, metric) + " up and " + Held(elevation, std::fabs(q.x), metric) +
                " from the centreline";
     };
-    const double h = section.m_dSectionHeight;  // in
+    const double h = pattern.heightIn;  // in
     for (const bool drape : {false, true}) {
         const char* where = drape ? "at the drape point" : "at the girder end";
         const auto levelsAt = [&](double y) {
-            return LevelsAt(section, patternType, drape ? drapeRows : endRows, y);
+            return LevelsAt(pattern.rows, pattern.patternType,
+                            drape ? pattern.drapeRows : pattern.endRows, y);
         };
-        std::vector<PlacedStrand> strands = StrandsOf(groups, count, drape);
+        std::vector<PlacedStrand> strands = StrandsOf(pattern.groups, count, drape);
         // Each strand whole within the girder's height: its centre a radius from the bottom and
         // the top.
         if (h > 0) {
@@ -588,10 +585,11 @@ void PrestressPartBreaks(const DesignParts& d) {
                                       metric))
             d.Break(f->reason);
         // Each strand of the pattern's groups in a place of its own within the concrete.
-        if (auto f = StrandPlacesFault(section, prestress.m_nPatternType, prestress.m_aEndRows,
-                                       prestress.m_aDrapeRows, prestress.m_aStrandGroup,
-                                       prestress.m_nStrandGroupCount, materials.m_dStrandDiameter,
-                                       metric))
+        if (auto f = StrandPlacesFault(
+                {section.m_dSectionHeight, section.m_nTemplateRowCount, prestress.m_nPatternType,
+                 prestress.m_aEndRows, prestress.m_aDrapeRows, prestress.m_aStrandGroup,
+                 prestress.m_nStrandGroupCount, materials.m_dStrandDiameter},
+                metric))
             d.Break(f->reason, "Prestressing (Pretensioning)");
     }
 

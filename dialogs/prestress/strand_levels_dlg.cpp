@@ -507,6 +507,14 @@ void CStrandPatDlg::OnOK() {
         MessageBox(countRefusal, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;
     }
+    // Each strand in a place of its own within the girder, as the design file holds it.
+    const std::string misplaced =
+        CheckPatternPlaces(layout, m_aEndRows, m_aDrapeRows, m_adTemplate, m_nUnits != kUnitsUS,
+                           m_dSectionHeightIn, m_pDoc ? m_pDoc->m_dStrandDiameter : 0.0);
+    if (!misplaced.empty()) {
+        MessageBox(misplaced, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return;
+    }
     m_nStrandCount = WholeCount(m_dEndCount);
     UpdateData(false);
     EndDialog(kIdOk);

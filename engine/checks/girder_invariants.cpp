@@ -274,8 +274,9 @@ Broken PrestressOutsideSection(const CKordelDoc& d) {
     // Each strand of the groups the analysis took in a place of its own within the girder.
     if (d.m_nPretensionEntryMode == kEntryStrandPattern) {
         if (const std::optional<RuleFault> f = StrandPlacesFault(
-                d, d.m_nPatternType, d.m_aEndRows, d.m_aDrapeRows, d.m_aStrandGroup,
-                d.m_nStrandGroupCount, d.m_dStrandDiameter, d.m_nUnits == kUnitsMetric)) {
+                {d.m_dSectionHeight, d.m_nTemplateRowCount, d.m_nPatternType, d.m_aEndRows,
+                 d.m_aDrapeRows, d.m_aStrandGroup, d.m_nStrandGroupCount, d.m_dStrandDiameter},
+                d.m_nUnits == kUnitsMetric)) {
             // The rule's words say where and why: the invariant ends with them.
             std::string invariant = kStrandsInPlace;
             invariant += ": ";

@@ -198,8 +198,9 @@ std::optional<std::string> PatternPlacesFault(const CKordelDoc& doc,
                       kMaxStrandGroups);
     if (std::string text = UnplacedStrandsText(*built); !text.empty()) return text;
     const std::optional<RuleFault> f = StrandPlacesFault(
-        doc, doc.m_nPatternType, endRows, drapeRows, built->m_aGroups, built->m_nGroupCount,
-        doc.m_dStrandDiameter, doc.m_nUnits == kUnitsMetric);
+        {doc.m_dSectionHeight, doc.m_nTemplateRowCount, doc.m_nPatternType, endRows, drapeRows,
+         built->m_aGroups, built->m_nGroupCount, doc.m_dStrandDiameter},
+        doc.m_nUnits == kUnitsMetric);
     if (f) return f->reason;
     return std::nullopt;
 }

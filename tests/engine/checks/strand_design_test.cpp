@@ -576,6 +576,134 @@ TEST_F(StrandDesignTest, DesignThatCannotPassSaysSoWithItsStatusLines) {
     }
 }
 
+TEST_F(StrandDesignTest, GrowthEndsBeforeStrandsWithNoPlaceOfTheirOwn) {
+    // Two levels of 2 drapable positions; level 2's drape-point elevation never set (0): its
+    // draped strands would lie on the bottom face. The growth fills level 1 and stops, the
+    // pattern as it was.
+    auto doc = Example1();
+    SetTemplate(*doc, {{2, 2}, {2, 2}});
+    doc->m_aDrapeRows[1][kRowDrapedElevation] = 0;
+    doc->m_nPatternType = kPatternDraped;
+    doc->m_bDesignIncludeTopStrands = 0;
+    StrandPatternGrowth growth(*doc);
+    growth.Start();
+    EXPECT_EQ(Row(*doc, 0), std::make_pair(0, 2));
+    EXPECT_FALSE(growth.PastTemplate());
+    EXPECT_EQ(growth.AddStrands(false), GrowthStep::PastTemplate);
+    EXPECT_EQ(Row(*doc, 1), std::make_pair(0, 0)) << "the strands with no place are not added";
+    ASSERT_TRUE(growth.PastTemplate());
+    EXPECT_EQ(*growth.PastTemplate(),
+              "The strands of level 2 at the drape point, 0 in up and 2 in from the centreline, "
+              "stand partly outside the girder: a strand of 0.5 in needs its centre at least its "
+              "radius from the bottom and the top of the girder, 0.25 in up to 71.75 in. Set the "
+              "level's elevation at the drape point where its strands lie in the concrete.");
+    // Given an elevation, they are added; the next start forgets why the growth ended before.
+    doc->m_aDrapeRows[1][kRowDrapedElevation] = 6;  // in
+    EXPECT_EQ(growth.AddStrands(false), GrowthStep::Added);
+    EXPECT_EQ(Row(*doc, 1), std::make_pair(0, 2));
+    growth.Start();
+    EXPECT_FALSE(growth.PastTemplate());
+}
+
+TEST_F(StrandDesignTest, LongSpansOfExampleOneEndOnTheLastPatternThatStandsOnTheTemplate) {
+    // Example 1 leaves levels 16 to 35 without a drape-point elevation (0). On 160 and 200 ft no
+    // pattern passes: the growth stops where level 16's draped strands would go, at 58 strands
+    // (levels 1 to 15 full: 12 + 12 + 8 + 4 + 11 x 2, two draped in each), every strand in its
+    // place, and the message says so and names the rule the next strands would break.
+    for (const double span : {160.0, 200.0}) {
+        SCOPED_TRACE(span);
+        auto doc = Example1WithSpan(span);
+        doc->RunAnalysis();
+        host.ClearMessages();
+        EXPECT_FALSE(doc->DesignStrandPattern());
+        ASSERT_EQ(host.Messages().size(), 1u);
+        const std::string& text = host.Messages()[0].text;
+        EXPECT_EQ(text.rfind("No solution found. Status: \n", 0), 0u) << text;
+        EXPECT_NE(text.find("\n\nThe pattern left, 58 strands, is the last of the growth whose "
+                            "strands each have a place of their own within the girder. The next "
+                            "strands would break a rule: The strands of level 16 at the drape "
+                            "point, 0 in up and 1 in from the centreline, stand partly outside "
+                            "the girder"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(doc->m_nStrandCount, 58);
+        ExpectPatternFitsTemplate(*doc);
+        // Every strand on a place of the template within the concrete: the rules of a design
+        // file and the girder's invariants pass it.
+        EXPECT_EQ(DesignToolProposalFault(*doc), std::nullopt);
+        for (int g = 0; g < doc->m_nStrandGroupCount; ++g) {
+            EXPECT_GE(doc->m_aStrandGroup[g][kGroupElevationDrape], 2.0) << "group " << g;
+            EXPECT_GE(doc->m_aStrandGroup[g][kGroupElevationEnd], 2.0) << "group " << g;
+        }
+    }
+}
+
+TEST_F(StrandDesignTest, ADesignItCannotGrowAPatternForIsRefusedAndLeftAsItIs) {
+    struct Case {
+        const char* what;
+        void (*change)(CKordelDoc&);
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a prestress entered as a jacking force",
+         [](CKordelDoc& d) {
+             d.m_nPretensionEntryMode = kEntryPrestressForce;
+             d.m_dPForceJacking = 800;  // kip
+             d.m_dPForceCgEnd = 20;     // in
+             d.m_dPForceCgMid = 6;      // in
+         },
+         "The strand design lays out a strand pattern, and the analysis takes no strand pattern "
+         "for a prestress entered as a jacking force (P-Force). Choose \"Strand Pattern\" as the "
+         "Entry Method in Prestressing (Pretensioning) to design the strands."},
+        // Example 1's level 1 made two drapable positions (its locations from the outside in,
+        // 11 in first); its drape-point elevation cleared, the two draped strands the design
+        // starts from would lie on the bottom face there.
+        {"a starting pattern on the bottom face",
+         [](CKordelDoc& d) {
+             d.m_adStrandTemplate[0][kTemplatePositions] = 2;
+             d.m_adStrandTemplate[0][kTemplateDrapedPositions] = 2;
+             d.m_aDrapeRows[0][kRowDrapedElevation] = 0;
+         },
+         "The strand design starts from two strands in the lowest level of the strand template, "
+         "and they have no place of their own within the girder: The strands of level 1 at the "
+         "drape point, 0 in up and 11 in from the centreline, stand partly outside the girder: a "
+         "strand of 0.5 in needs its centre at least its radius from the bottom and the top of "
+         "the girder, 0.25 in up to 71.75 in. Set the level's elevation at the drape point where "
+         "its strands lie in the concrete."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = Example1();
+        c.change(*doc);
+        doc->RunAnalysis();
+        const auto before = std::make_unique<DesignInputs>(*doc);
+        const std::vector<std::string> report = doc->Report();
+        EXPECT_EQ(StrandDesignRefusal(*doc, "The strand design"), c.refusal);
+        host.ClearMessages();
+        struct StageCount : AnalysisObserver {
+            void OnStage(AnalysisStage) override { ++stages; }
+            int stages = 0;
+        } watch;
+        doc->m_pAnalysisObserver = &watch;
+        EXPECT_FALSE(doc->DesignStrandPattern());
+        doc->m_pAnalysisObserver = nullptr;
+        EXPECT_EQ(watch.stages, 0) << "nothing is analysed";
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text, c.refusal);
+        EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Error);
+        EXPECT_TRUE(*std::make_unique<DesignInputs>(*doc) == *before);
+        EXPECT_EQ(doc->Report(), report);
+    }
+    // The load tables grow their rows' strands alike, and refuse such a design too.
+    auto force = Example1();
+    cases[0].change(*force);
+    EXPECT_EQ(LoadTableRequestError(*force, LoadTableRequestOf(*force)),
+              "The load tables' strand design lays out a strand pattern, and the analysis takes "
+              "no strand pattern for a prestress entered as a jacking force (P-Force). Choose "
+              "\"Strand Pattern\" as the Entry Method in Prestressing (Pretensioning) to design "
+              "the strands.");
+}
+
 TEST_F(StrandDesignTest, ContinuousAndSplicedDesignsGrowUntilTheFullAnalysisPasses) {
     // The design grows on from what the shortened analyses passed until the full analysis
     // passes too; a second run, from the starting pattern again, proposes the same.
