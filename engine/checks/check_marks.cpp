@@ -524,6 +524,9 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
             continue;
         }
         if (IsCaseLine(text)) {
+            // The bonded reinforcement of a case (the stripping cases print a row each, where
+            // they need one) answers the marks of its own case only.
+            tableMarks.clear();
             t.caseName = text;
             t.groupParts.clear();
             t.groupLines.clear();
