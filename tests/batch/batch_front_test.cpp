@@ -978,8 +978,9 @@ TEST_F(BatchToolsTest, ADebondingStepLongerThanTheGirderAllowsDebondsNothing) {
     const Case cases[] = {
         // The compression at the bottom beyond its limit of 0.6 f'ci = 3.000 ksi.
         {Design(1, "failing.kdx", girder41(0, 0)), kBatchNoSolution,
-         "kordel: Preliminary debonding pattern could not be found. No strand was debonded. The "
-         "release stress PS+Bm b at 0.1L (4.00 ft), 3.016 ksi, is beyond its limit of 3.000 ksi" +
+         "kordel: The debonding design's search found no pattern that passes. No strand was "
+         "debonded. The release stress PS+Bm b at 0.1L (4.00 ft), 3.016 ksi, is beyond its limit "
+         "of 3.000 ksi" +
              reach("6.13", "14.37")},
         // f'c 9 and f'ci 8 ksi: only tension that the bonded reinforcement carries.
         {Design(1, "reminder.kdx", girder41(9, 8)), kBatchOk,
