@@ -116,6 +116,7 @@ struct Message {
     std::vector<std::string> failing;    ///< "Checks that the full analysis still marks ..."
     std::vector<std::string> reminders;  ///< "Release tension that needs the bonded ..."
     std::size_t more = 0;                ///< the checks counted by "and N more checks" lines
+    bool handlingNote = false;           ///< kHandlingNotDesigned stands after the failures
     std::vector<std::string> unknown;    ///< blocks that are none of these
 };
 
@@ -131,6 +132,10 @@ Message Parse(const std::string& text) {
     }
     m.head = blocks[0];
     for (std::size_t b = 1; b < blocks.size(); ++b) {
+        if (blocks[b] == kHandlingNotDesigned) {
+            m.handlingNote = true;
+            continue;
+        }
         std::vector<std::string> lines;
         std::size_t s = 0;
         while (s <= blocks[b].size()) {
@@ -355,10 +360,18 @@ class DebondDesignDocTest : public EngineTest {
             EXPECT_TRUE(marked.count(cell)) << m.head;
         }
 
-        // The lists name the places the report marks, each once, the reminders apart.
+        // The lists name the places the report marks, each once, the reminders apart; where a
+        // handling check fails, the message says that the tools do not design for handling.
         std::set<std::string> failingPlaces, reminderPlaces;
-        for (const MarkedCheck& mark : o.marks)
+        bool handlingFails = false;
+        for (const MarkedCheck& mark : o.marks) {
             (mark.answeredByBondedSteel ? reminderPlaces : failingPlaces).insert(Place(mark));
+            if (!mark.answeredByBondedSteel &&
+                (mark.table.rfind("STRIPPING", 0) == 0 || mark.table.rfind("HANDLING", 0) == 0 ||
+                 mark.table.rfind("SHIPPING", 0) == 0 || mark.table.rfind("STABILITY", 0) == 0))
+                handlingFails = true;
+        }
+        EXPECT_EQ(m.handlingNote, handlingFails) << o.text;
         std::vector<std::string> listedFailing = PlacesOf(m.broken, o.marks);
         const std::vector<std::string> stillFailing = PlacesOf(m.failing, o.marks);
         for (const std::string& place : listedFailing)

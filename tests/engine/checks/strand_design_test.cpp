@@ -638,6 +638,36 @@ TEST_F(StrandDesignTest, LongSpansOfExampleOneEndOnTheLastPatternThatStandsOnThe
     }
 }
 
+TEST_F(StrandDesignTest, AProposalThatFailsAHandlingCheckSaysTheToolsDoNotDesignForIt) {
+    // Example 1 on 80 ft with the handling checks on: the strands found pass every check of
+    // the design, and the top tension of the girder on its lifting points and on the truck fails
+    // (-0.339 ksi at the lifting points, beyond -0.200 ksi): the message lists them and says
+    // plainly, right after them, that the supports, not the strands, usually mend them. Without
+    // the handling checks the message says nothing of handling.
+    for (const int handling : {1, 0}) {
+        SCOPED_TRACE(handling);
+        auto doc = Example1WithSpan(80);
+        doc->m_bCheckHandling = handling;
+        doc->RunAnalysis();
+        host.ClearMessages();
+        EXPECT_TRUE(doc->DesignStrandPattern());
+        ASSERT_EQ(host.Messages().size(), 1u);
+        const std::string& text = host.Messages()[0].text;
+        EXPECT_EQ(text.rfind("Preliminary solution found.\nPlease review it.", 0), 0u) << text;
+        const std::size_t lifting = text.find("\n  ANALYSIS RESULTS, HANDLING ANALYSIS, ");
+        const std::size_t note = text.find(std::string("\n\n") + kHandlingNotDesigned);
+        if (handling) {
+            EXPECT_NE(lifting, std::string::npos) << text;
+            EXPECT_NE(note, std::string::npos) << text;
+            EXPECT_LT(lifting, note) << text;
+            EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Warning);
+        } else {
+            EXPECT_EQ(lifting, std::string::npos) << text;
+            EXPECT_EQ(note, std::string::npos) << text;
+        }
+    }
+}
+
 TEST_F(StrandDesignTest, ADesignItCannotGrowAPatternForIsRefusedAndLeftAsItIs) {
     struct Case {
         const char* what;
