@@ -15,6 +15,7 @@
 #include "document/filled_design.h"
 #include "engine/checks/strand_design.h"
 #include "tests/app/desktop_test_support.h"
+#include "tests/document/unsound_girders.h"
 
 namespace kordel::test {
 namespace {
@@ -84,10 +85,7 @@ TEST_F(PretensioningCommandTest, AForceEntryIsNotDesignedAtAnyDoor) {
     // and opens no pattern; the Design buttons of Prestressing (Pretensioning) and of the strand
     // pattern editor are greyed; the design stays as it was.
     CKordelDoc& doc = *Doc();
-    doc.m_nPretensionEntryMode = kEntryPrestressForce;
-    doc.m_dPForceJacking = 800;  // kip
-    doc.m_dPForceCgEnd = 20;     // in
-    doc.m_dPForceCgMid = 6;      // in
+    EnterAsJackingForce(doc, 800);
     doc.RunAnalysis();
     doc.SetModifiedFlag(false);
     const std::vector<std::string> report = doc.Report();

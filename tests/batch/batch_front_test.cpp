@@ -26,6 +26,7 @@
 #include "platform/platform_test_support.h"
 #include "report/load_table_text.h"
 #include "test_support.h"
+#include "tests/document/unsound_girders.h"
 
 namespace kordel::test {
 namespace {
@@ -1082,13 +1083,7 @@ TEST_F(BatchToolsTest, LoadTablesRefuseADesignTheyDoNotTake) {
          "range gives more than 100 spans; a load table holds at most 100 rows. Enter a larger "
          "increment or a shorter range.\n"},
         // The tables grow strand patterns, which the analysis of a force entry does not take.
-        {Design(1, "force.kdx",
-                [](CKordelDoc& d) {
-                    d.m_nPretensionEntryMode = kEntryPrestressForce;
-                    d.m_dPForceJacking = 800;  // kip
-                    d.m_dPForceCgEnd = 20;     // in
-                    d.m_dPForceCgMid = 6;      // in
-                }),
+        {Design(1, "force.kdx", [](CKordelDoc& d) { EnterAsJackingForce(d, 800); }),
          "kordel: --load-tables: The load tables' strand design lays out a strand pattern, and "
          "the analysis takes no strand pattern for a prestress entered as a jacking force "
          "(P-Force). Choose \"Strand Pattern\" as the Entry Method in Prestressing "
@@ -1131,12 +1126,8 @@ TEST_F(BatchToolsTest, LoadTablesRefuseADesignTheyDoNotTake) {
 // they do not take are, with the reason and the status of wrong arguments, whatever other tool
 // is asked for.
 TEST_F(BatchToolsTest, TheStrandDesignRefusesAForceEntryAndWritesNothing) {
-    const std::string force = Design(1, "force.kdx", [](CKordelDoc& d) {
-        d.m_nPretensionEntryMode = kEntryPrestressForce;
-        d.m_dPForceJacking = 800;  // kip
-        d.m_dPForceCgEnd = 20;     // in
-        d.m_dPForceCgMid = 6;      // in
-    });
+    const std::string force =
+        Design(1, "force.kdx", [](CKordelDoc& d) { EnterAsJackingForce(d, 800); });
     const std::string report = m_files.Path("report.txt");
     const std::string saved = m_files.Path("saved.kdx");
     for (const std::vector<std::string>& tools :

@@ -28,6 +28,7 @@
 #include "engine/checks/release_marks.h"
 #include "fuzz/mutated_design.h"
 #include "test_support.h"
+#include "tests/document/unsound_girders.h"
 #include "tests/libraries/generated_section.h"
 
 namespace kordel::test {
@@ -676,12 +677,7 @@ TEST_F(StrandDesignTest, ADesignItCannotGrowAPatternForIsRefusedAndLeftAsItIs) {
     };
     const Case cases[] = {
         {"a prestress entered as a jacking force",
-         [](CKordelDoc& d) {
-             d.m_nPretensionEntryMode = kEntryPrestressForce;
-             d.m_dPForceJacking = 800;  // kip
-             d.m_dPForceCgEnd = 20;     // in
-             d.m_dPForceCgMid = 6;      // in
-         },
+         [](CKordelDoc& d) { EnterAsJackingForce(d, 800); },
          "The strand design lays out a strand pattern, and the analysis takes no strand pattern "
          "for a prestress entered as a jacking force (P-Force). Choose \"Strand Pattern\" as the "
          "Entry Method in Prestressing (Pretensioning) to design the strands."},
