@@ -125,9 +125,10 @@ using LoadTableProgress = std::function<void(double spacing, double span)>;
 /// within the limits admits gives no row, nor one whose design breaks a rule or whose analysis
 /// there is no girder's: DesignToolProposalFault). A span that gives no row is kept in its table's
 /// left-out spans with why and the check that stopped it; once a span has no strand pattern because
-/// a check at mid-span fails with all the strands the template takes, the longer ones of its table,
-/// which would fail it too, are not designed. Then puts every input of the design back as it was
-/// and analyses it again. `progress` (may be empty) hears of every case before it is designed.
+/// a check at mid-span fails with all the strands the template takes (each in a place of its own
+/// within the girder), the longer ones of its table, which would fail it too, are not designed.
+/// Then puts every input of the design back as it was and analyses it again. `progress` (may be
+/// empty) hears of every case before it is designed.
 LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request,
                                 const LoadTableProgress& progress = {});
 
