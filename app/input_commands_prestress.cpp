@@ -14,6 +14,8 @@
 #include "document/strand_pattern_reset.h"
 #include "document/strand_units.h"
 #include "document/unit_conversions.h"
+#include "engine/checks/strand_design.h"
+#include "platform/host.h"
 #include "platform/ui/toolkit.h"
 #include "resources/resource_ids.h"
 
@@ -134,6 +136,12 @@ void CMainFrame::OnInputPretensioning() {
 void CMainFrame::OnInputPrelimStrandDesign() {
     CKordelDoc* design = ActiveDesign();
     if (!design || design->RefusedWhileHeld()) return;
+    // A design the strand design cannot grow a pattern for (a force entry) is told why, and no
+    // pattern is shown to edit.
+    if (const auto why = StrandDesignRefusal(*design, "The strand design")) {
+        platform::ShowMessage(*why, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return;
+    }
     const DesignSnapshot before(*design);
     design->DesignStrandPattern();
     RepaintDesign();

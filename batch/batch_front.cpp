@@ -13,6 +13,7 @@
 #include "document/main_frame_state.h"
 #include "engine/checks/girder_invariants.h"
 #include "engine/checks/load_tables.h"
+#include "engine/checks/strand_design.h"
 #include "platform/command_line.h"
 #include "platform/file_io.h"
 #include "platform/folders.h"
@@ -212,6 +213,9 @@ std::string LoadTablesRefusal(const CKordelDoc& doc, const LoadTableRequest& req
     if (doc.m_nUnits != kUnitsUS)
         return "--load-tables takes a design in US units; give --units us with this metric "
                "design.";
+    // A design whose strands the tables' strand design cannot grow, whatever its settings.
+    if (const auto why = StrandDesignRefusal(doc, "The load tables' strand design"))
+        return "--load-tables: " + *why;
     if (std::string why = LoadTableRequestError(doc, request); !why.empty())
         return "--load-tables: the design's load-table settings cannot be generated: " + why;
     if (std::none_of(request.spacing + 1, request.spacing + 1 + kMaxLoadTableSpacings,
@@ -388,6 +392,15 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!o.loadTablesPath.empty()) {
         if (const std::string why = LoadTablesRefusal(*doc, tableRequest); !why.empty()) {
             err << "kordel: " << platform::Cp1252ToUtf8(why) << '\n';
+            return kBatchUsage;
+        }
+    }
+
+    // A design whose strands the strand design cannot grow (a force entry among them) is refused
+    // so too: the tool would report on a pattern the analysis does not take.
+    if (o.designStrands) {
+        if (const auto why = StrandDesignRefusal(*doc, "The strand design")) {
+            err << "kordel: --design strands: " << platform::Cp1252ToUtf8(*why) << '\n';
             return kBatchUsage;
         }
     }

@@ -1,10 +1,13 @@
 // One menu command of the desktop program on an example design, for screenshots of the dialog
 // it opens: the program starts as usual (no splash), makes a new design from the example as
-// File/New Design would, switches it to metric display units when asked, and runs the command
-// through the same routing as the menu (a disabled command is an error). The program ends when
-// the command returns, that is when its dialog is closed.
+// File/New Design would, sets it on another simple span when asked (EXAMPLE@SPAN, the span in
+// ft, as a load-table row sets it; the stirrup zones dropped where they cannot follow), switches
+// it to metric display units when asked, and runs the command through the same routing as the
+// menu (a disabled command is an error). The program ends when the command returns, that is when
+// its dialog is closed.
 //
-//   kordel_command_demo EXAMPLE us|metric COMMAND-ID     (e.g. 1 metric 32771)
+//   kordel_command_demo EXAMPLE[@SPAN] us|metric COMMAND-ID     (e.g. 1 metric 32771, 1@160 us
+//   32816)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,6 +17,7 @@
 #include "app/main_frame.h"
 #include "document/kordel_doc.h"
 #include "document/model_limits.h"
+#include "engine/checks/load_tables.h"
 #include "platform/ui/toolkit.h"
 #include "platform/wx/wx_app.h"
 
@@ -25,10 +29,12 @@ class CommandDemo : public CKordelApp {
   public:
     bool InitInstance(const std::vector<std::string>& args) override {
         if (args.size() < 3) {
-            std::fputs("usage: kordel_command_demo EXAMPLE us|metric COMMAND-ID\n", stderr);
+            std::fputs("usage: kordel_command_demo EXAMPLE[@SPAN] us|metric COMMAND-ID\n", stderr);
             return false;
         }
         const int example = std::atoi(args[0].c_str());
+        const std::size_t at = args[0].find('@');
+        const double span = at == std::string::npos ? 0.0 : std::atof(args[0].c_str() + at + 1);
         const bool metric = args[1] == "metric";
         m_command = std::atoi(args[2].c_str());
         if (example < SeedSimpleSpan || example > SeedSpliced) return false;
@@ -36,6 +42,12 @@ class CommandDemo : public CKordelApp {
         GetMainWnd()->m_nSeedChoice = example;
         CKordelDoc* doc = NewDocumentFile();
         if (!doc) return false;
+        if (span > 0.0) {
+            for (const LayoutFitNote& note : SetLoadTableSpan(*doc, span)) {
+                if (note.input == LayoutInput::StirrupZones) doc->m_nStirrupZoneCount = 0;
+            }
+            doc->RunAnalysis();
+        }
         if (metric) {
             doc->m_nUnits = kUnitsMetric;
             GetMainWnd()->m_nUnits = kUnitsMetric;

@@ -542,6 +542,28 @@ platform::NumberRange ForceCentroidRange(double heightIn);
 std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
                                            const PrestressModel& prestress, bool metric);
 
+/// Each strand of a pattern in a place of its own within the girder, at the girder end and at
+/// the drape point: the strands of `groups` (the first `count`, as the group builder lays them
+/// from the pattern and the template: a pair at plus and minus its location from the centreline,
+/// a single strand at its location), each of `diameterIn`, whole within the section's height
+/// (its centre at least its radius from the bottom and the top), and no two closer than the
+/// diameter, centre to centre, or they would share concrete. Draped strands of a level whose
+/// drape-point elevation was never set lie at 0, on the bottom face, half outside the girder. A
+/// pair at location 0 has no place across the girder given (the layouts before the template held
+/// locations kept none) and is held to the height alone. Worded in the design's units, naming the
+/// levels of the pattern that hold the strands there.
+struct StrandPlacesOf {
+    double heightIn = 0;                          ///< the girder's height; 0: not known yet
+    int rows = 0;                                 ///< levels of the pattern (template rows) in use
+    int patternType = 0;                          ///< kPatternDraped: the draped strands count
+    const StrandPatternRow* endRows = nullptr;    ///< the pattern at the girder end, inches
+    const StrandPatternRow* drapeRows = nullptr;  ///< and at the drape point
+    const StrandGroup* groups = nullptr;          ///< the groups built from them
+    int groupCount = 0;
+    double diameterIn = 0;  ///< the strands' diameter
+};
+std::optional<RuleFault> StrandPlacesFault(const StrandPlacesOf& pattern, bool metric);
+
 /// The places for strands a strand template holds: the positions of its first `rows` rows.
 double TemplatePlaces(const double (*strandTemplate)[kMaxPatternColumns], int rows);
 /// The strands a force entry stands for, as its girder holds them: the places of the strand

@@ -204,6 +204,136 @@ std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
     return std::nullopt;
 }
 
+namespace {
+
+/// One strand of a group, where it stands in the section at the girder end or the drape point.
+struct PlacedStrand {
+    PlanePoint at;  ///< in
+    int group;
+    bool across;  ///< its place across the girder is given
+};
+
+/// The strands of `groups` at the girder end (`drape` false) or at the drape point: a pair at
+/// plus and minus its location, a single strand at its location. A pair at location 0 has no
+/// place across the girder given (the layouts before the template had locations kept none): its
+/// strands are `across` false.
+std::vector<PlacedStrand> StrandsOf(const StrandGroup* groups, int count, bool drape) {
+    std::vector<PlacedStrand> strands;
+    for (int g = 0; g < count; ++g) {
+        const StrandGroup& G = groups[g];
+        const int n = WholeCount(G[kGroupStrands]);
+        if (n <= 0) continue;
+        const double y = G[drape ? kGroupElevationDrape : kGroupElevationEnd];  // in
+        const double x = G[kGroupLocation];                                     // in
+        const bool across = n == 1 || x != 0;
+        strands.push_back({{x, y}, g, across});
+        if (n >= 2) strands.push_back({{-x, y}, g, across});
+    }
+    return strands;
+}
+
+/// The levels (from 1) of the pattern that hold strands at elevation `y` at the girder end or at
+/// the drape point: "level 16", "levels 16 to 35", "levels 2, 5 and 7"; "a strand group" where
+/// none does.
+std::string LevelsAt(int rowCount, int patternType, const StrandPatternRow* rows, double y) {
+    std::vector<int> levels;
+    for (int r = 0; r < std::clamp(rowCount, 0, kMaxPatternRows); ++r) {
+        const StrandPatternRow& row = rows[r];
+        const bool straight = row[kRowStraightCount] > 0 &&
+                              std::fabs(row[kRowStraightElevation] - y) <= kRowElevationTolerance;
+        const bool draped = patternType == kPatternDraped && row[kRowDrapedCount] > 0 &&
+                            std::fabs(row[kRowDrapedElevation] - y) <= kRowElevationTolerance;
+        if (straight || draped) levels.push_back(r + 1);
+    }
+    if (levels.empty()) return "a strand group";
+    // Runs of consecutive levels as "a to b".
+    std::vector<std::string> runs;
+    for (std::size_t i = 0; i < levels.size();) {
+        std::size_t j = i;
+        while (j + 1 < levels.size() && levels[j + 1] == levels[j] + 1) ++j;
+        runs.push_back(j > i + 1 ? std::to_string(levels[i]) + " to " + std::to_string(levels[j])
+                                 : std::to_string(levels[i]));
+        if (j == i + 1) runs.push_back(std::to_string(levels[j]));
+        i = j + 1;
+    }
+    std::string text = levels.size() == 1 ? "level " : "levels ";
+    for (std::size_t k = 0; k < runs.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == runs.size() ? " and " : ", ") + runs[k];
+    return text;
+}
+
+}  // namespace
+
+std::optional<RuleFault> StrandPlacesFault(const StrandPlacesOf& pattern, bool metric) {
+    const double diameterIn = pattern.diameterIn;  // in
+    if (!(diameterIn > 0) || !std::isfinite(diameterIn)) return std::nullopt;
+    const int count = std::clamp(pattern.groupCount, 0, kMaxStrandGroups);
+    const double radius = diameterIn / 2.0;  // in
+    const platform::DeclaredField& elevation = decl::kDrapePointElevation;
+    const platform::DeclaredField& diameter = decl::kStrandDiameter;
+    const auto place = [&](PlanePoint q) {
+        return Held(elevation, q.y, metric) + " up and " + Held(elevation, std::fabs(q.x), metric) +
+               " from the centreline";
+    };
+    const double h = pattern.heightIn;  // in
+    for (const bool drape : {false, true}) {
+        const char* where = drape ? "at the drape point" : "at the girder end";
+        const auto levelsAt = [&](double y) {
+            return LevelsAt(pattern.rows, pattern.patternType,
+                            drape ? pattern.drapeRows : pattern.endRows, y);
+        };
+        std::vector<PlacedStrand> strands = StrandsOf(pattern.groups, count, drape);
+        // Each strand whole within the girder's height: its centre a radius from the bottom and
+        // the top.
+        if (h > 0) {
+            for (const PlacedStrand& s : strands) {
+                if (s.at.y >= radius - kRowElevationTolerance &&
+                    s.at.y <= h - radius + kRowElevationTolerance)
+                    continue;
+                return Fault("The strands of " + levelsAt(s.at.y) + " " + where + ", " +
+                                 place(s.at) + ", stand partly outside the girder: a strand of " +
+                                 Held(diameter, diameterIn, metric) +
+                                 " needs its centre at least its radius from the bottom and the "
+                                 "top of the girder, " +
+                                 Held(elevation, radius, metric) + " up to " +
+                                 Held(elevation, h - radius, metric) +
+                                 ". Set the level's elevation " + where +
+                                 " where its strands lie in the concrete.",
+                             kStrandRuleDiameter);
+            }
+        }
+        // No two strands closer than their diameter: by height, each strand against those
+        // above it within a diameter. Strands with no place across the girder given are not
+        // weighed against the others.
+        std::erase_if(strands, [](const PlacedStrand& s) { return !s.across; });
+        std::sort(strands.begin(), strands.end(), [](const PlacedStrand& a, const PlacedStrand& b) {
+            return a.at.y < b.at.y || (a.at.y == b.at.y && a.at.x < b.at.x);
+        });
+        const double apart = diameterIn - kRowElevationTolerance;  // in
+        for (std::size_t i = 0; i < strands.size(); ++i) {
+            for (std::size_t j = i + 1; j < strands.size(); ++j) {
+                const PlanePoint a = strands[i].at, b = strands[j].at;
+                if (!(b.y - a.y < apart)) break;
+                const double gap = std::hypot(b.x - a.x, b.y - a.y);  // in
+                if (!(gap < apart)) continue;
+                const std::string levels = levelsAt(a.y);
+                const std::string others = b.y == a.y ? levels : levelsAt(b.y);
+                return Fault(
+                    std::string("Two strands ") + where + " stand " + Held(diameter, gap, metric) +
+                        " apart, centre to centre, at " + place(a) +
+                        (gap > 0 ? " and at " + place(b) : std::string()) + " (" +
+                        (others == levels ? levels : levels + " and " + others) + "): strands of " +
+                        Held(diameter, diameterIn, metric) +
+                        " need their diameter between centres, or they would share concrete. "
+                        "Set the levels' elevations " +
+                        where + " a strand's diameter apart.",
+                    kStrandRuleDiameter);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 double TemplatePlaces(const double (*strandTemplate)[kMaxPatternColumns], int rows) {
     double places = 0.0;
     for (int r = 0; r < std::clamp(rows, 0, kMaxPatternRows); ++r)
@@ -440,6 +570,13 @@ void PrestressPartBreaks(const DesignParts& d) {
                                       section.m_nTemplateColumnCount, materials.m_dStrandDiameter,
                                       metric))
             d.Break(f->reason);
+        // Each strand of the pattern's groups in a place of its own within the concrete.
+        if (auto f = StrandPlacesFault(
+                {section.m_dSectionHeight, section.m_nTemplateRowCount, prestress.m_nPatternType,
+                 prestress.m_aEndRows, prestress.m_aDrapeRows, prestress.m_aStrandGroup,
+                 prestress.m_nStrandGroupCount, materials.m_dStrandDiameter},
+                metric))
+            d.Break(f->reason, "Prestressing (Pretensioning)");
     }
 
     d.Mend("Debonding Pattern and Detensioning");

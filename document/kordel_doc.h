@@ -356,8 +356,11 @@ class CKordelDoc : public platform::Document,
     /// (at least one): strands are added until the final tension and compression at mid-span
     /// (stress) and Mr / Mu >= 1 over the girder (strength) pass, or the growth ends. 1 when the
     /// final design passes them, else 0;
-    /// writes m_anLoadTableStatus. `search` chooses how the draped strands are raised.
-    int DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch search = DrapeSearch::Bisection);
+    /// writes m_anLoadTableStatus. `search` chooses how the draped strands are raised. Where
+    /// `pastTemplate` is given, it is told why the growth ended short of the template's rows
+    /// (StrandPatternGrowth::PastTemplate).
+    int DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch search = DrapeSearch::Bisection,
+                               std::optional<std::string>* pastTemplate = nullptr);
     /// The shortened analysis that a design loop reruns after changing the strand pattern.
     void RunDesignAnalysis(DesignAnalysis kind);
     /// The stages of the full analysis that give the release stresses, the release allowables

@@ -357,8 +357,7 @@ std::unique_ptr<StrandGroups> BuildStrandGroups(const GroupLayout& layout,
     return work;
 }
 
-std::unique_ptr<StrandGroups> BuildStrandGroups(const SectionModel& section,
-                                                const PrestressModel& p) {
+GroupLayout GroupLayoutOf(const SectionModel& section, const PrestressModel& p) {
     GroupLayout layout;
     layout.pullFraction = p.m_dPullFraction;
     layout.topPullFraction = p.m_dTopPullFraction;
@@ -366,7 +365,13 @@ std::unique_ptr<StrandGroups> BuildStrandGroups(const SectionModel& section,
     layout.columnCount = section.m_nTemplateColumnCount;
     layout.templateLayout = section.m_nTemplateLayout;
     layout.patternType = p.m_nPatternType;
-    return BuildStrandGroups(layout, p.m_aEndRows, p.m_aDrapeRows, section.m_adStrandTemplate);
+    return layout;
+}
+
+std::unique_ptr<StrandGroups> BuildStrandGroups(const SectionModel& section,
+                                                const PrestressModel& p) {
+    return BuildStrandGroups(GroupLayoutOf(section, p), p.m_aEndRows, p.m_aDrapeRows,
+                             section.m_adStrandTemplate);
 }
 
 void CKordelDoc::RebuildStrandGroups() {

@@ -158,6 +158,10 @@ struct GroupLayout {
     int patternType = 0;         ///< kPatternDraped adds the draped pass
 };
 
+/// The layout of a design's groups: its pull fractions and pattern type, its template's rows,
+/// columns and layout.
+GroupLayout GroupLayoutOf(const SectionModel& section, const PrestressModel& p);
+
 /// The strand groups of a pattern: the builder loaded with `layout`, the pattern at the girder
 /// end and at the drape point (kMaxPatternRows rows each) and the strand template, in inches,
 /// and built. Its outputs hold the groups and what it left out; a caller may change an input

@@ -232,6 +232,14 @@ void CStrandPatternLayoutDlg::OnOK() {
         MessageBox(refusal, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;
     }
+    // Each strand in a place of its own within the girder, as the design file holds it.
+    const std::string misplaced = CheckPatternPlaces(
+        layout, end, drape, m_adTemplate, m_nUnits != kUnitsUS,
+        kInchesAsMetres.Stored(m_dSectionHeight, m_nUnits != kUnitsUS), m_dStrandDiameter);
+    if (!misplaced.empty()) {
+        MessageBox(misplaced, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return;
+    }
     if (!UpdateData(true)) return;
     std::copy(std::begin(end), std::end(end), m_aEndRows);
     std::copy(std::begin(drape), std::end(drape), m_aDrapeRows);

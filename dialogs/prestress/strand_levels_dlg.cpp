@@ -391,6 +391,9 @@ bool CStrandPatDlg::OnInitDialog() {
     const bool draped = m_nPatternType == kPatternDraped;
     CheckRadioButton(draped ? IDC_LEVELS_DRAPED : IDC_LEVELS_STRAIGHT);
     SetDrapedControls(draped);
+    // A prestress entered as a jacking force takes no strand pattern: nothing to design, as the
+    // Pretensioning dialog's "Design..." is greyed for it.
+    EnableItem(IDC_LEVELS_DESIGN, !m_pDoc || m_pDoc->m_nPretensionEntryMode == kEntryStrandPattern);
     ResetSelection();
     FillLists();
     ComputeTotals();
@@ -502,6 +505,14 @@ void CStrandPatDlg::OnOK() {
     ComputeTotals();
     if (const char* countRefusal = PatternCountRefusal(m_dEndCount, m_dDrapeCount)) {
         MessageBox(countRefusal, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return;
+    }
+    // Each strand in a place of its own within the girder, as the design file holds it.
+    const std::string misplaced =
+        CheckPatternPlaces(layout, m_aEndRows, m_aDrapeRows, m_adTemplate, m_nUnits != kUnitsUS,
+                           m_dSectionHeightIn, m_pDoc ? m_pDoc->m_dStrandDiameter : 0.0);
+    if (!misplaced.empty()) {
+        MessageBox(misplaced, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;
     }
     m_nStrandCount = WholeCount(m_dEndCount);

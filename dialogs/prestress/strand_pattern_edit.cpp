@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
+#include "document/agreement_rules.h"
 #include "document/strand_groups.h"
 #include "document/strand_units.h"
 
@@ -51,19 +53,51 @@ struct PatternInInches {
 
 }  // namespace
 
-std::string CheckPatternCounts(const GroupLayout& layout, const StrandPatternRow* endRows,
-                               const StrandPatternRow* drapeRows,
-                               const StrandTemplate& strandTemplate, bool metric) {
-    // The rule works in inches; it reads the rows in use only.
+namespace {
+
+/// The rows in use of a pattern as shown and its template, in inches.
+std::unique_ptr<PatternInInches> InInches(const GroupLayout& layout,
+                                          const StrandPatternRow* endRows,
+                                          const StrandPatternRow* drapeRows,
+                                          const StrandTemplate& strandTemplate, bool metric) {
     const UnitExchange units(metric ? kUnitsMetric : kUnitsUS);
-    const auto us = std::make_unique<PatternInInches>();
+    auto us = std::make_unique<PatternInInches>();
     const int rows = std::clamp(layout.rowCount, 0, kMaxPatternRows);
     for (int r = 0; r < rows; ++r) {
         us->end[r] = PatternRowInUs(units, endRows[r]);
         us->drape[r] = PatternRowInUs(units, drapeRows[r]);
         TemplateRowInUs(units, strandTemplate[r], us->strandTemplate[r]);
     }
+    return us;
+}
+
+}  // namespace
+
+std::string CheckPatternCounts(const GroupLayout& layout, const StrandPatternRow* endRows,
+                               const StrandPatternRow* drapeRows,
+                               const StrandTemplate& strandTemplate, bool metric) {
+    // The rule works in inches; it reads the rows in use only.
+    const auto us = InInches(layout, endRows, drapeRows, strandTemplate, metric);
     return PatternCountsFault(layout, us->end, us->drape, us->strandTemplate);
+}
+
+std::string CheckPatternPlaces(const GroupLayout& layout, const StrandPatternRow* endRows,
+                               const StrandPatternRow* drapeRows,
+                               const StrandTemplate& strandTemplate, bool metric, double heightIn,
+                               double diameterIn) {
+    if (!(diameterIn > 0.0)) return {};
+    const int rows = std::clamp(layout.rowCount, 0, kMaxPatternRows);
+    if (PatternCountRefusal(PatternCountAndCentroid(endRows, rows).count,
+                            PatternCountAndCentroid(drapeRows, rows).count) == kUnequalPatterns)
+        return {};
+    const auto us = InInches(layout, endRows, drapeRows, strandTemplate, metric);
+    const std::unique_ptr<StrandGroups> built =
+        BuildStrandGroups(layout, us->end, us->drape, us->strandTemplate);
+    const std::optional<RuleFault> places =
+        StrandPlacesFault({heightIn, rows, layout.patternType, us->end, us->drape, built->m_aGroups,
+                           built->m_nGroupCount, diameterIn},
+                          metric);
+    return places ? places->reason : std::string();
 }
 
 bool AcceptDrapeFraction(Dialog& dialog, double fraction) {

@@ -50,6 +50,18 @@ std::string CheckPatternCounts(const GroupLayout& layout, const StrandPatternRow
                                const StrandPatternRow* drapeRows,
                                const StrandTemplate& strandTemplate, bool metric);
 
+/// Checks where the strands of a typed pattern whose counts pass (CheckPatternCounts) stand, by
+/// the rule the design file reader holds them to (StrandPlacesFault of
+/// document/agreement_rules.h): each strand of the groups the pattern builds in a place of its
+/// own within a girder `heightIn` high (0: not known), strands of `diameterIn` (0: not known, no
+/// place is checked). A pattern whose totals at the end and at the drape point differ builds no
+/// groups that stand for it: its totals are refused first (PatternCountRefusal), and its places
+/// pass here. Returns the refusal to show; empty when the strands have their places.
+std::string CheckPatternPlaces(const GroupLayout& layout, const StrandPatternRow* endRows,
+                               const StrandPatternRow* drapeRows,
+                               const StrandTemplate& strandTemplate, bool metric, double heightIn,
+                               double diameterIn);
+
 /// The drape point of a draped pattern by fraction of the span: refused (false) outside
 /// 0 < f <= 0.5 with the stop message, asked about below 0.35 (No: false).
 bool AcceptDrapeFraction(platform::ui::Dialog& dialog, double fraction);

@@ -524,6 +524,9 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
             continue;
         }
         if (IsCaseLine(text)) {
+            // The bonded reinforcement of a case (the stripping cases print a row each, where
+            // they need one) answers the marks of its own case only.
+            tableMarks.clear();
             t.caseName = text;
             t.groupParts.clear();
             t.groupLines.clear();
@@ -772,9 +775,20 @@ std::string ListOfChecks(const char* heading, const std::vector<const MarkedChec
     return text;
 }
 
+/// True for a mark of the handling checks: the stripping cases, lifting ("HANDLING ANALYSIS")
+/// and shipping, with their stability.
+bool IsHandlingMark(const MarkedCheck& m) {
+    for (const char* table :
+         {"STRIPPING ANALYSIS", "HANDLING ANALYSIS", "SHIPPING ANALYSIS", "STABILITY ANALYSIS"}) {
+        if (m.table.rfind(table, 0) == 0) return true;
+    }
+    return false;
+}
+
 /// The lists of a tool's message: with the marks of the design before the tool (`before`, else
 /// null), first those of `after` it broke, under `brokenHeading`; then the failures still
-/// marked, then the reminders of bonded reinforcement.
+/// marked, and, where handling checks are among them, that the tools do not design for
+/// handling; then the reminders of bonded reinforcement.
 std::string ListsOfChecks(const std::vector<MarkedCheck>* before,
                           const std::vector<MarkedCheck>& after, const char* brokenHeading) {
     const std::set<std::string> failedBefore =
@@ -786,12 +800,20 @@ std::string ListsOfChecks(const std::vector<MarkedCheck>* before,
         else
             (before && Broken(m, failedBefore) ? broken : failing).push_back(&m);
     }
-    return ListOfChecks(brokenHeading, broken) +
-           ListOfChecks("Checks that the full analysis still marks as failing:", failing) +
-           ListOfChecks(
-               "Release tension that needs the bonded reinforcement (Astt) the report "
-               "gives:",
-               bonded);
+    const auto isHandling = [](const MarkedCheck* m) { return IsHandlingMark(*m); };
+    const bool handling = std::any_of(broken.begin(), broken.end(), isHandling) ||
+                          std::any_of(failing.begin(), failing.end(), isHandling);
+    std::string text =
+        ListOfChecks(brokenHeading, broken) +
+        ListOfChecks("Checks that the full analysis still marks as failing:", failing);
+    if (handling) {
+        text += "\n\n";
+        text += kHandlingNotDesigned;
+    }
+    return text + ListOfChecks(
+                      "Release tension that needs the bonded reinforcement (Astt) the report "
+                      "gives:",
+                      bonded);
 }
 
 }  // namespace

@@ -65,12 +65,20 @@ std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text);
 std::vector<MarkedCheck> NewlyFailing(const std::vector<MarkedCheck>& before,
                                       const std::vector<MarkedCheck>& after);
 
+/// What a design tool's message says where the checks it lists as failing include handling
+/// checks (stripping, lifting, shipping and their stability): the tools design the strands, and
+/// the supports in handling, not the strands, usually mend those.
+inline constexpr const char* kHandlingNotDesigned =
+    "The design tools do not design the girder for stripping, lifting or shipping: the handling "
+    "checks listed are usually mended by its supports in handling (Stripping and Handling), not "
+    "by its strands.";
+
 /// The part of a design tool's outcome message that reports the marks of the full analysis of
 /// the design it leaves: "Checks that the full analysis still marks as failing:" with a line for
 /// each failing check naming every place it fails ("<check> <value> at <station>, <value> at
-/// <station>"), then, apart, "Release tension that needs the bonded reinforcement (Astt) the
-/// report gives:" with the marks that steel answers. Starts with a blank line; empty when the
-/// report marks nothing.
+/// <station>"), kHandlingNotDesigned where handling checks are among them, then, apart, "Release
+/// tension that needs the bonded reinforcement (Astt) the report gives:" with the marks that
+/// steel answers. Starts with a blank line; empty when the report marks nothing.
 std::string MarkedChecksText(const std::vector<MarkedCheck>& marks);
 
 /// The same lists for a tool that changes a design the engineer made, whose report marked

@@ -6,13 +6,14 @@
 // strands first, within the limits on debonded strands in all and per row) that is still bonded
 // there and can be debonded up to it within the reach is, in whole steps, and the design is
 // analysed again. The message tells the outcome of that analysis (a pattern found, no strand
-// debonded, or none that passes), names what stopped the design, and lists every check the report
-// of the design left still marks, those the design broke first.
+// debonded, or none that passes, with what the search debonded), names what stopped the design,
+// and lists every check the report of the design left still marks, those the design broke first.
 #include "engine/checks/debond_design.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/design_inputs.h"
@@ -257,6 +258,35 @@ std::string StopReason(const CKordelDoc& d, const PrintedReleaseStress& c, Stop 
     return text + "; debonding the lowest strands does not relieve it.";
 }
 
+/// The end debonding of the first `count` groups of `d`, by length: "7 strands, 5.00 ft",
+/// "7 strands: 1 for 5.00 ft, 4 for 20.00 ft and 2 for 30.00 ft".
+std::string DebondedText(const CKordelDoc& d, int count) {
+    std::vector<std::pair<double, int>> byLength;  // ft, strands
+    int strands = 0;
+    for (int g = 0; g < count; ++g) {
+        const double length = d.m_aStrandGroup[g][kGroupDebondEnd];  // ft
+        if (!(length > 0.0)) continue;
+        const int n = WholeCount(d.m_aStrandGroup[g][kGroupStrands]);
+        strands += n;
+        const auto at = std::find_if(byLength.begin(), byLength.end(),
+                                     [length](const auto& l) { return l.first == length; });
+        if (at == byLength.end())
+            byLength.emplace_back(length, n);
+        else
+            at->second += n;
+    }
+    std::sort(byLength.begin(), byLength.end());
+    std::string text = Counted(strands, "strand");
+    if (byLength.size() == 1) return text + ", " + LengthText(d, byLength[0].first);
+    text += ":";
+    for (std::size_t k = 0; k < byLength.size(); ++k)
+        text += (k == 0                     ? " "
+                 : k + 1 == byLength.size() ? " and "
+                                            : ", ") +
+                std::to_string(byLength[k].second) + " for " + LengthText(d, byLength[k].first);
+    return text;
+}
+
 }  // namespace
 
 DebondOrder DebondingOrder(const StrandGroup* groups, int count, const StrandPatternRow* endRows,
@@ -431,10 +461,23 @@ bool CKordelDoc::DesignDebonding() {
     if (!needed) {
         outcome = "Debonding not necessary.";
     } else if (!found) {
-        outcome = std::string("Preliminary debonding pattern could not be found.\n") +
-                  (debonded ? "" : noneDebonded) +
-                  StopReason(*this, failing->cell, stop, order, totalLimit, rowLimit, step,
-                             ldDebonded, maxLength);
+        // What the search tried, and where it stopped: a pattern it does not try may pass.
+        outcome = "The debonding design's search found no pattern that passes.\n";
+        if (debonded)
+            outcome += "It debonded " + DebondedText(*this, count) +
+                       " at each end, taking the strand groups in its order (the lowest strands "
+                       "first, within the limits of debonded strands) and lengthening each by the "
+                       "fewest steps of " +
+                       LengthText(*this, step) +
+                       " that relieve the marked release stress nearest a girder end.\n";
+        else
+            outcome += noneDebonded;
+        outcome += StopReason(*this, failing->cell, stop, order, totalLimit, rowLimit, step,
+                              ldDebonded, maxLength);
+        if (debonded)
+            outcome +=
+                "\nOther strand groups or lengths, entered in Debonding Pattern and "
+                "Detensioning, may still pass.";
     } else if (debonded) {
         outcome = "Preliminary debonding pattern found.\nPlease review it.";
     } else {

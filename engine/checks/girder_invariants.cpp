@@ -271,6 +271,10 @@ Broken SectionNoGirder(const CKordelDoc& d) {
 // ---- Strands and tendons in the section
 // ----------------------------------------------------------
 
+/// The invariant of the strands' places, which their rule words.
+constexpr const char* kStrandsInPlace =
+    "every strand in a place of its own within the girder's height";
+
 bool WithinHeight(double y, double h) {
     return y >= -kLengthTolerance && y <= h + kLengthTolerance;
 }
@@ -281,6 +285,19 @@ Broken PrestressOutsideSection(const CKordelDoc& d) {
         if (JackingForceActing(d, i) > 0 && !WithinHeight(d.m_adStrandCgAtStation[i], h))
             return Break(d, "strand centroid within the girder's height",
                          d.m_adStrandCgAtStation[i], i);
+    }
+    // Each strand of the groups the analysis took in a place of its own within the girder.
+    if (d.m_nPretensionEntryMode == kEntryStrandPattern) {
+        if (const std::optional<RuleFault> f = StrandPlacesFault(
+                {d.m_dSectionHeight, d.m_nTemplateRowCount, d.m_nPatternType, d.m_aEndRows,
+                 d.m_aDrapeRows, d.m_aStrandGroup, d.m_nStrandGroupCount, d.m_dStrandDiameter},
+                d.m_nUnits == kUnitsMetric)) {
+            // The rule's words say where and why: the invariant ends with them.
+            std::string invariant = kStrandsInPlace;
+            invariant += ": ";
+            invariant += f->reason;
+            return Break(d, std::move(invariant), 0);
+        }
     }
     if (!HasPostTensioning(d.m_nPrestressType, d.m_nTendonCount)) return std::nullopt;
     const int tendons = std::clamp(d.m_nTendonCount, 0, kMaxTendons);

@@ -17,7 +17,9 @@
 //   girder's; each centroid lies within the height of its section, and each section modulus has
 //   the sign of the distance from the centroid to its fibre;
 // - the pretensioned strands' centroid lies within the girder's height at every station their
-//   force acts at, and so does each tendon's and the tendons' centroid;
+//   force acts at, and so does each tendon's and the tendons' centroid; each strand of a pattern
+//   lies whole within the girder's height and no two share a place, at the girder end and at the
+//   drape point (StrandPlacesFault, agreement_rules.h, which the rules between fields ask too);
 // - the jacking stress of the strands is above 0 and at most fpu; their loss at release and at
 //   final is at least 0 and below the jacking stress (the totals: the code's estimates of a part,
 //   such as the relaxation after transfer, may pass below 0), and the effective force at every

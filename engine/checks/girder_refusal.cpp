@@ -165,6 +165,7 @@ constexpr Entry kEntries[] = {
     {Match::Suffix, "section modulus of the sign of its fibre's distance", kIn3, kSectionInputs},
     // Strands and tendons in the section, their stresses and forces.
     {Match::Exact, "strand centroid within the girder's height", kIn, kStrandPlaceInputs},
+    {Match::Prefix, "every strand in a place of its own", kNone, kStrandPlaceInputs},
     {Match::Suffix, "within the girder's height", kIn, kTendonPlaceInputs},
     {Match::Exact, "jacking stress of the strands above 0 and at most fpu", kKsi, kJackingInputs},
     {Match::Suffix, "of the strands from 0 to below fpj", kKsi, kLossInputs},

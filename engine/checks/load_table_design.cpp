@@ -12,7 +12,8 @@ bool LoadTableChecksPass(const CKordelDoc& doc, LoadTableChecks checks) {
     return stressOk && strengthOk;
 }
 
-int CKordelDoc::DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch search) {
+int CKordelDoc::DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch search,
+                                       std::optional<std::string>* pastTemplate) {
     // Nothing asked for passes nothing; the design is left as it is.
     if (!checks.Any()) return 0;
     m_anLoadTableStatus[kLoadTableGoverningCheck] =
@@ -45,6 +46,7 @@ int CKordelDoc::DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch searc
     // pattern that passes the checks asked for is accepted.
     growth.Design(DesignAnalysis::LoadTableGrowth, true, search, enough, grown,
                   [] { return true; });
+    if (pastTemplate) *pastTemplate = growth.PastTemplate();
 
     return LoadTableChecksPass(*this, checks) ? 1 : 0;
 }

@@ -533,6 +533,8 @@ std::optional<std::string> LoadTableCaseFault(const DesignInputs& design, double
 
 std::string LoadTableRequestError(const CKordelDoc& doc, const LoadTableRequest& request) {
     if (const auto fault = LoadTableSettingsError(request)) return fault->why;
+    // Every row's strands are grown as the strand design grows them.
+    if (const auto why = StrandDesignRefusal(doc, "The load tables' strand design")) return *why;
     if (!(StressLimitCoefficient(doc, kLimitReleaseCompression, doc.DesignCode()) > 0.0))
         return "The release compression coefficient of the stress limits must be greater than "
                "zero to find the required f'ci.";
@@ -653,8 +655,8 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
                 leaveOut(L, settled.why, settled.check);
                 continue;
             }
-            // The row is the analysis at that f'ci, which a girder's must be.
-            if (const std::optional<std::string> why = GirderRefusal(doc)) {
+            // The row is the analysis at that f'ci, of a design the rules take and a girder's.
+            if (const std::optional<std::string> why = DesignToolProposalFault(doc)) {
                 leaveOut(L, kLoadTableLeftBreaksRule, *why);
                 continue;
             }
@@ -718,14 +720,15 @@ bool ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) 
     // The same strand design, on the same checks, at the same f'ci as the table's row, so the
     // design gets the strands it shows; then the row's release strength.
     if (set.m_dDesignFci > 0.0) doc.m_dBeamFci = set.m_dDesignFci;
-    doc.DesignLoadTableStrands(checks);
+    std::optional<std::string> pastTemplate;
+    doc.DesignLoadTableStrands(checks, DrapeSearch::Bisection, &pastTemplate);
     if (table.m_adFci[r] != doc.m_dBeamFci) {
         doc.m_dBeamFci = table.m_adFci[r];
         doc.RunAnalysis();
     }
-    // A row whose analysis is no girder is refused as one that breaks a rule, the design put
-    // back as it was.
-    if (const std::optional<std::string> why = GirderRefusal(doc)) {
+    // A row whose design breaks a rule, or whose analysis is no girder, is refused, the design
+    // put back as it was.
+    if (const std::optional<std::string> why = DesignToolProposalFault(doc)) {
         before.Restore(doc);
         doc.m_bLoadEffectsDirty = 1;
         doc.RunAnalysis();
@@ -737,7 +740,7 @@ bool ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) 
     // full analysis still marks.
     bool found = false;
     bool failing = false;
-    std::string outcome = StrandDesignMessage(doc, found, failing);
+    std::string outcome = StrandDesignMessage(doc, found, failing, pastTemplate);
     // The outcome checks everything; say which check alone set the strands.
     if (!checks.Both() && checks.Any())
         outcome += checks.stress

@@ -57,10 +57,12 @@ struct LoadTableSettingsFault {
 std::optional<LoadTableSettingsFault> LoadTableSettingsError(const LoadTableRequest& request);
 
 /// Why `request` cannot be generated on `doc`, for the user; empty when it can: the settings
-/// (LoadTableSettingsError), then what the design must have, a bearing pad the tables' girders
-/// hold under their ends (kLoadTableGirderPastSpanFt, which no spacing or slab changes: the
-/// refusal names the pad and Bridge Section Geometry), spacings that give no more girders
-/// across the bridge width than a cross-section holds, and spacings and slabs whose design breaks
+/// (LoadTableSettingsError), a design whose strands the strand design cannot grow
+/// (StrandDesignRefusal: a force entry among them), then what the design must have, a bearing pad
+/// the tables' girders hold under their ends (kLoadTableGirderPastSpanFt, which no spacing or slab
+/// changes: the refusal names the pad and Bridge Section Geometry), spacings that give no more
+/// girders across the bridge width than a cross-section holds, and spacings and slabs whose
+/// design breaks
 /// none of the rules between fields (agreement_rules.h) on the design's own span: girders side by
 /// side, a deck thicker than its wearing surface and deep enough for a negative haunch, de
 /// within the new overhang, the user's effective width within the new deck width, ...
@@ -126,12 +128,13 @@ using LoadTableProgress = std::function<void(double spacing, double span)>;
 /// fits them; a row's f'ci is then the least within the request's f'ci limits (and not above
 /// f'c) at which the full report of that pattern marks none of the checks of a row
 /// (SortLoadTableMarks), and every number of the row is the analysis at that f'ci (a case no f'ci
-/// within the limits admits gives no row, nor one whose analysis there is no girder's:
-/// GirderRefusal). A span that gives no row is kept in its table's left-out spans with why and the
-/// check that stopped it; once a span has no strand pattern because a check at mid-span fails with
-/// all the strands the template takes, the longer ones of its table, which would fail it too, are
-/// not designed. Then puts every input of the design back as it was and analyses it again.
-/// `progress` (may be empty) hears of every case before it is designed.
+/// within the limits admits gives no row, nor one whose design breaks a rule or whose analysis
+/// there is no girder's: DesignToolProposalFault). A span that gives no row is kept in its table's
+/// left-out spans with why and the check that stopped it; once a span has no strand pattern because
+/// a check at mid-span fails with all the strands the template takes (each in a place of its own
+/// within the girder), the longer ones of its table, which would fail it too, are not designed.
+/// Then puts every input of the design back as it was and analyses it again. `progress` (may be
+/// empty) hears of every case before it is designed.
 LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request,
                                 const LoadTableProgress& progress = {});
 
@@ -143,9 +146,9 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
 /// whose span what lies along the girder cannot follow (the stirrup zones kept from its ends, a
 /// bar, a handling support; not the debonding, which the new pattern replaces, nor a drape
 /// point, which goes to mid-span) is refused with a message naming each, as Geometry refuses
-/// that length; so is a row whose analysis is no girder's (GirderRefusal), the design put back
-/// as it was and analysed again. A refused row, or a table or row that does not exist, changes
-/// nothing: false.
+/// that length; so is a row whose design breaks a rule or whose analysis is no girder's
+/// (DesignToolProposalFault), the design put back as it was and analysed again. A refused row, or a
+/// table or row that does not exist, changes nothing: false.
 bool ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r);
 
 }  // namespace kordel

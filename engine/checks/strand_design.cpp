@@ -186,6 +186,41 @@ bool ReleaseOkAtTransfer(const CKordelDoc& doc) {
            s[kServiceTop] >= doc.m_dAllowReleaseTension;
 }
 
+// ---- The places of a pattern's strands -------------------------------------------------------
+
+std::optional<std::string> PatternPlacesFault(const CKordelDoc& doc,
+                                              const StrandPatternRow* endRows,
+                                              const StrandPatternRow* drapeRows) {
+    const std::unique_ptr<StrandGroups> built =
+        BuildStrandGroups(GroupLayoutOf(doc, doc), endRows, drapeRows, doc.m_adStrandTemplate);
+    if (built->m_bGroupLimitReached != 0)
+        return Format("The strand pattern would need more than %d strand groups.",
+                      kMaxStrandGroups);
+    if (std::string text = UnplacedStrandsText(*built); !text.empty()) return text;
+    const std::optional<RuleFault> f = StrandPlacesFault(
+        {doc.m_dSectionHeight, doc.m_nTemplateRowCount, doc.m_nPatternType, endRows, drapeRows,
+         built->m_aGroups, built->m_nGroupCount, doc.m_dStrandDiameter},
+        doc.m_nUnits == kUnitsMetric);
+    if (f) return f->reason;
+    return std::nullopt;
+}
+
+std::optional<std::string> StrandDesignRefusal(const CKordelDoc& doc, const char* tool) {
+    if (doc.m_nPretensionEntryMode != kEntryStrandPattern)
+        return std::string(tool) +
+               " lays out a strand pattern, and the analysis takes no strand pattern for a "
+               "prestress entered as a jacking force (P-Force). Choose \"Strand Pattern\" as the "
+               "Entry Method in Prestressing (Pretensioning) to design the strands.";
+    StrandPatternRow end[kMaxPatternRows], drape[kMaxPatternRows];
+    StrandPatternGrowth::StartingPattern(doc, end, drape);
+    if (const std::optional<std::string> why = PatternPlacesFault(doc, end, drape))
+        return std::string(tool) +
+               " starts from two strands in the lowest level of the strand template" +
+               (doc.m_bDesignIncludeTopStrands != 0 ? " and the top strands asked for" : "") +
+               ", and they have no place of their own within the girder: " + *why;
+    return std::nullopt;
+}
+
 // ---- Pattern growth -----------------------------------------------------------------------------
 
 StrandPatternGrowth::StrandPatternGrowth(CKordelDoc& doc) : m_doc(doc) {}
@@ -198,33 +233,41 @@ bool StrandPatternGrowth::Draped() const {
     return m_doc.m_nPatternType == kPatternDraped;
 }
 
-void StrandPatternGrowth::Start() {
-    CKordelDoc& d = m_doc;
+void StrandPatternGrowth::StartingPattern(const CKordelDoc& d, StrandPatternRow* endRows,
+                                          StrandPatternRow* drapeRows) {
+    std::copy(std::begin(d.m_aEndRows), std::end(d.m_aEndRows), endRows);
+    std::copy(std::begin(d.m_aDrapeRows), std::end(d.m_aDrapeRows), drapeRows);
     for (int r = 0; r < kMaxPatternRows; ++r) {
-        for (StrandPatternRow* row : {&d.m_aEndRows[r], &d.m_aDrapeRows[r]}) {
+        for (StrandPatternRow* row : {&endRows[r], &drapeRows[r]}) {
             (*row)[kRowStraightCount] = 0;
             (*row)[kRowDrapedCount] = 0;
         }
     }
-    m_nRow = 0;
-    const int rows = RowCount();
+    const int rows = std::clamp(d.m_nTemplateRowCount, 0, kMaxPatternRows);
     if (rows == 0) return;
 
     const double* T0 = d.m_adStrandTemplate[0];
     const int P0 = Count(T0[kTemplatePositions]);
     const int D0 = Count(T0[kTemplateDrapedPositions]);
-    const int value = Draped() && D0 == P0 ? kRowDrapedCount : kRowStraightCount;
+    const bool draped = d.m_nPatternType == kPatternDraped;
+    const int value = draped && D0 == P0 ? kRowDrapedCount : kRowStraightCount;
     const int n = std::min(value == kRowDrapedCount ? D0 : P0, kStartingStrands);
-    d.m_aEndRows[0][value] = n;
-    d.m_aDrapeRows[0][value] = n;
+    endRows[0][value] = n;
+    drapeRows[0][value] = n;
 
     if (d.m_bDesignIncludeTopStrands != 0) {
         const int last = rows - 1;
         const int top = std::min(Count(d.m_dDesignTopStrandCount),
                                  Count(d.m_adStrandTemplate[last][kTemplatePositions]));
-        d.m_aEndRows[last][kRowStraightCount] = top;
-        d.m_aDrapeRows[last][kRowStraightCount] = top;
+        endRows[last][kRowStraightCount] = top;
+        drapeRows[last][kRowStraightCount] = top;
     }
+}
+
+void StrandPatternGrowth::Start() {
+    StartingPattern(m_doc, m_doc.m_aEndRows, m_doc.m_aDrapeRows);
+    m_nRow = 0;
+    m_pastTemplate.reset();
 }
 
 GrowthStep StrandPatternGrowth::AddStrands(bool stopAboveKern) {
@@ -259,8 +302,18 @@ GrowthStep StrandPatternGrowth::AddStrands(bool stopAboveKern) {
             }
         }
         if (add <= 0) continue;
-        d.m_aEndRows[r][value] = Count(d.m_aEndRows[r][value]) + add;
-        d.m_aDrapeRows[r][value] = Count(d.m_aDrapeRows[r][value]) + add;
+        const double end = d.m_aEndRows[r][value], drape = d.m_aDrapeRows[r][value];
+        d.m_aEndRows[r][value] = Count(end) + add;
+        d.m_aDrapeRows[r][value] = Count(drape) + add;
+        // Strands are added only where each has a place of its own within the girder: a level
+        // whose drape-point elevation was never set, or that stacks its strands on another's,
+        // ends the growth with the pattern before it.
+        if (std::optional<std::string> why = PatternPlacesFault(d, d.m_aEndRows, d.m_aDrapeRows)) {
+            d.m_aEndRows[r][value] = end;
+            d.m_aDrapeRows[r][value] = drape;
+            m_pastTemplate = std::move(why);
+            return GrowthStep::PastTemplate;
+        }
         return GrowthStep::Added;
     }
     return GrowthStep::RowsExhausted;
@@ -543,8 +596,16 @@ ReleaseStrengthNote FindReleaseStrength(CKordelDoc& doc) {
     return note;
 }
 
-std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing) {
+std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
+                                const std::optional<std::string>& pastTemplate) {
     std::string text = StrandDesignOutcome(doc, found);
+    // Where no pattern passes and the growth stopped short of the template's rows, the pattern
+    // left is the last that stands on the template: say so, and what the next would break.
+    if (!found && pastTemplate)
+        text += "\n\nThe pattern left, " + Counted(doc.m_nStrandCount, "strand") +
+                ", is the last of the growth whose strands each have a place of their own "
+                "within the girder. The next strands would break a rule: " +
+                *pastTemplate;
     const ReleaseStrengthNote release = FindReleaseStrength(doc);
     if (release.releaseFails) {
         const bool us = doc.m_nUnits == kUnitsUS;
@@ -628,9 +689,14 @@ void CKordelDoc::RunDesignAnalysis(DesignAnalysis kind) {
     }
 }
 
-bool DesignToolProposalAgrees(CKordelDoc& doc, const DesignSnapshot& before, const char* tool) {
+std::optional<std::string> DesignToolProposalFault(const CKordelDoc& doc) {
     std::optional<std::string> why = DesignAgreementFault(doc, doc, doc, doc, doc, doc);
     if (!why) why = GirderRefusal(doc);
+    return why;
+}
+
+bool DesignToolProposalAgrees(CKordelDoc& doc, const DesignSnapshot& before, const char* tool) {
+    const std::optional<std::string> why = DesignToolProposalFault(doc);
     if (!why) return true;
     before.Restore(doc);
     doc.RunAnalysis();
@@ -641,6 +707,11 @@ bool DesignToolProposalAgrees(CKordelDoc& doc, const DesignSnapshot& before, con
 }
 
 bool CKordelDoc::DesignStrandPattern(DrapeSearch search) {
+    // A design the strand design cannot grow a pattern for is left as it is, and told why.
+    if (const std::optional<std::string> why = StrandDesignRefusal(*this, "The strand design")) {
+        platform::ShowMessage(*why, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return false;
+    }
     // The many analyses of the growth tell what they meet once.
     const platform::MessagesOnce once;
     const DesignSnapshot before(*this);
@@ -657,7 +728,7 @@ bool CKordelDoc::DesignStrandPattern(DrapeSearch search) {
 
     bool found = false;
     bool failing = false;
-    const std::string text = StrandDesignMessage(*this, found, failing);
+    const std::string text = StrandDesignMessage(*this, found, failing, growth.PastTemplate());
     platform::ShowMessage(
         text, platform::MsgButtons::Ok,
         found && !failing ? platform::MsgIcon::Information : platform::MsgIcon::Warning);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "document/load_tables.h"
@@ -31,12 +32,32 @@ bool LoadTableChecksPass(const CKordelDoc& doc, LoadTableChecks checks);
 /// tension without bonded reinforcement): what the raising of the draped strands aims at.
 bool ReleaseOkAtTransfer(const CKordelDoc& doc);
 
+/// Why the pattern `endRows` and `drapeRows` (kMaxPatternRows rows each) would not stand on the
+/// strand template of `doc` (its section, strands and pattern type): the group builder leaves
+/// strands of it out (past the group table, or with no place of their own among the template's
+/// locations), or its strands break StrandPlacesFault (agreement_rules.h); nullopt where every
+/// strand has its place within the girder. In the words the design's messages give.
+std::optional<std::string> PatternPlacesFault(const CKordelDoc& doc,
+                                              const StrandPatternRow* endRows,
+                                              const StrandPatternRow* drapeRows);
+
+/// Why the strand designs (the preliminary strand design, and the load tables with their Set as
+/// Current Design, which grow patterns alike) cannot design the strands of `doc`, in one message
+/// that `tool` ("The strand design") begins: a prestress entered as a jacking force, which the
+/// analysis takes in place of any strand pattern, or a starting pattern (StrandPatternGrowth::
+/// Start) that does not stand on the template (PatternPlacesFault), from which no pattern grows.
+/// nullopt where they can.
+std::optional<std::string> StrandDesignRefusal(const CKordelDoc& doc, const char* tool);
+
 /// How a growth step ended.
 enum class GrowthStep {
     Added,          ///< strands were added; the caller reruns its analysis
     RowsExhausted,  ///< no template row has room left
     KernStop,       ///< the next straight strands would go above the upper kern point
     GroupsFull,     ///< the pattern already fills every strand group the analysis can hold
+    /// The next strands would have no place of their own within the girder
+    /// (PatternPlacesFault): they are not added, and PastTemplate says why.
+    PastTemplate,
 };
 
 /// Grows the strand pattern of a document over the rows of its strand template, from the bottom
@@ -51,10 +72,18 @@ class StrandPatternGrowth {
     /// the starting pattern: two strands in the bottom row (draped when every position of that
     /// row may be draped) and the requested top strands in the top row.
     void Start();
+    /// The starting pattern of Start for `doc`, into `endRows` and `drapeRows` (kMaxPatternRows
+    /// rows each, the elevations of the document's rows).
+    static void StartingPattern(const CKordelDoc& doc, StrandPatternRow* endRows,
+                                StrandPatternRow* drapeRows);
     /// Adds strands to the lowest template row with room. With `stopAboveKern`, a straight
     /// pattern whose next strands would sit above the upper kern point while the final tension
-    /// fails stops growing instead.
+    /// fails stops growing instead. Strands that would have no place of their own within the
+    /// girder are not added: the growth ends there (PastTemplate).
     GrowthStep AddStrands(bool stopAboveKern);
+    /// Why the growth ended short of the template's rows: the rule the next strands would have
+    /// broken (PatternPlacesFault); nullopt where it did not.
+    const std::optional<std::string>& PastTemplate() const { return m_pastTemplate; }
     /// Draped pattern only: moves the draped strands at the girder end up, the highest row of
     /// them first, until the release stresses at the transfer point pass or no row is left;
     /// each row's strands stop at the first row up at which the release passes, else at the
@@ -122,6 +151,7 @@ class StrandPatternGrowth {
     bool MoveAndAnalyse(int from, int to);
     CKordelDoc& m_doc;
     int m_nRow = 0;  ///< row cursor of the growth
+    std::optional<std::string> m_pastTemplate;
 };
 
 /// The five checks of the preliminary strand design on the analysed design, as its status
@@ -166,14 +196,23 @@ struct ReleaseStrengthNote {
 ReleaseStrengthNote FindReleaseStrength(CKordelDoc& doc);
 
 /// The whole message of a strand design on the analysed design it leaves: the outcome's status
-/// lines, the release strength that would pass where the release stresses fail, and every check
-/// the full analysis still marks (MarkedChecksText). `found` as StrandDesignOutcome; `failing`
-/// tells whether the full analysis still marks a failure.
-std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing);
+/// lines, where no solution is found and the growth ended short of the template's rows
+/// (`pastTemplate`, StrandPatternGrowth::PastTemplate) that the pattern left is the last whose
+/// strands have their places and what the next would break, the release strength that would
+/// pass where the release stresses fail, and every check the full analysis still marks
+/// (MarkedChecksText). `found` as StrandDesignOutcome; `failing` tells whether the full analysis
+/// still marks a failure.
+std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
+                                const std::optional<std::string>& pastTemplate = std::nullopt);
 
 // ---- The design tools' hold on the designs they take and make -----------------------------------
 
 struct DesignSnapshot;
+
+/// Why the proposal a design tool left on `doc`, fully analysed, cannot be kept: the first rule
+/// between fields it breaks (DesignAgreementFault), else the refusal of its analysis
+/// (GirderRefusal); nullopt where it agrees.
+std::optional<std::string> DesignToolProposalFault(const CKordelDoc& doc);
 
 /// Whether the proposal the design tool named `tool` left on `doc`, fully analysed, agrees with
 /// the rules between fields and its analysis is a girder (GirderRefusal). Where it does not, the

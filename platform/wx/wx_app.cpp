@@ -1,16 +1,19 @@
 // The toolkit, the host and the message loop on wxWidgets.
 #include "platform/wx/wx_app.h"
 
+#include <wx/artprov.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
 #include <wx/msgdlg.h>
+#include <wx/statbmp.h>
 
 #include <iostream>
 
 #include "platform/draw/pdf_print.h"
 #include "platform/draw/render.h"
 #include "platform/host.h"
+#include "platform/ui/message_layout.h"
 #include "platform/wx/wx_support.h"
 #include "platform/wx/wx_toolkit.h"
 
@@ -81,6 +84,83 @@ void WxToolkit::Quit(int exitCode) {
 
 namespace {
 
+/// A message box for a message whose lines pad their labels to one column (a design tool's
+/// status lines): its text as the system's box shows it, and each such table as two columns,
+/// label and value, so that the values line up in the dialog's proportional font as they do in
+/// the batch front's fixed-pitch lines. `style` holds the buttons and the icon of wxMessageDialog.
+class ColumnsMessageDialog : public wxDialog {
+  public:
+    ColumnsMessageDialog(wxWindow* owner, const std::vector<ui::MessageBlock>& blocks,
+                         const wxString& caption, long style, bool retry)
+        : wxDialog(owner, wxID_ANY, caption) {
+        // The width at which lines of text wrap, as the system's box wraps them.
+        const int wrap = FromDIP(560);
+        auto* top = new wxBoxSizer(wxHORIZONTAL);
+        if (const wxArtID art = ArtOf(style); !art.empty()) {
+            top->Add(new wxStaticBitmap(this, wxID_ANY,
+                                        wxArtProvider::GetBitmap(art, wxART_MESSAGE_BOX)),
+                     0, wxALL, FromDIP(10));
+        }
+        auto* text = new wxBoxSizer(wxVERTICAL);
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            const ui::MessageBlock& block = blocks[b];
+            // A blank line of the text parts its blocks as a paragraph; a table follows the
+            // line that leads to it closely.
+            const int gap = b == 0 ? 0 : FromDIP(block.afterBlankLine ? 12 : 4);
+            if (block.kind == ui::MessageBlock::Kind::Columns) {
+                // Each value a column's width after its label, indented as the lines are.
+                auto* table = new wxFlexGridSizer(2, FromDIP(2), FromDIP(12));
+                for (std::size_t r = 0; r < block.labels.size(); ++r) {
+                    table->Add(new wxStaticText(this, wxID_ANY, ToWx(block.labels[r])));
+                    table->Add(new wxStaticText(this, wxID_ANY, ToWx(block.values[r])));
+                }
+                auto* indented = new wxBoxSizer(wxHORIZONTAL);
+                indented->AddSpacer(FromDIP(12));
+                indented->Add(table);
+                text->Add(indented, 0, wxTOP, gap);
+                continue;
+            }
+            std::string joined;
+            for (const std::string& line : block.lines)
+                joined += (joined.empty() ? "" : "\n") + line;
+            auto* lines = new wxStaticText(this, wxID_ANY, ToWx(joined));
+            lines->Wrap(wrap);
+            text->Add(lines, 0, wxTOP, gap);
+        }
+        top->Add(text, 1, wxALL | wxEXPAND, FromDIP(10));
+
+        auto* all = new wxBoxSizer(wxVERTICAL);
+        all->Add(top, 1, wxEXPAND);
+        if (wxSizer* buttons = CreateSeparatedButtonSizer(style & (wxOK | wxCANCEL | wxYES_NO)))
+            all->Add(buttons, 0, wxEXPAND | wxALL, FromDIP(10));
+        if (retry) {
+            if (auto* ok = FindWindow(wxID_OK)) ok->SetLabel("&Retry");
+        }
+        SetSizerAndFit(all);
+        // A long message scrolls no further than the screen: it is shown from its top.
+        const int most = wxGetDisplaySize().GetHeight() * 9 / 10;
+        if (GetSize().GetHeight() > most) SetSize(wxSize(GetSize().GetWidth(), most));
+        CentreOnParent();
+        // Yes and No answer as the system's box does; Escape cancels or says No.
+        if (style & wxYES_NO) {
+            Bind(
+                wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_YES); }, wxID_YES);
+            Bind(
+                wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_NO); }, wxID_NO);
+            if (!(style & wxCANCEL)) SetEscapeId(wxID_NO);
+        }
+    }
+
+  private:
+    static wxArtID ArtOf(long style) {
+        if (style & wxICON_ERROR) return wxART_ERROR;
+        if (style & wxICON_WARNING) return wxART_WARNING;
+        if (style & wxICON_QUESTION) return wxART_QUESTION;
+        if (style & wxICON_INFORMATION) return wxART_INFORMATION;
+        return {};
+    }
+};
+
 class WxHost : public Host {
   public:
     MsgResult MessageBox(const std::string& text, const std::string& caption, MsgButtons buttons,
@@ -120,9 +200,19 @@ class WxHost : public Host {
                 break;
         }
         OwnedModal owned;
-        wxMessageDialog box(owned.Owner(), ToWx(text), ToWx(caption), style);
-        if (buttons == MsgButtons::RetryCancel) box.SetOKCancelLabels("&Retry", "Cancel");
-        switch (box.ShowModal()) {
+        // Lines that pad their labels to one column keep it in the dialog's font too.
+        const std::vector<ui::MessageBlock> blocks = ui::MessageBlocksOf(text);
+        int answer = 0;
+        if (ui::HasColumns(blocks)) {
+            ColumnsMessageDialog box(owned.Owner(), blocks, ToWx(caption), style,
+                                     buttons == MsgButtons::RetryCancel);
+            answer = box.ShowModal();
+        } else {
+            wxMessageDialog box(owned.Owner(), ToWx(text), ToWx(caption), style);
+            if (buttons == MsgButtons::RetryCancel) box.SetOKCancelLabels("&Retry", "Cancel");
+            answer = box.ShowModal();
+        }
+        switch (answer) {
             case wxID_OK:
                 return buttons == MsgButtons::RetryCancel ? MsgResult::Retry : MsgResult::Ok;
             case wxID_YES:

@@ -12,6 +12,7 @@
 #include "dialogs/prestress/pretensioning_dlg.h"
 #include "dialogs/prestress/strand_levels_dlg.h"
 #include "engine/checks/check_marks.h"
+#include "engine/checks/design_loop_snapshot.h"
 #include "engine/checks/load_tables.h"
 #include "engine/checks/mark_list_checks.h"
 #include "engine/checks/strand_design.h"
@@ -128,7 +129,8 @@ TEST_F(DesignToolsTypedTest, TheStrandDesignLeavesTheDesignTypingItsPatternGives
         // The message: what a full analysis of the typed design gives, its marks listed.
         bool typedFound = false;
         bool failing = false;
-        EXPECT_EQ(shown, StrandDesignMessage(*Doc(), typedFound, failing));
+        EXPECT_EQ(shown,
+                  StrandDesignMessage(*Doc(), typedFound, failing, NextStrandsBreak(*Doc())));
         EXPECT_EQ(found, typedFound);
         const std::vector<MarkedCheck> marks = MarkedChecks(Doc()->MarkedReportLines());
         for (const MarkedCheck& m : marks)

@@ -222,7 +222,7 @@ TEST_F(DebondTypedDesignTest, TheToolLeavesTheDesignTypedIn) {
              d.m_dBeamFci = 4;
              span(120)(d);
          },
-         "Preliminary debonding pattern could not be found."},
+         "The debonding design's search found no pattern that passes."},
         {"example 2 in metric units", IDC_SEED_ADJACENT_BOX,
          [](CKordelDoc& d) { d.m_nUnits = kUnitsMetric; }, "Preliminary debonding pattern found."},
     };

@@ -1,6 +1,7 @@
 // The pretensioning commands driven from the main frame: the preliminary strand design with its
-// proposal shown in the strand pattern editor (kept on OK, turned down on Cancel), the editor
-// alone, and the Input Wizard ending on the pretensioning dialog.
+// proposal shown in the strand pattern editor (kept on OK, turned down on Cancel), a force entry
+// refused at every door of the design, the editor alone, and the Input Wizard ending on the
+// pretensioning dialog.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "document/filled_design.h"
 #include "engine/checks/strand_design.h"
 #include "tests/app/desktop_test_support.h"
+#include "tests/document/unsound_girders.h"
 
 namespace kordel::test {
 namespace {
@@ -76,6 +78,38 @@ TEST_F(PretensioningCommandTest, ThePreliminaryDesignIsShownKeptOnOkAndTurnedDow
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(FinalTensionOk(doc) && MidspanStrengthOk(doc)) << "the analysed design passes";
     EXPECT_NE(doc.Report(), weakReport);
+}
+
+TEST_F(PretensioningCommandTest, AForceEntryIsNotDesignedAtAnyDoor) {
+    // Example 1 entered as a jacking force of 800 kip: the preliminary design command tells why
+    // and opens no pattern; the Design buttons of Prestressing (Pretensioning) and of the strand
+    // pattern editor are greyed; the design stays as it was.
+    CKordelDoc& doc = *Doc();
+    EnterAsJackingForce(doc, 800);
+    doc.RunAnalysis();
+    doc.SetModifiedFlag(false);
+    const std::vector<std::string> report = doc.Report();
+    const StoredGroups groups(doc);
+    host.ClearMessages();
+    ASSERT_TRUE(Choose(ID_INPUT_PRELIM_STRAND_DESIGN));  // no dialog queued: none may open
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{
+                  "The strand design lays out a strand pattern, and the analysis takes no strand "
+                  "pattern for a prestress entered as a jacking force (P-Force). Choose \"Strand "
+                  "Pattern\" as the Entry Method in Prestressing (Pretensioning) to design the "
+                  "strands."});
+    for (const auto& [command, button] : {std::pair{ID_INPUT_PRETENSIONING, IDC_PRETENSION_DESIGN},
+                                          std::pair{ID_INPUT_STRAND_PATTERN, IDC_LEVELS_DESIGN}}) {
+        toolkit.QueueDialog([button = button](DialogDriver& d) {
+            EXPECT_FALSE(d.IsEnabled(button)) << button;
+            d.Cancel();
+        });
+        ASSERT_TRUE(Choose(command));
+    }
+    EXPECT_EQ(doc.m_nPretensionEntryMode, kEntryPrestressForce);
+    EXPECT_TRUE(SameGroups(StoredGroups(doc), groups));
+    EXPECT_EQ(doc.Report(), report);
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(PretensioningCommandTest, DesignThenCancelLeavesTheDesignAsItWas) {

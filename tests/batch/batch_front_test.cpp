@@ -26,6 +26,7 @@
 #include "platform/platform_test_support.h"
 #include "report/load_table_text.h"
 #include "test_support.h"
+#include "tests/document/unsound_girders.h"
 
 namespace kordel::test {
 namespace {
@@ -910,6 +911,14 @@ TEST_F(BatchToolsTest, DesignToolsRunInOrderTellTheirOutcomeAndSaveTheResult) {
         d.m_dBeamFc = 2.5;   // ksi
         d.m_dBeamFci = 2.0;  // ksi
     });
+    // Example 1 on a 160 ft span: no pattern passes, and the pattern left is the last that
+    // stands on the template (its levels 16 up have no drape-point elevation).
+    const std::string span160 = Design(1, "span160.kdx", [](CKordelDoc& d) {
+        for (const LayoutFitNote& note : SetLoadTableSpan(d, 160)) {
+            EXPECT_EQ(note.input, LayoutInput::StirrupZones) << note.text;
+            d.m_nStirrupZoneCount = 0;
+        }
+    });
     struct Case {
         std::string design;
         std::vector<std::string> tools;  ///< as given on the command line
@@ -917,6 +926,7 @@ TEST_F(BatchToolsTest, DesignToolsRunInOrderTellTheirOutcomeAndSaveTheResult) {
     };
     const Case cases[] = {
         {example1, {"--design", "strands"}, true, false},
+        {span160, {"--design", "strands"}, true, false},
         {example1, {"--design", "debond"}, false, true},
         {example1, {"--design", "debond", "--design", "strands"}, true, true},
         {example3, {"--design", "strands", "--design", "debond"}, true, true},
@@ -994,8 +1004,9 @@ TEST_F(BatchToolsTest, ADebondingStepLongerThanTheGirderAllowsDebondsNothing) {
     const Case cases[] = {
         // The compression at the bottom beyond its limit of 0.6 f'ci = 3.000 ksi.
         {Design(1, "failing.kdx", girder41(0, 0)), kBatchNoSolution,
-         "kordel: Preliminary debonding pattern could not be found. No strand was debonded. The "
-         "release stress PS+Bm b at 0.1L (4.00 ft), 3.016 ksi, is beyond its limit of 3.000 ksi" +
+         "kordel: The debonding design's search found no pattern that passes. No strand was "
+         "debonded. The release stress PS+Bm b at 0.1L (4.00 ft), 3.016 ksi, is beyond its limit "
+         "of 3.000 ksi" +
              reach("6.13", "14.37")},
         // f'c 9 and f'ci 8 ksi: only tension that the bonded reinforcement carries.
         {Design(1, "reminder.kdx", girder41(9, 8)), kBatchOk,
@@ -1096,6 +1107,12 @@ TEST_F(BatchToolsTest, LoadTablesRefuseADesignTheyDoNotTake) {
          "kordel: --load-tables: the design's load-table settings cannot be generated: The span "
          "range gives more than 100 spans; a load table holds at most 100 rows. Enter a larger "
          "increment or a shorter range.\n"},
+        // The tables grow strand patterns, which the analysis of a force entry does not take.
+        {Design(1, "force.kdx", [](CKordelDoc& d) { EnterAsJackingForce(d, 800); }),
+         "kordel: --load-tables: The load tables' strand design lays out a strand pattern, and "
+         "the analysis takes no strand pattern for a prestress entered as a jacking force "
+         "(P-Force). Choose \"Strand Pattern\" as the Entry Method in Prestressing "
+         "(Pretensioning) to design the strands.\n"},
         {Design(1, "no_spacing.kdx",
                 [](CKordelDoc& d) {
                     for (double& s : d.m_adLoadTableSpacing) s = 0.0;
@@ -1126,6 +1143,33 @@ TEST_F(BatchToolsTest, LoadTablesRefuseADesignTheyDoNotTake) {
         EXPECT_TRUE(r.out.empty());
         for (const std::string& f : {tables, report, saved})
             EXPECT_FALSE(std::filesystem::exists(f)) << f;
+    }
+}
+
+// The strand design of a prestress entered as a jacking force would grow a pattern the analysis
+// does not take: it is refused before anything runs or is written, as the load tables of a design
+// they do not take are, with the reason and the status of wrong arguments, whatever other tool
+// is asked for.
+TEST_F(BatchToolsTest, TheStrandDesignRefusesAForceEntryAndWritesNothing) {
+    const std::string force =
+        Design(1, "force.kdx", [](CKordelDoc& d) { EnterAsJackingForce(d, 800); });
+    const std::string report = m_files.Path("report.txt");
+    const std::string saved = m_files.Path("saved.kdx");
+    for (const std::vector<std::string>& tools :
+         {std::vector<std::string>{"--design", "strands"},
+          std::vector<std::string>{"--design", "debond", "--design", "strands"}}) {
+        std::vector<std::string> args{"--batch", force};
+        args.insert(args.end(), tools.begin(), tools.end());
+        args.insert(args.end(), {"--export", report, "--save", saved});
+        const BatchRun r = Batch(args);
+        EXPECT_EQ(r.status, kBatchUsage);
+        EXPECT_EQ(r.err,
+                  "kordel: --design strands: The strand design lays out a strand pattern, and the "
+                  "analysis takes no strand pattern for a prestress entered as a jacking force "
+                  "(P-Force). Choose \"Strand Pattern\" as the Entry Method in Prestressing "
+                  "(Pretensioning) to design the strands.\n");
+        EXPECT_TRUE(r.out.empty());
+        for (const std::string& f : {report, saved}) EXPECT_FALSE(std::filesystem::exists(f)) << f;
     }
 }
 

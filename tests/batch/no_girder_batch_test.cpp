@@ -120,13 +120,14 @@ TEST_F(NoGirderBatchTest, AnAnalysisAfterTheOpeningThatIsNoGirderWritesNothing) 
 
 TEST_F(NoGirderBatchTest, AJackingForceEntryIsAGirderAndEveryOutputIsWritten) {
     // Example 1 entered as a jacking force of 800 kip, as Prestressing (Pretensioning) leaves it.
+    // The load tables, which grow strand patterns, take no force entry (tests/batch).
     const std::string file =
         ExampleFile(1, kUnitsUS, [](CKordelDoc& d) { EnterAsJackingForce(d, 800); });
     PastTheRules none({}, {});
-    const Run run = Batch({"--batch", file}, none);
+    const Run run = Batch({"--batch", file}, none, false);
     EXPECT_EQ(run.status, kBatchOk) << run.err;
     EXPECT_EQ(run.err, "");
-    for (const char* output : {"export", "load-tables", "save"})
+    for (const char* output : {"export", "save"})
         EXPECT_TRUE(std::filesystem::exists(folder.Path(std::string(output) + ".out"))) << output;
 }
 

@@ -778,6 +778,33 @@ const std::vector<Contradiction>& Contradictions() {
          nullptr,
          IDC_TEMPLATE_GRID,
          {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE}},
+        // Example 1's draped strands of level 1 stand at the drape point at (+-1, 2) in (group
+        // 5); held at 0 they lie half under the girder's bottom face, held at 4 in on those of
+        // level 2 (group 4). Layout and Pull, where the levels' elevations are typed, refuses it.
+        {"level 1's draped strands on the bottom face at the drape point",
+         1,
+         {{DrapeRow(0, kRowDrapedElevation), 0.0}, {GroupValue(4, kGroupElevationDrape), 0.0}},
+         false,
+         "The strands of level 1 at the drape point, 0 in up and 1 in from the centreline, stand "
+         "partly outside the girder: a strand of 0.5 in needs its centre at least its radius from "
+         "the bottom and the top of the girder, 0.25 in up to 71.75 in. Set the level's elevation "
+         "at the drape point where its strands lie in the concrete.",
+         ID_INPUT_PRETENSIONING,
+         nullptr,
+         0,
+         {IDC_PRETENSION_LAYOUT}},
+        {"levels 1 and 2's draped strands on one place at the drape point, shown in m",
+         1,
+         {{DrapeRow(0, kRowDrapedElevation), 4.0}, {GroupValue(4, kGroupElevationDrape), 4.0}},
+         true,
+         "Two strands at the drape point stand 0 mm apart, centre to centre, at 0.1016 m up and "
+         "0.0254 m from the centreline (levels 1 and 2): strands of 12.7 mm need their diameter "
+         "between centres, or they would share concrete. Set the levels' elevations at the drape "
+         "point a strand's diameter apart.",
+         ID_INPUT_PRETENSIONING,
+         nullptr,
+         0,
+         {IDC_PRETENSION_LAYOUT}},
         {"a force entry's centroid of 200 in on a 72 in girder", 1, ForceEntry(200, 10), false,
          "CG at end is 200 in: enter a number greater than 0 and less than 72 in.",
          ID_INPUT_PRETENSIONING, "CG at end: enter a number greater than 0 and less than 72 in.",

@@ -1,7 +1,8 @@
 // The rules of the prestress and of time: tendons where the analysis lays them and within the
 // section with their offset, strands whose area their diameter holds and that fit between the
-// template's places, the strands' levels within the section, and the ages of a girder's life in
-// their order. Real strands, US and metric, and the examples with their variants pass.
+// template's places, each strand in a place of its own within the girder, the strands' levels
+// within the section, and the ages of a girder's life in their order. Real strands, US and metric,
+// and the examples with their variants pass.
 #include "document/agreement_rules.h"
 #include "document/field_declarations.h"
 #include "test_support.h"
@@ -197,6 +198,82 @@ TEST(StrandRules, StrandsFitBetweenThePlacesOfTheTemplate) {
     GridTemplate one(1, 2, {});
     EXPECT_EQ(LeastTemplatePitch(one.values, 1, 0).distance, 0) << "one place";
     EXPECT_FALSE(StrandPitchFault(one.values, 1, 0, 5, false));
+}
+
+TEST(StrandRules, EachStrandHasAPlaceOfItsOwnWithinTheGirder) {
+    // A 72 in girder of 0.5 in strands (radius 0.25 in): three levels, each with its pair of
+    // draped strands at +-1 in (group 0 of level 1, at 2 in at the end) and level 1's straight
+    // pair at +-3 in. The case moves the draped pairs at the drape point, or the strands'
+    // places across.
+    struct Case {
+        const char* what;
+        double drape[3];  // in, each level's draped pair at the drape point
+        double x = 1;     // in, level 2's draped pair from the centreline
+        int field = -1;   // kStrandRuleDiameter: refused
+    };
+    const Case cases[] = {
+        {"the pairs 2 in apart", {2, 4, 6}},
+        // On the bottom face a strand lies half outside; a radius up it touches the face.
+        {"level 1's pair a radius up", {0.25, 4, 6}},
+        {"level 1's pair on the bottom face", {0, 4, 6}, 1, kStrandRuleDiameter},
+        {"level 1's pair 0.2 in up", {0.2, 4, 6}, 1, kStrandRuleDiameter},
+        {"level 3's pair a radius under the top", {2, 4, 71.75}},
+        {"level 3's pair 0.2 in under the top", {2, 4, 71.8}, 1, kStrandRuleDiameter},
+        // Stacked a diameter apart the strands touch ("Touching"); closer they overlap.
+        {"levels 2 and 3 touching", {2, 4, 4.5}},
+        {"levels 2 and 3 0.4 in apart", {2, 4, 4.4}, 1, kStrandRuleDiameter},
+        {"levels 1 and 2 on one place", {2, 2, 6}, 1, kStrandRuleDiameter},
+        // Across the girder: level 2's pair beside level 3's, 0.5 in apart, and 0.3 in apart.
+        {"pairs side by side, touching", {2, 4, 4}, 1.5},
+        {"pairs side by side, 0.3 in apart", {2, 4, 4}, 1.3, kStrandRuleDiameter},
+        // A pair 0.2 in either side of the centreline: its own two strands overlap.
+        {"a pair 0.4 in wide", {2, 4, 6}, 0.2, kStrandRuleDiameter},
+    };
+    for (const Case& c : cases) {
+        StrandPatternRow end[kMaxPatternRows] = {}, drape[kMaxPatternRows] = {};
+        StrandGroup groups[4] = {};
+        for (int r = 0; r < 3; ++r) {
+            const double y = 2.0 * (r + 1);  // in
+            end[r] = {{y, r == 0 ? 2.0 : 0.0, y, 2}};
+            drape[r] = {{y, r == 0 ? 2.0 : 0.0, c.drape[r], 2}};
+            groups[r] = {{2, y, c.drape[r], 0, 0, 0.75, r == 1 ? c.x : 1.0}};
+        }
+        groups[3] = {{2, 2, 2, 0, 0, 0.75, 3}};
+        ExpectFault(StrandPlacesFault({72, 3, kPatternDraped, end, drape, groups, 4, 0.5}, false),
+                    c.field, c.what);
+    }
+}
+
+TEST(StrandRules, AStrandsPlaceIsRefusedInTheWordsOfItsLevelsAndUnits) {
+    // Example 1's levels 1 and 2 as above: level 1's draped pair held on the bottom face at the
+    // drape point, and then on level 2's.
+    StrandPatternRow end[kMaxPatternRows] = {}, drape[kMaxPatternRows] = {};
+    StrandGroup groups[2] = {};
+    for (int r = 0; r < 2; ++r) {
+        const double y = 2.0 * (r + 1);  // in
+        end[r] = {{y, 0, y, 2}};
+        drape[r] = {{y, 0, r == 0 ? 0.0 : y, 2}};
+        groups[r] = {{2, y, drape[r][kRowDrapedElevation], 0, 0, 0.75, 1}};
+    }
+    const StrandPlacesOf pattern{72, 2, kPatternDraped, end, drape, groups, 2, 0.5};
+    EXPECT_EQ(StrandPlacesFault(pattern, false)->reason,
+              "The strands of level 1 at the drape point, 0 in up and 1 in from the centreline, "
+              "stand partly outside the girder: a strand of 0.5 in needs its centre at least its "
+              "radius from the bottom and the top of the girder, 0.25 in up to 71.75 in. Set the "
+              "level's elevation at the drape point where its strands lie in the concrete.");
+    drape[0][kRowDrapedElevation] = groups[0][kGroupElevationDrape] = 4;
+    EXPECT_EQ(StrandPlacesFault(pattern, true)->reason,
+              "Two strands at the drape point stand 0 mm apart, centre to centre, at 0.1016 m up "
+              "and 0.0254 m from the centreline (levels 1 and 2): strands of 12.7 mm need their "
+              "diameter between centres, or they would share concrete. Set the levels' "
+              "elevations at the drape point a strand's diameter apart.");
+    // The layouts before the template's locations keep a pair at 0 across: it is held to the
+    // girder's height alone. A girder of no height yet holds its strands to none.
+    groups[0][kGroupLocation] = groups[1][kGroupLocation] = 0;
+    EXPECT_FALSE(StrandPlacesFault(pattern, false));
+    drape[0][kRowDrapedElevation] = groups[0][kGroupElevationDrape] = 0;
+    EXPECT_TRUE(StrandPlacesFault(pattern, false)) << "half under the bottom all the same";
+    EXPECT_FALSE(StrandPlacesFault({0, 2, kPatternDraped, end, drape, groups, 2, 0.5}, false));
 }
 
 class PrestressTimeRulesTest : public EngineTest {};

@@ -163,13 +163,14 @@ TEST_F(StrandLevelsTest, AMetricDesignIsEditedInMetresAndStoredInInches) {
     Choose(ID_FILE_SAVE);
     EXPECT_TRUE(ReadFileBytes(path) == bytes) << "OK on what was shown stores the same design";
 
-    // The drape-point elevation of the bottom level typed in metres.
+    // The drape-point elevation of the bottom level typed in metres: 0.3 m, 11.81 in, clear of
+    // the draped strands the levels above hold there at 4, 6 and 8 in.
     const int levels = doc.m_nTemplateRowCount;
     editor([&](DialogDriver& d) {
         d.Choose(IDC_LEVELS_DRAPE_LIST, levels - 1);
-        d.Type(IDC_LEVELS_DRAPE_ELEV, "0.1");
+        d.Type(IDC_LEVELS_DRAPE_ELEV, "0.3");
     });
-    EXPECT_EQ(doc.m_aDrapeRows[0][kRowDrapedElevation], 0.1 / 0.0254);
+    EXPECT_EQ(doc.m_aDrapeRows[0][kRowDrapedElevation], 0.3 / 0.0254);
     EXPECT_EQ(doc.m_aEndRows[0][kRowStraightElevation], bottom);
 }
 

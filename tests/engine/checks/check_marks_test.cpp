@@ -338,6 +338,43 @@ TEST(CheckMarksTest, TheOutcomeTextListsFailuresApartFromReminders) {
         "(2.84 ft)");
 }
 
+TEST(CheckMarksTest, EachStrippingCaseIsAnsweredByItsOwnBondedReinforcement) {
+    // The stripping cases of example 2 on 70 ft with f'ci 3 ksi (tension limit -0.164 ksi, with
+    // bonded reinforcement -0.416 ksi): case A needs no Astt row, case B sizes it at its ends,
+    // case D only at its right end. The top tension of case A at the left Lt and of case D at the
+    // left Lt, where their own rows print "--" (or none), fails; those case B's row sizes steel
+    // for are reminders. Case D's right end and case B's Lt both take steel.
+    const std::vector<std::string> lines = {
+        "STRIPPING ANALYSIS",
+        "Service Limit State: Stresses (ksi), f'ci = 3.000 ksi (Case B controls, "
+        "tens=-0.164/-0.416, comp= 1.800)",
+        "             Lt    Lift      Lt",
+        "Loc(ft)    2.50    6.00   68.50",
+        "Case A",
+        "PS+Bm t: -0.175* -0.108  -0.175*",
+        "Case B",
+        "PS+Bm t: -0.280* -0.361* -0.280*",
+        "Astt,in2  1.103   1.581   1.103 ",
+        "Case D",
+        "PS+Bm t: -0.175* -0.110  -0.281*",
+        "Astt,in2     --      --   1.105 ",
+        "Case E",
+        "PS+Bm t: -0.281* -0.363* -0.175*",
+        "Astt,in2  1.105   1.597      -- ",
+    };
+    std::vector<std::string> failing, reminders;
+    for (const MarkedCheck& m : MarkedChecks(lines))
+        (m.answeredByBondedSteel ? reminders : failing).push_back(m.caseName + " " + m.where);
+    EXPECT_EQ(failing, (std::vector<std::string>{
+                           "Case A -0.175* at Lt (2.50 ft)", "Case A -0.175* at Lt (68.50 ft)",
+                           "Case D -0.175* at Lt (2.50 ft)", "Case E -0.175* at Lt (68.50 ft)"}));
+    EXPECT_EQ(reminders,
+              (std::vector<std::string>{
+                  "Case B -0.280* at Lt (2.50 ft)", "Case B -0.361* at Lift (6.00 ft)",
+                  "Case B -0.280* at Lt (68.50 ft)", "Case D -0.281* at Lt (68.50 ft)",
+                  "Case E -0.281* at Lt (2.50 ft)", "Case E -0.363* at Lift (6.00 ft)"}));
+}
+
 /// Every value mark of the examples' long reports, in both unit systems, is named with the
 /// station or location it stands at: a list of failing checks that says where each one fails.
 TEST(CheckMarksTest, EveryMarkOfTheExamplesSaysWhere) {

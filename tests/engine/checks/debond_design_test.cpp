@@ -23,6 +23,7 @@
 #include "engine/checks/load_tables.h"
 #include "engine/checks/mark_list_checks.h"
 #include "engine/checks/release_marks.h"
+#include "platform/text_format.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -38,7 +39,7 @@ StrandGroup Group(double n, double yEnd, double yDrape) {
 
 constexpr const char* kFound = "Preliminary debonding pattern found.\nPlease review it.";
 constexpr const char* kNotNecessary = "Debonding not necessary.";
-constexpr const char* kNotFound = "Preliminary debonding pattern could not be found.\n";
+constexpr const char* kNotFound = "The debonding design's search found no pattern that passes.\n";
 constexpr const char* kNoneDebonded = "No strand was debonded.\n";
 
 TEST(DebondDesignTest, DebondingOrderStaysWithinTheLimits) {
@@ -115,6 +116,7 @@ struct Message {
     std::vector<std::string> failing;    ///< "Checks that the full analysis still marks ..."
     std::vector<std::string> reminders;  ///< "Release tension that needs the bonded ..."
     std::size_t more = 0;                ///< the checks counted by "and N more checks" lines
+    bool handlingNote = false;           ///< kHandlingNotDesigned stands after the failures
     std::vector<std::string> unknown;    ///< blocks that are none of these
 };
 
@@ -130,6 +132,10 @@ Message Parse(const std::string& text) {
     }
     m.head = blocks[0];
     for (std::size_t b = 1; b < blocks.size(); ++b) {
+        if (blocks[b] == kHandlingNotDesigned) {
+            m.handlingNote = true;
+            continue;
+        }
         std::vector<std::string> lines;
         std::size_t s = 0;
         while (s <= blocks[b].size()) {
@@ -328,6 +334,16 @@ class DebondDesignDocTest : public EngineTest {
         if (notFound) {
             EXPECT_EQ(m.head.find(kNoneDebonded) == std::string(kNotFound).size(), !anyDebonding)
                 << o.text;
+            // What the search tried: the strands it left debonded, all of them.
+            int debonded = 0;
+            for (int g = 0; g < d.m_nStrandGroupCount; ++g)
+                if (d.m_aStrandGroup[g][kGroupDebondEnd] > 0)
+                    debonded += static_cast<int>(d.m_aStrandGroup[g][kGroupStrands]);
+            if (anyDebonding) {
+                EXPECT_EQ(m.head.find("\nIt debonded " + Counted(debonded, "strand")),
+                          std::string(kNotFound).size() - 1)
+                    << o.text;
+            }
             // The reason names a release stress the report marks as failing, as it prints it:
             // in the stripping case it names, or in the release table.
             static const std::regex reason(
@@ -344,10 +360,18 @@ class DebondDesignDocTest : public EngineTest {
             EXPECT_TRUE(marked.count(cell)) << m.head;
         }
 
-        // The lists name the places the report marks, each once, the reminders apart.
+        // The lists name the places the report marks, each once, the reminders apart; where a
+        // handling check fails, the message says that the tools do not design for handling.
         std::set<std::string> failingPlaces, reminderPlaces;
-        for (const MarkedCheck& mark : o.marks)
+        bool handlingFails = false;
+        for (const MarkedCheck& mark : o.marks) {
             (mark.answeredByBondedSteel ? reminderPlaces : failingPlaces).insert(Place(mark));
+            if (!mark.answeredByBondedSteel &&
+                (mark.table.rfind("STRIPPING", 0) == 0 || mark.table.rfind("HANDLING", 0) == 0 ||
+                 mark.table.rfind("SHIPPING", 0) == 0 || mark.table.rfind("STABILITY", 0) == 0))
+                handlingFails = true;
+        }
+        EXPECT_EQ(m.handlingNote, handlingFails) << o.text;
         std::vector<std::string> listedFailing = PlacesOf(m.broken, o.marks);
         const std::vector<std::string> stillFailing = PlacesOf(m.failing, o.marks);
         for (const std::string& place : listedFailing)
@@ -451,7 +475,7 @@ TEST_F(DebondDesignDocTest, EveryOutcomeWithItsMessage) {
          false},
         // 0.5 x 5 = 2.5 ksi: compression at the bottom, which no reinforcement answers.
         {"no room for a step, a failure left", -0.1, 0.5, 106.0,
-         "Preliminary debonding pattern could not be found.\n"
+         "The debonding design's search found no pattern that passes.\n"
          "No strand was debonded.\n"
          "The release stress PS+Bm b at Lt (2.00 ft), 2.956 ksi, is beyond its limit of 2.500 "
          "ksi; the debonding length step of 106.00 ft is longer than the 39.57 ft from the girder "
@@ -870,7 +894,7 @@ TEST_F(DebondDesignDocTest, AStepLongerThanAnyDebondingAllowedDebondsNothing) {
     const Case cases[] = {
         // The compression at the bottom at 0.1L, 3.016 ksi, is beyond 0.6 x 5 = 3.000 ksi.
         {"41 ft, the release failing", 40, 0, 0, 8, false,
-         "Preliminary debonding pattern could not be found.\nNo strand was debonded.\n"
+         "The debonding design's search found no pattern that passes.\nNo strand was debonded.\n"
          "The release stress PS+Bm b at 0.1L (4.00 ft), 3.016 ksi, is beyond its limit of 3.000 "
          "ksi",
          "; the debonding length step of 8.00 ft is longer than the 6.13 ft from the girder end "
@@ -888,7 +912,7 @@ TEST_F(DebondDesignDocTest, AStepLongerThanAnyDebondingAllowedDebondsNothing) {
          true},
         // Any step: the tension at the top near mid-span is beyond even -0.679 ksi.
         {"27 ft", 26, 9, 8, 1, false,
-         "Preliminary debonding pattern could not be found.\nNo strand was debonded.\n"
+         "The debonding design's search found no pattern that passes.\nNo strand was debonded.\n"
          "The release stress PS+Bm t at ",
          "; no strand may be debonded on this girder: the development length of debonded "
          "strands (the report's Ld-debond), 14.31 ft, is at least half the girder length, 13.50 "

@@ -1,17 +1,21 @@
 // What a design loop leaves in the document, kept bit for bit, so that two ways of running the
 // loop can be shown to leave the same design: the strand pattern and its groups, the status
 // codes, the stresses, forces, losses, strength and camber of the final analysis, the reports and
-// the messages; a fresh analysis of a copy of the design a loop proposed, and the examples
-// whose proposals only the full analysis confirms.
+// the messages; a fresh analysis of a copy of the design a loop proposed, the examples whose
+// proposals only the full analysis confirms, the draped strands of every level stacked at the
+// drape point, so that a growth can fill the whole template, and what the next strands of a
+// growth would break.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "engine/checks/strand_design.h"
 #include "platform/archive.h"
 #include "test_support.h"
 
@@ -117,6 +121,19 @@ inline constexpr ConfirmedProposal kConfirmedProposals[] = {
     {"example 4, spliced and post-tensioned", SeedSpliced, 6},
 };
 
+/// Stacks the draped strands of every level of the template at the drape point one strand
+/// diameter apart, from the lowest level's elevation up, as the strand design's spacing
+/// "Touching" stacks them (example 1 holds those of its levels 16 to 35, which its pattern leaves
+/// without draped strands, at 0, on the girder's bottom face): the growth of a strand design can
+/// then fill the whole template.
+inline void StackDrapedStrandsTouching(CKordelDoc& d) {
+    double e = d.m_aDrapeRows[0][kRowDrapedElevation];  // in
+    for (int r = 0; r < d.m_nTemplateRowCount; ++r) {
+        d.m_aDrapeRows[r][kRowDrapedElevation] = e;
+        e += d.m_dStrandDiameter;
+    }
+}
+
 /// A copy of `d` through its design file, with a full analysis of its own: what the design gives
 /// with nothing kept from the analyses that `d` has run.
 inline std::unique_ptr<CKordelDoc> FreshlyAnalysedCopy(CKordelDoc& d) {
@@ -127,6 +144,17 @@ inline std::unique_ptr<CKordelDoc> FreshlyAnalysedCopy(CKordelDoc& d) {
     copy->Serialize(in);
     copy->RunAnalysis();
     return copy;
+}
+
+/// What the strands the growth would add next to the pattern `proposal` leaves (its draped
+/// strands lowered, as the growth grew them) would break, where they have no place of their own:
+/// what the message of a strand design that ended there says (StrandDesignMessage).
+inline std::optional<std::string> NextStrandsBreak(CKordelDoc& proposal) {
+    auto next = FreshlyAnalysedCopy(proposal);
+    StrandPatternGrowth growth(*next);
+    growth.LowerDrapedStrands();
+    growth.AddStrands(false);
+    return growth.PastTemplate();
 }
 
 }  // namespace kordel::test

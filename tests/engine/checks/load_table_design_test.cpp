@@ -16,13 +16,15 @@ namespace {
 class LoadTableDesignTest : public EngineTest {
   protected:
     /// Example 1 (PCI BT-72 at 9 ft spacing, f'c 6 ksi) on a simple span of `span` ft, the
-    /// girder 1 ft longer and released on its ends, as the load-table tool sets a case.
+    /// girder 1 ft longer and released on its ends, as the load-table tool sets a case, its
+    /// draped strands stacked at the drape point so that the growth can fill the template.
     std::unique_ptr<CKordelDoc> Case(double span, int patternType) {
         auto doc = NewDoc();
         doc->BuildExampleDesign(SeedSimpleSpan);
         doc->m_dDesignSpan = doc->m_adSpanLength[1] = span;
         doc->m_dGirderLength = doc->m_dReleaseSpan = doc->m_adSpanGirderLength[1] = span + 1.0;
         doc->m_nPatternType = patternType;
+        StackDrapedStrandsTouching(*doc);
         doc->RunAnalysis();
         return doc;
     }
@@ -179,9 +181,9 @@ TEST_F(LoadTableDesignTest, ContinuousAndSplicedDesignsPassTheFullAnalysisOfACop
 }
 
 TEST_F(LoadTableDesignTest, DefaultLoadTableBisectionMatchesTheRowWalk) {
-    // Every case of the default load table of example 1 (spans 90 to 138 ft at 7.5 and 10 ft
-    // spacing, 26 cases, all passing): the same design, bit for bit, whichever search raises the
-    // draped strands.
+    // Every case of the default load table of example 1, its draped strands stacked at the drape
+    // point (spans 90 to 138 ft at 7.5 and 10 ft spacing, 26 cases, all passing): the same
+    // design, bit for bit, whichever search raises the draped strands.
     struct Run {
         std::vector<bench::LoadTableCell> cells;
         std::vector<DesignLoopSnapshot> snapshots;
@@ -191,6 +193,7 @@ TEST_F(LoadTableDesignTest, DefaultLoadTableBisectionMatchesTheRowWalk) {
     for (int r = 0; r < 2; ++r) {
         auto doc = NewDoc();
         doc->BuildExampleDesign(SeedSimpleSpan);
+        StackDrapedStrandsTouching(*doc);
         doc->RunAnalysis();
         host.ClearMessages();
         bench::DesignDefaultLoadTable(*doc, searches[r], [&](const bench::LoadTableCell& cell) {

@@ -19,6 +19,7 @@
 #include "document/design_inputs.h"
 #include "document/fields_in_use.h"
 #include "engine/checks/check_marks.h"
+#include "engine/checks/design_loop_snapshot.h"
 #include "engine/checks/mark_list_checks.h"
 #include "engine/checks/no_girder_designs.h"
 #include "engine/checks/strand_design.h"
@@ -365,17 +366,20 @@ TEST_F(LoadTablesTest, WithStrainCompatibilityARowHasTheFirstPatternTheFullAnaly
     }
 }
 
-TEST_F(LoadTablesTest, ARowGrowsUntilTheFinalCompressionPassesAndIsLeftOutForWhatStopsIt) {
-    // Example 1 with f'c 4.5 ksi (f'ci 4.0 ksi), up to 99 strands, at 10 ft: 72 strands pass the
-    // final tension and the strength at 130 ft, but the top of mid-span stays over its final
-    // compression limit up to 74 strands; 76 pass every final check (84 at 132 ft). The rows are
-    // grown to them, and it is the release that leaves them out: no f'ci up to the girder's
-    // f'c passes their bottom compression at the transfer point. At 136 ft all 98 strands the
-    // template holds leave the final compression over its limit; a longer span, with more load
-    // on no more strands, fails it too and is not designed.
+TEST_F(LoadTablesTest, ARowIsLeftOutForWhatStopsItAndTheFinalCompressionEndsTheTable) {
+    // Example 1 with f'c 4.5 ksi (f'ci 4.0 ksi), up to 99 strands, at 10 ft, its draped strands
+    // stacked at the drape point: the first pattern that passes the final tension and the
+    // strength at 130 ft (70 strands) and at 132 ft (74) passes the final compression too. The
+    // rows are grown to them, and it is the release that leaves them out: no f'ci up to the
+    // girder's f'c passes their bottom compression at the transfer point. At 134 ft all 98
+    // strands the template holds leave the final compression over its limit (the patterns of 80
+    // strands on pass the tension and the strength, but more strands stacked higher relieve the
+    // top at mid-span less); a longer span, with more load on no more strands, fails it too and
+    // is not designed.
     auto doc = Example(1, kUnitsUS, [](CKordelDoc& d) {
         d.m_dBeamFc = 4.5;   // ksi
         d.m_dBeamFci = 4.0;  // ksi
+        StackDrapedStrandsTouching(d);
     });
     LoadTableRequest request = RequestOf(*doc, {"example 1 at 10 ft", 1, false, {10}, 2});
     std::tie(request.spanMin, request.spanMax, request.strandsMax) = std::tuple(130.0, 140.0, 99);
@@ -397,8 +401,8 @@ TEST_F(LoadTablesTest, ARowGrowsUntilTheFinalCompressionPassesAndIsLeftOutForWha
     const std::vector<LeftOut> expected = {
         {130, kLoadTableLeftFciAboveFc, release},
         {132, kLoadTableLeftFciAboveFc, release},
-        {134, kLoadTableLeftFciAboveFc, release},
-        {136, kLoadTableLeftNoPattern, "final compression at mid-span"},
+        {134, kLoadTableLeftNoPattern, "final compression at mid-span"},
+        {136, kLoadTableLeftNotDesigned, ""},
         {138, kLoadTableLeftNotDesigned, ""},
         {140, kLoadTableLeftNotDesigned, ""},
     };
@@ -411,16 +415,18 @@ TEST_F(LoadTablesTest, ARowGrowsUntilTheFinalCompressionPassesAndIsLeftOutForWha
     }
 
     // Each span's pattern, as the row designs it: the first of the growth that passes every final
-    // check, where the growth had stopped at the first that passes the tension and the strength.
+    // check; where none does, the template full, past the first that passes the tension and the
+    // strength.
     struct Case {
         double span;  // ft
         int result, strands, tensionAndStrengthOnly;
     };
-    for (const Case& c : {Case{130, 1, 76, 72}, Case{132, 1, 84, 76}, Case{136, 0, 98, 86}}) {
+    for (const Case& c : {Case{130, 1, 70, 70}, Case{132, 1, 74, 74}, Case{134, 0, 98, 80}}) {
         SCOPED_TRACE(Format("%.0f ft", c.span));
         auto one = Example(1, kUnitsUS, [](CKordelDoc& d) {
             d.m_dBeamFc = 4.5;
             d.m_dBeamFci = 4.0;
+            StackDrapedStrandsTouching(d);
         });
         SetLoadTableSpacing(*one, 10, table.m_dSlab);
         SetLoadTableSpan(*one, c.span);

@@ -149,6 +149,15 @@ inline const std::vector<NoGirderDesign>& NoGirderDesigns() {
         // Strands and tendons in the section.
         {"strand centroid within the girder's height", 2, kResults,
          [](D& d) { d.m_adStrandCgAtStation[60] = d.m_dSectionHeight + 0.5; }},
+        // Example 1's draped strands of level 1 (group 5) held on the bottom face at the drape
+        // point.
+        {"every strand in a place of its own within the girder's height: The strands of level 1 "
+         "at the drape point, 0 in up",
+         1, kInputs,
+         [](D& d) {
+             d.m_aDrapeRows[0][kRowDrapedElevation] = 0;
+             d.m_aStrandGroup[4][kGroupElevationDrape] = 0;
+         }},
         {"tendon 1 within the girder's height", 4, kInputs,
          [](D& d) { d.m_aTendons[0].m_fZ = 200; }},
         {"tendon centroid within the girder's height", 4, kResults,

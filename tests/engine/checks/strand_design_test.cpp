@@ -28,6 +28,7 @@
 #include "engine/checks/release_marks.h"
 #include "fuzz/mutated_design.h"
 #include "test_support.h"
+#include "tests/document/unsound_girders.h"
 #include "tests/libraries/generated_section.h"
 
 namespace kordel::test {
@@ -93,15 +94,22 @@ class StrandDesignTest : public EngineTest {
         return GirderOf(*example4, span);
     }
 
-    /// Replaces the template by `rows` and gives the pattern rows the template elevations.
+    /// Replaces the template by `rows` and gives the pattern rows the template elevations. Each
+    /// row's pairs stand 2 in apart from 2 in off the centreline (an odd row's last strand on
+    /// it), so that every strand has a place of its own.
     static void SetTemplate(CKordelDoc& d, const std::vector<TemplateRow>& rows) {
         for (auto& row : d.m_adStrandTemplate) std::fill(std::begin(row), std::end(row), 0.0);
         d.m_nTemplateRowCount = static_cast<int>(rows.size());
+        d.m_nTemplateColumnCount = 1;
         for (int r = 0; r < d.m_nTemplateRowCount; ++r) {
             const double y = 2.0 + 2.0 * r;  // in
             d.m_adStrandTemplate[r][kTemplateElevation] = y;
             d.m_adStrandTemplate[r][kTemplatePositions] = rows[r].positions;
             d.m_adStrandTemplate[r][kTemplateDrapedPositions] = rows[r].draped;
+            const int pairs = rows[r].positions / 2;
+            for (int k = 0; k < pairs; ++k)
+                d.m_adStrandTemplate[r][kTemplateFirstLocation + k] = 2.0 * (k + 1);  // in
+            d.m_nTemplateColumnCount = std::max(d.m_nTemplateColumnCount, pairs);
             d.m_aEndRows[r][kRowStraightElevation] = d.m_aEndRows[r][kRowDrapedElevation] = y;
             d.m_aDrapeRows[r][kRowStraightElevation] = d.m_aDrapeRows[r][kRowDrapedElevation] = y;
         }
@@ -243,12 +251,13 @@ TEST_F(StrandDesignTest, GrowthFillsRowsFromTheBottomWithinTheirPositions) {
          {{5, 3}, {2, 2}},
          -1,
          {{0, {2, 2}}, {0, {2, 3}}, {1, {0, 2}}}},
-        // A top row that the top strands fill in part takes only what is left of it.
+        // A top row that the top strands fill in part takes only what is left of it: one
+        // draped strand, on the centreline, beside the top pair.
         {"draped, top row partly held by top strands",
          kPatternDraped,
-         {{2, 2}, {2, 2}},
-         1,
-         {{1, {1, 1}}}},
+         {{2, 2}, {3, 3}},
+         2,
+         {{1, {2, 1}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -568,6 +577,159 @@ TEST_F(StrandDesignTest, DesignThatCannotPassSaysSoWithItsStatusLines) {
     }
 }
 
+TEST_F(StrandDesignTest, GrowthEndsBeforeStrandsWithNoPlaceOfTheirOwn) {
+    // Two levels of 2 drapable positions; level 2's drape-point elevation never set (0): its
+    // draped strands would lie on the bottom face. The growth fills level 1 and stops, the
+    // pattern as it was.
+    auto doc = Example1();
+    SetTemplate(*doc, {{2, 2}, {2, 2}});
+    doc->m_aDrapeRows[1][kRowDrapedElevation] = 0;
+    doc->m_nPatternType = kPatternDraped;
+    doc->m_bDesignIncludeTopStrands = 0;
+    StrandPatternGrowth growth(*doc);
+    growth.Start();
+    EXPECT_EQ(Row(*doc, 0), std::make_pair(0, 2));
+    EXPECT_FALSE(growth.PastTemplate());
+    EXPECT_EQ(growth.AddStrands(false), GrowthStep::PastTemplate);
+    EXPECT_EQ(Row(*doc, 1), std::make_pair(0, 0)) << "the strands with no place are not added";
+    ASSERT_TRUE(growth.PastTemplate());
+    EXPECT_EQ(*growth.PastTemplate(),
+              "The strands of level 2 at the drape point, 0 in up and 2 in from the centreline, "
+              "stand partly outside the girder: a strand of 0.5 in needs its centre at least its "
+              "radius from the bottom and the top of the girder, 0.25 in up to 71.75 in. Set the "
+              "level's elevation at the drape point where its strands lie in the concrete.");
+    // Given an elevation, they are added; the next start forgets why the growth ended before.
+    doc->m_aDrapeRows[1][kRowDrapedElevation] = 6;  // in
+    EXPECT_EQ(growth.AddStrands(false), GrowthStep::Added);
+    EXPECT_EQ(Row(*doc, 1), std::make_pair(0, 2));
+    growth.Start();
+    EXPECT_FALSE(growth.PastTemplate());
+}
+
+TEST_F(StrandDesignTest, LongSpansOfExampleOneEndOnTheLastPatternThatStandsOnTheTemplate) {
+    // Example 1 leaves levels 16 to 35 without a drape-point elevation (0). On 160 and 200 ft no
+    // pattern passes: the growth stops where level 16's draped strands would go, at 58 strands
+    // (levels 1 to 15 full: 12 + 12 + 8 + 4 + 11 x 2, two draped in each), every strand in its
+    // place, and the message says so and names the rule the next strands would break.
+    for (const double span : {160.0, 200.0}) {
+        SCOPED_TRACE(span);
+        auto doc = Example1WithSpan(span);
+        doc->RunAnalysis();
+        host.ClearMessages();
+        EXPECT_FALSE(doc->DesignStrandPattern());
+        ASSERT_EQ(host.Messages().size(), 1u);
+        const std::string& text = host.Messages()[0].text;
+        EXPECT_EQ(text.rfind("No solution found. Status: \n", 0), 0u) << text;
+        EXPECT_NE(text.find("\n\nThe pattern left, 58 strands, is the last of the growth whose "
+                            "strands each have a place of their own within the girder. The next "
+                            "strands would break a rule: The strands of level 16 at the drape "
+                            "point, 0 in up and 1 in from the centreline, stand partly outside "
+                            "the girder"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(doc->m_nStrandCount, 58);
+        ExpectPatternFitsTemplate(*doc);
+        // Every strand on a place of the template within the concrete: the rules of a design
+        // file and the girder's invariants pass it.
+        EXPECT_EQ(DesignToolProposalFault(*doc), std::nullopt);
+        for (int g = 0; g < doc->m_nStrandGroupCount; ++g) {
+            EXPECT_GE(doc->m_aStrandGroup[g][kGroupElevationDrape], 2.0) << "group " << g;
+            EXPECT_GE(doc->m_aStrandGroup[g][kGroupElevationEnd], 2.0) << "group " << g;
+        }
+    }
+}
+
+TEST_F(StrandDesignTest, AProposalThatFailsAHandlingCheckSaysTheToolsDoNotDesignForIt) {
+    // Example 1 on 80 ft with the handling checks on: the strands found pass every check of
+    // the design, and the top tension of the girder on its lifting points and on the truck fails
+    // (-0.339 ksi at the lifting points, beyond -0.200 ksi): the message lists them and says
+    // plainly, right after them, that the supports, not the strands, usually mend them. Without
+    // the handling checks the message says nothing of handling.
+    for (const int handling : {1, 0}) {
+        SCOPED_TRACE(handling);
+        auto doc = Example1WithSpan(80);
+        doc->m_bCheckHandling = handling;
+        doc->RunAnalysis();
+        host.ClearMessages();
+        EXPECT_TRUE(doc->DesignStrandPattern());
+        ASSERT_EQ(host.Messages().size(), 1u);
+        const std::string& text = host.Messages()[0].text;
+        EXPECT_EQ(text.rfind("Preliminary solution found.\nPlease review it.", 0), 0u) << text;
+        const std::size_t lifting = text.find("\n  ANALYSIS RESULTS, HANDLING ANALYSIS, ");
+        const std::size_t note = text.find(std::string("\n\n") + kHandlingNotDesigned);
+        if (handling) {
+            EXPECT_NE(lifting, std::string::npos) << text;
+            EXPECT_NE(note, std::string::npos) << text;
+            EXPECT_LT(lifting, note) << text;
+            EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Warning);
+        } else {
+            EXPECT_EQ(lifting, std::string::npos) << text;
+            EXPECT_EQ(note, std::string::npos) << text;
+        }
+    }
+}
+
+TEST_F(StrandDesignTest, ADesignItCannotGrowAPatternForIsRefusedAndLeftAsItIs) {
+    struct Case {
+        const char* what;
+        void (*change)(CKordelDoc&);
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a prestress entered as a jacking force",
+         [](CKordelDoc& d) { EnterAsJackingForce(d, 800); },
+         "The strand design lays out a strand pattern, and the analysis takes no strand pattern "
+         "for a prestress entered as a jacking force (P-Force). Choose \"Strand Pattern\" as the "
+         "Entry Method in Prestressing (Pretensioning) to design the strands."},
+        // Example 1's level 1 made two drapable positions (its locations from the outside in,
+        // 11 in first); its drape-point elevation cleared, the two draped strands the design
+        // starts from would lie on the bottom face there.
+        {"a starting pattern on the bottom face",
+         [](CKordelDoc& d) {
+             d.m_adStrandTemplate[0][kTemplatePositions] = 2;
+             d.m_adStrandTemplate[0][kTemplateDrapedPositions] = 2;
+             d.m_aDrapeRows[0][kRowDrapedElevation] = 0;
+         },
+         "The strand design starts from two strands in the lowest level of the strand template, "
+         "and they have no place of their own within the girder: The strands of level 1 at the "
+         "drape point, 0 in up and 11 in from the centreline, stand partly outside the girder: a "
+         "strand of 0.5 in needs its centre at least its radius from the bottom and the top of "
+         "the girder, 0.25 in up to 71.75 in. Set the level's elevation at the drape point where "
+         "its strands lie in the concrete."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = Example1();
+        c.change(*doc);
+        doc->RunAnalysis();
+        const auto before = std::make_unique<DesignInputs>(*doc);
+        const std::vector<std::string> report = doc->Report();
+        EXPECT_EQ(StrandDesignRefusal(*doc, "The strand design"), c.refusal);
+        host.ClearMessages();
+        struct StageCount : AnalysisObserver {
+            void OnStage(AnalysisStage) override { ++stages; }
+            int stages = 0;
+        } watch;
+        doc->m_pAnalysisObserver = &watch;
+        EXPECT_FALSE(doc->DesignStrandPattern());
+        doc->m_pAnalysisObserver = nullptr;
+        EXPECT_EQ(watch.stages, 0) << "nothing is analysed";
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text, c.refusal);
+        EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Error);
+        EXPECT_TRUE(*std::make_unique<DesignInputs>(*doc) == *before);
+        EXPECT_EQ(doc->Report(), report);
+    }
+    // The load tables grow their rows' strands alike, and refuse such a design too.
+    auto force = Example1();
+    cases[0].change(*force);
+    EXPECT_EQ(LoadTableRequestError(*force, LoadTableRequestOf(*force)),
+              "The load tables' strand design lays out a strand pattern, and the analysis takes "
+              "no strand pattern for a prestress entered as a jacking force (P-Force). Choose "
+              "\"Strand Pattern\" as the Entry Method in Prestressing (Pretensioning) to design "
+              "the strands.");
+}
+
 TEST_F(StrandDesignTest, ContinuousAndSplicedDesignsGrowUntilTheFullAnalysisPasses) {
     // The design grows on from what the shortened analyses passed until the full analysis
     // passes too; a second run, from the starting pattern again, proposes the same.
@@ -600,7 +762,8 @@ const DesignStep kStrandDesign = {"strand design",
                                   [](CKordelDoc& d) { return d.DesignStrandPattern(); },
                                   [](CKordelDoc& d, bool& found) {
                                       bool failing = false;
-                                      return StrandDesignMessage(d, found, failing);
+                                      return StrandDesignMessage(d, found, failing,
+                                                                 NextStrandsBreak(d));
                                   }};
 
 /// Runs `step` on `doc` and checks its message, check by check, against a fresh full analysis
@@ -903,12 +1066,14 @@ TEST_F(StrandDesignTest, LoopGrowsOnUntilAPatternIsAcceptedOrTheTemplateIsFull) 
             [&] { return d.m_nStrandCount >= accepted; });
     };
     auto doc = Example1();
+    StackDrapedStrandsTouching(*doc);
     design(*doc, 0);
     const int own = doc->m_nStrandCount;  // where the growth's checks pass
 
     for (const int more : {4, 1000}) {
         SCOPED_TRACE(more);
         auto grown = Example1();
+        StackDrapedStrandsTouching(*grown);
         design(*grown, own + more);
         ExpectPatternFitsTemplate(*grown);
         int positions = 0;
@@ -1210,6 +1375,7 @@ TEST_F(StrandDesignTest, PatternsTheShortenedAnalysesPassedOverAreJudgedWhereNoL
     for (const int passesInFull : {8, 0}) {
         SCOPED_TRACE(passesInFull);
         auto doc = Example1();
+        StackDrapedStrandsTouching(*doc);
         FullAnalysisWatch watch;
         doc->m_pAnalysisObserver = &watch;
         std::vector<int> judged;  // strand counts the full analysis judged
@@ -1244,7 +1410,8 @@ TEST_F(StrandDesignTest, PatternsTheShortenedAnalysesPassedOverAreJudgedWhereNoL
 TEST_F(StrandDesignTest, RowOfUnboundedPositionsEndsWhereItsLocationsRunOut) {
     // A template row claiming a billion positions and a strength that no pattern reaches
     // (live-load factor 100): the growth ends when the row's six locations are full (12
-    // strands) and the next pair finds no place.
+    // strands): the next pair would find no place, and is not added (nothing tells of strands
+    // left out of the analysis).
     auto doc = Example1();
     doc->m_nPatternType = kPatternStraight;
     doc->m_nTemplateRowCount = 1;
@@ -1255,9 +1422,8 @@ TEST_F(StrandDesignTest, RowOfUnboundedPositionsEndsWhereItsLocationsRunOut) {
     doc->RunAnalysis();
     const auto before = std::make_unique<DesignInputs>(*doc);
     doc->DesignStrandPattern();
-    ASSERT_EQ(host.Messages().size(), 2u);
-    EXPECT_EQ(host.Messages()[0].text.rfind("Level 1: 2 straight strands", 0), 0u);
-    EXPECT_EQ(host.Messages()[1].text,
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text,
               "The strand design proposes a design that cannot be kept: Strand template row 1, "
               "total positions is 1000000000: enter a whole number between 0 and 54.\nThe "
               "design is left as it was.");
@@ -1328,9 +1494,13 @@ TEST_F(StrandDesignTest, ShortenedAnalysisAgreesWithTheFullOneOnTheStressesItRec
         doc->m_bStrainCompatibility = c.strain ? 1 : 0;
         doc->RunAnalysis();
         const double height = doc->m_dSectionHeight;  // in
-        // Two strands more in the lowest row with room for them.
+        // Two strands more in the lowest row with room for them, the draped strands over their
+        // drape-point rows as the growth grows them (example 1 raises its draped strands at the
+        // girder end, and the places of its lowest rows at the drape point hold them).
         StrandPatternGrowth growth(*doc);
-        ASSERT_EQ(growth.AddStrands(false), GrowthStep::Added);
+        growth.LowerDrapedStrands();
+        ASSERT_EQ(growth.AddStrands(false), GrowthStep::Added)
+            << growth.PastTemplate().value_or("");
         doc->RunDesignAnalysis(DesignAnalysis::PatternGrowth);
         EXPECT_EQ(doc->m_dSectionHeight, height);
         const double* fin = doc->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
