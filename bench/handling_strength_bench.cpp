@@ -12,9 +12,16 @@
 namespace {
 
 /// Example 1 with its strand template full, strain compatibility asked for and the stripping
-/// and handling checks set to `checks`, analysed.
+/// and handling checks set to `checks`, analysed. The example leaves the drape-point elevation of
+/// its levels 16 to 35 at 0, where the growth finds no place for their draped strands: they are
+/// stacked a strand diameter apart from the lowest level's, as the spacing "Touching" lays them.
 kordel::CKordelDoc& FullTemplateExample(kordel::bench::Session& session, int checks) {
     kordel::CKordelDoc& doc = session.NewExample(kordel::SeedSimpleSpan);
+    double e = doc.m_aDrapeRows[0][kordel::kRowDrapedElevation];  // in
+    for (int r = 0; r < doc.m_nTemplateRowCount; ++r) {
+        doc.m_aDrapeRows[r][kordel::kRowDrapedElevation] = e;
+        e += doc.m_dStrandDiameter;
+    }
     kordel::StrandPatternGrowth growth(doc);
     growth.Start();
     while (growth.AddStrands(false) == kordel::GrowthStep::Added) {
