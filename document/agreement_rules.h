@@ -45,6 +45,15 @@ struct RuleBreak {
     std::string dialog;
 };
 
+/// The break of a rule a dialog's OK brings: `now`, the rule on the values OK would leave, unless
+/// the values the dialog opened with broke it in the same words (`before`). A dialog whose OK
+/// weighs its values against those of another dialog (a strand against the strand template's
+/// places) judges only what it changes, as every OK is weighed (CKordelDoc::BreakNotStanding): a
+/// break that stood before it is the line a design held stands by, and an OK that leaves it as
+/// it was is taken; one that breaks the rule anew, or otherwise, is refused.
+std::optional<RuleFault> FaultBrought(std::optional<RuleFault> now,
+                                      const std::optional<RuleFault>& before);
+
 // ---- The girder section and its outline (agreement_rules_section.cpp) ---------------------------
 
 /// The fields of the section rule, as RuleFault::field gives them.

@@ -22,6 +22,7 @@
 #include "dialogs/prestress/debonding_dlg.h"
 #include "dialogs/prestress/post_tensioning_dlg.h"
 #include "dialogs/prestress/pretensioning_dlg.h"
+#include "dialogs/prestress/strand_layout_dlg.h"
 #include "dialogs/prestress/strand_levels_dlg.h"
 #include "dialogs/prestress/tendon_layout_dlg.h"
 #include "document/design_file.h"
@@ -436,6 +437,162 @@ TEST_F(HeldDesignTest, AnOkThatLeavesTheRuleStandingIsTakenAndOneThatBreaksAnoth
     EXPECT_EQ(Doc()->HeldBy(),
               "The design breaks a rule; mend it in Prestressing (Pretensioning). Pjack is "
               "35585.6 kN: enter a number greater than 0 and at most 13506 kN.");
+}
+
+// A design held by a rule that weighs the strand Materials chooses against what other dialogs
+// hold (its diameter against the strand template's pitch, its kind against the pattern's pulls):
+// Materials' OK judges only the strand it changes. Kept, OK is taken, the design as it was to its
+// last byte and the line standing (it was refused with the standing break's words, a second
+// message beside the line). A strand that breaks the rule in words of its own is refused, the
+// focus on it; one that leaves the break as it stood, or mends it, is taken.
+TEST_F(HeldDesignTest, MaterialsJudgesOnlyTheStrandItChangesOnADesignHeldByItsStrandsRules) {
+    const int kHalfInch270SrRow = 1, kSixTenths270LrRow = 4, kThreeEighths270LrRow = 14;
+    const struct {
+        const char* what;
+        void (*change)(CKordelDoc&);
+        int refusedRow;
+        std::string refusal;
+        int takenRow;
+        bool takenMends;  ///< the strand taken mends the rule: the design analyses
+    } cases[] = {
+        // Example 1's 0.5 in strands in a template whose rows 1 and 2 are 0.4 in apart: 0.6 in
+        // strands break it anew, 3/8 in (0.375 in) strands fit.
+        {"template rows 0.4 in apart under 0.5 in strands",
+         [](CKordelDoc& d) {
+             d.m_adStrandTemplate[1][kTemplateElevation] =
+                 d.m_adStrandTemplate[0][kTemplateElevation] + 0.4;
+         },
+         kSixTenths270LrRow,
+         "Strand diameter of 0.6 in is more than the 0.4 in between neighbouring places of the "
+         "strand template (rows 1 and 2): strands at neighbouring places would overlap.",
+         kThreeEighths270LrRow, true},
+        // Example 1's low-relaxation strands pulled to 0.8 fpu, past their 0.75: stress-relieved
+        // strand (0.70 fpu) breaks the rule in its own words; another low-relaxation strand
+        // leaves it as it stood.
+        {"every strand pulled to 0.8 fpu",
+         [](CKordelDoc& d) {
+             d.m_dTopPullFraction = d.m_dPullFraction = 0.8;
+             for (StrandGroup& g : d.m_aStrandGroup) g[kGroupPullFraction] = 0.8;
+         },
+         kHalfInch270SrRow,
+         std::string("The top pull fraction is 0.8: stress-relieved strand is pulled to at most "
+                     "0.70 fpu before transfer.") +
+             kLowerThePullsFirst,
+         kSixTenths270LrRow, false},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Example 1 as analysed, its moduli the ones Materials works out again as OK takes the
+        // focus from f'c.
+        auto design = Example(1);
+        c.change(*design);
+        const std::vector<std::uint8_t> bytes = UncheckedDesignFile(*design);
+        host.ClearMessages();
+        Open(Written("strand-held-" + std::to_string(row++) + ".kdx", bytes));
+        ASSERT_NE(Doc(), nullptr);
+        const std::optional<std::string> line = Doc()->HeldBy();
+        ASSERT_TRUE(line) << "held";
+
+        host.ClearMessages();
+        toolkit.QueueDialog([](DialogDriver& d) {
+            d.Ok();
+            EXPECT_TRUE(d.Ended()) << "OK taken, the strand kept";
+            if (!d.Ended()) d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_MATERIALS));
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
+        EXPECT_EQ(Doc()->HeldBy(), line);
+
+        host.ClearMessages();
+        toolkit.QueueDialog([&c](DialogDriver& d) {
+            d.Choose(IDC_MAT_STRAND_TYPE, c.refusedRow);
+            d.Ok();
+            EXPECT_FALSE(d.Ended()) << "OK refused";
+            EXPECT_EQ(d.FocusId(), IDC_MAT_STRAND_TYPE);
+            d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_MATERIALS));
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.refusal});
+        EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
+        EXPECT_EQ(Doc()->HeldBy(), line);
+
+        host.ClearMessages();
+        toolkit.QueueDialog([&c](DialogDriver& d) {
+            d.Choose(IDC_MAT_STRAND_TYPE, c.takenRow);
+            d.Ok();
+            EXPECT_TRUE(d.Ended()) << "OK taken";
+            if (!d.Ended()) d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_MATERIALS));
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_EQ(Doc()->m_nStrandType, c.takenRow);
+        if (c.takenMends) {
+            EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+            EXPECT_EQ(GirderRefusal(*Doc()), std::nullopt);
+        } else {
+            EXPECT_EQ(Doc()->HeldBy(), line);
+        }
+    }
+}
+
+// The other dialogs that weigh their values against another dialog's on OK judge only what they
+// change too: Bridge Section Geometry and the strand template (from Layout and Pull...) take OK
+// on a design held by its strands' pitch, and Bridge Section Geometry on one held by the user's
+// effective width (Analysis Options) beyond its deck, each design as it was and the line
+// standing.
+TEST_F(HeldDesignTest, DialogsThatWeighAnotherDialogsValueTakeOkOnTheBreakAsItStands) {
+    const auto pitch = [](CKordelDoc& d) {
+        d.m_adStrandTemplate[1][kTemplateElevation] =
+            d.m_adStrandTemplate[0][kTemplateElevation] + 0.4;
+    };
+    const auto wide = [](CKordelDoc& d) {
+        d.m_nEffWidthMethod = kEffWidthUser;
+        d.m_dUserEffWidth = d.m_dDeckWidth + 12;  // in
+    };
+    const struct {
+        const char* what;
+        void (*change)(CKordelDoc&);
+        int command;
+        std::vector<int> buttons;  ///< clicked in turn, each opening the next dialog
+    } cases[] = {
+        {"strands over a 0.4 in pitch, Bridge Section Geometry", pitch, ID_INPUT_GEOMETRY, {}},
+        {"strands over a 0.4 in pitch, Strand Template", pitch, ID_INPUT_PRETENSIONING,
+         {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE}},
+        {"an effective width past the deck, Bridge Section Geometry", wide, ID_INPUT_GEOMETRY, {}},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto design = Example(1);
+        c.change(*design);
+        const std::vector<std::uint8_t> bytes = UncheckedDesignFile(*design);
+        host.ClearMessages();
+        Open(Written("weighed-" + std::to_string(row++) + ".kdx", bytes));
+        ASSERT_NE(Doc(), nullptr);
+        const std::optional<std::string> line = Doc()->HeldBy();
+        ASSERT_TRUE(line) << "held";
+        host.ClearMessages();
+        // Each dialog opens the next; the last is confirmed, then each that opened it.
+        for (int button : c.buttons) {
+            toolkit.QueueDialog([button](DialogDriver& d) {
+                EXPECT_TRUE(d.Click(button));
+                d.Ok();
+                EXPECT_TRUE(d.Ended()) << "OK taken";
+                if (!d.Ended()) d.Cancel();
+            });
+        }
+        toolkit.QueueDialog([](DialogDriver& d) {
+            d.Ok();
+            EXPECT_TRUE(d.Ended()) << "OK taken";
+            if (!d.Ended()) d.Cancel();
+        });
+        ASSERT_TRUE(Choose(c.command));
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
+        EXPECT_EQ(Doc()->HeldBy(), line);
+    }
 }
 
 // A design that breaks two rules, f'ci above f'c (Materials) and a duct not narrower than its
