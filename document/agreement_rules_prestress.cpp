@@ -221,17 +221,23 @@ TemplateStrands TemplateStrandsOf(const SectionModel& section, const MaterialsMo
 platform::NumberRange JackingForceRange(const TemplateStrands& strands) {
     const double strand = strands.StrandForce();  // kip, one strand at jacking stress
     if (!(strands.heightIn > 0) || !(strand > 0)) return decl::kJackingForce.range;
-    const double carried = std::max(strands.places, 0.0) * strand;  // kip
+    if (!(strands.places > 0)) {
+        platform::NumberRange none = platform::Above(0, 0);
+        none.none = kNoPlacesForTheForce;
+        return none;
+    }
     // A force typed in kN and held in kip differs from the bound in its last bits.
-    return platform::Above(0, carried > 0 ? WithRoundOff(carried) : 0.0);
+    return platform::Above(0, WithRoundOff(strands.places * strand));
 }
 
 std::optional<RuleFault> JackingForceFault(double PjKip, const TemplateStrands& strands,
                                            bool metric) {
     const double strand = strands.StrandForce();  // kip
     const platform::NumberRange carried = JackingForceRange(strands);
-    // Of no strand or section yet, the force is held to its declared range alone.
-    if (!(strand > 0) || !(strands.heightIn > 0) || !(PjKip > carried.max)) return std::nullopt;
+    // Of no strand or section yet, the force is held to its declared range alone; of a template
+    // of no places, whose range says so, to none that a strand could mend.
+    if (!(strand > 0) || !(strands.heightIn > 0) || carried.none || !(PjKip > carried.max))
+        return std::nullopt;
     const double pull = strands.pull;
     const double strandsOf = PjKip / strand;
     const platform::DeclaredField& Pj = decl::kJackingForce;

@@ -23,6 +23,7 @@
 #include "dialogs/prestress/post_tensioning_dlg.h"
 #include "dialogs/prestress/pretensioning_dlg.h"
 #include "dialogs/prestress/strand_layout_dlg.h"
+#include "dialogs/prestress/strand_template_dlg.h"
 #include "dialogs/prestress/strand_levels_dlg.h"
 #include "dialogs/prestress/tendon_layout_dlg.h"
 #include "document/design_file.h"
@@ -376,6 +377,70 @@ TEST_F(HeldDesignTest, AHeldForceKeepingItsPatternIsMendedByItsForceAlone) {
         EXPECT_EQ(Doc()->m_dPForceJacking, c->metric ? 4448.2 / 4.4482 : 1000);
         EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
         EXPECT_EQ(Doc()->m_nStrandGroupCount, groups) << "the pattern kept";
+    }
+}
+
+// A force entry whose strand template has no places stands for strands the girder has nowhere
+// to hold: no force mends it. The line it opens held by, and Prestressing (Pretensioning)'s OK on
+// any force, say so and where the places are added, in place of "enter a number greater than 0
+// and at most 0 kip"; the places added there as the words say, the force is taken.
+TEST_F(HeldDesignTest, AForceEntryOnATemplateOfNoPlacesSaysWhereThePlacesAreAdded) {
+    const std::string why =
+        "the strand template has no places for the strands the force stands for: add them in "
+        "Strand Template (choose Strand Pattern, then Layout and Pull..., Edit Template...).";
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "US");
+        auto design = BuiltExample(1);
+        if (metric) design->m_nUnits = kUnitsMetric;
+        EnterAsJackingForce(*design, 800);  // 3558.56 kN
+        for (int r = 0; r < design->m_nTemplateRowCount; ++r)
+            design->m_adStrandTemplate[r][kTemplatePositions] =
+                design->m_adStrandTemplate[r][kTemplateDrapedPositions] = 0;
+        const std::vector<std::uint8_t> bytes = UncheckedDesignFile(*design);
+        ExpectOpensHeld(Written(metric ? "no_places_metric.kdx" : "no_places.kdx", bytes),
+                        "The design breaks a rule; mend it in Prestressing (Pretensioning). Pjack "
+                        "is " +
+                            std::string(metric ? "3558.56 kN" : "800 kip") + ": " + why);
+
+        host.ClearMessages();
+        toolkit.QueueDialog([](DialogDriver& d) {
+            EXPECT_TRUE(d.Type(IDC_PRETENSION_PJACK, "100"));
+            d.Ok();
+            EXPECT_FALSE(d.Ended()) << "OK refused";
+            EXPECT_EQ(d.FocusId(), IDC_PRETENSION_PJACK);
+            d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_PRETENSIONING));
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Pjack: " + why});
+        EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
+
+        // 30 places in the bottom row carry 30 x 0.153 in2 x 0.75 x 270 ksi = 929.4 kip.
+        host.ClearMessages();
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            EXPECT_TRUE(d.Click(IDC_PRETENSION_ENTRY_PATTERN));
+            toolkit.QueueDialog([&](DialogDriver& layout) {
+                toolkit.QueueDialog([](DialogDriver& t) {
+                    auto& grid = static_cast<CStrandTemplateDlgV3&>(t.Target()).m_grid;
+                    EXPECT_TRUE(grid.SetCellTextChecked(grid.GetRowCount() - 1, 1, "30"));
+                    t.Ok();
+                    EXPECT_TRUE(t.Ended()) << "the template took the places";
+                });
+                EXPECT_TRUE(layout.Click(IDC_LAYOUT_EDIT_TEMPLATE));
+                layout.Ok();
+                EXPECT_TRUE(layout.Ended());
+            });
+            EXPECT_TRUE(d.Click(IDC_PRETENSION_LAYOUT));
+            EXPECT_TRUE(d.Click(IDC_PRETENSION_ENTRY_FORCE));
+            EXPECT_TRUE(d.Type(IDC_PRETENSION_PJACK, metric ? "3558.56" : "800"));
+            d.Ok();
+            EXPECT_TRUE(d.Ended()) << "OK took the force";
+            if (!d.Ended()) d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_PRETENSIONING));
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_EQ(Doc()->m_nPretensionEntryMode, kEntryPrestressForce);
+        EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+        EXPECT_EQ(GirderRefusal(*Doc()), std::nullopt);
     }
 }
 
