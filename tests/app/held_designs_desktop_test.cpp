@@ -402,17 +402,25 @@ TEST_F(HeldDesignTest, AForceEntryOnATemplateOfNoPlacesSaysWhereThePlacesAreAdde
                         "is " +
                             std::string(metric ? "3558.56 kN" : "800 kip") + ": " + why);
 
-        host.ClearMessages();
-        toolkit.QueueDialog([](DialogDriver& d) {
-            EXPECT_TRUE(d.Type(IDC_PRETENSION_PJACK, "100"));
-            d.Ok();
-            EXPECT_FALSE(d.Ended()) << "OK refused";
-            EXPECT_EQ(d.FocusId(), IDC_PRETENSION_PJACK);
-            d.Cancel();
-        });
-        ASSERT_TRUE(Choose(ID_INPUT_PRETENSIONING));
-        EXPECT_EQ(Messages(), std::vector<std::string>{"Pjack: " + why});
-        EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
+        // Finished with OK, and with Enter in the field typed.
+        for (const bool enter : {false, true}) {
+            host.ClearMessages();
+            toolkit.QueueDialog([enter](DialogDriver& d) {
+                EXPECT_TRUE(d.Type(IDC_PRETENSION_PJACK, "100"));
+                if (enter) {
+                    d.Focus(IDC_PRETENSION_PJACK);
+                    d.PressKey(platform::ui::kKeyReturn);
+                } else {
+                    d.Ok();
+                }
+                EXPECT_FALSE(d.Ended()) << "OK refused";
+                EXPECT_EQ(d.FocusId(), IDC_PRETENSION_PJACK);
+                d.Cancel();
+            });
+            ASSERT_TRUE(Choose(ID_INPUT_PRETENSIONING));
+            EXPECT_EQ(Messages(), std::vector<std::string>{"Pjack: " + why});
+            EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
+        }
 
         // 30 places in the bottom row carry 30 x 0.153 in2 x 0.75 x 270 ksi = 929.4 kip.
         host.ClearMessages();
@@ -570,18 +578,26 @@ TEST_F(HeldDesignTest, MaterialsJudgesOnlyTheStrandItChangesOnADesignHeldByItsSt
         EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
         EXPECT_EQ(Doc()->HeldBy(), line);
 
-        host.ClearMessages();
-        toolkit.QueueDialog([&c](DialogDriver& d) {
-            d.Choose(IDC_MAT_STRAND_TYPE, c.refusedRow);
-            d.Ok();
-            EXPECT_FALSE(d.Ended()) << "OK refused";
-            EXPECT_EQ(d.FocusId(), IDC_MAT_STRAND_TYPE);
-            d.Cancel();
-        });
-        ASSERT_TRUE(Choose(ID_INPUT_MATERIALS));
-        EXPECT_EQ(Messages(), std::vector<std::string>{c.refusal});
-        EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
-        EXPECT_EQ(Doc()->HeldBy(), line);
+        // Finished with OK, and with Enter on the strand chosen.
+        for (const bool enter : {false, true}) {
+            host.ClearMessages();
+            toolkit.QueueDialog([&c, enter](DialogDriver& d) {
+                d.Choose(IDC_MAT_STRAND_TYPE, c.refusedRow);
+                if (enter) {
+                    d.Focus(IDC_MAT_STRAND_TYPE);
+                    d.PressKey(platform::ui::kKeyReturn);
+                } else {
+                    d.Ok();
+                }
+                EXPECT_FALSE(d.Ended()) << "OK refused";
+                EXPECT_EQ(d.FocusId(), IDC_MAT_STRAND_TYPE);
+                d.Cancel();
+            });
+            ASSERT_TRUE(Choose(ID_INPUT_MATERIALS));
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.refusal});
+            EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
+            EXPECT_EQ(Doc()->HeldBy(), line);
+        }
 
         host.ClearMessages();
         toolkit.QueueDialog([&c](DialogDriver& d) {
