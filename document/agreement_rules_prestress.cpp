@@ -3,6 +3,7 @@
 // stirrup zones. Declared in agreement_rules.h; walked over a design for DesignAgreementFault.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -290,7 +291,20 @@ std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[
 platform::NumberRange TendonCentroidRange(double heightIn, double ductIn) {
     if (!(heightIn > 0)) return decl::kTendonCgEnd.range;
     const double half = ductIn > 0 ? ductIn / 2 : 0.0;  // in
-    return platform::Between(half, heightIn - half);
+    // A duct typed 3.15 in is held in single precision, 3.1500001 in, and half of it is
+    // 1.57500005 in: an end that only that round-off separates from a number at the field's
+    // places is that number, the one its refusal prints and a centroid is typed at.
+    const double roundOff =
+        half * static_cast<double>(std::numeric_limits<float>::epsilon());  // in
+    const double scale = std::pow(10.0, decl::kTendonCgEnd.unit.usDecimals);
+    const auto atPlaces = [&](double end) {
+        const double nearest = std::round(end * scale) / scale;
+        return std::fabs(end - nearest) <= roundOff ? nearest : end;
+    };
+    const platform::NumberRange within =
+        platform::Between(atPlaces(half), atPlaces(heightIn - half));
+    // (A duct of nearly the section's height keeps the ends it has.)
+    return within.min <= within.max ? within : platform::Between(half, heightIn - half);
 }
 
 std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cgMid, double z,
@@ -320,14 +334,15 @@ std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cg
         TendonRuleField rule;
     } points[] = {{decl::kTendonCgEnd, cgEnd, kTendonRuleCgEnd},
                   {decl::kTendonCgMid, cgMid, kTendonRuleCgMid}};
-    // A centroid typed at a limit and held in a float's digits (Z is one) passes: the limits
-    // take a hundred-thousandth of an inch to spare.
+    // The centroids are held as typed, within the range their refusal prints; Z is held in a
+    // float's digits, and a Z typed at a limit passes: its limits take a hundred-thousandth of
+    // an inch to spare.
     constexpr double kSpare = 1e-5;  // in
     const auto holds = [&](const platform::NumberRange& r, double v) {
         return platform::Between(r.min - kSpare, r.max + kSpare).Holds(v);
     };
     for (const auto& p : points) {
-        if (holds(within, p.cg)) continue;
+        if (within.Holds(p.cg)) continue;
         return Fault(RangeFault(p.field, within, platform::NameAtPlace(name, p.field.name), p.cg,
                                 false, why),
                      p.rule);
