@@ -191,10 +191,10 @@ TEST_F(PostTensioningDlgTest, EditsOfTheTableComeBackWithEndXAtTheGirderEnd) {
 }
 
 // Tendon 1's centroid half its 3.15 in duct from a face of the 95 in BT-95, 1.575 or 93.425 in
-// up, is what the table's range says it takes: typed, finished with Enter or with OK, it is
-// taken to its last bit (1.575 was refused, half the duct held in single precision being
-// 1.57500005 in). A thousandth further is refused with the one range. Z is put at 0 first, so
-// that the tendon is laid where its centroids are.
+// up, is what the table's range says it takes: typed, finished with Enter or with OK, in a US or
+// a metric design, it is taken to its last bit (1.575 was refused, half the duct held in single
+// precision being 1.57500005 in). A thousandth further is refused with the one range. Z is put
+// at 0 first, so that the tendon is laid where its centroids are.
 TEST_F(PostTensioningDlgTest, ACentroidHalfTheDuctFromAFaceIsTakenAsTheRangeSays) {
     ASSERT_EQ(Doc()->m_aTendons[0].m_fDuctDiameter, 3.15f);
     ASSERT_EQ(Doc()->m_dSectionHeight, 95);
@@ -212,9 +212,14 @@ TEST_F(PostTensioningDlgTest, ACentroidHalfTheDuctFromAFaceIsTakenAsTheRangeSays
          "Tendon 1, CG at midspan: enter a number between 1.575 and 93.425 in."},
     };
     for (const Case& c : cases) {
-        for (const bool enter : {true, false}) {
-            SCOPED_TRACE(std::string(c.typed) + (enter ? ", Enter" : ", OK"));
+        for (const int finish : {0, 1, 2}) {
+            // Enter or OK in a US design, OK in a metric one (the table is in inches in both).
+            const bool enter = finish == 0, metric = finish == 2;
+            SCOPED_TRACE(std::string(c.typed) + (enter ? ", Enter" : ", OK") +
+                         (metric ? ", metric" : ""));
+            if (Doc()) Doc()->SetModifiedFlag(false);
             NewDesign(IDC_SEED_SPLICED);
+            if (metric) Doc()->m_nUnits = kUnitsMetric;
             const std::vector<std::uint8_t> before = DesignBytes();
             host.ClearMessages();
             PostTensioning([&](platform::ui::DialogDriver& d) {
