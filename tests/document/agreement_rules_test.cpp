@@ -775,9 +775,10 @@ TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
     TemplateStrands noPlaces = example1;
     noPlaces.places = 0;
     const platform::NumberRange none = JackingForceRange(noPlaces);
-    const std::string why = "the strand template has no places for the strands the force stands "
-                            "for: add them in Strand Template (choose Strand Pattern, then Layout "
-                            "and Pull..., Edit Template...).";
+    const std::string why =
+        "the strand template has no places for the strands the force stands "
+        "for: add them in Strand Template (choose Strand Pattern, then Layout "
+        "and Pull..., Edit Template...).";
     EXPECT_EQ(platform::FieldRefusal(decl::kJackingForce, none, "Pjack", false), "Pjack: " + why);
     EXPECT_EQ(platform::HeldValueRefusal(decl::kJackingForce, none, "Pjack", 800, true),
               "Pjack is 3558.56 kN: " + why);

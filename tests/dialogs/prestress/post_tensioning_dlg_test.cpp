@@ -250,9 +250,9 @@ TEST_F(PostTensioningDlgTest, ACentroidHalfTheDuctFromAFaceIsTakenAsTheRangeSays
                 continue;
             }
             const auto& profile = Doc()->m_aTendons[0].m_adProfile;
-            EXPECT_EQ(profile[c.column == kTendonColCgEnd ? kProfileStart : kProfileVertex]
-                             [kProfileCg],
-                      std::stod(c.typed));
+            EXPECT_EQ(
+                profile[c.column == kTendonColCgEnd ? kProfileStart : kProfileVertex][kProfileCg],
+                std::stod(c.typed));
             EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
         }
     }
