@@ -23,8 +23,8 @@
 #include "dialogs/prestress/post_tensioning_dlg.h"
 #include "dialogs/prestress/pretensioning_dlg.h"
 #include "dialogs/prestress/strand_layout_dlg.h"
-#include "dialogs/prestress/strand_template_dlg.h"
 #include "dialogs/prestress/strand_levels_dlg.h"
+#include "dialogs/prestress/strand_template_dlg.h"
 #include "dialogs/prestress/tendon_layout_dlg.h"
 #include "document/design_file.h"
 #include "document/design_inputs.h"
@@ -108,6 +108,41 @@ class HeldDesignTest : public DesktopTest {
             for (const RuleBreak& b : Doc()->RuleBreaksOf())
                 EXPECT_NE(every->find(b.reason), std::string::npos) << b.reason;
         }
+    }
+
+    /// Example 1 as analysed (its moduli the ones Materials works out again as OK takes the focus
+    /// from f'c), changed by `change`, written as `name` and opened held: the file's bytes.
+    std::vector<std::uint8_t> OpenExample1Held(const std::string& name,
+                                               void (*change)(CKordelDoc&)) {
+        // (The scratch design goes before the file opens: a design closing resets the frame.)
+        const std::vector<std::uint8_t> bytes = [change] {
+            auto design = Example(1);
+            change(*design);
+            return UncheckedDesignFile(*design);
+        }();
+        host.ClearMessages();
+        Open(Written(name, bytes));
+        EXPECT_TRUE(Doc() && Doc()->HeldBy()) << "held";
+        return bytes;
+    }
+
+    /// Finishes dialog `d` with Enter in control `field`, or with OK.
+    static void Finish(DialogDriver& d, int field, bool enter) {
+        if (!enter) {
+            d.Ok();
+            return;
+        }
+        d.Focus(field);
+        d.PressKey(platform::ui::kKeyReturn);
+    }
+
+    /// Queues OK in the next dialog, which takes it.
+    void QueueOkTaken() {
+        toolkit.QueueDialog([](DialogDriver& d) {
+            d.Ok();
+            EXPECT_TRUE(d.Ended()) << "OK taken";
+            if (!d.Ended()) d.Cancel();
+        });
     }
 
     /// The texts a drawing view draws on the screen.
@@ -407,12 +442,7 @@ TEST_F(HeldDesignTest, AForceEntryOnATemplateOfNoPlacesSaysWhereThePlacesAreAdde
             host.ClearMessages();
             toolkit.QueueDialog([enter](DialogDriver& d) {
                 EXPECT_TRUE(d.Type(IDC_PRETENSION_PJACK, "100"));
-                if (enter) {
-                    d.Focus(IDC_PRETENSION_PJACK);
-                    d.PressKey(platform::ui::kKeyReturn);
-                } else {
-                    d.Ok();
-                }
+                Finish(d, IDC_PRETENSION_PJACK, enter);
                 EXPECT_FALSE(d.Ended()) << "OK refused";
                 EXPECT_EQ(d.FocusId(), IDC_PRETENSION_PJACK);
                 d.Cancel();
@@ -556,23 +586,14 @@ TEST_F(HeldDesignTest, MaterialsJudgesOnlyTheStrandItChangesOnADesignHeldByItsSt
     int row = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        // Example 1 as analysed, its moduli the ones Materials works out again as OK takes the
-        // focus from f'c.
-        auto design = Example(1);
-        c.change(*design);
-        const std::vector<std::uint8_t> bytes = UncheckedDesignFile(*design);
-        host.ClearMessages();
-        Open(Written("strand-held-" + std::to_string(row++) + ".kdx", bytes));
+        const std::vector<std::uint8_t> bytes =
+            OpenExample1Held("strand-held-" + std::to_string(row++) + ".kdx", c.change);
         ASSERT_NE(Doc(), nullptr);
         const std::optional<std::string> line = Doc()->HeldBy();
-        ASSERT_TRUE(line) << "held";
 
+        // The strand kept.
         host.ClearMessages();
-        toolkit.QueueDialog([](DialogDriver& d) {
-            d.Ok();
-            EXPECT_TRUE(d.Ended()) << "OK taken, the strand kept";
-            if (!d.Ended()) d.Cancel();
-        });
+        QueueOkTaken();
         ASSERT_TRUE(Choose(ID_INPUT_MATERIALS));
         EXPECT_TRUE(Messages().empty()) << Messages().front();
         EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
@@ -583,12 +604,7 @@ TEST_F(HeldDesignTest, MaterialsJudgesOnlyTheStrandItChangesOnADesignHeldByItsSt
             host.ClearMessages();
             toolkit.QueueDialog([&c, enter](DialogDriver& d) {
                 d.Choose(IDC_MAT_STRAND_TYPE, c.refusedRow);
-                if (enter) {
-                    d.Focus(IDC_MAT_STRAND_TYPE);
-                    d.PressKey(platform::ui::kKeyReturn);
-                } else {
-                    d.Ok();
-                }
+                Finish(d, IDC_MAT_STRAND_TYPE, enter);
                 EXPECT_FALSE(d.Ended()) << "OK refused";
                 EXPECT_EQ(d.FocusId(), IDC_MAT_STRAND_TYPE);
                 d.Cancel();
@@ -639,21 +655,19 @@ TEST_F(HeldDesignTest, DialogsThatWeighAnotherDialogsValueTakeOkOnTheBreakAsItSt
         std::vector<int> buttons;  ///< clicked in turn, each opening the next dialog
     } cases[] = {
         {"strands over a 0.4 in pitch, Bridge Section Geometry", pitch, ID_INPUT_GEOMETRY, {}},
-        {"strands over a 0.4 in pitch, Strand Template", pitch, ID_INPUT_PRETENSIONING,
+        {"strands over a 0.4 in pitch, Strand Template",
+         pitch,
+         ID_INPUT_PRETENSIONING,
          {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE}},
         {"an effective width past the deck, Bridge Section Geometry", wide, ID_INPUT_GEOMETRY, {}},
     };
     int row = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto design = Example(1);
-        c.change(*design);
-        const std::vector<std::uint8_t> bytes = UncheckedDesignFile(*design);
-        host.ClearMessages();
-        Open(Written("weighed-" + std::to_string(row++) + ".kdx", bytes));
+        const std::vector<std::uint8_t> bytes =
+            OpenExample1Held("weighed-" + std::to_string(row++) + ".kdx", c.change);
         ASSERT_NE(Doc(), nullptr);
         const std::optional<std::string> line = Doc()->HeldBy();
-        ASSERT_TRUE(line) << "held";
         host.ClearMessages();
         // Each dialog opens the next; the last is confirmed, then each that opened it.
         for (int button : c.buttons) {
@@ -664,11 +678,7 @@ TEST_F(HeldDesignTest, DialogsThatWeighAnotherDialogsValueTakeOkOnTheBreakAsItSt
                 if (!d.Ended()) d.Cancel();
             });
         }
-        toolkit.QueueDialog([](DialogDriver& d) {
-            d.Ok();
-            EXPECT_TRUE(d.Ended()) << "OK taken";
-            if (!d.Ended()) d.Cancel();
-        });
+        QueueOkTaken();
         ASSERT_TRUE(Choose(c.command));
         EXPECT_TRUE(Messages().empty()) << Messages().front();
         EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";

@@ -74,7 +74,8 @@ struct Contradiction {
     /// The guarding dialog weighs its value against another dialog's (a strand against the
     /// template's places) and judges only what its OK changes (FaultBrought): on the design held
     /// by the rule it takes OK, the line standing, and refuses only a change that breaks the
-    /// rule anew (HeldDesignTest.MaterialsJudgesOnlyTheStrandItChangesOnADesignHeldByItsStrandsRules).
+    /// rule anew
+    /// (HeldDesignTest.MaterialsJudgesOnlyTheStrandItChangesOnADesignHeldByItsStrandsRules).
     bool takenAsHeld = false;
 };
 
@@ -1497,32 +1498,6 @@ class RulesInFilesTest : public DesktopTest {
             }
         }
         return bytes;
-    }
-
-    /// The design held by the rule it breaks, as it opens from its file: `command`'s dialog
-    /// (reached through `buttons`, the dialogs they open cancelled after it) takes OK, the
-    /// design's input as it was and the line standing.
-    void ExpectHeldValuesTaken(int command, const std::vector<int>& buttons) {
-        Doc()->AnalyseOrHold(CKordelDoc::RulesAsked::Always);
-        const std::optional<std::string> line = Doc()->HeldBy();
-        ASSERT_TRUE(line) << "held";
-        const auto before = std::make_unique<DesignInputs>(*Doc());
-        host.ClearMessages();
-        for (int button : buttons) {
-            toolkit.QueueDialog([button](platform::ui::DialogDriver& d) {
-                d.Click(button);
-                if (!d.Ended()) d.Cancel();
-            });
-        }
-        toolkit.QueueDialog([](platform::ui::DialogDriver& d) {
-            d.Ok();
-            EXPECT_TRUE(d.Ended()) << "OK taken";
-            if (!d.Ended()) d.Cancel();
-        });
-        ASSERT_TRUE(Choose(command));
-        EXPECT_TRUE(Messages().empty()) << Messages().front();
-        EXPECT_TRUE(DesignInputs(*Doc()) == *before) << "the design changed";
-        EXPECT_EQ(Doc()->HeldBy(), line);
     }
 };
 
