@@ -638,7 +638,7 @@ TEST_F(HeldDesignTest, MaterialsJudgesOnlyTheStrandItChangesOnADesignHeldByItsSt
 // change too: Bridge Section Geometry and the strand template (from Layout and Pull...) take OK
 // on a design held by its strands' pitch, and Bridge Section Geometry on one held by the user's
 // effective width (Analysis Options) beyond its deck, each design as it was and the line
-// standing.
+// standing; a deck width that breaks the rule anew is refused.
 TEST_F(HeldDesignTest, DialogsThatWeighAnotherDialogsValueTakeOkOnTheBreakAsItStands) {
     const auto pitch = [](CKordelDoc& d) {
         d.m_adStrandTemplate[1][kTemplateElevation] =
@@ -683,6 +683,29 @@ TEST_F(HeldDesignTest, DialogsThatWeighAnotherDialogsValueTakeOkOnTheBreakAsItSt
         EXPECT_TRUE(Messages().empty()) << Messages().front();
         EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
         EXPECT_EQ(Doc()->HeldBy(), line);
+    }
+
+    // A deck an inch narrower breaks the effective width's rule in words of its own: Geometry
+    // refuses it, finished with Enter or with OK, the focus on the deck width.
+    const std::vector<std::uint8_t> bytes = OpenExample1Held("narrower.kdx", wide);
+    ASSERT_NE(Doc(), nullptr);
+    const double deck = Doc()->m_dDeckWidth, effective = Doc()->m_dUserEffWidth;  // in
+    for (const bool enter : {false, true}) {
+        host.ClearMessages();
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            EXPECT_TRUE(d.Type(IDC_GEOM_DECK_WIDTH, PrintfText("%g", deck - 1)));
+            Finish(d, IDC_GEOM_DECK_WIDTH, enter);
+            EXPECT_FALSE(d.Ended()) << "OK refused";
+            EXPECT_EQ(d.FocusId(), IDC_GEOM_DECK_WIDTH);
+            d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_GEOMETRY));
+        EXPECT_EQ(Messages(), std::vector<std::string>{PrintfText(
+                                  "The user-specified effective width of %g in is wider than the "
+                                  "deck width of %g in that belongs to the girder: the effective "
+                                  "width is a part of that deck.",
+                                  effective, deck - 1)});
+        EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
     }
 }
 
