@@ -48,6 +48,26 @@ void ApplyStrand(CKordelDoc& doc, bool postTensioning) {
     }
 }
 
+/// The pretensioning strand as the design holds it (a file of an older version, an agency's
+/// preset, may name it otherwise than the table does).
+StrandTableRow DesignStrand(const CKordelDoc& doc) {
+    StrandTableRow s = StrandOfType(doc.m_nStrandType, false);
+    s.area = doc.m_dStrandUnitArea;
+    s.diameter = doc.m_dStrandDiameter;
+    s.fpu = doc.m_dStrandFpu;
+    s.kind = doc.m_nStrandKind;
+    return s;
+}
+
+/// The pretensioning strand Materials' OK leaves the design with, list row `type` chosen: the
+/// design's own where the row is kept (OK writes nothing of it then), else the row's. Materials
+/// weighs it against what other dialogs hold (the pulls, the strand template) only where it
+/// brings a break the design's own strand does not stand in (FaultBrought): a design held to be
+/// mended there takes an OK that keeps its strand, and is told by its line.
+StrandTableRow StrandLeft(const CKordelDoc& doc, int type) {
+    return type == doc.m_nStrandType ? DesignStrand(doc) : StrandOfType(type, false);
+}
+
 }  // namespace
 
 void CMainFrame::RegisterMaterialsCommands() {
@@ -115,16 +135,15 @@ void CMainFrame::OnInputMaterials() {
             dlg.m_nUnits = doc.m_nUnits;
             dlg.m_nSpecEdition = doc.m_nSpecEdition;
             // OK refuses a strand that the pattern's pulls exceed (the pulls are set in
-            // Prestressing (Pretensioning)).
-            dlg.m_checkPulls = [&doc](int strandKind) { return StrandPullFault(doc, strandKind); };
-            // And a transfer length longer than half the girder: the strand's diameter is the
-            // design's own unless another strand is chosen.
+            // Prestressing (Pretensioning)): of another kind than the design's.
+            dlg.m_checkPulls = [&doc](int strandType) {
+                return FaultBrought(StrandPullFault(doc, StrandLeft(doc, strandType).kind),
+                                    StrandPullFault(doc, doc.m_nStrandKind));
+            };
+            // And a transfer length longer than half the girder.
             dlg.m_checkTransfer = [&doc](double factor, int strandType) {
-                const double diameter = strandType == doc.m_nStrandType
-                                            ? doc.m_dStrandDiameter
-                                            : StrandOfType(strandType, false).diameter;
-                return TransferLengthFault(factor, diameter, doc.m_dGirderLength,
-                                           doc.m_nUnits == kUnitsMetric);
+                return TransferLengthFault(factor, StrandLeft(doc, strandType).diameter,
+                                           doc.m_dGirderLength, doc.m_nUnits == kUnitsMetric);
             };
             dlg.m_checkVolumeToSurface = [&doc](double ratio) {
                 return VolumeToSurfaceFault(ratio, doc.m_dSectionArea,
@@ -133,23 +152,19 @@ void CMainFrame::OnInputMaterials() {
             };
             // And a strand too thick for the template's places, where a pattern takes them, or
             // of which the places hold too little force for a force entry's.
-            dlg.m_checkStrand = [&doc](int strandType) -> std::optional<RuleFault> {
-                const bool chosen = strandType != doc.m_nStrandType;
-                const StrandTableRow strand = StrandOfType(strandType, false);
+            dlg.m_checkStrand = [&doc](int strandType) {
                 const bool metric = doc.m_nUnits == kUnitsMetric;
-                if (doc.m_nPretensionEntryMode != kEntryStrandPattern) {
-                    // The strand kept changes nothing of the force's range: a force already
-                    // beyond it (a design held to be mended in Prestressing (Pretensioning))
-                    // stands as it was, and OK is weighed by its line.
-                    if (!chosen) return std::nullopt;
-                    TemplateStrands strands = TemplateStrandsOf(doc, doc, doc);
-                    strands.fpuKsi = strand.fpu;
-                    strands.areaIn2 = strand.area;
-                    return JackingForceFault(doc.m_dPForceJacking, strands, metric);
-                }
-                return StrandPitchFault(doc.m_adStrandTemplate, doc.m_nTemplateRowCount,
-                                        doc.m_nTemplateColumnCount,
-                                        chosen ? strand.diameter : doc.m_dStrandDiameter, metric);
+                const auto fault = [&doc, metric](const StrandTableRow& s) {
+                    if (doc.m_nPretensionEntryMode != kEntryStrandPattern) {
+                        TemplateStrands strands = TemplateStrandsOf(doc, doc, doc);
+                        strands.fpuKsi = s.fpu;
+                        strands.areaIn2 = s.area;
+                        return JackingForceFault(doc.m_dPForceJacking, strands, metric);
+                    }
+                    return StrandPitchFault(doc.m_adStrandTemplate, doc.m_nTemplateRowCount,
+                                            doc.m_nTemplateColumnCount, s.diameter, metric);
+                };
+                return FaultBrought(fault(StrandLeft(doc, strandType)), fault(DesignStrand(doc)));
             };
             dlg.m_nPrestressType = doc.m_nPrestressType;
             dlg.m_bTendons = doc.m_nTendonCount > 0 ? 1 : 0;

@@ -34,6 +34,12 @@ namespace kordel {
 
 using namespace agreement;
 
+std::optional<RuleFault> FaultBrought(std::optional<RuleFault> now,
+                                      const std::optional<RuleFault>& before) {
+    if (now && before && now->reason == before->reason) return std::nullopt;
+    return now;
+}
+
 std::optional<RuleFault> UnitsFault(int units, int specification) {
     if (units == kUnitsUS || units == kUnitsMetric) return std::nullopt;
     if (units == kChoiceNotSet && specification == kChoiceNotSet) return Fault(kNothingEntered, 0);

@@ -45,6 +45,15 @@ struct RuleBreak {
     std::string dialog;
 };
 
+/// The break of a rule a dialog's OK brings: `now`, the rule on the values OK would leave, unless
+/// the values the dialog opened with broke it in the same words (`before`). A dialog whose OK
+/// weighs its values against those of another dialog (a strand against the strand template's
+/// places) judges only what it changes, as every OK is weighed (CKordelDoc::BreakNotStanding): a
+/// break that stood before it is the line a design held stands by, and an OK that leaves it as
+/// it was is taken; one that breaks the rule anew, or otherwise, is refused.
+std::optional<RuleFault> FaultBrought(std::optional<RuleFault> now,
+                                      const std::optional<RuleFault>& before);
+
 // ---- The girder section and its outline (agreement_rules_section.cpp) ---------------------------
 
 /// The fields of the section rule, as RuleFault::field gives them.
@@ -589,17 +598,22 @@ TemplateStrands TemplateStrandsOf(const SectionModel& section, const MaterialsMo
 /// than the girder has places for is the prestress of no girder of this section (8,000 kip on a
 /// 98-place template of 0.153 in2 strands at 0.75 fpu is 258 strands, and leaves more loss than
 /// jacking stress), and the pattern entry, which lays its strands at the template's places, can
-/// never reach it. A template of no places holds no strand and carries no force. The bound takes
+/// never reach it. A template of no places holds no strand and carries no force: its range holds
+/// no value and says so (kNoPlacesForTheForce), naming where the places are added. The bound takes
 /// the round-off of a force typed in kN and held in kip. A section of no height yet, or a strand
 /// of no force yet (their own ranges refuse them), takes the declared range. The Pretensioning
 /// dialog and the ranges of a design file (input_ranges.h) range "Pjack" by it: one range, one
 /// message at every door.
 platform::NumberRange JackingForceRange(const TemplateStrands& strands);
+/// What a force entry's range (JackingForceRange) says where its template has no places.
+inline constexpr const char* kNoPlacesForTheForce =
+    "the strand template has no places for the strands the force stands for: add them in Strand "
+    "Template (choose Strand Pattern, then Layout and Pull..., Edit Template...).";
 /// A force entry's jacking force `PjKip` beyond JackingForceRange of `strands`, said as the
 /// strands it stands for against the template's places: why Materials refuses a strand chosen in
 /// place of the design's that leaves the force more than its girder carries (Pjack itself is
-/// refused by its range). Worded in the design's units. A force at most the bound, or at most 0
-/// (which no strand mends), passes.
+/// refused by its range). Worded in the design's units. A force at most the bound, or at most 0,
+/// or on a template of no places (which no strand mends; the range says so), passes.
 std::optional<RuleFault> JackingForceFault(double PjKip, const TemplateStrands& strands,
                                            bool metric);
 

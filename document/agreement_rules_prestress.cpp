@@ -3,6 +3,7 @@
 // stirrup zones. Declared in agreement_rules.h; walked over a design for DesignAgreementFault.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -351,17 +352,23 @@ TemplateStrands TemplateStrandsOf(const SectionModel& section, const MaterialsMo
 platform::NumberRange JackingForceRange(const TemplateStrands& strands) {
     const double strand = strands.StrandForce();  // kip, one strand at jacking stress
     if (!(strands.heightIn > 0) || !(strand > 0)) return decl::kJackingForce.range;
-    const double carried = std::max(strands.places, 0.0) * strand;  // kip
+    if (!(strands.places > 0)) {
+        platform::NumberRange none = platform::Above(0, 0);
+        none.none = kNoPlacesForTheForce;
+        return none;
+    }
     // A force typed in kN and held in kip differs from the bound in its last bits.
-    return platform::Above(0, carried > 0 ? WithRoundOff(carried) : 0.0);
+    return platform::Above(0, WithRoundOff(strands.places * strand));
 }
 
 std::optional<RuleFault> JackingForceFault(double PjKip, const TemplateStrands& strands,
                                            bool metric) {
     const double strand = strands.StrandForce();  // kip
     const platform::NumberRange carried = JackingForceRange(strands);
-    // Of no strand or section yet, the force is held to its declared range alone.
-    if (!(strand > 0) || !(strands.heightIn > 0) || !(PjKip > carried.max)) return std::nullopt;
+    // Of no strand or section yet, the force is held to its declared range alone; of a template
+    // of no places, whose range says so, to none that a strand could mend.
+    if (!(strand > 0) || !(strands.heightIn > 0) || carried.none || !(PjKip > carried.max))
+        return std::nullopt;
     const double pull = strands.pull;
     const double strandsOf = PjKip / strand;
     const platform::DeclaredField& Pj = decl::kJackingForce;
@@ -414,7 +421,20 @@ std::optional<RuleFault> TendonProfileFault(int tendon, const double (*profile)[
 platform::NumberRange TendonCentroidRange(double heightIn, double ductIn) {
     if (!(heightIn > 0)) return decl::kTendonCgEnd.range;
     const double half = ductIn > 0 ? ductIn / 2 : 0.0;  // in
-    return platform::Between(half, heightIn - half);
+    // A duct typed 3.15 in is held in single precision, 3.1500001 in, and half of it is
+    // 1.57500005 in: an end that only that round-off separates from a number at the field's
+    // places is that number, the one its refusal prints and a centroid is typed at.
+    const double roundOff =
+        half * static_cast<double>(std::numeric_limits<float>::epsilon());  // in
+    const double scale = std::pow(10.0, decl::kTendonCgEnd.unit.usDecimals);
+    const auto atPlaces = [&](double end) {
+        const double nearest = std::round(end * scale) / scale;
+        return std::fabs(end - nearest) <= roundOff ? nearest : end;
+    };
+    const platform::NumberRange within =
+        platform::Between(atPlaces(half), atPlaces(heightIn - half));
+    // (A duct of nearly the section's height keeps the ends it has.)
+    return within.min <= within.max ? within : platform::Between(half, heightIn - half);
 }
 
 std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cgMid, double z,
@@ -444,14 +464,15 @@ std::optional<RuleFault> TendonCentroidFault(int tendon, double cgEnd, double cg
         TendonRuleField rule;
     } points[] = {{decl::kTendonCgEnd, cgEnd, kTendonRuleCgEnd},
                   {decl::kTendonCgMid, cgMid, kTendonRuleCgMid}};
-    // A centroid typed at a limit and held in a float's digits (Z is one) passes: the limits
-    // take a hundred-thousandth of an inch to spare.
+    // The centroids are held as typed, within the range their refusal prints; Z is held in a
+    // float's digits, and a Z typed at a limit passes: its limits take a hundred-thousandth of
+    // an inch to spare.
     constexpr double kSpare = 1e-5;  // in
     const auto holds = [&](const platform::NumberRange& r, double v) {
         return platform::Between(r.min - kSpare, r.max + kSpare).Holds(v);
     };
     for (const auto& p : points) {
-        if (holds(within, p.cg)) continue;
+        if (within.Holds(p.cg)) continue;
         return Fault(RangeFault(p.field, within, platform::NameAtPlace(name, p.field.name), p.cg,
                                 false, why),
                      p.rule);

@@ -69,10 +69,12 @@ std::string EndNumber(double end, bool lower, int decimals, int digits) {
 }
 
 /// "`name`: enter `what` between 1 and 4 `unit`." with the range's ends as they are open or not,
-/// each to `digits` significant digits or at `decimals` places (EndNumber).
+/// each to `digits` significant digits or at `decimals` places (EndNumber); "`name`: " and why,
+/// of a range that holds no value (NumberRange::none), which no entry meets.
 std::string Refusal(const std::string& name, const std::string& what, const NumberRange& range,
                     const std::string& unit, int digits = 6,
                     int decimals = FieldUnit::kSignificant) {
+    if (range.none) return name + ": " + range.none;
     const std::string suffix = unit.empty() ? std::string() : " " + unit;
     std::string lo = EndNumber(range.min, true, decimals, digits);
     std::string hi = EndNumber(range.max, false, decimals, digits);

@@ -100,7 +100,9 @@ std::string NameAtPlace(const std::string& place, const std::string& name);
 /// greater than 0 and at most 1000 ft."; of a whole-number field (`whole`): "Segments: enter a
 /// whole number between 1 and 4." An end with more places than `decimals` (the unit's, as its
 /// field shows a value) prints at those places, rounded into the range ("between -0.798 and 20
-/// klf" of a bound of -0.798958): every value the refusal names is one the field takes.
+/// klf" of a bound of -0.798958): every value the refusal names is one the field takes. A range
+/// that holds no value says why in place of its ends (NumberRange::none), as every refusal
+/// below does.
 std::string RangeRefusal(const std::string& name, const NumberRange& range, const std::string& unit,
                          bool whole = false, int decimals = FieldUnit::kSignificant);
 

@@ -10,6 +10,11 @@ struct NumberRange {
     double max = 0;
     bool minOpen = false;  ///< `min` itself is refused ("greater than")
     bool maxOpen = false;  ///< `max` itself is refused ("less than")
+    /// Where the range follows other values that leave it holding no value at all (a force of
+    /// the strands a template of no places holds): what is wrong and what mends it, the end of a
+    /// sentence with its full stop, which a refusal says after the field's name in place of ends
+    /// no value lies between; nullptr for a range that holds values.
+    const char* none = nullptr;
 
     constexpr bool Holds(double v) const {
         return (minOpen ? v > min : v >= min) && (maxOpen ? v < max : v <= max);

@@ -802,8 +802,14 @@ std::optional<RuleFault> CGeometryDlg::GirderFault() const {
                                  IDC_GEOM_DECK_WIDTH, IDC_GEOM_HAUNCH_WIDTH};
             return at(f, edits[f->field]);
         }
+        // The user's effective width (Analysis Options) within the deck width shown: judged
+        // where the deck width brings a break it did not stand in before.
         if (m_dUserEffWidth > 0) {
-            if (auto f = UserEffectiveWidthFault(m_dUserEffWidth, deck.deckWidth, metric))
+            const std::optional<RuleFault> before =
+                m_pDoc ? UserEffectiveWidthFault(m_dUserEffWidth, m_pDoc->m_dDeckWidth, metric)
+                       : std::nullopt;
+            if (auto f = FaultBrought(
+                    UserEffectiveWidthFault(m_dUserEffWidth, deck.deckWidth, metric), before))
                 return at(f, IDC_GEOM_DECK_WIDTH);
         }
         // The composite section as the analysis composes it, the deck as shown on the design's
@@ -839,11 +845,15 @@ std::optional<RuleFault> CGeometryDlg::GirderFault() const {
     }
     if (auto f = BearingPadFault(in(m_dBearingPadLength), ft(m_dDesignSpan), metric))
         return at(f, IDC_GEOM_PAD_LENGTH);
-    // The design's strands fit between the places of the section's template.
+    // The design's strands (Materials) fit between the places of the section's template, where
+    // the template brings a break the design's did not stand in.
     if (m_pDoc && m_pDoc->m_nPretensionEntryMode == kEntryStrandPattern) {
-        if (auto f = StrandPitchFault(m_section.m_adStrandTemplate, m_section.m_nTemplateRowCount,
-                                      m_section.m_nTemplateColumnCount, m_pDoc->m_dStrandDiameter,
-                                      metric))
+        const CKordelDoc& d = *m_pDoc;
+        if (auto f = FaultBrought(
+                StrandPitchFault(m_section.m_adStrandTemplate, m_section.m_nTemplateRowCount,
+                                 m_section.m_nTemplateColumnCount, d.m_dStrandDiameter, metric),
+                StrandPitchFault(d.m_adStrandTemplate, d.m_nTemplateRowCount,
+                                 d.m_nTemplateColumnCount, d.m_dStrandDiameter, metric)))
             return at(f, IDC_GEOM_PROPERTIES);
     }
     // The girder on its bearings as OK leaves it: the row of its span takes the girder's length

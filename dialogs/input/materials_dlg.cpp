@@ -693,8 +693,7 @@ void CMaterialsDlg::OnOK() {
     }
     // A strand pulled less than the pattern's pulls: they are lowered first, where they are set.
     if (m_checkPulls) {
-        if (const std::optional<RuleFault> fault =
-                m_checkPulls(StrandOfType(m_nStrandType, false).kind)) {
+        if (const std::optional<RuleFault> fault = m_checkPulls(m_nStrandType)) {
             MessageBox(fault->reason + kLowerThePullsFirst, platform::MsgButtons::Ok,
                        MsgIcon::Error);
             GotoDlgCtrl(IDC_MAT_STRAND_TYPE);

@@ -234,9 +234,9 @@ class CMaterialsDlg : public platform::ui::Dialog {
     float m_fFrGeneric = 0, m_fFrMinReinf = 0, m_fFrShear = 0, m_fFrSandLightweight = 0,
           m_fFrAllLightweight = 0;
 
-    /// The command's check of the pretensioning strand OK hands back: why the design's pulls
-    /// exceed what a strand of that kind (m_nStrandKind) takes, or nullopt.
-    std::function<std::optional<RuleFault>(int strandKind)> m_checkPulls;
+    /// The command's check of the pretensioning strand of list row `strandType` OK hands back:
+    /// why the design's pulls exceed what a strand of its kind takes, or nullopt.
+    std::function<std::optional<RuleFault>(int strandType)> m_checkPulls;
     /// The command's check of the transfer length OK hands back, `factor` strand diameters of
     /// the strand of list row `strandType`: why the girder cannot take it, or nullopt.
     std::function<std::optional<RuleFault>(double factor, int strandType)> m_checkTransfer;

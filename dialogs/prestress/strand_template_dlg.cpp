@@ -318,14 +318,20 @@ void CStrandTemplateDlgV3::OnOK() {
     if (!UpdateData(true) || !CountsWithinLimits() || !ReadGrid()) return;
     SetRows(m_nRowsEdit);
     UpdateData(false);
-    // The design's strands fit between the places, weighed in inches.
+    // The design's strands (Materials) fit between the places, weighed in inches, where the
+    // template brings a break the one handed in did not stand in.
     if (m_dStrandDiameter > 0) {
         const UnitExchange units(m_nUnits);
-        double inches[kMaxPatternRows][kMaxPatternColumns] = {};
-        for (int r = 0; r < kMaxPatternRows; ++r)
-            TemplateRowInUs(units, m_adTemplate[r], inches[r]);
-        if (const std::optional<RuleFault> fault = StrandPitchFault(
-                inches, m_nRowCount, m_nColumnCount, m_dStrandDiameter, m_nUnits == kUnitsMetric)) {
+        const auto pitch = [&](const double(&shown)[kMaxPatternRows][kMaxPatternColumns], int rows,
+                               int columns) {
+            double inches[kMaxPatternRows][kMaxPatternColumns] = {};
+            for (int r = 0; r < kMaxPatternRows; ++r) TemplateRowInUs(units, shown[r], inches[r]);
+            return StrandPitchFault(inches, rows, columns, m_dStrandDiameter,
+                                    m_nUnits == kUnitsMetric);
+        };
+        if (const std::optional<RuleFault> fault = FaultBrought(
+                pitch(m_adTemplate, m_nRowCount, m_nColumnCount),
+                pitch(m_handedIn.values, m_handedIn.rowCount, m_handedIn.columnCount))) {
             MessageBox(fault->reason, platform::MsgButtons::Ok, platform::MsgIcon::Error);
             GotoDlgCtrl(IDC_TEMPLATE_GRID);
             return;

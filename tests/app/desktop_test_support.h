@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,36 @@ class DesktopTest : public ::testing::Test {
     /// holds the same inputs.
     void ExpectHeldValuesRefused(int command, const std::vector<int>& buttons,
                                  const std::string& message, int focus = 0) {
+        OkOnHeldValues(command, buttons, [&](platform::ui::DialogDriver& d) {
+            EXPECT_FALSE(d.Ended()) << "OK refused";
+            EXPECT_EQ(Messages(), std::vector<std::string>{message});
+            if (focus != 0) {
+                EXPECT_EQ(d.FocusId(), focus);
+            }
+            d.Cancel();
+        });
+    }
+    /// The same on the open design held by the rule it breaks, as it opens from its file, where
+    /// the dialog judges only what its OK changes: OK is taken, the design holds the same inputs
+    /// and stays held by the same line.
+    void ExpectHeldValuesTaken(int command, const std::vector<int>& buttons) {
+        Doc()->AnalyseOrHold(CKordelDoc::RulesAsked::Always);
+        const std::optional<std::string> line = Doc()->HeldBy();
+        ASSERT_TRUE(line) << "held";
+        OkOnHeldValues(command, buttons, [&](platform::ui::DialogDriver& d) {
+            EXPECT_TRUE(d.Ended()) << "OK taken";
+            EXPECT_TRUE(Messages().empty()) << Messages().front();
+            if (!d.Ended()) d.Cancel();
+        });
+        EXPECT_EQ(Doc()->HeldBy(), line);
+    }
+    platform_test::TempFolder temp;
+
+  private:
+    /// Runs menu command `command`, presses OK in its dialog (or in the one its `buttons` open in
+    /// turn, each cancelled after) and `then` there; the design holds the same inputs after.
+    void OkOnHeldValues(int command, const std::vector<int>& buttons,
+                        const std::function<void(platform::ui::DialogDriver&)>& then) {
         const auto before = std::make_unique<DesignInputs>(*Doc());
         host.ClearMessages();
         for (int button : buttons) {
@@ -195,20 +226,12 @@ class DesktopTest : public ::testing::Test {
         }
         toolkit.QueueDialog([&](platform::ui::DialogDriver& d) {
             d.Ok();
-            EXPECT_FALSE(d.Ended()) << "OK refused";
-            EXPECT_EQ(Messages(), std::vector<std::string>{message});
-            if (focus != 0) {
-                EXPECT_EQ(d.FocusId(), focus);
-            }
-            d.Cancel();
+            then(d);
         });
         ASSERT_TRUE(Choose(command));
-        EXPECT_TRUE(DesignInputs(*Doc()) == *before) << "Cancel changed the design";
+        EXPECT_TRUE(DesignInputs(*Doc()) == *before) << "the design changed";
     }
 
-    platform_test::TempFolder temp;
-
-  private:
     platform_test::ScopedEnv m_docs;
     platform_test::ScopedEnv m_config;
 

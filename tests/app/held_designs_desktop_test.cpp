@@ -22,7 +22,9 @@
 #include "dialogs/prestress/debonding_dlg.h"
 #include "dialogs/prestress/post_tensioning_dlg.h"
 #include "dialogs/prestress/pretensioning_dlg.h"
+#include "dialogs/prestress/strand_layout_dlg.h"
 #include "dialogs/prestress/strand_levels_dlg.h"
+#include "dialogs/prestress/strand_template_dlg.h"
 #include "dialogs/prestress/tendon_layout_dlg.h"
 #include "document/design_file.h"
 #include "document/design_inputs.h"
@@ -106,6 +108,41 @@ class HeldDesignTest : public DesktopTest {
             for (const RuleBreak& b : Doc()->RuleBreaksOf())
                 EXPECT_NE(every->find(b.reason), std::string::npos) << b.reason;
         }
+    }
+
+    /// Example 1 as analysed (its moduli the ones Materials works out again as OK takes the focus
+    /// from f'c), changed by `change`, written as `name` and opened held: the file's bytes.
+    std::vector<std::uint8_t> OpenExample1Held(const std::string& name,
+                                               void (*change)(CKordelDoc&)) {
+        // (The scratch design goes before the file opens: a design closing resets the frame.)
+        const std::vector<std::uint8_t> bytes = [change] {
+            auto design = Example(1);
+            change(*design);
+            return UncheckedDesignFile(*design);
+        }();
+        host.ClearMessages();
+        Open(Written(name, bytes));
+        EXPECT_TRUE(Doc() && Doc()->HeldBy()) << "held";
+        return bytes;
+    }
+
+    /// Finishes dialog `d` with Enter in control `field`, or with OK.
+    static void Finish(DialogDriver& d, int field, bool enter) {
+        if (!enter) {
+            d.Ok();
+            return;
+        }
+        d.Focus(field);
+        d.PressKey(platform::ui::kKeyReturn);
+    }
+
+    /// Queues OK in the next dialog, which takes it.
+    void QueueOkTaken() {
+        toolkit.QueueDialog([](DialogDriver& d) {
+            d.Ok();
+            EXPECT_TRUE(d.Ended()) << "OK taken";
+            if (!d.Ended()) d.Cancel();
+        });
     }
 
     /// The texts a drawing view draws on the screen.
@@ -378,6 +415,73 @@ TEST_F(HeldDesignTest, AHeldForceKeepingItsPatternIsMendedByItsForceAlone) {
     }
 }
 
+// A force entry whose strand template has no places stands for strands the girder has nowhere
+// to hold: no force mends it. The line it opens held by, and Prestressing (Pretensioning)'s OK on
+// any force, say so and where the places are added, in place of "enter a number greater than 0
+// and at most 0 kip"; the places added there as the words say, the force is taken.
+TEST_F(HeldDesignTest, AForceEntryOnATemplateOfNoPlacesSaysWhereThePlacesAreAdded) {
+    const std::string why =
+        "the strand template has no places for the strands the force stands for: add them in "
+        "Strand Template (choose Strand Pattern, then Layout and Pull..., Edit Template...).";
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "US");
+        auto design = BuiltExample(1);
+        if (metric) design->m_nUnits = kUnitsMetric;
+        EnterAsJackingForce(*design, 800);  // 3558.56 kN
+        for (int r = 0; r < design->m_nTemplateRowCount; ++r)
+            design->m_adStrandTemplate[r][kTemplatePositions] =
+                design->m_adStrandTemplate[r][kTemplateDrapedPositions] = 0;
+        const std::vector<std::uint8_t> bytes = UncheckedDesignFile(*design);
+        ExpectOpensHeld(Written(metric ? "no_places_metric.kdx" : "no_places.kdx", bytes),
+                        "The design breaks a rule; mend it in Prestressing (Pretensioning). Pjack "
+                        "is " +
+                            std::string(metric ? "3558.56 kN" : "800 kip") + ": " + why);
+
+        // Finished with OK, and with Enter in the field typed.
+        for (const bool enter : {false, true}) {
+            host.ClearMessages();
+            toolkit.QueueDialog([enter](DialogDriver& d) {
+                EXPECT_TRUE(d.Type(IDC_PRETENSION_PJACK, "100"));
+                Finish(d, IDC_PRETENSION_PJACK, enter);
+                EXPECT_FALSE(d.Ended()) << "OK refused";
+                EXPECT_EQ(d.FocusId(), IDC_PRETENSION_PJACK);
+                d.Cancel();
+            });
+            ASSERT_TRUE(Choose(ID_INPUT_PRETENSIONING));
+            EXPECT_EQ(Messages(), std::vector<std::string>{"Pjack: " + why});
+            EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
+        }
+
+        // 30 places in the bottom row carry 30 x 0.153 in2 x 0.75 x 270 ksi = 929.4 kip.
+        host.ClearMessages();
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            EXPECT_TRUE(d.Click(IDC_PRETENSION_ENTRY_PATTERN));
+            toolkit.QueueDialog([&](DialogDriver& layout) {
+                toolkit.QueueDialog([](DialogDriver& t) {
+                    auto& grid = static_cast<CStrandTemplateDlgV3&>(t.Target()).m_grid;
+                    EXPECT_TRUE(grid.SetCellTextChecked(grid.GetRowCount() - 1, 1, "30"));
+                    t.Ok();
+                    EXPECT_TRUE(t.Ended()) << "the template took the places";
+                });
+                EXPECT_TRUE(layout.Click(IDC_LAYOUT_EDIT_TEMPLATE));
+                layout.Ok();
+                EXPECT_TRUE(layout.Ended());
+            });
+            EXPECT_TRUE(d.Click(IDC_PRETENSION_LAYOUT));
+            EXPECT_TRUE(d.Click(IDC_PRETENSION_ENTRY_FORCE));
+            EXPECT_TRUE(d.Type(IDC_PRETENSION_PJACK, metric ? "3558.56" : "800"));
+            d.Ok();
+            EXPECT_TRUE(d.Ended()) << "OK took the force";
+            if (!d.Ended()) d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_PRETENSIONING));
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_EQ(Doc()->m_nPretensionEntryMode, kEntryPrestressForce);
+        EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+        EXPECT_EQ(GirderRefusal(*Doc()), std::nullopt);
+    }
+}
+
 TEST_F(HeldDesignTest, ClosingAHeldDesignLeavesItsFileAsItWas) {
     const UnsoundGirder& c = UnsoundGirders().front();
     const std::vector<std::uint8_t> bytes = FileOf(c);
@@ -436,6 +540,173 @@ TEST_F(HeldDesignTest, AnOkThatLeavesTheRuleStandingIsTakenAndOneThatBreaksAnoth
     EXPECT_EQ(Doc()->HeldBy(),
               "The design breaks a rule; mend it in Prestressing (Pretensioning). Pjack is "
               "35585.6 kN: enter a number greater than 0 and at most 13506 kN.");
+}
+
+// A design held by a rule that weighs the strand Materials chooses against what other dialogs
+// hold (its diameter against the strand template's pitch, its kind against the pattern's pulls):
+// Materials' OK judges only the strand it changes. Kept, OK is taken, the design as it was to its
+// last byte and the line standing (it was refused with the standing break's words, a second
+// message beside the line). A strand that breaks the rule in words of its own is refused, the
+// focus on it; one that leaves the break as it stood, or mends it, is taken.
+TEST_F(HeldDesignTest, MaterialsJudgesOnlyTheStrandItChangesOnADesignHeldByItsStrandsRules) {
+    const int kHalfInch270SrRow = 1, kSixTenths270LrRow = 4, kThreeEighths270LrRow = 14;
+    const struct {
+        const char* what;
+        void (*change)(CKordelDoc&);
+        int refusedRow;
+        std::string refusal;
+        int takenRow;
+        bool takenMends;  ///< the strand taken mends the rule: the design analyses
+    } cases[] = {
+        // Example 1's 0.5 in strands in a template whose rows 1 and 2 are 0.4 in apart: 0.6 in
+        // strands break it anew, 3/8 in (0.375 in) strands fit.
+        {"template rows 0.4 in apart under 0.5 in strands",
+         [](CKordelDoc& d) {
+             d.m_adStrandTemplate[1][kTemplateElevation] =
+                 d.m_adStrandTemplate[0][kTemplateElevation] + 0.4;
+         },
+         kSixTenths270LrRow,
+         "Strand diameter of 0.6 in is more than the 0.4 in between neighbouring places of the "
+         "strand template (rows 1 and 2): strands at neighbouring places would overlap.",
+         kThreeEighths270LrRow, true},
+        // Example 1's low-relaxation strands pulled to 0.8 fpu, past their 0.75: stress-relieved
+        // strand (0.70 fpu) breaks the rule in its own words; another low-relaxation strand
+        // leaves it as it stood.
+        {"every strand pulled to 0.8 fpu",
+         [](CKordelDoc& d) {
+             d.m_dTopPullFraction = d.m_dPullFraction = 0.8;
+             for (StrandGroup& g : d.m_aStrandGroup) g[kGroupPullFraction] = 0.8;
+         },
+         kHalfInch270SrRow,
+         std::string("The top pull fraction is 0.8: stress-relieved strand is pulled to at most "
+                     "0.70 fpu before transfer.") +
+             kLowerThePullsFirst,
+         kSixTenths270LrRow, false},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::uint8_t> bytes =
+            OpenExample1Held("strand-held-" + std::to_string(row++) + ".kdx", c.change);
+        ASSERT_NE(Doc(), nullptr);
+        const std::optional<std::string> line = Doc()->HeldBy();
+
+        // The strand kept.
+        host.ClearMessages();
+        QueueOkTaken();
+        ASSERT_TRUE(Choose(ID_INPUT_MATERIALS));
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
+        EXPECT_EQ(Doc()->HeldBy(), line);
+
+        // Finished with OK, and with Enter on the strand chosen.
+        for (const bool enter : {false, true}) {
+            host.ClearMessages();
+            toolkit.QueueDialog([&c, enter](DialogDriver& d) {
+                d.Choose(IDC_MAT_STRAND_TYPE, c.refusedRow);
+                Finish(d, IDC_MAT_STRAND_TYPE, enter);
+                EXPECT_FALSE(d.Ended()) << "OK refused";
+                EXPECT_EQ(d.FocusId(), IDC_MAT_STRAND_TYPE);
+                d.Cancel();
+            });
+            ASSERT_TRUE(Choose(ID_INPUT_MATERIALS));
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.refusal});
+            EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
+            EXPECT_EQ(Doc()->HeldBy(), line);
+        }
+
+        host.ClearMessages();
+        toolkit.QueueDialog([&c](DialogDriver& d) {
+            d.Choose(IDC_MAT_STRAND_TYPE, c.takenRow);
+            d.Ok();
+            EXPECT_TRUE(d.Ended()) << "OK taken";
+            if (!d.Ended()) d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_MATERIALS));
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_EQ(Doc()->m_nStrandType, c.takenRow);
+        if (c.takenMends) {
+            EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+            EXPECT_EQ(GirderRefusal(*Doc()), std::nullopt);
+        } else {
+            EXPECT_EQ(Doc()->HeldBy(), line);
+        }
+    }
+}
+
+// The other dialogs that weigh their values against another dialog's on OK judge only what they
+// change too: Bridge Section Geometry and the strand template (from Layout and Pull...) take OK
+// on a design held by its strands' pitch, and Bridge Section Geometry on one held by the user's
+// effective width (Analysis Options) beyond its deck, each design as it was and the line
+// standing; a deck width that breaks the rule anew is refused.
+TEST_F(HeldDesignTest, DialogsThatWeighAnotherDialogsValueTakeOkOnTheBreakAsItStands) {
+    const auto pitch = [](CKordelDoc& d) {
+        d.m_adStrandTemplate[1][kTemplateElevation] =
+            d.m_adStrandTemplate[0][kTemplateElevation] + 0.4;
+    };
+    const auto wide = [](CKordelDoc& d) {
+        d.m_nEffWidthMethod = kEffWidthUser;
+        d.m_dUserEffWidth = d.m_dDeckWidth + 12;  // in
+    };
+    const struct {
+        const char* what;
+        void (*change)(CKordelDoc&);
+        int command;
+        std::vector<int> buttons;  ///< clicked in turn, each opening the next dialog
+    } cases[] = {
+        {"strands over a 0.4 in pitch, Bridge Section Geometry", pitch, ID_INPUT_GEOMETRY, {}},
+        {"strands over a 0.4 in pitch, Strand Template",
+         pitch,
+         ID_INPUT_PRETENSIONING,
+         {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE}},
+        {"an effective width past the deck, Bridge Section Geometry", wide, ID_INPUT_GEOMETRY, {}},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::uint8_t> bytes =
+            OpenExample1Held("weighed-" + std::to_string(row++) + ".kdx", c.change);
+        ASSERT_NE(Doc(), nullptr);
+        const std::optional<std::string> line = Doc()->HeldBy();
+        host.ClearMessages();
+        // Each dialog opens the next; the last is confirmed, then each that opened it.
+        for (int button : c.buttons) {
+            toolkit.QueueDialog([button](DialogDriver& d) {
+                EXPECT_TRUE(d.Click(button));
+                d.Ok();
+                EXPECT_TRUE(d.Ended()) << "OK taken";
+                if (!d.Ended()) d.Cancel();
+            });
+        }
+        QueueOkTaken();
+        ASSERT_TRUE(Choose(c.command));
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
+        EXPECT_EQ(Doc()->HeldBy(), line);
+    }
+
+    // A deck an inch narrower breaks the effective width's rule in words of its own: Geometry
+    // refuses it, finished with Enter or with OK, the focus on the deck width.
+    const std::vector<std::uint8_t> bytes = OpenExample1Held("narrower.kdx", wide);
+    ASSERT_NE(Doc(), nullptr);
+    const double deck = Doc()->m_dDeckWidth, effective = Doc()->m_dUserEffWidth;  // in
+    for (const bool enter : {false, true}) {
+        host.ClearMessages();
+        toolkit.QueueDialog([&](DialogDriver& d) {
+            EXPECT_TRUE(d.Type(IDC_GEOM_DECK_WIDTH, PrintfText("%g", deck - 1)));
+            Finish(d, IDC_GEOM_DECK_WIDTH, enter);
+            EXPECT_FALSE(d.Ended()) << "OK refused";
+            EXPECT_EQ(d.FocusId(), IDC_GEOM_DECK_WIDTH);
+            d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_GEOMETRY));
+        EXPECT_EQ(Messages(), std::vector<std::string>{PrintfText(
+                                  "The user-specified effective width of %g in is wider than the "
+                                  "deck width of %g in that belongs to the girder: the effective "
+                                  "width is a part of that deck.",
+                                  effective, deck - 1)});
+        EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "the design as it was";
+    }
 }
 
 // A design that breaks two rules, f'ci above f'c (Materials) and a duct not narrower than its

@@ -1,9 +1,11 @@
 // The rules between fields that the dialogs apply on OK are the rules of the design file: each
 // contradiction below (an example design changed in one value, or in the few that make it) is
 // refused by the reader, with a message naming the fields and the values, leaving the open
-// design as it was; by the dialog that guards it, with the dialog's own message and focus; and
-// by a save (the document's, and the desktop program's File/Save As), before anything is
-// written. A contradiction no dialog can make has no dialog to refuse it.
+// design as it was; by the dialog that guards it, with the dialog's own message and focus (a
+// dialog that weighs the value against another dialog's judges only what its OK changes, and
+// takes the design held by the rule as it stands); and by a save (the document's, and the
+// desktop program's File/Save As), before anything is written. A contradiction no dialog can
+// make has no dialog to refuse it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,6 +71,12 @@ struct Contradiction {
     /// The buttons that open the guarding dialog from the command's (each dialog they open is
     /// cancelled after the guarding one).
     std::vector<int> buttons = {};
+    /// The guarding dialog weighs its value against another dialog's (a strand against the
+    /// template's places) and judges only what its OK changes (FaultBrought): on the design held
+    /// by the rule it takes OK, the line standing, and refuses only a change that breaks the
+    /// rule anew
+    /// (HeldDesignTest.MaterialsJudgesOnlyTheStrandItChangesOnADesignHeldByItsStrandsRules).
+    bool takenAsHeld = false;
 };
 
 /// Every strand group of example 1 debonded 5 ft at the ends.
@@ -745,8 +753,9 @@ const std::vector<Contradiction>& Contradictions() {
          nullptr,
          0},
         // A 3 in strand of a 3 in strand's area, at the template's places 2 in apart (1 in from
-        // the single strand on the centreline): Materials, whose strand it is, and Geometry,
-        // whose section it is, refuse it.
+        // the single strand on the centreline): Materials, whose strand it is, Geometry, whose
+        // section it is, and the template's own dialog judge the strand against the template
+        // where their OK changes either, and take the design held by it as it stands.
         {"a 3 in strand in a template of a 2 in pitch",
          1,
          {{FieldAt(&CKordelDoc::m_dStrandDiameter), 3.0},
@@ -756,7 +765,9 @@ const std::vector<Contradiction>& Contradictions() {
          "template (along row 1): strands at neighbouring places would overlap.",
          ID_INPUT_MATERIALS,
          nullptr,
-         IDC_MAT_STRAND_TYPE},
+         0,
+         {},
+         true},
         {"a 3 in strand in a template of a 2 in pitch, shown in mm",
          1,
          {{FieldAt(&CKordelDoc::m_dStrandDiameter), 3.0},
@@ -766,8 +777,10 @@ const std::vector<Contradiction>& Contradictions() {
          "strand template (along row 1): strands at neighbouring places would overlap.",
          ID_INPUT_GEOMETRY,
          nullptr,
-         IDC_GEOM_PROPERTIES},
-        // Template rows 0.4 in apart under 0.5 in strands: the template's own dialog refuses it.
+         0,
+         {},
+         true},
+        // Template rows 0.4 in apart under 0.5 in strands.
         {"template rows closer than the strands' diameter",
          1,
          {{TemplateCell(1, kTemplateElevation), 2.4}},
@@ -776,8 +789,9 @@ const std::vector<Contradiction>& Contradictions() {
          "strand template (rows 1 and 2): strands at neighbouring places would overlap.",
          ID_INPUT_PRETENSIONING,
          nullptr,
-         IDC_TEMPLATE_GRID,
-         {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE}},
+         0,
+         {IDC_PRETENSION_LAYOUT, IDC_LAYOUT_EDIT_TEMPLATE},
+         true},
         // Example 1's draped strands of level 1 stand at the drape point at (+-1, 2) in (group
         // 5); held at 0 they lie half under the girder's bottom face, held at 4 in on those of
         // level 2 (group 4). Layout and Pull, where the levels' elevations are typed, refuses it.
@@ -1555,8 +1569,13 @@ TEST_F(RulesInFilesTest, EachContradictionIsRefusedByTheReaderTheDialogAndTheSav
         ApplyInputs(*Doc(), c.values);
         ExpectSaveAsRefused(c.reason);
 
-        // The dialog: OK refuses the values as the design holds them, with its own message.
+        // The dialog: OK refuses the values as the design holds them, with its own message, or,
+        // where it judges only what it changes, takes them on the design held by them.
         if (c.command == 0) continue;
+        if (c.takenAsHeld) {
+            ExpectHeldValuesTaken(c.command, c.buttons);
+            continue;
+        }
         ExpectHeldValuesRefused(c.command, c.buttons, c.dialogSays ? c.dialogSays : c.reason,
                                 c.focus);
     }

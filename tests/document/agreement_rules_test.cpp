@@ -744,8 +744,9 @@ TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
         {"the force of every place read back from kN", 3036.285 * (1 + 1e-12), 98, true, false},
         {"a hundredth of a kip more", 3036.295, 98, false, true},
         {"8,000 kip, 258 strands", 8000, 98, false, true},
-        {"any force on a template of no places", 1, 0, false, true},
-        // No force, or one pulling the wrong way: no strand mends it, its range refuses it.
+        // No force, one pulling the wrong way, or any force on a template of no places: no
+        // strand mends it, its range refuses it.
+        {"any force on a template of no places", 1, 0, false, false},
         {"no force", 0, 98, false, false},
         {"a negative force", -5, 98, false, false},
     };
@@ -769,6 +770,18 @@ TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
     EXPECT_TRUE(range.minOpen);
     EXPECT_EQ(range.min, 0);
     EXPECT_NEAR(range.max, 3036.285, 1e-5) << "the bound, and no more than its round-off";
+    // A template of no places: the range holds no force and says why, and what mends it, in
+    // place of "greater than 0 and at most 0 kip", in the dialog's words and a file's.
+    TemplateStrands noPlaces = example1;
+    noPlaces.places = 0;
+    const platform::NumberRange none = JackingForceRange(noPlaces);
+    const std::string why =
+        "the strand template has no places for the strands the force stands "
+        "for: add them in Strand Template (choose Strand Pattern, then Layout "
+        "and Pull..., Edit Template...).";
+    EXPECT_EQ(platform::FieldRefusal(decl::kJackingForce, none, "Pjack", false), "Pjack: " + why);
+    EXPECT_EQ(platform::HeldValueRefusal(decl::kJackingForce, none, "Pjack", 800, true),
+              "Pjack is 3558.56 kN: " + why);
     // A strand of no force, or a section of no height, yet is refused by its own fields: the
     // declared range stands, and no strand is said to be too few.
     for (const TemplateStrands& unbuilt :

@@ -5,7 +5,9 @@
 // and the examples with their variants pass.
 #include "document/agreement_rules.h"
 #include "document/field_declarations.h"
+#include "platform/archive.h"
 #include "test_support.h"
+#include "tests/document/design_layout.h"
 #include "tests/document/rule_fault_expect.h"
 
 namespace kordel::test {
@@ -87,6 +89,56 @@ TEST(TendonRules, ATendonWithItsOffsetLiesWithinTheSection) {
               "centroids raised by Z, runs within the 95 in section.");
     EXPECT_EQ(TendonCentroidRange(95, 3.15).min, 1.575);
     EXPECT_EQ(TendonCentroidRange(95, 3.15).max, 93.425);
+}
+
+// Example 4's tendon 1 in its 3.15 in duct, held in single precision (3.1500001 in), 1.575 or
+// 93.425 in up the 95 in BT-95: half the duct from a face, as the range says, which a file takes
+// in either units (the tendons' centroids are inches in both); a thousandth further is refused
+// with that range. (The range's ends are the numbers at the field's places: half the duct's float
+// is 1.57500005 in, which the grid refused 1.575 by.)
+TEST(TendonRules, AFileTakesACentroidHalfTheDuctFromAFace) {
+    const platform::NumberRange range = TendonCentroidRange(95, static_cast<double>(3.15f));
+    EXPECT_EQ(range.min, 1.575);
+    EXPECT_EQ(range.max, 93.425);
+    struct Case {
+        double cgEnd, cgMid;  // in
+        const char* refusal;  // nullptr: taken
+    };
+    const Case cases[] = {
+        {1.575, 8.5, nullptr},
+        {12, 93.425, nullptr},
+        {1.574, 8.5,
+         "Tendon 1, CG at the end is 1.574 in: enter a number between 1.575 and 93.425 in: the "
+         "centroid half the 3.15 in duct or more from the bottom and the top of the 95 in "
+         "section, so that the duct lies within the concrete."},
+        {12, 93.426,
+         "Tendon 1, CG at midspan is 93.426 in: enter a number between 1.575 and 93.425 in: the "
+         "centroid half the 3.15 in duct or more from the bottom and the top of the 95 in "
+         "section, so that the duct lies within the concrete."},
+    };
+    for (const Case& c : cases) {
+        for (const bool metric : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.cgEnd) + ", " + std::to_string(c.cgMid) +
+                         (metric ? ", metric" : ", US"));
+            auto design = BuiltExample(4);
+            if (metric) design->m_nUnits = kUnitsMetric;
+            PostTensioningTendon& t = design->m_aTendons[0];
+            ASSERT_EQ(t.m_fDuctDiameter, 3.15f);
+            t.m_fZ = 0;  // laid where its centroids are
+            t.m_adProfile[kProfileStart][kProfileCg] = t.m_adProfile[kProfileEnd][kProfileCg] =
+                c.cgEnd;
+            t.m_adProfile[kProfileVertex][kProfileCg] = c.cgMid;
+            auto read = CKordelDoc::CreateObject();
+            platform::Archive ar(UncheckedDesignFile(*design));
+            try {
+                read->Serialize(ar);
+                EXPECT_EQ(c.refusal, nullptr) << "the file opened";
+                EXPECT_EQ(read->m_aTendons[0].m_adProfile[kProfileStart][kProfileCg], c.cgEnd);
+            } catch (const platform::ArchiveError& e) {
+                EXPECT_EQ(std::string(e.what()), c.refusal ? c.refusal : "");
+            }
+        }
+    }
 }
 
 TEST(StrandRules, AStrandsAreaLiesWithinWhatItsDiameterHolds) {

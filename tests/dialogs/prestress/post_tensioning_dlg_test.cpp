@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "controls/in_place_edit.h"
 #include "dialogs/prestress/tendon_layout_dlg.h"
 #include "document/filled_design.h"
@@ -185,6 +188,74 @@ TEST_F(PostTensioningDlgTest, EditsOfTheTableComeBackWithEndXAtTheGirderEnd) {
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(doc.m_aTendons[k].m_adProfile[kProfileEnd][kProfileX], doc.m_dGirderLength) << k;
     EXPECT_TRUE(doc.IsModified());
+}
+
+// Tendon 1's centroid half its 3.15 in duct from a face of the 95 in BT-95, 1.575 or 93.425 in
+// up, is what the table's range says it takes: typed, finished with Enter or with OK, in a US or
+// a metric design, it is taken to its last bit (1.575 was refused, half the duct held in single
+// precision being 1.57500005 in). A thousandth further is refused with the one range. Z is put
+// at 0 first, so that the tendon is laid where its centroids are.
+TEST_F(PostTensioningDlgTest, ACentroidHalfTheDuctFromAFaceIsTakenAsTheRangeSays) {
+    ASSERT_EQ(Doc()->m_aTendons[0].m_fDuctDiameter, 3.15f);
+    ASSERT_EQ(Doc()->m_dSectionHeight, 95);
+    struct Case {
+        const char* typed;
+        int column;
+        const char* refusal;  // nullptr: taken
+    };
+    const Case cases[] = {
+        {"1.575", kTendonColCgEnd, nullptr},
+        {"93.425", kTendonColCgMid, nullptr},
+        {"1.574", kTendonColCgEnd,
+         "Tendon 1, CG at the end: enter a number between 1.575 and 93.425 in."},
+        {"93.426", kTendonColCgMid,
+         "Tendon 1, CG at midspan: enter a number between 1.575 and 93.425 in."},
+    };
+    for (const Case& c : cases) {
+        for (const int finish : {0, 1, 2}) {
+            // Enter or OK in a US design, OK in a metric one (the table is in inches in both).
+            const bool enter = finish == 0, metric = finish == 2;
+            SCOPED_TRACE(std::string(c.typed) + (enter ? ", Enter" : ", OK") +
+                         (metric ? ", metric" : ""));
+            if (Doc()) Doc()->SetModifiedFlag(false);
+            NewDesign(IDC_SEED_SPLICED);
+            if (metric) Doc()->m_nUnits = kUnitsMetric;
+            const std::vector<std::uint8_t> before = DesignBytes();
+            host.ClearMessages();
+            PostTensioning([&](platform::ui::DialogDriver& d) {
+                Table(d, [&](platform::ui::DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
+                    EXPECT_TRUE(dlg.m_grid.SetCellTextChecked(1, kTendonColZ, "0"));
+                    platform::ui::HeadlessControl* window = t.ControlWindow(IDC_TENDON_GRID);
+                    ASSERT_NE(window, nullptr);
+                    ASSERT_TRUE(t.Focus(IDC_TENDON_GRID));
+                    dlg.m_grid.SetFocusCell(1, c.column);
+                    window->Char(static_cast<unsigned char>(c.typed[0]));
+                    ASSERT_NE(window->Edit(), nullptr);
+                    window->Edit()->Type(std::string(c.typed).substr(1));
+                    if (enter) window->Edit()->Char(platform::ui::kKeyReturn);
+                    if (!enter || !c.refusal) t.Ok();
+                    EXPECT_EQ(t.Ended(), c.refusal == nullptr);
+                    if (!c.refusal) return;
+                    EXPECT_EQ(Messages(), std::vector<std::string>{c.refusal});
+                    t.Cancel();
+                });
+                if (c.refusal) {
+                    d.Cancel();
+                } else {
+                    d.Ok();
+                }
+            });
+            if (c.refusal) {
+                EXPECT_TRUE(DesignBytes() == before) << "the design unchanged";
+                continue;
+            }
+            const auto& profile = Doc()->m_aTendons[0].m_adProfile;
+            EXPECT_EQ(
+                profile[c.column == kTendonColCgEnd ? kProfileStart : kProfileVertex][kProfileCg],
+                std::stod(c.typed));
+            EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+        }
+    }
 }
 
 TEST_F(PostTensioningDlgTest, TheSpinAddsDefaultTendonsFromNoneToSix) {
