@@ -81,14 +81,18 @@ void IntegrateSlices(double lo, double hi, double slice, Width width, Stress str
     const double range = hi - lo;
     const int n = SliceCount(range, slice);
     const double dy = range / n;
+    // The sums run in registers: through the references they would wait on memory each slice.
+    double F = force, M = moment;  // kip, kip-in
     for (int j = 0; j < n; ++j) {
         const double y = lo + dy * (j + 0.5);
         const double w = width(y);
         if (!(w > 0.0)) continue;
         const double f = stress(j, n, y) * w * dy;  // kip
-        force += f;
-        moment += f * y;
+        F += f;
+        M += f * y;
     }
+    force = F;
+    moment = M;
 }
 
 /// IntegrateRegion's slices under curve `curve` at the strains of zone `z`.
@@ -187,24 +191,34 @@ int SectionConcreteForce(const StrainSection& s, double y0, double slice, double
     const PolygonEdges voidEdges(nv, d.m_adVoidOutline);
     PolygonEdges::Sweep girderSweep(girderEdges);
     PolygonEdges::Sweep voidSweep(voidEdges);
-    auto girderWidth = [&](double y) {
-        return NetWidthAt(girderSweep, voidSweep, d.m_adCircularVoid, nCircles, y);
-    };
     double moment = 0.0;  // kip-in about the girder bottom
     const double girderLo = std::max(lo, yMin);
     const double girderHi = std::min(hi, yMax);
-    if (s.girderSlices != nullptr && girderLo == lo && girderHi == hi) {
-        // The girder holds the whole zone: its slices' strains are those of the zone's n
-        // slices, counted from the neutral axis.
-        const std::span<const double> stresses = s.girderSlices->Of(SliceCount(hi - lo, slice));
-        IntegrateSlices(
-            lo, hi, slice, girderWidth,
-            [&](int j, int count, double) {
-                return stresses[static_cast<std::size_t>(top ? j : count - 1 - j)];
-            },
-            force, moment);
+    const auto integrateGirder = [&](auto girderWidth) {
+        if (s.girderSlices != nullptr && girderLo == lo && girderHi == hi) {
+            // The girder holds the whole zone: its slices' strains are those of the zone's n
+            // slices, counted from the neutral axis.
+            const std::span<const double> stresses =
+                s.girderSlices->Of(SliceCount(hi - lo, slice));
+            IntegrateSlices(
+                lo, hi, slice, girderWidth,
+                [&](int j, int count, double) {
+                    return stresses[static_cast<std::size_t>(top ? j : count - 1 - j)];
+                },
+                force, moment);
+        } else {
+            IntegrateRegion(girderLo, girderHi, slice, z, ecu, s.girder, girderWidth, force,
+                            moment);
+        }
+    };
+    if (voidEdges.Empty() && nCircles == 0) {
+        // No void open here: the outline's width is the net width (NetWidthAt takes nothing
+        // from it), read in the slices' own loop.
+        integrateGirder([&](double y) { return girderSweep.WidthAt(y); });
     } else {
-        IntegrateRegion(girderLo, girderHi, slice, z, ecu, s.girder, girderWidth, force, moment);
+        integrateGirder([&](double y) {
+            return NetWidthAt(girderSweep, voidSweep, d.m_adCircularVoid, nCircles, y);
+        });
     }
 
     // Haunch and deck of a composite girder, with the deck concrete.
