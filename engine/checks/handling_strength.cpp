@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -118,16 +120,33 @@ int HandlingStrainLayers(const CKordelDoc& d, int i, bool hogging, double level,
                          std::span<const GirderBarRow> bars,
                          std::array<StrainLayer, kMaxHandlingLayers>& out) {
     int n = 0;
+    // The layers made so far, found by kind, height and prestress through a table of their
+    // indices (open addressing, -1 an empty slot): the pieces of one station are many, and a
+    // search through every layer for each of them would cost more than the layers' stresses.
+    // A piece joins the layer it equals (==, so that -0 is 0 and a NaN joins none), as the
+    // layers are made in the order of their first piece.
+    constexpr std::size_t kSlots = 512;  // a power of 2, over twice kMaxHandlingLayers
+    static_assert(kSlots >= 2 * kMaxHandlingLayers && (kSlots & (kSlots - 1)) == 0);
+    std::array<std::int16_t, kSlots> slots;
+    slots.fill(-1);
     const auto add = [&](const StrainLayer& piece) {
-        for (int k = 0; k < n; ++k) {
-            StrainLayer& l = out[static_cast<std::size_t>(k)];
+        // Adding 0 makes -0 +0, the one value they both hash to.
+        std::uint64_t h = std::bit_cast<std::uint64_t>(piece.y + 0.0) * 0x9E3779B97F4A7C15u;
+        h ^= std::bit_cast<std::uint64_t>(piece.fpe + 0.0) + static_cast<std::uint64_t>(piece.kind);
+        h *= 0xBF58476D1CE4E5B9u;
+        for (std::size_t k = h >> 55;; k = (k + 1) & (kSlots - 1)) {
+            if (slots[k] < 0) {
+                slots[k] = static_cast<std::int16_t>(n);
+                out[static_cast<std::size_t>(n++)] = piece;
+                return;
+            }
+            StrainLayer& l = out[static_cast<std::size_t>(slots[k])];
             if (l.kind == piece.kind && l.y == piece.y && l.fpe == piece.fpe) {
                 l.At += piece.At;
                 l.Ac += piece.Ac;
                 return;
             }
         }
-        out[static_cast<std::size_t>(n++)] = piece;
     };
     const auto takes = [hogging, level](double y) { return hogging ? y >= level : y <= level; };
     const auto developed = [&](std::span<const StrandDevelopment> records, int kind) {
