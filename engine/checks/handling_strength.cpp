@@ -410,6 +410,12 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     // the impacts and the trials of the solutions.
     girder.girderSlices = &TheStrainCompatibility().SliceStressesOf(fc, Ec);
     std::array<StrainLayer, kMaxHandlingLayers> layers;
+    // Stations of one section and steel (the stretch between the hold-down points, a girder's
+    // two halves) balance alike, and in the release concrete the shipping check's sections are
+    // the lifting check's: each is solved once in an analysis. A check that starts from no
+    // earlier one starts the kept solutions afresh.
+    KeptBalances& balances = TheStrainCompatibility().HandlingBalances();
+    if (startFrom == nullptr) balances.Clear();
     // A station's section and steel follow the moment's sign alone: both impact directions of
     // one sign take one solution.
     struct Solution {
@@ -459,18 +465,17 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                     girder.station = i;
                     girder.top = sign == kFlexurePositive;
                     girder.layers = std::span(layers).first(static_cast<std::size_t>(n));
-                    StrainCompatResult rec{};
-                    double c = 0;
-                    StrainForceBalance b;
+                    const SectionBalance balance =
+                        balances.Balance(girder, sign, EarlierNeutralAxis(startFrom, i, sign));
                     // A section that does not balance keeps the code formulas, and says so.
                     sol.form = kHandlingStrainUnbalanced;
-                    if (BalanceSection(girder, rec, sign, c, b,
-                                       EarlierNeutralAxis(startFrom, i, sign))) {
+                    if (balance.converged) {
                         sol.form = kHandlingByStrainCompatibility;
                         // The row shows the steel solved: the bars as developed at the station.
                         sol.shown = in;
                         ShowLayers(girder, sol.shown);
-                        sol.r = StrainHandlingStrength(sol.shown, c, b, rec, sign);
+                        sol.r = StrainHandlingStrength(sol.shown, balance.c, balance.b,
+                                                       balance.rec, sign);
                     }
                 }
                 R.m_anStrainCompat[i][j] = sol.form;

@@ -1,7 +1,10 @@
 #include "engine/checks/strain_compatibility.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "document/default_factors.h"
@@ -398,6 +401,100 @@ bool BalanceSection(const StrainSection& s, StrainCompatResult& rec, int sign, d
         }
     }
     return converged;
+}
+
+namespace {
+
+/// Appends to `out` everything the force balance of `s` reads (SectionForces and
+/// SectionConcreteForce: keep it in step with them), that two sections with the same inputs to
+/// the bit balance alike at every depth. False, appending nothing, for a section with no document
+/// or station, which balances nowhere.
+bool AppendBalanceInputs(const StrainSection& s, std::vector<double>& out) {
+    if (s.doc == nullptr || s.station < 0 || s.station >= kStationCount) return false;
+    const CKordelDoc& d = *s.doc;
+    const auto add = [&out](std::initializer_list<double> values) {
+        out.insert(out.end(), values);
+    };
+    const auto addCurve = [&add](const ConcreteCurve& k) { add({k.fc, k.Ec, k.n, k.e0, k.k}); };
+    add({s.top ? 1.0 : 0.0, s.D, s.deck ? 1.0 : 0.0});
+    addCurve(s.girder);
+    addCurve(s.slab);
+    add({s.girderSlices != nullptr ? 1.0 : 0.0});
+    if (s.girderSlices != nullptr) addCurve(s.girderSlices->Curve());
+    // The steel's laws and the girder height that parts girder from deck concrete.
+    add({d.m_dSectionHeight, d.m_dStrandEp, d.m_dStrandFpu, d.m_dPTStrandEp, d.m_dPTStrandFpu,
+         d.m_dLongitudinalFy, d.m_dRebarEs});
+    // The concrete at the station: the outline, the voids where they are open, the deck.
+    const double x = d.m_adStationX[s.station] + d.m_dEndDistance;  // ft from the girder end
+    double outline[kMaxOutlinePoints][kPointValueCount];
+    int n = 0;
+    const int found = d.GetSectionOutlineAt(x, outline, n);
+    n = std::clamp(n, 0, kMaxOutlinePoints);
+    add({static_cast<double>(found), static_cast<double>(n)});
+    for (int k = 0; k < n; ++k) add({outline[k][kPointX], outline[k][kPointY]});
+    const bool voids = VoidsOpen(d, x);
+    const int nv = voids ? std::clamp(d.m_nVoidPointCount, 0, kMaxOutlinePoints) : 0;
+    const int nCircles = voids ? std::clamp(d.m_nCircularVoidCount, 0, kMaxCircularVoids) : 0;
+    add({static_cast<double>(nv), static_cast<double>(nCircles)});
+    for (int k = 0; k < nv; ++k) add({d.m_adVoidOutline[k][kPointX], d.m_adVoidOutline[k][kPointY]});
+    for (int k = 0; k < nCircles; ++k)
+        out.insert(out.end(), d.m_adCircularVoid[k], d.m_adCircularVoid[k] + kCircularVoidValueCount);
+    if (s.deck) {
+        const DeckInUse deck = DeckOf(d);
+        add({deck.haunch, deck.deck, deck.haunchWidth, deck.deckWidth});
+    }
+    add({static_cast<double>(s.layers.size())});
+    for (const StrainLayer& l : s.layers) add({static_cast<double>(l.kind), l.y, l.At, l.Ac, l.fpe});
+    return true;
+}
+
+/// The bits of `v`, that a NaN equals itself and -0 is not 0.
+std::uint64_t BitsOf(double v) {
+    return std::bit_cast<std::uint64_t>(v);
+}
+
+}  // namespace
+
+SectionBalance KeptBalances::Balance(const StrainSection& s, int sign, double start) {
+    SectionBalance solved;
+    m_adAsked.clear();
+    if (!AppendBalanceInputs(s, m_adAsked)) {
+        solved.converged = BalanceSection(s, solved.rec, sign, solved.c, solved.b, start);
+        return solved;
+    }
+    // Four independent sums of products, that the hash of some hundreds of inputs does not wait
+    // on one multiply after another.
+    const std::size_t count = m_adAsked.size();
+    constexpr std::uint64_t kPrime = 0x100000001B3u;
+    std::uint64_t h0 = 1, h1 = 2, h2 = 3, h3 = 4;
+    std::size_t v = 0;
+    for (; v + 4 <= count; v += 4) {
+        h0 = (h0 ^ BitsOf(m_adAsked[v])) * kPrime;
+        h1 = (h1 ^ BitsOf(m_adAsked[v + 1])) * kPrime;
+        h2 = (h2 ^ BitsOf(m_adAsked[v + 2])) * kPrime;
+        h3 = (h3 ^ BitsOf(m_adAsked[v + 3])) * kPrime;
+    }
+    for (; v < count; ++v) h0 = (h0 ^ BitsOf(m_adAsked[v])) * kPrime;
+    const std::uint64_t hash = h0 ^ (h1 << 1) ^ (h2 << 2) ^ (h3 << 3);
+    for (const Kept& k : m_aKept) {
+        if (k.hash != hash || k.sign != sign || k.count != count) continue;
+        // Started where that search started, or where it balanced.
+        const bool startsAlike =
+            BitsOf(k.start) == BitsOf(start) ||
+            (k.solution.converged && BitsOf(k.solution.c) == BitsOf(start));
+        if (startsAlike && std::memcmp(m_adInputs.data() + k.at, m_adAsked.data(),
+                                       count * sizeof(double)) == 0)
+            return k.solution;
+    }
+    solved.converged = BalanceSection(s, solved.rec, sign, solved.c, solved.b, start);
+    m_aKept.push_back({m_adInputs.size(), count, hash, sign, start, solved});
+    m_adInputs.insert(m_adInputs.end(), m_adAsked.begin(), m_adAsked.end());
+    return solved;
+}
+
+void KeptBalances::Clear() {
+    m_aKept.clear();
+    m_adInputs.clear();
 }
 
 StrainSection StrainCompatibility::SectionOf(CKordelDoc& d, int station, bool top, double D,

@@ -9,6 +9,7 @@
 // sum of the steel forces; the moment of the forces about the compression face is Mn.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -137,6 +138,43 @@ int SectionConcreteForce(const StrainSection& s, double y0, double slice, double
 bool BalanceSection(const StrainSection& s, StrainCompatResult& rec, int sign, double& c,
                     StrainForceBalance& b, double start = 0.0);
 
+/// A solution of BalanceSection: whether it balances, the neutral-axis depth, the last balance,
+/// and the record it leaves of a cleared one.
+struct SectionBalance {
+    bool converged = false;
+    double c = 0;  ///< neutral-axis depth below the compression face, in
+    StrainForceBalance b;
+    StrainCompatResult rec{};
+};
+
+/// Solutions of BalanceSection kept to be given again. A section whose force balance reads the
+/// same inputs as one solved (its girder's outline and voids at the station, the concrete curves
+/// and slice stresses, the steel's laws and layers, the face and the depth, all to the bit) has
+/// the same balance at every depth, and so the same solution where its search starts as that
+/// one's did, or at that one's balance, where a search ends at once.
+class KeptBalances {
+  public:
+    /// BalanceSection of `s` for the record entries `sign`, from `start` (in; 0 from D / 10), on a
+    /// cleared record: the kept solution of the same section where there is one, else solved and
+    /// kept.
+    SectionBalance Balance(const StrainSection& s, int sign, double start = 0.0);
+    /// Lets every kept solution go.
+    void Clear();
+
+  private:
+    struct Kept {
+        std::size_t at = 0;       ///< the section's first input in m_adInputs
+        std::size_t count = 0;    ///< and the number of its inputs
+        std::uint64_t hash = 0;   ///< of those inputs
+        int sign = 0;             ///< record entries
+        double start = 0;         ///< where the search started, in
+        SectionBalance solution;  ///< where it ended
+    };
+    std::vector<double> m_adInputs;  ///< the inputs of the kept sections, one after another
+    std::vector<Kept> m_aKept;
+    std::vector<double> m_adAsked;  ///< the inputs of the section asked
+};
+
 class StrainCompatibility {
   public:
     /// Overwrites the depth, nominal and factored strength and phi of every station and both
@@ -166,6 +204,11 @@ class StrainCompatibility {
     /// curve alone.
     ConcreteSliceStresses& SliceStressesOf(double fc, double Ec);
 
+    /// The solutions of the handling checks' rows in the analysis under way: the lifting check
+    /// starts them afresh, and the shipping check in the release concrete, whose sections are
+    /// the lifting check's, finds its rows there.
+    KeptBalances& HandlingBalances() { return m_handlingBalances; }
+
   private:
     /// The in-service section of `doc` at `station`, its layers copied into `layers` (room for
     /// every layer of the design).
@@ -180,6 +223,7 @@ class StrainCompatibility {
     /// Concretes whose slice stresses are kept; the one asked longest ago gives way.
     static constexpr std::size_t kKeptConcretes = 4;
     std::vector<ConcreteSliceStresses> m_aSliceStresses;  ///< the last asked last
+    KeptBalances m_handlingBalances;
 
     static constexpr int kCurveCount = 2;
     ConcreteCurve m_aConcrete[kCurveCount];  ///< [0] girder, [1] deck
