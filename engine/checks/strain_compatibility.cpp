@@ -254,7 +254,9 @@ StrainForceBalance SectionForces(const StrainSection& s, double c, StrainCompatR
 
     const double y0 = top ? D - c : c;  // neutral axis above the girder bottom, in
     double yc = 0.0;
-    b.concreteDone = SectionConcreteForce(s, y0, kSliceThickness, b.Cc, yc);
+    b.concreteDone = s.concreteForces != nullptr
+                         ? s.concreteForces->ForceAt(s, y0, b.Cc, yc)
+                         : SectionConcreteForce(s, y0, kSliceThickness, b.Cc, yc);
     b.dc = top ? D - yc : yc;
     if (b.Cc == 0.0) b.dc = 0.0;
 
@@ -405,26 +407,23 @@ bool BalanceSection(const StrainSection& s, StrainCompatResult& rec, int sign, d
 
 namespace {
 
-/// Appends to `out` everything the force balance of `s` reads (SectionForces and
-/// SectionConcreteForce: keep it in step with them), that two sections with the same inputs to
-/// the bit balance alike at every depth. False, appending nothing, for a section with no document
-/// or station, which balances nowhere.
-bool AppendBalanceInputs(const StrainSection& s, std::vector<double>& out) {
+/// Appends to `out` everything the concrete force of `s` reads (SectionConcreteForce: keep it in
+/// step with it), that two sections with the same inputs to the bit have the same concrete force
+/// at every neutral axis. False, appending nothing, for a section with no document or station,
+/// which has no concrete force anywhere.
+bool AppendConcreteInputs(const StrainSection& s, std::vector<double>& out) {
     if (s.doc == nullptr || s.station < 0 || s.station >= kStationCount) return false;
     const CKordelDoc& d = *s.doc;
     const auto add = [&out](std::initializer_list<double> values) {
         out.insert(out.end(), values);
     };
     const auto addCurve = [&add](const ConcreteCurve& k) { add({k.fc, k.Ec, k.n, k.e0, k.k}); };
-    add({s.top ? 1.0 : 0.0, s.D, s.deck ? 1.0 : 0.0});
+    add({s.top ? 1.0 : 0.0, s.D, s.deck ? 1.0 : 0.0, d.m_dSectionHeight});
     addCurve(s.girder);
     addCurve(s.slab);
     add({s.girderSlices != nullptr ? 1.0 : 0.0});
     if (s.girderSlices != nullptr) addCurve(s.girderSlices->Curve());
-    // The steel's laws and the girder height that parts girder from deck concrete.
-    add({d.m_dSectionHeight, d.m_dStrandEp, d.m_dStrandFpu, d.m_dPTStrandEp, d.m_dPTStrandFpu,
-         d.m_dLongitudinalFy, d.m_dRebarEs});
-    // The concrete at the station: the outline, the voids where they are open, the deck.
+    // The outline at the station, the voids where they are open, the deck.
     const double x = d.m_adStationX[s.station] + d.m_dEndDistance;  // ft from the girder end
     double outline[kMaxOutlinePoints][kPointValueCount];
     int n = 0;
@@ -443,9 +442,17 @@ bool AppendBalanceInputs(const StrainSection& s, std::vector<double>& out) {
         const DeckInUse deck = DeckOf(d);
         add({deck.haunch, deck.deck, deck.haunchWidth, deck.deckWidth});
     }
-    add({static_cast<double>(s.layers.size())});
-    for (const StrainLayer& l : s.layers) add({static_cast<double>(l.kind), l.y, l.At, l.Ac, l.fpe});
     return true;
+}
+
+/// Appends to `out` what the force balance of `s` reads beyond its concrete (SectionForces: keep
+/// it in step with it): the steel's laws and layers.
+void AppendSteelInputs(const StrainSection& s, std::vector<double>& out) {
+    const CKordelDoc& d = *s.doc;
+    out.insert(out.end(), {d.m_dStrandEp, d.m_dStrandFpu, d.m_dPTStrandEp, d.m_dPTStrandFpu,
+                           d.m_dLongitudinalFy, d.m_dRebarEs, static_cast<double>(s.layers.size())});
+    for (const StrainLayer& l : s.layers)
+        out.insert(out.end(), {static_cast<double>(l.kind), l.y, l.At, l.Ac, l.fpe});
 }
 
 /// The bits of `v`, that a NaN equals itself and -0 is not 0.
@@ -455,38 +462,76 @@ std::uint64_t BitsOf(double v) {
 
 }  // namespace
 
+namespace {
+
+/// The bits of `inputs` mixed: four independent sums of products, that the hash of some
+/// hundreds of inputs does not wait on one multiply after another.
+std::uint64_t HashOf(std::span<const double> inputs) {
+    constexpr std::uint64_t kPrime = 0x100000001B3u;
+    std::uint64_t h0 = 1, h1 = 2, h2 = 3, h3 = 4;
+    const std::size_t count = inputs.size();
+    std::size_t v = 0;
+    for (; v + 4 <= count; v += 4) {
+        h0 = (h0 ^ BitsOf(inputs[v])) * kPrime;
+        h1 = (h1 ^ BitsOf(inputs[v + 1])) * kPrime;
+        h2 = (h2 ^ BitsOf(inputs[v + 2])) * kPrime;
+        h3 = (h3 ^ BitsOf(inputs[v + 3])) * kPrime;
+    }
+    for (; v < count; ++v) h0 = (h0 ^ BitsOf(inputs[v])) * kPrime;
+    return h0 ^ (h1 << 1) ^ (h2 << 2) ^ (h3 << 3);
+}
+
+}  // namespace
+
+int KeptConcreteForces::ForceAt(const StrainSection& s, double y0, double& force, double& yc) {
+    const auto [it, added] = m_byAxis.try_emplace(BitsOf(y0));
+    Force& kept = it->second;
+    if (added) kept.done = SectionConcreteForce(s, y0, kSliceThickness, kept.force, kept.yc);
+    force = kept.force;
+    yc = kept.yc;
+    return kept.done;
+}
+
 SectionBalance KeptBalances::Balance(const StrainSection& s, int sign, double start) {
     SectionBalance solved;
     m_adAsked.clear();
-    if (!AppendBalanceInputs(s, m_adAsked)) {
+    if (!AppendConcreteInputs(s, m_adAsked)) {
         solved.converged = BalanceSection(s, solved.rec, sign, solved.c, solved.b, start);
         return solved;
     }
-    // Four independent sums of products, that the hash of some hundreds of inputs does not wait
-    // on one multiply after another.
+    const std::size_t concreteCount = m_adAsked.size();
+    AppendSteelInputs(s, m_adAsked);
     const std::size_t count = m_adAsked.size();
-    constexpr std::uint64_t kPrime = 0x100000001B3u;
-    std::uint64_t h0 = 1, h1 = 2, h2 = 3, h3 = 4;
-    std::size_t v = 0;
-    for (; v + 4 <= count; v += 4) {
-        h0 = (h0 ^ BitsOf(m_adAsked[v])) * kPrime;
-        h1 = (h1 ^ BitsOf(m_adAsked[v + 1])) * kPrime;
-        h2 = (h2 ^ BitsOf(m_adAsked[v + 2])) * kPrime;
-        h3 = (h3 ^ BitsOf(m_adAsked[v + 3])) * kPrime;
-    }
-    for (; v < count; ++v) h0 = (h0 ^ BitsOf(m_adAsked[v])) * kPrime;
-    const std::uint64_t hash = h0 ^ (h1 << 1) ^ (h2 << 2) ^ (h3 << 3);
+    const std::uint64_t hash = HashOf(m_adAsked);
+    const auto same = [this](const std::vector<double>& kept, std::size_t at, std::size_t n) {
+        return std::memcmp(kept.data() + at, m_adAsked.data(), n * sizeof(double)) == 0;
+    };
     for (const Kept& k : m_aKept) {
         if (k.hash != hash || k.sign != sign || k.count != count) continue;
         // Started where that search started, or where it balanced.
         const bool startsAlike =
             BitsOf(k.start) == BitsOf(start) ||
             (k.solution.converged && BitsOf(k.solution.c) == BitsOf(start));
-        if (startsAlike && std::memcmp(m_adInputs.data() + k.at, m_adAsked.data(),
-                                       count * sizeof(double)) == 0)
-            return k.solution;
+        if (startsAlike && same(m_adInputs, k.at, count)) return k.solution;
     }
-    solved.converged = BalanceSection(s, solved.rec, sign, solved.c, solved.b, start);
+
+    // Solved with the concrete forces kept for its concrete, which the sections of other steel
+    // in it share.
+    const std::uint64_t concreteHash =
+        HashOf(std::span<const double>(m_adAsked).first(concreteCount));
+    auto concrete = std::find_if(m_aConcretes.begin(), m_aConcretes.end(), [&](const Concrete& k) {
+        return k.hash == concreteHash && k.count == concreteCount &&
+               same(m_adConcreteInputs, k.at, concreteCount);
+    });
+    if (concrete == m_aConcretes.end()) {
+        m_aConcretes.push_back({m_adConcreteInputs.size(), concreteCount, concreteHash, {}});
+        m_adConcreteInputs.insert(m_adConcreteInputs.end(), m_adAsked.begin(),
+                                  m_adAsked.begin() + static_cast<std::ptrdiff_t>(concreteCount));
+        concrete = m_aConcretes.end() - 1;
+    }
+    StrainSection withForces = s;
+    withForces.concreteForces = &concrete->forces;
+    solved.converged = BalanceSection(withForces, solved.rec, sign, solved.c, solved.b, start);
     m_aKept.push_back({m_adInputs.size(), count, hash, sign, start, solved});
     m_adInputs.insert(m_adInputs.end(), m_adAsked.begin(), m_adAsked.end());
     return solved;
@@ -495,6 +540,8 @@ SectionBalance KeptBalances::Balance(const StrainSection& s, int sign, double st
 void KeptBalances::Clear() {
     m_aKept.clear();
     m_adInputs.clear();
+    m_aConcretes.clear();
+    m_adConcreteInputs.clear();
 }
 
 StrainSection StrainCompatibility::SectionOf(CKordelDoc& d, int station, bool top, double D,

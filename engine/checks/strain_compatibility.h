@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "document/results_steel_layers.h"
@@ -93,6 +95,27 @@ struct StrainLayer {
     double fpe = 0;        ///< effective prestress, ksi; 0 for bars
 };
 
+struct StrainSection;
+
+/// The concrete forces of one concrete section (KeptBalances: a girder's outline at its
+/// stations, in one concrete, one face and depth) found so far, kept by the height of the
+/// neutral axis: the searches of its sections with other steel start alike, at D / 10 and twice
+/// that, and the trials they share are integrated once.
+class KeptConcreteForces {
+  public:
+    /// SectionConcreteForce of `s` (of this concrete) with the neutral axis at height `y0` (in),
+    /// in slices of the solver's thickness: kept, or integrated and kept.
+    int ForceAt(const StrainSection& s, double y0, double& force, double& yc);
+
+  private:
+    struct Force {
+        int done = 0;
+        double force = 0;  ///< kip
+        double yc = 0;     ///< in above the girder bottom
+    };
+    std::unordered_map<std::uint64_t, Force> m_byAxis;  ///< by the bits of the axis's height
+};
+
 /// The section of one station as the force balance takes it: the girder of `doc` (its outline
 /// at the station, its voids and end blocks, the steel's material laws), the deck above it where
 /// it acts, the compression face, the concrete curves and the steel. The in-service strength
@@ -110,6 +133,8 @@ struct StrainSection {
     /// The girder curve's slice stresses to reuse, where the girder alone holds the compression
     /// zone (ConcreteSliceStresses of `girder`), or none.
     ConcreteSliceStresses* girderSlices = nullptr;
+    /// The concrete forces of this section's concrete found before, to reuse, or none.
+    KeptConcreteForces* concreteForces = nullptr;
 };
 
 /// The force balance at neutral-axis depth `c` (in) below the compression face of `s`; writes the
@@ -170,9 +195,19 @@ class KeptBalances {
         double start = 0;         ///< where the search started, in
         SectionBalance solution;  ///< where it ended
     };
+    /// A concrete of the sections solved (the first inputs of a section, AppendConcreteInputs),
+    /// and its forces.
+    struct Concrete {
+        std::size_t at = 0;     ///< its first input in m_adConcreteInputs
+        std::size_t count = 0;  ///< and the number of its inputs
+        std::uint64_t hash = 0;
+        KeptConcreteForces forces;
+    };
     std::vector<double> m_adInputs;  ///< the inputs of the kept sections, one after another
     std::vector<Kept> m_aKept;
-    std::vector<double> m_adAsked;  ///< the inputs of the section asked
+    std::vector<double> m_adConcreteInputs;  ///< the inputs of the concretes, one after another
+    std::deque<Concrete> m_aConcretes;       ///< (a deque: the sections solved point into it)
+    std::vector<double> m_adAsked;           ///< the inputs of the section asked
 };
 
 class StrainCompatibility {

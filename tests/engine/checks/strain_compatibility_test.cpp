@@ -585,17 +585,33 @@ TEST_F(KeptBalancesTest, TheSameSectionHasTheSolutionItHad) {
     ExpectSameBalance(kept.Balance(section, kFlexurePositive, 1.3 * fresh.c), deeper);
 }
 
+// The concrete forces kept for a concrete are those SectionConcreteForce integrates, at each
+// neutral axis asked, the first time and again.
+TEST_F(KeptBalancesTest, KeptConcreteForcesAreThoseIntegrated) {
+    KeptConcreteForces kept;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const double y0 : {64.8, 57.6, 43.2, 40.0}) {
+            double force = 0, yc = 0, keptForce = 0, keptYc = 0;
+            const int done = SectionConcreteForce(section, y0, 0.1, force, yc);
+            EXPECT_EQ(kept.ForceAt(section, y0, keptForce, keptYc), done);
+            EXPECT_EQ(keptForce, force) << "y0 " << y0 << ", pass " << pass;
+            EXPECT_EQ(keptYc, yc) << "y0 " << y0 << ", pass " << pass;
+        }
+    }
+}
+
 // Every input the force balance reads, changed after the section was solved, has the changed
-// section solved afresh: its steel, its face, depth and record entries, its concrete, the
-// strands' law in the document, and the outline at its station (an end block at a station
-// whose steel is that of mid-span). Each change moves the solution, so a kept one given in its
-// place would show.
+// section solved afresh: its steel, its face, depth and record entries, its concrete (with kept
+// slice stresses, or worked out slice by slice), the strands' law in the document, and the
+// outline at its station (an end block at a station whose steel is that of mid-span). Each
+// change moves the solution, so a kept one given in its place would show.
 TEST_F(KeptBalancesTest, ASectionThatReadsAnyInputDifferentlyIsSolvedAfresh) {
     ConcreteSliceStresses stronger(ConcreteCurve::Of(6.5, 4888.0));
     struct Case {
         const char* what;
         std::function<void(KeptBalancesTest&)> change;
         int sign = kFlexurePositive;
+        std::function<void(KeptBalancesTest&)> first = [](KeptBalancesTest&) {};
     } cases[] = {
         {"a layer's prestress", [](KeptBalancesTest& t) { t.layers[0].fpe *= 0.9; }},
         {"a layer's height", [](KeptBalancesTest& t) { t.layers[0].y += 1.0; }},
@@ -607,6 +623,9 @@ TEST_F(KeptBalancesTest, ASectionThatReadsAnyInputDifferentlyIsSolvedAfresh) {
              t.section.girder = stronger.Curve();
              t.section.girderSlices = &stronger;
          }},
+        {"the concrete, its stresses worked out slice by slice",
+         [](KeptBalancesTest& t) { t.section.girder = ConcreteCurve::Of(6.5, 4888.0); },
+         kFlexurePositive, [](KeptBalancesTest& t) { t.section.girderSlices = nullptr; }},
         {"the strands' modulus", [](KeptBalancesTest& t) { t.doc->m_dStrandEp = 27000.0; }},
         {"the strands' strength", [](KeptBalancesTest& t) { t.doc->m_dStrandFpu = 180.0; }},
         {"the outline at an end block",
@@ -622,6 +641,7 @@ TEST_F(KeptBalancesTest, ASectionThatReadsAnyInputDifferentlyIsSolvedAfresh) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         SetUp();
+        k.first(*this);
         const SectionBalance before = FreshBalance(section, kFlexurePositive);
         KeptBalances kept;
         kept.Balance(section, kFlexurePositive);
