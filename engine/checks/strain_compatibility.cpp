@@ -146,10 +146,24 @@ std::span<const double> ConcreteSliceStresses::Of(int n) {
     return stresses;
 }
 
+namespace {
+
+// The power formula in its three steps, that the steps of many strands can be taken side by
+// side: the power (112.4 |e|)^7.36, its root (1 + power)^(1/7.36), and the stress.
+double PowerFormulaPower(double e) {
+    return std::pow(std::abs(112.4 * e), 7.36);
+}
+double PowerFormulaRoot(double power) {
+    return std::pow(1.0 + power, 1.0 / 7.36);
+}
+double PowerFormulaStress(double e, double root, double fpu) {
+    return std::clamp(e * (887.0 + 27613.0 / root), -std::abs(fpu), std::abs(fpu));
+}
+
+}  // namespace
+
 double StrandPowerStress(double e, double fpu) {
-    const double a = std::abs(112.4 * e);
-    const double f = e * (887.0 + 27613.0 / std::pow(1.0 + std::pow(a, 7.36), 1.0 / 7.36));
-    return std::clamp(f, -std::abs(fpu), std::abs(fpu));
+    return PowerFormulaStress(e, PowerFormulaRoot(PowerFormulaPower(e)), fpu);
 }
 
 double PolygonWidthAt(int count, const double (*points)[2], double y) {
@@ -264,50 +278,81 @@ StrainForceBalance SectionForces(const StrainSection& s, double c, StrainCompatR
     double FAt = 0.0, FAtd = 0.0;  // kip, kip-in: tension steel
     double FAc = 0.0, FAcd = 0.0;  // kip, kip-in: compression steel
     double psA = 0.0, psF = 0.0;   // prestressing steel in tension: in2, kip
-    for (const StrainLayer& layer : s.layers) {
-        const double at = layer.At;
-        const double ac = layer.Ac;
-        const double y = layer.y;
-        // Steel above the section's compression face (bars of a deck that does not act with
-        // the girder) takes no part.
-        if ((at == 0.0 && ac == 0.0) || y > D) continue;
-        const double dd = top ? D - y : y;     // depth below the compression face, in
-        const double ef = (dd - c) * ecu / c;  // flexural strain, tension positive
-        double f = 0.0;                        // ksi, tension positive
-        const bool prestressing = IsPrestressingLayer(layer.kind);
-        if (prestressing) {
-            const bool tendon = layer.kind == kLayerTendon || layer.kind == kLayerTendon250;
-            const double Ep = tendon ? d.m_dPTStrandEp : d.m_dStrandEp;
-            const double fpu = tendon ? d.m_dPTStrandFpu : d.m_dStrandFpu;
+    // Steel above the section's compression face (bars of a deck that does not act with the
+    // girder) takes no part.
+    const auto takesPart = [D](const StrainLayer& layer) {
+        return !(layer.At == 0.0 && layer.Ac == 0.0) && !(layer.y > D);
+    };
+    const auto isTendon = [](const StrainLayer& layer) {
+        return layer.kind == kLayerTendon || layer.kind == kLayerTendon250;
+    };
+    // The layers go in groups: the strands' and tendons' strains and the two powers of their
+    // stresses are worked out for the whole group first, one step at a time (a layer's second
+    // power waits on its first, another layer's need not), then every layer is summed in order.
+    constexpr std::size_t kGroup = 32;
+    double strain[kGroup];  // total strain of each prestressing layer of the group
+    double root[kGroup];    // its power formula's root
+    for (std::size_t first = 0; first < s.layers.size(); first += kGroup) {
+        const std::span<const StrainLayer> group =
+            s.layers.subspan(first, std::min(kGroup, s.layers.size() - first));
+        const auto powered = [&](std::size_t k) {
+            return takesPart(group[k]) && IsPrestressingLayer(group[k].kind);
+        };
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            if (!powered(k)) continue;
+            const StrainLayer& layer = group[k];
+            const double dd = top ? D - layer.y : layer.y;  // depth below the compression face, in
+            const double ef = (dd - c) * ecu / c;           // flexural strain, tension positive
+            const double Ep = isTendon(layer) ? d.m_dPTStrandEp : d.m_dStrandEp;
             const double prestrain = Ep > 0.0 ? layer.fpe / Ep : 0.0;
-            f = StrandPowerStress(prestrain + ef, fpu);
-        } else {
-            const double fy = std::abs(d.m_dLongitudinalFy);
-            f = std::clamp(ef * d.m_dRebarEs, -fy, fy);
+            strain[k] = prestrain + ef;
+            root[k] = PowerFormulaPower(strain[k]);
         }
-        double area = at;
-        if (c > dd) {
-            // In the compression zone the steel takes the place of concrete that the concrete
-            // force counts: its force is relieved by the concrete stress at its level.
-            const ConcreteCurve& curve = y > G ? s.slab : s.girder;
-            const double e = ecu * (c - dd) / c;
-            f += curve.Stress(e);
-            area = ac;
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            if (powered(k)) root[k] = PowerFormulaRoot(root[k]);
         }
-        const double force = f * area;  // kip
-        if (f <= 0.0) {
-            Ac += ac;
-            FAc += force;
-            FAcd += force * dd;
-        } else {
-            At += at;
-            FAt += force;
-            FAtd += force * dd;
-        }
-        b.Fs += force;
-        if (prestressing) {
-            psA += at;
-            psF += std::abs(f * at);
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            const StrainLayer& layer = group[k];
+            if (!takesPart(layer)) continue;
+            const double at = layer.At;
+            const double ac = layer.Ac;
+            const double y = layer.y;
+            const double dd = top ? D - y : y;     // depth below the compression face, in
+            const double ef = (dd - c) * ecu / c;  // flexural strain, tension positive
+            double f = 0.0;                        // ksi, tension positive
+            const bool prestressing = IsPrestressingLayer(layer.kind);
+            if (prestressing) {
+                const double fpu = isTendon(layer) ? d.m_dPTStrandFpu : d.m_dStrandFpu;
+                f = PowerFormulaStress(strain[k], root[k], fpu);  // StrandPowerStress
+            } else {
+                const double fy = std::abs(d.m_dLongitudinalFy);
+                f = std::clamp(ef * d.m_dRebarEs, -fy, fy);
+            }
+            double area = at;
+            if (c > dd) {
+                // In the compression zone the steel takes the place of concrete that the
+                // concrete force counts: its force is relieved by the concrete stress at its
+                // level.
+                const ConcreteCurve& curve = y > G ? s.slab : s.girder;
+                const double e = ecu * (c - dd) / c;
+                f += curve.Stress(e);
+                area = ac;
+            }
+            const double force = f * area;  // kip
+            if (f <= 0.0) {
+                Ac += ac;
+                FAc += force;
+                FAcd += force * dd;
+            } else {
+                At += at;
+                FAt += force;
+                FAtd += force * dd;
+            }
+            b.Fs += force;
+            if (prestressing) {
+                psA += at;
+                psF += std::abs(f * at);
+            }
         }
     }
 
