@@ -474,8 +474,8 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                         // The row shows the steel solved: the bars as developed at the station.
                         sol.shown = in;
                         ShowLayers(girder, sol.shown);
-                        sol.r = StrainHandlingStrength(sol.shown, balance.c, balance.b,
-                                                       balance.rec, sign);
+                        sol.r = StrainHandlingStrength(sol.shown, balance.c, balance.b, balance.rec,
+                                                       sign);
                     }
                 }
                 R.m_anStrainCompat[i][j] = sol.form;

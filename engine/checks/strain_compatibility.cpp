@@ -215,8 +215,7 @@ int SectionConcreteForce(const StrainSection& s, double y0, double slice, double
         if (s.girderSlices != nullptr && girderLo == lo && girderHi == hi) {
             // The girder holds the whole zone: its slices' strains are those of the zone's n
             // slices, counted from the neutral axis.
-            const std::span<const double> stresses =
-                s.girderSlices->Of(SliceCount(hi - lo, slice));
+            const std::span<const double> stresses = s.girderSlices->Of(SliceCount(hi - lo, slice));
             IntegrateSlices(
                 lo, hi, slice, girderWidth,
                 [&](int j, int count, double) {
@@ -480,9 +479,11 @@ bool AppendConcreteInputs(const StrainSection& s, std::vector<double>& out) {
     const int nv = voids ? std::clamp(d.m_nVoidPointCount, 0, kMaxOutlinePoints) : 0;
     const int nCircles = voids ? std::clamp(d.m_nCircularVoidCount, 0, kMaxCircularVoids) : 0;
     add({static_cast<double>(nv), static_cast<double>(nCircles)});
-    for (int k = 0; k < nv; ++k) add({d.m_adVoidOutline[k][kPointX], d.m_adVoidOutline[k][kPointY]});
+    for (int k = 0; k < nv; ++k)
+        add({d.m_adVoidOutline[k][kPointX], d.m_adVoidOutline[k][kPointY]});
     for (int k = 0; k < nCircles; ++k)
-        out.insert(out.end(), d.m_adCircularVoid[k], d.m_adCircularVoid[k] + kCircularVoidValueCount);
+        out.insert(out.end(), d.m_adCircularVoid[k],
+                   d.m_adCircularVoid[k] + kCircularVoidValueCount);
     if (s.deck) {
         const DeckInUse deck = DeckOf(d);
         add({deck.haunch, deck.deck, deck.haunchWidth, deck.deckWidth});
@@ -494,8 +495,9 @@ bool AppendConcreteInputs(const StrainSection& s, std::vector<double>& out) {
 /// it in step with it): the steel's laws and layers.
 void AppendSteelInputs(const StrainSection& s, std::vector<double>& out) {
     const CKordelDoc& d = *s.doc;
-    out.insert(out.end(), {d.m_dStrandEp, d.m_dStrandFpu, d.m_dPTStrandEp, d.m_dPTStrandFpu,
-                           d.m_dLongitudinalFy, d.m_dRebarEs, static_cast<double>(s.layers.size())});
+    out.insert(out.end(),
+               {d.m_dStrandEp, d.m_dStrandFpu, d.m_dPTStrandEp, d.m_dPTStrandFpu,
+                d.m_dLongitudinalFy, d.m_dRebarEs, static_cast<double>(s.layers.size())});
     for (const StrainLayer& l : s.layers)
         out.insert(out.end(), {static_cast<double>(l.kind), l.y, l.At, l.Ac, l.fpe});
 }
@@ -547,23 +549,23 @@ SectionBalance KeptBalances::Balance(const StrainSection& s, int sign, double st
     const std::size_t concreteCount = m_adAsked.size();
     AppendSteelInputs(s, m_adAsked);
     const std::size_t count = m_adAsked.size();
-    const std::uint64_t hash = HashOf(m_adAsked);
+    const std::span<const double> asked(m_adAsked);
+    const std::uint64_t concreteHash = HashOf(asked.first(concreteCount));
+    const std::uint64_t hash =
+        concreteHash ^ (HashOf(asked.subspan(concreteCount)) * 0x9E3779B97F4A7C15u);
     const auto same = [this](const std::vector<double>& kept, std::size_t at, std::size_t n) {
         return std::memcmp(kept.data() + at, m_adAsked.data(), n * sizeof(double)) == 0;
     };
     for (const Kept& k : m_aKept) {
         if (k.hash != hash || k.sign != sign || k.count != count) continue;
         // Started where that search started, or where it balanced.
-        const bool startsAlike =
-            BitsOf(k.start) == BitsOf(start) ||
-            (k.solution.converged && BitsOf(k.solution.c) == BitsOf(start));
+        const bool startsAlike = BitsOf(k.start) == BitsOf(start) ||
+                                 (k.solution.converged && BitsOf(k.solution.c) == BitsOf(start));
         if (startsAlike && same(m_adInputs, k.at, count)) return k.solution;
     }
 
     // Solved with the concrete forces kept for its concrete, which the sections of other steel
     // in it share.
-    const std::uint64_t concreteHash =
-        HashOf(std::span<const double>(m_adAsked).first(concreteCount));
     auto concrete = std::find_if(m_aConcretes.begin(), m_aConcretes.end(), [&](const Concrete& k) {
         return k.hash == concreteHash && k.count == concreteCount &&
                same(m_adConcreteInputs, k.at, concreteCount);

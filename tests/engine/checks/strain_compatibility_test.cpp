@@ -523,11 +523,12 @@ void ExpectSameBalance(const SectionBalance& kept, const SectionBalance& fresh) 
     EXPECT_EQ(std::bit_cast<std::uint64_t>(kept.c), std::bit_cast<std::uint64_t>(fresh.c))
         << "c " << kept.c << " against " << fresh.c;
     EXPECT_EQ(kept.b.concreteDone, fresh.b.concreteDone);
-    for (const auto& [k, f] : {std::pair{kept.b.Fs, fresh.b.Fs}, std::pair{kept.b.Cc, fresh.b.Cc},
-                               std::pair{kept.b.M, fresh.b.M}, std::pair{kept.b.dt, fresh.b.dt},
-                               std::pair{kept.b.dc, fresh.b.dc},
-                               std::pair{kept.b.dcomp, fresh.b.dcomp}})
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(k), std::bit_cast<std::uint64_t>(f)) << k << " " << f;
+    for (const auto& [k, f] :
+         {std::pair{kept.b.Fs, fresh.b.Fs}, std::pair{kept.b.Cc, fresh.b.Cc},
+          std::pair{kept.b.M, fresh.b.M}, std::pair{kept.b.dt, fresh.b.dt},
+          std::pair{kept.b.dc, fresh.b.dc}, std::pair{kept.b.dcomp, fresh.b.dcomp}})
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(k), std::bit_cast<std::uint64_t>(f))
+            << k << " " << f;
     EXPECT_EQ(std::memcmp(&kept.rec, &fresh.rec, sizeof fresh.rec), 0) << "the record";
 }
 
