@@ -410,10 +410,10 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     // the impacts and the trials of the solutions.
     girder.girderSlices = &TheStrainCompatibility().SliceStressesOf(fc, Ec);
     std::array<StrainLayer, kMaxHandlingLayers> layers;
-    // Stations of one section and steel (the stretch between the hold-down points, a girder's
-    // two halves) balance alike, and in the release concrete the shipping check's sections are
-    // the lifting check's: each is solved once in an analysis. A check that starts from no
-    // earlier one starts the kept solutions afresh.
+    // Stations of one section and steel (the stretch between the hold-down points, a station
+    // and its mirror where their steel is the same to the bit) balance alike, and in the release
+    // concrete the shipping check's sections are the lifting check's: each is solved once in an
+    // analysis. A check that starts from no earlier one starts the kept solutions afresh.
     KeptBalances& balances = TheStrainCompatibility().HandlingBalances();
     if (startFrom == nullptr) balances.Clear();
     // A station's section and steel follow the moment's sign alone: both impact directions of

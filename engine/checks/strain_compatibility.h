@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -206,8 +205,8 @@ class KeptBalances {
     std::vector<double> m_adInputs;  ///< the inputs of the kept sections, one after another
     std::vector<Kept> m_aKept;
     std::vector<double> m_adConcreteInputs;  ///< the inputs of the concretes, one after another
-    std::deque<Concrete> m_aConcretes;       ///< (a deque: the sections solved point into it)
-    std::vector<double> m_adAsked;           ///< the inputs of the section asked
+    std::vector<Concrete> m_aConcretes;
+    std::vector<double> m_adAsked;  ///< the inputs of the section asked
 };
 
 class StrainCompatibility {
