@@ -67,6 +67,10 @@ class PolygonEdges {
         }
     }
 
+    /// True for a polygon no horizontal line crosses: fewer than three points, or all at one
+    /// height. Its width is 0 everywhere.
+    bool Empty() const { return m_count == 0; }
+
     /// The width at height `y`: the crossings of the line in increasing x, summed in pairs.
     double WidthAt(double y) const {
         int all[kMaxOutlinePoints];

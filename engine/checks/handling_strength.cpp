@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -118,16 +120,33 @@ int HandlingStrainLayers(const CKordelDoc& d, int i, bool hogging, double level,
                          std::span<const GirderBarRow> bars,
                          std::array<StrainLayer, kMaxHandlingLayers>& out) {
     int n = 0;
+    // The layers made so far, found by kind, height and prestress through a table of their
+    // indices (open addressing, -1 an empty slot): the pieces of one station are many, and a
+    // search through every layer for each of them would cost more than the layers' stresses.
+    // A piece joins the layer it equals (==, so that -0 is 0 and a NaN joins none), as the
+    // layers are made in the order of their first piece.
+    constexpr std::size_t kSlots = 512;  // a power of 2, over twice kMaxHandlingLayers
+    static_assert(kSlots >= 2 * kMaxHandlingLayers && (kSlots & (kSlots - 1)) == 0);
+    std::array<std::int16_t, kSlots> slots;
+    slots.fill(-1);
     const auto add = [&](const StrainLayer& piece) {
-        for (int k = 0; k < n; ++k) {
-            StrainLayer& l = out[static_cast<std::size_t>(k)];
+        // Adding 0 makes -0 +0, the one value they both hash to.
+        std::uint64_t h = std::bit_cast<std::uint64_t>(piece.y + 0.0) * 0x9E3779B97F4A7C15u;
+        h ^= std::bit_cast<std::uint64_t>(piece.fpe + 0.0) + static_cast<std::uint64_t>(piece.kind);
+        h *= 0xBF58476D1CE4E5B9u;
+        for (std::size_t k = h >> 55;; k = (k + 1) & (kSlots - 1)) {
+            if (slots[k] < 0) {
+                slots[k] = static_cast<std::int16_t>(n);
+                out[static_cast<std::size_t>(n++)] = piece;
+                return;
+            }
+            StrainLayer& l = out[static_cast<std::size_t>(slots[k])];
             if (l.kind == piece.kind && l.y == piece.y && l.fpe == piece.fpe) {
                 l.At += piece.At;
                 l.Ac += piece.Ac;
                 return;
             }
         }
-        out[static_cast<std::size_t>(n++)] = piece;
     };
     const auto takes = [hogging, level](double y) { return hogging ? y >= level : y <= level; };
     const auto developed = [&](std::span<const StrandDevelopment> records, int kind) {
@@ -391,6 +410,12 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
     // the impacts and the trials of the solutions.
     girder.girderSlices = &TheStrainCompatibility().SliceStressesOf(fc, Ec);
     std::array<StrainLayer, kMaxHandlingLayers> layers;
+    // Stations of one section and steel (the stretch between the hold-down points, a station
+    // and its mirror where their steel is the same to the bit) balance alike, and in the release
+    // concrete the shipping check's sections are the lifting check's: each is solved once in an
+    // analysis. A check that starts from no earlier one starts the kept solutions afresh.
+    KeptBalances& balances = TheStrainCompatibility().HandlingBalances();
+    if (startFrom == nullptr) balances.Clear();
     // A station's section and steel follow the moment's sign alone: both impact directions of
     // one sign take one solution.
     struct Solution {
@@ -440,18 +465,17 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                     girder.station = i;
                     girder.top = sign == kFlexurePositive;
                     girder.layers = std::span(layers).first(static_cast<std::size_t>(n));
-                    StrainCompatResult rec{};
-                    double c = 0;
-                    StrainForceBalance b;
+                    const SectionBalance balance =
+                        balances.Balance(girder, sign, EarlierNeutralAxis(startFrom, i, sign));
                     // A section that does not balance keeps the code formulas, and says so.
                     sol.form = kHandlingStrainUnbalanced;
-                    if (BalanceSection(girder, rec, sign, c, b,
-                                       EarlierNeutralAxis(startFrom, i, sign))) {
+                    if (balance.converged) {
                         sol.form = kHandlingByStrainCompatibility;
                         // The row shows the steel solved: the bars as developed at the station.
                         sol.shown = in;
                         ShowLayers(girder, sol.shown);
-                        sol.r = StrainHandlingStrength(sol.shown, c, b, rec, sign);
+                        sol.r = StrainHandlingStrength(sol.shown, balance.c, balance.b, balance.rec,
+                                                       sign);
                     }
                 }
                 R.m_anStrainCompat[i][j] = sol.form;

@@ -1,7 +1,10 @@
 #include "engine/checks/strain_compatibility.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "document/default_factors.h"
@@ -81,14 +84,18 @@ void IntegrateSlices(double lo, double hi, double slice, Width width, Stress str
     const double range = hi - lo;
     const int n = SliceCount(range, slice);
     const double dy = range / n;
+    // The sums run in registers: through the references they would wait on memory each slice.
+    double F = force, M = moment;  // kip, kip-in
     for (int j = 0; j < n; ++j) {
         const double y = lo + dy * (j + 0.5);
         const double w = width(y);
         if (!(w > 0.0)) continue;
         const double f = stress(j, n, y) * w * dy;  // kip
-        force += f;
-        moment += f * y;
+        F += f;
+        M += f * y;
     }
+    force = F;
+    moment = M;
 }
 
 /// IntegrateRegion's slices under curve `curve` at the strains of zone `z`.
@@ -139,10 +146,24 @@ std::span<const double> ConcreteSliceStresses::Of(int n) {
     return stresses;
 }
 
+namespace {
+
+// The power formula in its three steps, that the steps of many strands can be taken side by
+// side: the power (112.4 |e|)^7.36, its root (1 + power)^(1/7.36), and the stress.
+double PowerFormulaPower(double e) {
+    return std::pow(std::abs(112.4 * e), 7.36);
+}
+double PowerFormulaRoot(double power) {
+    return std::pow(1.0 + power, 1.0 / 7.36);
+}
+double PowerFormulaStress(double e, double root, double fpu) {
+    return std::clamp(e * (887.0 + 27613.0 / root), -std::abs(fpu), std::abs(fpu));
+}
+
+}  // namespace
+
 double StrandPowerStress(double e, double fpu) {
-    const double a = std::abs(112.4 * e);
-    const double f = e * (887.0 + 27613.0 / std::pow(1.0 + std::pow(a, 7.36), 1.0 / 7.36));
-    return std::clamp(f, -std::abs(fpu), std::abs(fpu));
+    return PowerFormulaStress(e, PowerFormulaRoot(PowerFormulaPower(e)), fpu);
 }
 
 double PolygonWidthAt(int count, const double (*points)[2], double y) {
@@ -187,24 +208,33 @@ int SectionConcreteForce(const StrainSection& s, double y0, double slice, double
     const PolygonEdges voidEdges(nv, d.m_adVoidOutline);
     PolygonEdges::Sweep girderSweep(girderEdges);
     PolygonEdges::Sweep voidSweep(voidEdges);
-    auto girderWidth = [&](double y) {
-        return NetWidthAt(girderSweep, voidSweep, d.m_adCircularVoid, nCircles, y);
-    };
     double moment = 0.0;  // kip-in about the girder bottom
     const double girderLo = std::max(lo, yMin);
     const double girderHi = std::min(hi, yMax);
-    if (s.girderSlices != nullptr && girderLo == lo && girderHi == hi) {
-        // The girder holds the whole zone: its slices' strains are those of the zone's n
-        // slices, counted from the neutral axis.
-        const std::span<const double> stresses = s.girderSlices->Of(SliceCount(hi - lo, slice));
-        IntegrateSlices(
-            lo, hi, slice, girderWidth,
-            [&](int j, int count, double) {
-                return stresses[static_cast<std::size_t>(top ? j : count - 1 - j)];
-            },
-            force, moment);
+    const auto integrateGirder = [&](auto girderWidth) {
+        if (s.girderSlices != nullptr && girderLo == lo && girderHi == hi) {
+            // The girder holds the whole zone: its slices' strains are those of the zone's n
+            // slices, counted from the neutral axis.
+            const std::span<const double> stresses = s.girderSlices->Of(SliceCount(hi - lo, slice));
+            IntegrateSlices(
+                lo, hi, slice, girderWidth,
+                [&](int j, int count, double) {
+                    return stresses[static_cast<std::size_t>(top ? j : count - 1 - j)];
+                },
+                force, moment);
+        } else {
+            IntegrateRegion(girderLo, girderHi, slice, z, ecu, s.girder, girderWidth, force,
+                            moment);
+        }
+    };
+    if (voidEdges.Empty() && nCircles == 0) {
+        // No void open here: the outline's width is the net width (NetWidthAt takes nothing
+        // from it), read in the slices' own loop.
+        integrateGirder([&](double y) { return girderSweep.WidthAt(y); });
     } else {
-        IntegrateRegion(girderLo, girderHi, slice, z, ecu, s.girder, girderWidth, force, moment);
+        integrateGirder([&](double y) {
+            return NetWidthAt(girderSweep, voidSweep, d.m_adCircularVoid, nCircles, y);
+        });
     }
 
     // Haunch and deck of a composite girder, with the deck concrete.
@@ -237,7 +267,9 @@ StrainForceBalance SectionForces(const StrainSection& s, double c, StrainCompatR
 
     const double y0 = top ? D - c : c;  // neutral axis above the girder bottom, in
     double yc = 0.0;
-    b.concreteDone = SectionConcreteForce(s, y0, kSliceThickness, b.Cc, yc);
+    b.concreteDone = s.concreteForces != nullptr
+                         ? s.concreteForces->ForceAt(s, y0, b.Cc, yc)
+                         : SectionConcreteForce(s, y0, kSliceThickness, b.Cc, yc);
     b.dc = top ? D - yc : yc;
     if (b.Cc == 0.0) b.dc = 0.0;
 
@@ -245,50 +277,81 @@ StrainForceBalance SectionForces(const StrainSection& s, double c, StrainCompatR
     double FAt = 0.0, FAtd = 0.0;  // kip, kip-in: tension steel
     double FAc = 0.0, FAcd = 0.0;  // kip, kip-in: compression steel
     double psA = 0.0, psF = 0.0;   // prestressing steel in tension: in2, kip
-    for (const StrainLayer& layer : s.layers) {
-        const double at = layer.At;
-        const double ac = layer.Ac;
-        const double y = layer.y;
-        // Steel above the section's compression face (bars of a deck that does not act with
-        // the girder) takes no part.
-        if ((at == 0.0 && ac == 0.0) || y > D) continue;
-        const double dd = top ? D - y : y;     // depth below the compression face, in
-        const double ef = (dd - c) * ecu / c;  // flexural strain, tension positive
-        double f = 0.0;                        // ksi, tension positive
-        const bool prestressing = IsPrestressingLayer(layer.kind);
-        if (prestressing) {
-            const bool tendon = layer.kind == kLayerTendon || layer.kind == kLayerTendon250;
-            const double Ep = tendon ? d.m_dPTStrandEp : d.m_dStrandEp;
-            const double fpu = tendon ? d.m_dPTStrandFpu : d.m_dStrandFpu;
+    // Steel above the section's compression face (bars of a deck that does not act with the
+    // girder) takes no part.
+    const auto takesPart = [D](const StrainLayer& layer) {
+        return !(layer.At == 0.0 && layer.Ac == 0.0) && !(layer.y > D);
+    };
+    const auto isTendon = [](const StrainLayer& layer) {
+        return layer.kind == kLayerTendon || layer.kind == kLayerTendon250;
+    };
+    // The layers go in groups: the strands' and tendons' strains and the two powers of their
+    // stresses are worked out for the whole group first, one step at a time (a layer's second
+    // power waits on its first, another layer's need not), then every layer is summed in order.
+    constexpr std::size_t kGroup = 32;
+    double strain[kGroup];  // total strain of each prestressing layer of the group
+    double root[kGroup];    // its power formula's root
+    for (std::size_t first = 0; first < s.layers.size(); first += kGroup) {
+        const std::span<const StrainLayer> group =
+            s.layers.subspan(first, std::min(kGroup, s.layers.size() - first));
+        const auto powered = [&](std::size_t k) {
+            return takesPart(group[k]) && IsPrestressingLayer(group[k].kind);
+        };
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            if (!powered(k)) continue;
+            const StrainLayer& layer = group[k];
+            const double dd = top ? D - layer.y : layer.y;  // depth below the compression face, in
+            const double ef = (dd - c) * ecu / c;           // flexural strain, tension positive
+            const double Ep = isTendon(layer) ? d.m_dPTStrandEp : d.m_dStrandEp;
             const double prestrain = Ep > 0.0 ? layer.fpe / Ep : 0.0;
-            f = StrandPowerStress(prestrain + ef, fpu);
-        } else {
-            const double fy = std::abs(d.m_dLongitudinalFy);
-            f = std::clamp(ef * d.m_dRebarEs, -fy, fy);
+            strain[k] = prestrain + ef;
+            root[k] = PowerFormulaPower(strain[k]);
         }
-        double area = at;
-        if (c > dd) {
-            // In the compression zone the steel takes the place of concrete that the concrete
-            // force counts: its force is relieved by the concrete stress at its level.
-            const ConcreteCurve& curve = y > G ? s.slab : s.girder;
-            const double e = ecu * (c - dd) / c;
-            f += curve.Stress(e);
-            area = ac;
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            if (powered(k)) root[k] = PowerFormulaRoot(root[k]);
         }
-        const double force = f * area;  // kip
-        if (f <= 0.0) {
-            Ac += ac;
-            FAc += force;
-            FAcd += force * dd;
-        } else {
-            At += at;
-            FAt += force;
-            FAtd += force * dd;
-        }
-        b.Fs += force;
-        if (prestressing) {
-            psA += at;
-            psF += std::abs(f * at);
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            const StrainLayer& layer = group[k];
+            if (!takesPart(layer)) continue;
+            const double at = layer.At;
+            const double ac = layer.Ac;
+            const double y = layer.y;
+            const double dd = top ? D - y : y;     // depth below the compression face, in
+            const double ef = (dd - c) * ecu / c;  // flexural strain, tension positive
+            double f = 0.0;                        // ksi, tension positive
+            const bool prestressing = IsPrestressingLayer(layer.kind);
+            if (prestressing) {
+                const double fpu = isTendon(layer) ? d.m_dPTStrandFpu : d.m_dStrandFpu;
+                f = PowerFormulaStress(strain[k], root[k], fpu);  // StrandPowerStress
+            } else {
+                const double fy = std::abs(d.m_dLongitudinalFy);
+                f = std::clamp(ef * d.m_dRebarEs, -fy, fy);
+            }
+            double area = at;
+            if (c > dd) {
+                // In the compression zone the steel takes the place of concrete that the
+                // concrete force counts: its force is relieved by the concrete stress at its
+                // level.
+                const ConcreteCurve& curve = y > G ? s.slab : s.girder;
+                const double e = ecu * (c - dd) / c;
+                f += curve.Stress(e);
+                area = ac;
+            }
+            const double force = f * area;  // kip
+            if (f <= 0.0) {
+                Ac += ac;
+                FAc += force;
+                FAcd += force * dd;
+            } else {
+                At += at;
+                FAt += force;
+                FAtd += force * dd;
+            }
+            b.Fs += force;
+            if (prestressing) {
+                psA += at;
+                psF += std::abs(f * at);
+            }
         }
     }
 
@@ -384,6 +447,148 @@ bool BalanceSection(const StrainSection& s, StrainCompatResult& rec, int sign, d
         }
     }
     return converged;
+}
+
+namespace {
+
+/// Appends to `out` everything the concrete force of `s` reads (SectionConcreteForce: keep it in
+/// step with it), that two sections with the same inputs to the bit have the same concrete force
+/// at every neutral axis. False, appending nothing, for a section with no document or station,
+/// which has no concrete force anywhere.
+bool AppendConcreteInputs(const StrainSection& s, std::vector<double>& out) {
+    if (s.doc == nullptr || s.station < 0 || s.station >= kStationCount) return false;
+    const CKordelDoc& d = *s.doc;
+    const auto add = [&out](std::initializer_list<double> values) {
+        out.insert(out.end(), values);
+    };
+    const auto addCurve = [&add](const ConcreteCurve& k) { add({k.fc, k.Ec, k.n, k.e0, k.k}); };
+    add({s.top ? 1.0 : 0.0, s.D, s.deck ? 1.0 : 0.0, d.m_dSectionHeight});
+    addCurve(s.girder);
+    addCurve(s.slab);
+    add({s.girderSlices != nullptr ? 1.0 : 0.0});
+    if (s.girderSlices != nullptr) addCurve(s.girderSlices->Curve());
+    // The outline at the station, the voids where they are open, the deck.
+    const double x = d.m_adStationX[s.station] + d.m_dEndDistance;  // ft from the girder end
+    double outline[kMaxOutlinePoints][kPointValueCount];
+    int n = 0;
+    const int found = d.GetSectionOutlineAt(x, outline, n);
+    n = std::clamp(n, 0, kMaxOutlinePoints);
+    add({static_cast<double>(found), static_cast<double>(n)});
+    for (int k = 0; k < n; ++k) add({outline[k][kPointX], outline[k][kPointY]});
+    const bool voids = VoidsOpen(d, x);
+    const int nv = voids ? std::clamp(d.m_nVoidPointCount, 0, kMaxOutlinePoints) : 0;
+    const int nCircles = voids ? std::clamp(d.m_nCircularVoidCount, 0, kMaxCircularVoids) : 0;
+    add({static_cast<double>(nv), static_cast<double>(nCircles)});
+    for (int k = 0; k < nv; ++k)
+        add({d.m_adVoidOutline[k][kPointX], d.m_adVoidOutline[k][kPointY]});
+    for (int k = 0; k < nCircles; ++k)
+        out.insert(out.end(), d.m_adCircularVoid[k],
+                   d.m_adCircularVoid[k] + kCircularVoidValueCount);
+    if (s.deck) {
+        const DeckInUse deck = DeckOf(d);
+        add({deck.haunch, deck.deck, deck.haunchWidth, deck.deckWidth});
+    }
+    return true;
+}
+
+/// Appends to `out` what the force balance of `s` reads beyond its concrete (SectionForces: keep
+/// it in step with it): the steel's laws and layers.
+void AppendSteelInputs(const StrainSection& s, std::vector<double>& out) {
+    const CKordelDoc& d = *s.doc;
+    out.insert(out.end(),
+               {d.m_dStrandEp, d.m_dStrandFpu, d.m_dPTStrandEp, d.m_dPTStrandFpu,
+                d.m_dLongitudinalFy, d.m_dRebarEs, static_cast<double>(s.layers.size())});
+    for (const StrainLayer& l : s.layers)
+        out.insert(out.end(), {static_cast<double>(l.kind), l.y, l.At, l.Ac, l.fpe});
+}
+
+/// The bits of `v`, that a NaN equals itself and -0 is not 0.
+std::uint64_t BitsOf(double v) {
+    return std::bit_cast<std::uint64_t>(v);
+}
+
+}  // namespace
+
+namespace {
+
+/// The bits of `inputs` mixed: four independent sums of products, that the hash of some
+/// hundreds of inputs does not wait on one multiply after another.
+std::uint64_t HashOf(std::span<const double> inputs) {
+    constexpr std::uint64_t kPrime = 0x100000001B3u;
+    std::uint64_t h0 = 1, h1 = 2, h2 = 3, h3 = 4;
+    const std::size_t count = inputs.size();
+    std::size_t v = 0;
+    for (; v + 4 <= count; v += 4) {
+        h0 = (h0 ^ BitsOf(inputs[v])) * kPrime;
+        h1 = (h1 ^ BitsOf(inputs[v + 1])) * kPrime;
+        h2 = (h2 ^ BitsOf(inputs[v + 2])) * kPrime;
+        h3 = (h3 ^ BitsOf(inputs[v + 3])) * kPrime;
+    }
+    for (; v < count; ++v) h0 = (h0 ^ BitsOf(inputs[v])) * kPrime;
+    return h0 ^ (h1 << 1) ^ (h2 << 2) ^ (h3 << 3);
+}
+
+}  // namespace
+
+int KeptConcreteForces::ForceAt(const StrainSection& s, double y0, double& force, double& yc) {
+    const auto [it, added] = m_byAxis.try_emplace(BitsOf(y0));
+    Force& kept = it->second;
+    if (added) kept.done = SectionConcreteForce(s, y0, kSliceThickness, kept.force, kept.yc);
+    force = kept.force;
+    yc = kept.yc;
+    return kept.done;
+}
+
+SectionBalance KeptBalances::Balance(const StrainSection& s, int sign, double start) {
+    SectionBalance solved;
+    m_adAsked.clear();
+    if (!AppendConcreteInputs(s, m_adAsked)) {
+        solved.converged = BalanceSection(s, solved.rec, sign, solved.c, solved.b, start);
+        return solved;
+    }
+    const std::size_t concreteCount = m_adAsked.size();
+    AppendSteelInputs(s, m_adAsked);
+    const std::size_t count = m_adAsked.size();
+    const std::span<const double> asked(m_adAsked);
+    const std::uint64_t concreteHash = HashOf(asked.first(concreteCount));
+    const std::uint64_t hash =
+        concreteHash ^ (HashOf(asked.subspan(concreteCount)) * 0x9E3779B97F4A7C15u);
+    const auto same = [this](const std::vector<double>& kept, std::size_t at, std::size_t n) {
+        return std::memcmp(kept.data() + at, m_adAsked.data(), n * sizeof(double)) == 0;
+    };
+    for (const Kept& k : m_aKept) {
+        if (k.hash != hash || k.sign != sign || k.count != count) continue;
+        // Started where that search started, or where it balanced.
+        const bool startsAlike = BitsOf(k.start) == BitsOf(start) ||
+                                 (k.solution.converged && BitsOf(k.solution.c) == BitsOf(start));
+        if (startsAlike && same(m_adInputs, k.at, count)) return k.solution;
+    }
+
+    // Solved with the concrete forces kept for its concrete, which the sections of other steel
+    // in it share.
+    auto concrete = std::find_if(m_aConcretes.begin(), m_aConcretes.end(), [&](const Concrete& k) {
+        return k.hash == concreteHash && k.count == concreteCount &&
+               same(m_adConcreteInputs, k.at, concreteCount);
+    });
+    if (concrete == m_aConcretes.end()) {
+        m_aConcretes.push_back({m_adConcreteInputs.size(), concreteCount, concreteHash, {}});
+        m_adConcreteInputs.insert(m_adConcreteInputs.end(), m_adAsked.begin(),
+                                  m_adAsked.begin() + static_cast<std::ptrdiff_t>(concreteCount));
+        concrete = m_aConcretes.end() - 1;
+    }
+    StrainSection withForces = s;
+    withForces.concreteForces = &concrete->forces;
+    solved.converged = BalanceSection(withForces, solved.rec, sign, solved.c, solved.b, start);
+    m_aKept.push_back({m_adInputs.size(), count, hash, sign, start, solved});
+    m_adInputs.insert(m_adInputs.end(), m_adAsked.begin(), m_adAsked.end());
+    return solved;
+}
+
+void KeptBalances::Clear() {
+    m_aKept.clear();
+    m_adInputs.clear();
+    m_aConcretes.clear();
+    m_adConcreteInputs.clear();
 }
 
 StrainSection StrainCompatibility::SectionOf(CKordelDoc& d, int station, bool top, double D,

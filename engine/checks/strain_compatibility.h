@@ -9,7 +9,9 @@
 // sum of the steel forces; the moment of the forces about the compression face is Mn.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "document/results_steel_layers.h"
@@ -92,6 +94,27 @@ struct StrainLayer {
     double fpe = 0;        ///< effective prestress, ksi; 0 for bars
 };
 
+struct StrainSection;
+
+/// The concrete forces of one concrete section (KeptBalances: a girder's outline at its
+/// stations, in one concrete, one face and depth) found so far, kept by the height of the
+/// neutral axis: the searches of its sections with other steel start alike, at D / 10 and twice
+/// that, and the trials they share are integrated once.
+class KeptConcreteForces {
+  public:
+    /// SectionConcreteForce of `s` (of this concrete) with the neutral axis at height `y0` (in),
+    /// in slices of the solver's thickness: kept, or integrated and kept.
+    int ForceAt(const StrainSection& s, double y0, double& force, double& yc);
+
+  private:
+    struct Force {
+        int done = 0;
+        double force = 0;  ///< kip
+        double yc = 0;     ///< in above the girder bottom
+    };
+    std::unordered_map<std::uint64_t, Force> m_byAxis;  ///< by the bits of the axis's height
+};
+
 /// The section of one station as the force balance takes it: the girder of `doc` (its outline
 /// at the station, its voids and end blocks, the steel's material laws), the deck above it where
 /// it acts, the compression face, the concrete curves and the steel. The in-service strength
@@ -109,6 +132,8 @@ struct StrainSection {
     /// The girder curve's slice stresses to reuse, where the girder alone holds the compression
     /// zone (ConcreteSliceStresses of `girder`), or none.
     ConcreteSliceStresses* girderSlices = nullptr;
+    /// The concrete forces of this section's concrete found before, to reuse, or none.
+    KeptConcreteForces* concreteForces = nullptr;
 };
 
 /// The force balance at neutral-axis depth `c` (in) below the compression face of `s`; writes the
@@ -136,6 +161,53 @@ int SectionConcreteForce(const StrainSection& s, double y0, double slice, double
 /// twice as far each time: started at the balance of the same section, it ends there at once.
 bool BalanceSection(const StrainSection& s, StrainCompatResult& rec, int sign, double& c,
                     StrainForceBalance& b, double start = 0.0);
+
+/// A solution of BalanceSection: whether it balances, the neutral-axis depth, the last balance,
+/// and the record it leaves of a cleared one.
+struct SectionBalance {
+    bool converged = false;
+    double c = 0;  ///< neutral-axis depth below the compression face, in
+    StrainForceBalance b;
+    StrainCompatResult rec{};
+};
+
+/// Solutions of BalanceSection kept to be given again. A section whose force balance reads the
+/// same inputs as one solved (its girder's outline and voids at the station, the concrete curves
+/// and slice stresses, the steel's laws and layers, the face and the depth, all to the bit) has
+/// the same balance at every depth, and so the same solution where its search starts as that
+/// one's did, or at that one's balance, where a search ends at once.
+class KeptBalances {
+  public:
+    /// BalanceSection of `s` for the record entries `sign`, from `start` (in; 0 from D / 10), on a
+    /// cleared record: the kept solution of the same section where there is one, else solved and
+    /// kept.
+    SectionBalance Balance(const StrainSection& s, int sign, double start = 0.0);
+    /// Lets every kept solution go.
+    void Clear();
+
+  private:
+    struct Kept {
+        std::size_t at = 0;       ///< the section's first input in m_adInputs
+        std::size_t count = 0;    ///< and the number of its inputs
+        std::uint64_t hash = 0;   ///< of those inputs
+        int sign = 0;             ///< record entries
+        double start = 0;         ///< where the search started, in
+        SectionBalance solution;  ///< where it ended
+    };
+    /// A concrete of the sections solved (the first inputs of a section, AppendConcreteInputs),
+    /// and its forces.
+    struct Concrete {
+        std::size_t at = 0;     ///< its first input in m_adConcreteInputs
+        std::size_t count = 0;  ///< and the number of its inputs
+        std::uint64_t hash = 0;
+        KeptConcreteForces forces;
+    };
+    std::vector<double> m_adInputs;  ///< the inputs of the kept sections, one after another
+    std::vector<Kept> m_aKept;
+    std::vector<double> m_adConcreteInputs;  ///< the inputs of the concretes, one after another
+    std::vector<Concrete> m_aConcretes;
+    std::vector<double> m_adAsked;  ///< the inputs of the section asked
+};
 
 class StrainCompatibility {
   public:
@@ -166,6 +238,11 @@ class StrainCompatibility {
     /// curve alone.
     ConcreteSliceStresses& SliceStressesOf(double fc, double Ec);
 
+    /// The solutions of the handling checks' rows in the analysis under way: the lifting check
+    /// starts them afresh, and the shipping check in the release concrete, whose sections are
+    /// the lifting check's, finds its rows there.
+    KeptBalances& HandlingBalances() { return m_handlingBalances; }
+
   private:
     /// The in-service section of `doc` at `station`, its layers copied into `layers` (room for
     /// every layer of the design).
@@ -180,6 +257,7 @@ class StrainCompatibility {
     /// Concretes whose slice stresses are kept; the one asked longest ago gives way.
     static constexpr std::size_t kKeptConcretes = 4;
     std::vector<ConcreteSliceStresses> m_aSliceStresses;  ///< the last asked last
+    KeptBalances m_handlingBalances;
 
     static constexpr int kCurveCount = 2;
     ConcreteCurve m_aConcrete[kCurveCount];  ///< [0] girder, [1] deck

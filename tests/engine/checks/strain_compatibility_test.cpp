@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "document/plane_geometry.h"
 #include "engine/checks/flexural_strength.h"
@@ -507,6 +512,146 @@ TEST_F(StrainCompat, SteelInTheCompressionZoneIsRelievedByTheConcrete) {
     EXPECT_EQ(r.m_adCompressionArea[kFlexurePositive], 1.0);
     EXPECT_EQ(r.m_adTensionDepth[kFlexurePositive], 2.0);
     EXPECT_EQ(r.m_adCompressionSteelDepth[kFlexurePositive], 3.0);
+}
+
+// ---- Kept balances --------------------------------------------------------------------------
+
+/// Expects `kept` to be the solution `fresh` to the bit: the balance, the neutral axis, the last
+/// trial's forces and the record.
+void ExpectSameBalance(const SectionBalance& kept, const SectionBalance& fresh) {
+    EXPECT_EQ(kept.converged, fresh.converged);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(kept.c), std::bit_cast<std::uint64_t>(fresh.c))
+        << "c " << kept.c << " against " << fresh.c;
+    EXPECT_EQ(kept.b.concreteDone, fresh.b.concreteDone);
+    for (const auto& [k, f] :
+         {std::pair{kept.b.Fs, fresh.b.Fs}, std::pair{kept.b.Cc, fresh.b.Cc},
+          std::pair{kept.b.M, fresh.b.M}, std::pair{kept.b.dt, fresh.b.dt},
+          std::pair{kept.b.dc, fresh.b.dc}, std::pair{kept.b.dcomp, fresh.b.dcomp}})
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(k), std::bit_cast<std::uint64_t>(f))
+            << k << " " << f;
+    EXPECT_EQ(std::memcmp(&kept.rec, &fresh.rec, sizeof fresh.rec), 0) << "the record";
+}
+
+/// BalanceSection of `s` from `start` on a cleared record.
+SectionBalance FreshBalance(const StrainSection& s, int sign, double start = 0.0) {
+    SectionBalance fresh;
+    fresh.converged = BalanceSection(s, fresh.rec, sign, fresh.c, fresh.b, start);
+    return fresh;
+}
+
+/// Example 1 analysed with strain compatibility, and a handling row's section of it: the
+/// girder alone at mid-span, the top face in compression, in the release concrete (its slice
+/// stresses kept), with the design's strand layers at the station.
+class KeptBalancesTest : public StrainCompat {
+  public:  // the cases' changes reach the section through the fixture
+    void SetUp() override {
+        doc = Analysed(1);
+        layers.clear();
+        for (int k = 0; k < doc->m_nSteelLayers; ++k) {
+            const SteelLayer& l = doc->m_aSteelLayer[k];
+            const int i = kStationMidspan;
+            layers.push_back({l.m_nKind, l.m_adElevation[i], l.m_adTensionArea[i],
+                              l.m_adCompressionArea[i], l.m_adPrestress[i]});
+        }
+        section = StrainSection{};
+        section.doc = doc.get();
+        section.station = kStationMidspan;
+        section.D = doc->m_dSectionHeight;
+        section.girder = release.Curve();
+        section.girderSlices = &release;
+        section.layers = layers;
+    }
+
+    std::unique_ptr<CKordelDoc> doc;
+    ConcreteSliceStresses release{ConcreteCurve::Of(5.0, 4286.83)};
+    std::vector<StrainLayer> layers;
+    StrainSection section;
+};
+
+// A section asked again has the solution it had, and so has one that starts at that solution's
+// neutral axis, where its search ends at once; a search started elsewhere is a search of its own,
+// which lands within the tolerance but not on the same bits.
+TEST_F(KeptBalancesTest, TheSameSectionHasTheSolutionItHad) {
+    const SectionBalance fresh = FreshBalance(section, kFlexurePositive);
+    ASSERT_TRUE(fresh.converged);
+    KeptBalances kept;
+    ExpectSameBalance(kept.Balance(section, kFlexurePositive), fresh);
+    ExpectSameBalance(kept.Balance(section, kFlexurePositive), fresh);
+    ExpectSameBalance(kept.Balance(section, kFlexurePositive, fresh.c), fresh);
+
+    const SectionBalance deeper = FreshBalance(section, kFlexurePositive, 1.3 * fresh.c);
+    ASSERT_NE(deeper.c, fresh.c);
+    ExpectSameBalance(kept.Balance(section, kFlexurePositive, 1.3 * fresh.c), deeper);
+    kept.Clear();
+    ExpectSameBalance(kept.Balance(section, kFlexurePositive, 1.3 * fresh.c), deeper);
+}
+
+// The concrete forces kept for a concrete are those SectionConcreteForce integrates, at each
+// neutral axis asked, the first time and again.
+TEST_F(KeptBalancesTest, KeptConcreteForcesAreThoseIntegrated) {
+    KeptConcreteForces kept;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const double y0 : {64.8, 57.6, 43.2, 40.0}) {
+            double force = 0, yc = 0, keptForce = 0, keptYc = 0;
+            const int done = SectionConcreteForce(section, y0, 0.1, force, yc);
+            EXPECT_EQ(kept.ForceAt(section, y0, keptForce, keptYc), done);
+            EXPECT_EQ(keptForce, force) << "y0 " << y0 << ", pass " << pass;
+            EXPECT_EQ(keptYc, yc) << "y0 " << y0 << ", pass " << pass;
+        }
+    }
+}
+
+// Every input the force balance reads, changed after the section was solved, has the changed
+// section solved afresh: its steel, its face, depth and record entries, its concrete (with kept
+// slice stresses, or worked out slice by slice), the strands' law in the document, and the
+// outline at its station (an end block at a station whose steel is that of mid-span). Each
+// change moves the solution, so a kept one given in its place would show.
+TEST_F(KeptBalancesTest, ASectionThatReadsAnyInputDifferentlyIsSolvedAfresh) {
+    ConcreteSliceStresses stronger(ConcreteCurve::Of(6.5, 4888.0));
+    struct Case {
+        const char* what;
+        std::function<void(KeptBalancesTest&)> change;
+        int sign = kFlexurePositive;
+        std::function<void(KeptBalancesTest&)> first = [](KeptBalancesTest&) {};
+    } cases[] = {
+        {"a layer's prestress", [](KeptBalancesTest& t) { t.layers[0].fpe *= 0.9; }},
+        {"a layer's height", [](KeptBalancesTest& t) { t.layers[0].y += 1.0; }},
+        {"the depth", [](KeptBalancesTest& t) { t.section.D -= 2.0; }},
+        {"the face", [](KeptBalancesTest& t) { t.section.top = false; }},
+        {"the record entries", [](KeptBalancesTest&) {}, kFlexureNegative},
+        {"the concrete",
+         [&stronger](KeptBalancesTest& t) {
+             t.section.girder = stronger.Curve();
+             t.section.girderSlices = &stronger;
+         }},
+        {"the concrete, its stresses worked out slice by slice",
+         [](KeptBalancesTest& t) { t.section.girder = ConcreteCurve::Of(6.5, 4888.0); },
+         kFlexurePositive, [](KeptBalancesTest& t) { t.section.girderSlices = nullptr; }},
+        {"the strands' modulus", [](KeptBalancesTest& t) { t.doc->m_dStrandEp = 27000.0; }},
+        {"the strands' strength", [](KeptBalancesTest& t) { t.doc->m_dStrandFpu = 180.0; }},
+        {"the outline at an end block",
+         [](KeptBalancesTest& t) {
+             CKordelDoc& d = *t.doc;
+             d.m_bIncludeEndBlocks = 1;
+             d.m_dEndBlockLength = 4.0;
+             d.m_dEndBlockTransition = 2.0;
+             d.m_dEndBlockWidth = 24.0;
+             t.section.station = kStationLeftBearing;
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        k.first(*this);
+        const SectionBalance before = FreshBalance(section, kFlexurePositive);
+        KeptBalances kept;
+        kept.Balance(section, kFlexurePositive);
+        k.change(*this);
+        const SectionBalance fresh = FreshBalance(section, k.sign);
+        ASSERT_TRUE(fresh.converged != before.converged || fresh.c != before.c ||
+                    std::memcmp(&fresh.rec, &before.rec, sizeof before.rec) != 0);
+        ExpectSameBalance(kept.Balance(section, k.sign), fresh);
+    }
 }
 
 }  // namespace
