@@ -35,6 +35,10 @@ BarDevelopmentLengths ToFeet(double tension, double compression) {
 
 }  // namespace
 
+bool IsGirderTopBar(double height, double girderHeight) {
+    return height > kTopBarConcreteBelow || height > girderHeight / 2;
+}
+
 BarDevelopmentLengths BarDevelopmentLengthStd(const BarDevelopmentInput& in) {
     if (!Usable(in.fc)) return Undeveloped();
     const double fy = in.fy * 1000;                 // psi

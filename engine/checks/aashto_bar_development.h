@@ -23,12 +23,25 @@ inline constexpr double kBarNoDevelopment = 0.01;
 /// longer than any girder.
 inline constexpr double kBarUndevelopedLength = 10000.0;
 
+/// Fresh concrete cast below a horizontal bar beyond which the bar is a top bar, in (305 mm).
+inline constexpr double kTopBarConcreteBelow = 12.0;
+
+/// Whether a horizontal bar `height` in above the bottom of a girder `girderHeight` in deep is a
+/// top bar: the girder is cast upright, so the concrete cast below the bar is its height above
+/// the girder bottom, and the bar is a top bar with more than 12 in of it below, or when it lies
+/// above half the girder's height (which alone governs a girder shallower than 24 in), whichever
+/// calls it one. `height` is the bar's centre, as a bar row gives it: the concrete strictly below
+/// the bar reaches its underside, half a diameter lower, so measuring to the centre takes a bar
+/// within that half diameter of the limit as a top bar, on the safe side.
+// AASHTO LRFD 6th ed. Art. 5.11.2.1.2; AASHTO Standard Specifications 17th ed. Art. 8.25.2.1
+bool IsGirderTopBar(double height, double girderHeight);
+
 /// One bar and its concrete.
 struct BarDevelopmentInput {
     int barSize = 0;               ///< bar number
     double db = 0;                 ///< nominal diameter, in
     double Ab = 0;                 ///< nominal area, in2
-    bool topBar = false;           ///< more than half the girder height above the girder bottom
+    bool topBar = false;           ///< a top bar (IsGirderTopBar; deck bars are)
     int anchorage = kBarStraight;  ///< BarAnchorage
     double fy = 0;                 ///< yield strength, ksi
     double fc = 0;                 ///< concrete strength, ksi

@@ -9,7 +9,7 @@
 
 namespace kordel {
 
-BarDevelopmentInput DesignBar(const CKordelDoc& doc, double height, int barSize, int anchorage,
+BarDevelopmentInput DesignBar(const CKordelDoc& doc, bool topBar, int barSize, int anchorage,
                               double fy, double fc, int concreteClass, double lambda) {
     BarDevelopmentInput in;
     in.barSize = barSize;
@@ -17,7 +17,7 @@ BarDevelopmentInput DesignBar(const CKordelDoc& doc, double height, int barSize,
         in.db = doc.m_adBarTable[barSize][kBarDiameter];
         in.Ab = doc.m_adBarTable[barSize][kBarArea];
     }
-    in.topBar = height > doc.m_dSectionHeight / 2;
+    in.topBar = topBar;
     in.anchorage = anchorage;
     in.fy = fy;
     in.fc = fc;
@@ -77,9 +77,10 @@ GirderBarRow GirderBarRowOf(const CKordelDoc& doc, const double (&row)[kRebarRow
     r.end = row[kRebarRowEnd];
     r.area = row[kRebarRowBars] * BarTableArea(doc, row[kRebarRowBarSize]);
     r.height = row[kRebarRowElevation];
-    r.ld = BarDevelopmentLength(DesignBar(doc, r.height, static_cast<int>(row[kRebarRowBarSize]),
-                                          kBarStraight, doc.m_dLongitudinalFy, fc,
-                                          doc.m_nBeamConcreteType, doc.m_dLambdaGirder));
+    r.ld = BarDevelopmentLength(DesignBar(doc, IsGirderTopBar(r.height, doc.m_dSectionHeight),
+                                          static_cast<int>(row[kRebarRowBarSize]), kBarStraight,
+                                          doc.m_dLongitudinalFy, fc, doc.m_nBeamConcreteType,
+                                          doc.m_dLambdaGirder));
     return r;
 }
 
@@ -96,7 +97,8 @@ DeckBarRow DeckBarRowOf(const CKordelDoc& doc, const double (&row)[kRebarRowValu
     r.area = row[kRebarRowBars] * BarTableArea(doc, row[kRebarRowBarSize]);
     r.heightInDeck = row[kRebarRowElevation];
     r.height = r.heightInDeck + doc.m_dSectionHeight + deck.haunch;
-    r.ld = BarDevelopmentLength(DesignBar(doc, r.height, static_cast<int>(row[kRebarRowBarSize]),
+    // Deck bars are taken as top bars wherever they lie in the deck.
+    r.ld = BarDevelopmentLength(DesignBar(doc, true, static_cast<int>(row[kRebarRowBarSize]),
                                           kBarStraight, doc.m_dLongitudinalFy, deck.fc,
                                           doc.m_nDeckConcreteType, doc.m_dLambdaDeck));
     return r;

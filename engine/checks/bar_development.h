@@ -10,10 +10,10 @@ namespace kordel {
 class CKordelDoc;
 
 /// Bar `barSize` of the design's bar table (a size outside the table has no diameter and no
-/// area) at `height` in above the girder bottom, a top bar above half the girder height, with its
+/// area), a top bar or not (`topBar`: IsGirderTopBar of a girder bar; a deck bar is one), with its
 /// anchorage, fy and f'c (ksi), the concrete density class, lambda (LRFD only) and the design's
 /// specification and edition.
-BarDevelopmentInput DesignBar(const CKordelDoc& doc, double height, int barSize, int anchorage,
+BarDevelopmentInput DesignBar(const CKordelDoc& doc, bool topBar, int barSize, int anchorage,
                               double fy, double fc, int concreteClass, double lambda);
 
 /// Part of a bar developed at `distance` ft from its nearer end over the development length
@@ -53,8 +53,8 @@ double DevelopedFractionBetween(double start, double end, double x, double ld);
 double BarTableArea(const CKordelDoc& doc, double size);
 
 /// A deck bar row as every check of the girder counts it: where it runs and is anchored
-/// (DeckBarReach), its bars' area, its height and its development lengths as a straight bar of
-/// the deck's concrete, more than half the girder's height up (DesignBar). The code-formula
+/// (DeckBarReach), its bars' area, its height and its development lengths as a straight top bar
+/// of the deck's concrete (DesignBar). The code-formula
 /// strength, the strain-compatibility layers, the vertical shear and every table that prints
 /// the deck bars' As take how much of it counts at a place from here (DeckBarRow::Developed).
 // AASHTO LRFD 6th ed. Art. 5.11.2.1 and 5.11.2.2; AASHTO Standard Specifications 17th ed.
@@ -63,7 +63,7 @@ struct DeckBarRow {
     DeckBarRowReach reach;     ///< ft from the left girder end
     double area = 0;           ///< every bar of the row, in2
     double heightInDeck = 0;   ///< above the bottom of the deck, in (as the row gives it)
-    double height = 0;         ///< above the girder bottom, in
+    double height = 0;         ///< of the bars' centres above the girder bottom, in
     BarDevelopmentLengths ld;  ///< in tension and in compression, ft
 
     /// Whether the row reaches `x` ft from the left girder end: from its start to its end, both
@@ -81,7 +81,7 @@ DeckBarRow DeckBarRowOf(const CKordelDoc& doc, const double (&row)[kRebarRowValu
 
 /// A girder bar row as every check of the girder counts it: where it runs, its bars' area, its
 /// height and its development lengths as a straight bar of the girder's concrete (DesignBar, a
-/// top bar above half the girder's height). The row lies within the girder and is anchored at
+/// top bar as IsGirderTopBar has it). The row lies within the girder and is anchored at
 /// both its ends, from which it develops. The code-formula strength (in service and in handling),
 /// the strain-compatibility layers, the vertical shear and every table that prints the girder
 /// bars' As take how much of it counts at a place from here (GirderBarRow::Developed).
@@ -91,7 +91,7 @@ struct GirderBarRow {
     double start = 0;          ///< ft from the left girder end
     double end = 0;            ///< ft from the left girder end
     double area = 0;           ///< every bar of the row, in2
-    double height = 0;         ///< above the girder bottom, in
+    double height = 0;         ///< of the bars' centres above the girder bottom, in
     BarDevelopmentLengths ld;  ///< in tension and in compression, ft
 
     /// Whether the row crosses `x` ft from the left girder end: strictly between its ends.

@@ -123,6 +123,25 @@ TEST(BarDevelopmentTest, LrfdAgainstHandCalculations) {
     }
 }
 
+// A girder bar is a top bar with more than 12 in of the girder's concrete cast below it (its
+// height above the bottom) or above half the girder's height, whichever calls it one.
+TEST(BarDevelopmentTest, GirderTopBarByConcreteBelowOrHalfHeight) {
+    const struct {
+        const char* name;
+        double height, girderHeight;  // in
+        bool top;
+    } cases[] = {
+        {"72 in girder, 12 in cast below: not more than 12", 12.0, 72, false},
+        {"72 in girder, 12.01 in cast below", 12.01, 72, true},
+        {"72 in girder, 20 in up: below half its height, over 12 in cast below", 20.0, 72, true},
+        {"72 in girder, 3 in up", 3.0, 72, false},
+        {"20 in slab, at half its height (10 in)", 10.0, 20, false},
+        {"20 in slab, just above half its height", 10.01, 20, true},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(IsGirderTopBar(k.height, k.girderHeight), k.top) << k.name;
+}
+
 TEST(BarDevelopmentTest, ConcreteWithoutStrengthDevelopsNothing) {
     // f'c of 0 (or a density factor of 0 under LRFD) would divide by zero: the bar is taken as
     // undeveloped over kBarUndevelopedLength, never as developed at once.
