@@ -327,8 +327,7 @@ CKordelDoc* CKordelApp::NewDocumentFile() {
 void CKordelApp::TellHeldOnOpening() const {
     // The design opens, its views showing the line; the message lists every rule it breaks, to
     // be mended in one pass, and says why there are no results.
-    if (const std::optional<std::string> line =
-            m_pDocument ? m_pDocument->HeldByEvery() : std::nullopt)
+    if (const std::optional<std::string> line = m_pDocument ? m_pDocument->HeldBy() : std::nullopt)
         platform::ShowMessage(CKordelDoc::HeldOnOpeningMessage(*line), platform::MsgButtons::Ok,
                               platform::MsgIcon::Warning);
 }

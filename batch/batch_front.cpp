@@ -360,7 +360,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
             // program, in the dialogs they name; one whose analysis is no girder is refused as a
             // file the program cannot take. Nothing is written.
             if (read->HeldByRule()) {
-                platform::ShowMessage(*read->HeldByEvery(" in the desktop program"),
+                platform::ShowMessage(*read->HeldBy(" in the desktop program"),
                                       platform::MsgButtons::Ok, platform::MsgIcon::Error);
             } else {
                 CKordelDoc::ShowUnreadable(*read->HoldReason());

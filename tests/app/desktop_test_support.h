@@ -34,6 +34,13 @@ inline std::string ReadFileBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+/// The held design a user meets in the screenshots (scripts/mainview_smoke.sh) and on the command
+/// line: example 4 with tendon 1's centroid 0.01 in above the bottom and tendon 6 raised by a Z
+/// of 12 in, both out of their band (HeldDesignTest writes it with KORDEL_UPDATE_GOLDEN=1).
+inline std::string HeldDesignFixture() {
+    return std::string(KORDEL_SOURCE_DIR) + "/tests/app/golden/held_two_tendons.kdx";
+}
+
 class DesktopTest : public ::testing::Test {
   protected:
     DesktopTest()
