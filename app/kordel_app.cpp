@@ -332,7 +332,7 @@ void CKordelApp::TellHeldOnOpening() const {
                               platform::MsgIcon::Warning);
 }
 
-CKordelDoc* CKordelApp::OpenDocumentFile(const std::string& path) {
+CKordelDoc* CKordelApp::OpenDocumentFile(const std::string& path, bool tellHeld) {
     const std::string full = AbsolutePath(path);
     CKordelDoc* doc = AdoptNewDocument();
     if (!doc) return nullptr;
@@ -344,7 +344,7 @@ CKordelDoc* CKordelApp::OpenDocumentFile(const std::string& path) {
     AddToRecentFileList(full);
     m_frames.front()->InitialUpdateFrame();
     UpdateTitles();
-    TellHeldOnOpening();
+    if (tellHeld) TellHeldOnOpening();
     return m_pDocument.get();
 }
 
