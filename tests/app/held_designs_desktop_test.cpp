@@ -168,28 +168,9 @@ class HeldDesignTest : public DesktopTest {
         return dc.Texts();
     }
 
-    /// `parts` joined as the text they fold: a part indented two blanks (a rule of a list)
-    /// starts a line of its own, and one indented four (what folds off it) goes on with it, as
-    /// does an unindented part after the first.
-    static std::string Joined(const std::vector<std::string>& parts) {
-        std::string joined;
-        for (const std::string& part : parts) {
-            if (joined.empty()) {
-                joined = part;
-            } else if (part.rfind("    ", 0) == 0) {
-                joined += " " + part.substr(4);
-            } else if (part.rfind("  ", 0) == 0) {
-                joined += "\n" + part;
-            } else {
-                joined += " " + part;
-            }
-        }
-        return joined;
-    }
-
     /// The texts a drawing view draws, joined as the text they fold: each within a sheet's
     /// width on the recording DC, so a long line draws as several.
-    static std::string DrawnLine(platform::ui::View& view) { return Joined(Drawn(view)); }
+    static std::string DrawnLine(platform::ui::View& view) { return UnfoldedText(Drawn(view)); }
 
     /// Every view of the design shows `line` alone: the sheets, the text report, the code
     /// compliance and the graphs.
@@ -201,7 +182,7 @@ class HeldDesignTest : public DesktopTest {
             for (platform::ui::View* view : frame->Views()) {
                 if (auto* lines = dynamic_cast<CLineArrayView*>(view)) {
                     // Folded as the drawing views fold it, every character kept.
-                    EXPECT_EQ(Joined(lines->Lines()), line);
+                    EXPECT_EQ(UnfoldedText(lines->Lines()), line);
                     if (line.size() > 150) {
                         EXPECT_GT(lines->Lines().size(), 1u) << "folded";
                     }

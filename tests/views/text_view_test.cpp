@@ -434,25 +434,13 @@ TEST_F(TextViewTest, AHeldDesignsLineFoldsWithinASheetOnTheScreenAndOnPaper) {
 
             const std::vector<std::string> shown = Lines(*PeerOf(*view).PaintNow());
             ASSERT_GT(shown.size(), 1u) << "folded";
-            // The parts joined again: a rule of a list starts a line of its own, and a part
-            // four blanks in goes on with the line before it, as an unindented one does.
-            std::string joined;
             std::size_t widest = 0, listed = 0;
             for (const std::string& part : shown) {
                 EXPECT_LE(part.size(), 89u) << part;
                 widest = std::max(widest, part.size());
-                if (joined.empty()) {
-                    joined = part;
-                } else if (part.rfind("    ", 0) == 0) {
-                    joined += " " + part.substr(4);
-                } else if (part.rfind("  ", 0) == 0) {
-                    joined += "\n" + part;
-                    ++listed;
-                } else {
-                    joined += " " + part;
-                }
+                if (part.rfind("  ", 0) == 0 && part.rfind("    ", 0) != 0) ++listed;
             }
-            EXPECT_EQ(joined, *line);
+            EXPECT_EQ(test::UnfoldedText(shown), *line);
             EXPECT_EQ(listed, c.rules > 1 ? c.rules : 0) << "each rule on a line of its own";
             // The widest part, 0.6 x 14 units a character, at 0.96 px a unit.
             EXPECT_GE(PeerOf(*view).ScrollTotal().cx, static_cast<int>(widest * 0.6 * 14 * 0.96));
