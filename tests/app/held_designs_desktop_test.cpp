@@ -172,29 +172,34 @@ class HeldDesignTest : public DesktopTest {
     /// width on the recording DC, so a long line draws as several.
     static std::string DrawnLine(platform::ui::View& view) { return UnfoldedText(Drawn(view)); }
 
-    /// Every view of the design shows `line` alone: the sheets, the text report, the code
-    /// compliance and the graphs.
+    /// Every view of the design shows `line` alone: the sheets, the text report in either form,
+    /// the code compliance and the graphs.
     void ExpectEveryViewShows(const std::string& line) {
-        ASSERT_TRUE(Choose(ID_RESULTS_TEXT_LONG));
-        ASSERT_TRUE(Choose(ID_RESULTS_CODE_COMPLIANCE));
-        int sheets = 0, lineViews = 0;
-        for (const auto& frame : app->Frames()) {
-            for (platform::ui::View* view : frame->Views()) {
-                if (auto* lines = dynamic_cast<CLineArrayView*>(view)) {
-                    // Folded as the drawing views fold it, every character kept.
-                    EXPECT_EQ(UnfoldedText(lines->Lines()), line);
-                    if (line.size() > 150) {
-                        EXPECT_GT(lines->Lines().size(), 1u) << "folded";
+        for (const int form : {ID_RESULTS_TEXT_SHORT, ID_RESULTS_TEXT_LONG}) {
+            SCOPED_TRACE(form == ID_RESULTS_TEXT_SHORT ? "short form" : "long form");
+            ASSERT_TRUE(Choose(form));
+            ASSERT_TRUE(Choose(ID_RESULTS_CODE_COMPLIANCE));
+            int sheets = 0, lineViews = 0;
+            for (const auto& frame : app->Frames()) {
+                for (platform::ui::View* view : frame->Views()) {
+                    if (auto* lines = dynamic_cast<CLineArrayView*>(view)) {
+                        // Folded as the drawing views fold it, every character kept.
+                        EXPECT_EQ(UnfoldedText(lines->Lines()), line);
+                        if (line.size() > 150) {
+                            EXPECT_GT(lines->Lines().size(), 1u) << "folded";
+                        }
+                        ++lineViews;
+                    } else if (dynamic_cast<CKordelView*>(view)) {
+                        EXPECT_EQ(DrawnLine(*view), line);
+                        ++sheets;
                     }
-                    ++lineViews;
-                } else if (dynamic_cast<CKordelView*>(view)) {
-                    EXPECT_EQ(DrawnLine(*view), line);
-                    ++sheets;
                 }
             }
+            EXPECT_GE(sheets, 1);
+            EXPECT_EQ(lineViews, 2) << "the text report and the code compliance";
+            EXPECT_EQ(Doc()->m_nReportForm,
+                      form == ID_RESULTS_TEXT_SHORT ? kReportShortForm : kReportLongForm);
         }
-        EXPECT_GE(sheets, 1);
-        EXPECT_EQ(lineViews, 2) << "the text report and the code compliance";
         CGraphView graphs;
         graphs.SetDocument(Doc());
         EXPECT_EQ(DrawnLine(graphs), line);
