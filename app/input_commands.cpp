@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -317,16 +318,26 @@ bool CMainFrame::RunInputDialog(Dialog& dialog, const std::function<void(CKordel
         m_nPrestressType = doc->m_nPrestressType;
         return why;
     });
+    // A design held that an OK leaves as it was, but for what the analysis derives from its
+    // inputs, is as it was: there is no change to save, or to discard.
+    const std::unique_ptr<DesignInputs> held =
+        standing ? std::make_unique<DesignInputs>(*doc) : nullptr;
     const int result = dialog.DoModal();
     dialog.SetLastOkCheck({});
     if (result != kIdOk) return false;
     copyBack(*doc);
+    bool unedited = false;
+    if (held) {
+        const auto after = std::make_unique<DesignInputs>(*doc);
+        KeepDerivedInputs(*after, *held);
+        unedited = *after == *held;
+    }
     // Any input may change the live-load results the design keeps between analyses (a span, a
     // spacing, a vehicle, the section, the supports): they are always worked out again.
     doc->m_bLoadEffectsDirty = 1;
     doc->AnalyseOrHold();
     if (m_peer) m_peer->Invalidate();
-    doc->SetModifiedFlag(true);
+    if (!unedited) doc->SetModifiedFlag(true);
     m_app.UpdateAllViews();
     return true;
 }

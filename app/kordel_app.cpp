@@ -327,13 +327,12 @@ CKordelDoc* CKordelApp::NewDocumentFile() {
 void CKordelApp::TellHeldOnOpening() const {
     // The design opens, its views showing the line; the message lists every rule it breaks, to
     // be mended in one pass, and says why there are no results.
-    if (const std::optional<std::string> line =
-            m_pDocument ? m_pDocument->HeldByEvery() : std::nullopt)
+    if (const std::optional<std::string> line = m_pDocument ? m_pDocument->HeldBy() : std::nullopt)
         platform::ShowMessage(CKordelDoc::HeldOnOpeningMessage(*line), platform::MsgButtons::Ok,
                               platform::MsgIcon::Warning);
 }
 
-CKordelDoc* CKordelApp::OpenDocumentFile(const std::string& path) {
+CKordelDoc* CKordelApp::OpenDocumentFile(const std::string& path, bool tellHeld) {
     const std::string full = AbsolutePath(path);
     CKordelDoc* doc = AdoptNewDocument();
     if (!doc) return nullptr;
@@ -345,7 +344,7 @@ CKordelDoc* CKordelApp::OpenDocumentFile(const std::string& path) {
     AddToRecentFileList(full);
     m_frames.front()->InitialUpdateFrame();
     UpdateTitles();
-    TellHeldOnOpening();
+    if (tellHeld) TellHeldOnOpening();
     return m_pDocument.get();
 }
 

@@ -64,8 +64,10 @@ class CKordelApp : public platform::ui::Application, public platform::DocumentOw
     /// as it was. nullptr when nothing new was opened.
     CKordelDoc* ReplaceDesignWithFile(const std::string& path);
     /// The framework's open road: a new document and frame, the file read into it, the file
-    /// added to the recent files. No design may be open; nullptr when the file cannot be opened.
-    CKordelDoc* OpenDocumentFile(const std::string& path);
+    /// added to the recent files, and a design held told as it opens (TellHeldOnOpening) unless
+    /// `tellHeld` is false (a print from the command line, which opens nothing to be mended).
+    /// No design may be open; nullptr when the file cannot be opened.
+    CKordelDoc* OpenDocumentFile(const std::string& path, bool tellHeld = true);
     /// The framework's File New: a new document built from the main frame's seed choice.
     CKordelDoc* NewDocumentFile();
     /// Tells, as a design that breaks a rule or the invariants of a girder opens (a file, a

@@ -11,7 +11,6 @@
 #include "engine/checks/girder_invariants.h"
 #include "platform/headless_host.h"
 #include "platform/host.h"
-#include "platform/text_encoding.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/toolkit.h"
 
@@ -22,8 +21,8 @@ using namespace platform::ui;
 namespace {
 
 /// The host while a file named on the command line prints: each message goes to standard error
-/// as one line, as the batch front writes them, and no box waits for a user who may not be
-/// there (a question takes its safe answer); the rest is the program's own host's.
+/// as the batch front writes them (WriteMessageLines), and no box waits for a user who may not
+/// be there (a question takes its safe answer); the rest is the program's own host's.
 class ShellPrintHost : public platform::Host {
   public:
     ShellPrintHost(platform::Host& host, std::string file)
@@ -31,14 +30,7 @@ class ShellPrintHost : public platform::Host {
 
     platform::MsgResult MessageBox(const std::string& text, const std::string&,
                                    platform::MsgButtons buttons, platform::MsgIcon) override {
-        std::string line = text;
-        for (char& c : line) {
-            if (c == '\n' || c == '\r') c = ' ';
-        }
-        std::cerr << "kordel: ";
-        // The message is program text, naming a file as PathText shows it.
-        if (line.find(platform::PathText(m_file)) == std::string::npos) std::cerr << m_file << ": ";
-        std::cerr << platform::Cp1252ToUtf8(line) << '\n';
+        platform::WriteMessageLines(std::cerr, text, m_file);
         switch (buttons) {
             case platform::MsgButtons::Ok:
                 return platform::MsgResult::Ok;
@@ -119,7 +111,10 @@ void CKordelApp::PrintFromShell(const CommandLineInfo& info) {
     ShellPrintHost host(platform::GetHost(), info.fileName);
     platform::ScopedHost hostGuard(host);
     m_nExitCode = 1;
-    if (!OpenDocumentFile(info.fileName) || m_frames.empty()) return;
+    // A design held prints nothing and opens nothing to be mended: one message, its rules
+    // named in the dialogs of the desktop program.
+    const CKordelDoc* doc = OpenDocumentFile(info.fileName, false);
+    if (!doc || m_frames.empty() || doc->RefusedWhileHeld(" in the desktop program")) return;
     // The design's main view, the first pane of its first window, on the printer named or
     // the default one.
     const std::vector<View*> views = m_frames.front()->Views();

@@ -26,11 +26,9 @@ namespace kordel {
 
 namespace {
 
-/// Prints each message box on the error stream in UTF-8: each paragraph as one line, and each
-/// line of a list (a line that starts with two blanks: a design tool's status lines and the
-/// checks it names) as a line of its own, so that a list reads as the box shows it. Every line
-/// starts "kordel: ". The first button is taken. While a design file is read, a message that
-/// does not name the file ("Unexpected file format.") is preceded by its name.
+/// Prints each message box on the error stream as a program with no window shows it
+/// (WriteMessageLines): while a design file is read, a message that does not name the file
+/// ("Unexpected file format.") is preceded by its name. The first button is taken.
 class BatchHost : public platform::HeadlessHost {
   public:
     explicit BatchHost(std::ostream& err) : m_err(err) {}
@@ -40,35 +38,7 @@ class BatchHost : public platform::HeadlessHost {
 
   protected:
     void OnMessage(const Message& m) override {
-        std::vector<std::string> lines;
-        bool joinNext = false;  // the next line of text goes on the last printed line
-        std::size_t start = 0;
-        while (start <= m.text.size()) {
-            std::size_t end = m.text.find('\n', start);
-            if (end == std::string::npos) end = m.text.size();
-            std::string line = m.text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            start = end + 1;
-            if (line.find_first_not_of(' ') == std::string::npos) {
-                joinNext = false;  // a blank line ends a paragraph
-            } else if (line.rfind("  ", 0) == 0) {
-                lines.push_back(line);
-                joinNext = false;
-            } else if (joinNext) {
-                lines.back() += ' ' + line;
-            } else {
-                lines.push_back(line);
-                joinNext = true;
-            }
-        }
-        // The message is program text, naming a file as PathText shows it.
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            m_err << "kordel: ";
-            if (i == 0 && !m_fileInHand.empty() &&
-                m.text.find(platform::PathText(m_fileInHand)) == std::string::npos)
-                m_err << m_fileInHand << ": ";
-            m_err << platform::Cp1252ToUtf8(lines[i]) << '\n';
-        }
+        platform::WriteMessageLines(m_err, m.text, m_fileInHand);
     }
 
   private:
@@ -360,7 +330,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
             // program, in the dialogs they name; one whose analysis is no girder is refused as a
             // file the program cannot take. Nothing is written.
             if (read->HeldByRule()) {
-                platform::ShowMessage(*read->HeldByEvery(" in the desktop program"),
+                platform::ShowMessage(*read->HeldBy(" in the desktop program"),
                                       platform::MsgButtons::Ok, platform::MsgIcon::Error);
             } else {
                 CKordelDoc::ShowUnreadable(*read->HoldReason());

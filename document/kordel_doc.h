@@ -407,7 +407,7 @@ class CKordelDoc : public platform::Document,
     /// is held (the rule's reason, or the refusal of the invariant broken), nullopt for a girder.
     std::optional<std::string> AnalyseOrHold(RulesAsked asked = RulesAsked::WhileHeld);
     /// Whether the design is held by a rule between fields, and not analysed.
-    bool HeldByRule() const { return m_heldRule.has_value(); }
+    bool HeldByRule() const { return !m_heldRules.empty(); }
     /// The first rule the design as it now stands breaks that is none of `standing` (the
     /// RuleBreaksOf of the design before a change, worded in `units`): the same rule stands
     /// whatever units a change chose. Its reason in the design's units; nullopt when every
@@ -416,26 +416,26 @@ class CKordelDoc : public platform::Document,
     /// Why the design is held, as AnalyseOrHold gave it for a rule, or as the invariants give it
     /// of the last analysis; nullopt for a girder.
     std::optional<std::string> HoldReason() const;
-    /// The line the design is held by, in words that say it breaks a rule and name the dialog
-    /// that mends it; nullopt for a girder.
-    std::optional<std::string> HeldBy() const;
-    /// `breaks` (RuleBreaksOf, or the one a design is held by) in the words of the line a design
-    /// held is held by, the dialogs named as in the desktop program `where` they are (""; or
-    /// " in the desktop program" for a door without it): one on one line, "The design breaks a
-    /// rule; mend it in Materials. " and its reason; several as a line that counts them, then
-    /// each on a line of its own, indented, its dialog first.
+    /// The line the design is held by, every cause once, wherever it is shown (the opening's
+    /// message, the views, the refusals of printing, export, the design tools and the save, the
+    /// batch front): each rule it breaks (RuleBreaksLine of the rules AnalyseOrHold found), the
+    /// dialogs named as in the desktop program `where` they are ("", or " in the desktop
+    /// program" for a door without it); or, of a design whose analysis is no girder, the
+    /// invariant it breaks. nullopt for a girder.
+    std::optional<std::string> HeldBy(const std::string& where = "") const;
+    /// `breaks` (RuleBreaksOf) in the words of the line a design held is held by, the dialogs
+    /// named as HeldBy names them: one on one line, "The design breaks a rule; mend it in
+    /// Materials. " and its reason; several as a line that counts them, then each on a line of
+    /// its own, indented two blanks, its dialog first.
     static std::string RuleBreaksLine(const std::vector<RuleBreak>& breaks,
                                       const std::string& where = "");
-    /// What holds the design, every cause once: each rule it breaks (RuleBreaksLine of
-    /// RuleBreaksOf) where rules hold it, else HeldBy's line; nullopt for a girder. A design
-    /// opened tells it all, so that its rules are mended in one pass.
-    std::optional<std::string> HeldByEvery(const std::string& where = "") const;
     /// Empties the status bar's panes of results, as they stand with no design (a design held
     /// shows none).
     void ClearStatusResults() const;
-    /// Shows the line the design is held by, as a door that reads its analysis (printing,
-    /// export, a design tool, the results grid) refuses to; true when it is held.
-    bool RefusedWhileHeld() const;
+    /// Shows the line the design is held by (HeldBy, the dialogs named as in the desktop program
+    /// `where` they are), as a door that reads its analysis (printing, export, a design tool, the
+    /// results grid) refuses to; true when it is held.
+    bool RefusedWhileHeld(const std::string& where = "") const;
 
     // Stages, in the order RunAnalysis runs them.
     void AdjustDeckedBulbTee(int apply);
@@ -574,9 +574,9 @@ class CKordelDoc : public platform::Document,
     CKordelDoc();
 
   private:
-    /// The rule the design broke at its last AnalyseOrHold (or its opening); then it is not
-    /// analysed.
-    std::optional<RuleBreak> m_heldRule;
+    /// The rules the design broke at its last AnalyseOrHold (or its opening), RuleBreaksOf's
+    /// list; while there is one it is not analysed.
+    std::vector<RuleBreak> m_heldRules;
     /// Analyses run: the refusal of the invariants is asked again once another has run.
     int m_nAnalysisRuns = 0;
     mutable int m_nRefusalRun = -1;

@@ -1,10 +1,13 @@
 #include "platform/host.h"
 
 #include <ctime>
+#include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/headless_host.h"
+#include "platform/text_encoding.h"
 
 namespace platform {
 
@@ -92,6 +95,37 @@ LocalTime SystemNow() {
     t.minute = tm.tm_min;
     t.second = tm.tm_sec;
     return t;
+}
+
+void WriteMessageLines(std::ostream& out, const std::string& text, const std::string& file) {
+    std::vector<std::string> lines;
+    bool joinNext = false;  // the next line of text goes on the last line written
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        start = end + 1;
+        if (line.find_first_not_of(' ') == std::string::npos) {
+            joinNext = false;  // a blank line ends a paragraph
+        } else if (line.rfind("  ", 0) == 0) {
+            lines.push_back(line);
+            joinNext = false;
+        } else if (joinNext) {
+            lines.back() += ' ' + line;
+        } else {
+            lines.push_back(line);
+            joinNext = true;
+        }
+    }
+    // The message is program text, naming a file as PathText shows it.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        out << "kordel: ";
+        if (i == 0 && !file.empty() && text.find(PathText(file)) == std::string::npos)
+            out << file << ": ";
+        out << Cp1252ToUtf8(lines[i]) << '\n';
+    }
 }
 
 }  // namespace platform

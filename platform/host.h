@@ -3,6 +3,7 @@
 // tests and the batch front install a headless one. No GUI header is needed to use it.
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -102,6 +103,14 @@ class MessagesOnce {
     MessagesOnce(const MessagesOnce&) = delete;
     MessagesOnce& operator=(const MessagesOnce&) = delete;
 };
+
+/// Writes a message box's `text` on `out` (standard error) as the programs that run with no
+/// window show it, in UTF-8: each paragraph as one line, and each line of a list (a line that
+/// starts with two blanks: the rules a design breaks, a design tool's status lines and the checks
+/// it names) as a line of its own, so that a list reads as the box shows it. Every line starts
+/// "kordel: "; the first names `file` (the design file in hand, "" for none) unless the text
+/// names it as PathText shows it.
+void WriteMessageLines(std::ostream& out, const std::string& text, const std::string& file);
 
 /// The caption of every message box of the program.
 inline constexpr const char* kProgramCaption = "Kordel";

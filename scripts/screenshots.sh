@@ -66,6 +66,7 @@ lane_two() {
     part 120 loadtables_screenshots.sh "$B" "$OUT"
     part 180 factors_screenshots.sh "$B" "$OUT"
     part 120 dialog_screenshots.sh "$B/kordel" "$OUT"
+    part 60 held_screenshots.sh "$B/kordel" "$OUT"
     part 60 results_grid_screenshots.sh "$B/kordel_results_grid_demo" "$OUT"
     part 60 vehicle_dialog_screenshots.sh "$B/kordel_vehicle_dialogs_demo" "$OUT"
 }

@@ -1,6 +1,8 @@
 #include "views/view_paging.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/kordel_doc.h"
@@ -21,22 +23,38 @@ constexpr int kHeldLineIndent = 25;
 
 std::vector<std::string> FoldedLines(const DC& dc, const std::string& text, int width) {
     std::vector<std::string> lines;
-    std::string line;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(start, end - start);
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && dc.GetTextExtent(longer).cx > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = longer;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        // Each line of the text folds on its own; one of a list (indented) keeps its indent, and
+        // its folds stand two blanks further in, under its own text.
+        std::size_t to = text.find('\n', from);
+        if (to == std::string::npos) to = text.size();
+        const std::string_view source(text.data() + from, to - from);
+        from = to + 1;
+        const std::size_t first = std::min(source.find_first_not_of(' '), source.size());
+        const std::string indent(source.substr(0, first));
+        const std::string hanging = indent.empty() ? "" : indent + "  ";
+        std::string line = indent;
+        bool empty = true;
+        for (std::size_t start = first; start < source.size();) {
+            std::size_t end = source.find(' ', start);
+            if (end == std::string_view::npos) end = source.size();
+            const std::string_view word = source.substr(start, end - start);
+            std::string longer = line;
+            if (!empty) longer += ' ';
+            longer += word;
+            if (!empty && dc.GetTextExtent(longer).cx > width) {
+                lines.push_back(line);
+                line = hanging;
+                line += word;
+            } else {
+                line = std::move(longer);
+            }
+            empty = false;
+            start = end + 1;
         }
-        start = end + 1;
+        lines.push_back(line);
     }
-    if (!line.empty()) lines.push_back(line);
     return lines;
 }
 

@@ -17,7 +17,9 @@ class CKordelDoc;
 inline constexpr int kHeldLineWidth = 750;
 
 /// `text` folded at its spaces into lines no wider than `width` (logical units) in the font
-/// selected on `dc`; a word wider than the width stands alone on its line.
+/// selected on `dc`, each of its lines ('\n') on its own; a word wider than the width stands
+/// alone on its line. A line indented by blanks (an item of a list) keeps its indent, and what
+/// folds off it stands two blanks further in.
 std::vector<std::string> FoldedLines(const platform::ui::DC& dc, const std::string& text,
                                      int width);
 

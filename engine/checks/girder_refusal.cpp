@@ -286,16 +286,17 @@ std::optional<std::string> CKordelDoc::RunAnalysisAsGirder() {
 
 std::optional<std::string> CKordelDoc::AnalyseOrHold(RulesAsked asked) {
     // A design that breaks a rule is not analysed: the analysis takes what the rules let in.
-    if (asked == RulesAsked::Always || m_heldRule) m_heldRule = RuleBreakOf();
-    std::optional<std::string> held =
-        m_heldRule ? std::optional<std::string>(m_heldRule->reason) : RunAnalysisAsGirder();
+    if (asked == RulesAsked::Always || HeldByRule()) m_heldRules = RuleBreaksOf();
+    std::optional<std::string> held = HeldByRule()
+                                          ? std::optional<std::string>(m_heldRules.front().reason)
+                                          : RunAnalysisAsGirder();
     // The status bar shows no result of a design held.
     if (held) ClearStatusResults();
     return held;
 }
 
 std::optional<std::string> CKordelDoc::HoldReason() const {
-    if (m_heldRule) return m_heldRule->reason;
+    if (HeldByRule()) return m_heldRules.front().reason;
     // The invariants of the last analysis, asked once for each analysis. A design not analysed
     // yet has no results to withhold, nor has the constructor's, with nothing entered.
     if (m_nAnalysisRuns == 0 || m_nUnits == kChoiceNotSet) return std::nullopt;
@@ -306,12 +307,12 @@ std::optional<std::string> CKordelDoc::HoldReason() const {
     return m_girderRefusal;
 }
 
-std::optional<std::string> CKordelDoc::HeldBy() const {
+std::optional<std::string> CKordelDoc::HeldBy(const std::string& where) const {
+    if (HeldByRule()) return RuleBreaksLine(m_heldRules, where);
+    // An invariant's refusal names the dialogs of the inputs it follows from.
     const std::optional<std::string> reason = HoldReason();
     if (!reason) return std::nullopt;
-    // An invariant's refusal names the dialogs of the inputs it follows from.
-    if (!m_heldRule) return "The design breaks a rule of a girder. " + *reason;
-    return RuleBreaksLine({*m_heldRule});
+    return "The design breaks a rule of a girder. " + *reason;
 }
 
 std::string CKordelDoc::RuleBreaksLine(const std::vector<RuleBreak>& breaks,
@@ -329,13 +330,8 @@ std::string CKordelDoc::RuleBreaksLine(const std::vector<RuleBreak>& breaks,
     return text;
 }
 
-std::optional<std::string> CKordelDoc::HeldByEvery(const std::string& where) const {
-    if (m_heldRule) return RuleBreaksLine(RuleBreaksOf(), where);
-    return HeldBy();
-}
-
-bool CKordelDoc::RefusedWhileHeld() const {
-    const std::optional<std::string> line = HeldBy();
+bool CKordelDoc::RefusedWhileHeld(const std::string& where) const {
+    const std::optional<std::string> line = HeldBy(where);
     if (line) platform::ShowMessage(*line, platform::MsgButtons::Ok, platform::MsgIcon::Error);
     return line.has_value();
 }

@@ -34,6 +34,33 @@ inline std::string ReadFileBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+/// `parts`, the lines a view folds a held design's line into (FoldedLines), joined as the text
+/// they fold: a part indented two blanks (a rule of a list) starts a line of its own, and one
+/// indented four (what folds off it) goes on with the line before it, as does an unindented part
+/// after the first.
+inline std::string UnfoldedText(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) {
+        if (text.empty()) {
+            text = part;
+        } else if (part.rfind("    ", 0) == 0) {
+            text += " " + part.substr(4);
+        } else if (part.rfind("  ", 0) == 0) {
+            text += "\n" + part;
+        } else {
+            text += " " + part;
+        }
+    }
+    return text;
+}
+
+/// The held design a user meets in the screenshots (scripts/mainview_smoke.sh) and on the command
+/// line: example 4 with tendon 1's centroid 0.01 in above the bottom and tendon 6 raised by a Z
+/// of 12 in, both out of their band (HeldDesignTest writes it with KORDEL_UPDATE_GOLDEN=1).
+inline std::string HeldDesignFixture() {
+    return std::string(KORDEL_SOURCE_DIR) + "/tests/app/golden/held_two_tendons.kdx";
+}
+
 class DesktopTest : public ::testing::Test {
   protected:
     DesktopTest()

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "document/design_file.h"
 #include "document/design_inputs.h"
 #include "document/design_layout.h"
+#include "document/main_frame_state.h"
 #include "document/unit_conversions.h"
 #include "engine/checks/girder_invariants.h"
 #include "engine/checks/no_girder_designs.h"
@@ -67,9 +69,22 @@ std::vector<std::uint8_t> EarlierFileOf(const UnsoundGirder& c, const char* vers
     return UncheckedDesignFile(*design, version);
 }
 
-/// The line row `c` is held by.
+/// The line row `c` is held by: every rule its design breaks, the row's own first. (Its design
+/// is built and goes under a main frame of its own: a design closing resets the frame.)
 std::string LineOf(const UnsoundGirder& c) {
-    return "The design breaks a rule; mend it in " + DialogOf(c.command) + ". " + c.reason;
+    CMainFrameState frame;
+    ScopedMainFrame frameGuard(frame);
+    auto design = BuiltExample(c.example);
+    if (c.metric) design->m_nUnits = kUnitsMetric;
+    c.change(*design);
+    const std::vector<RuleBreak> breaks = design->RuleBreaksOf();
+    if (breaks.empty()) {
+        ADD_FAILURE() << "no rule broken";
+        return {};
+    }
+    EXPECT_EQ(breaks.front().reason, c.reason);
+    EXPECT_EQ(breaks.front().dialog, DialogOf(c.command));
+    return CKordelDoc::RuleBreaksLine(breaks);
 }
 
 class HeldDesignTest : public DesktopTest {
@@ -101,7 +116,7 @@ class HeldDesignTest : public DesktopTest {
     /// The one message of the opening: every rule the design breaks, the first the line it is
     /// held by, or the invariant's line.
     void ExpectToldHeld() {
-        const std::optional<std::string> every = Doc()->HeldByEvery();
+        const std::optional<std::string> every = Doc()->HeldBy();
         ASSERT_TRUE(every);
         EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(*every)});
         if (Doc()->HeldByRule()) {
@@ -153,40 +168,38 @@ class HeldDesignTest : public DesktopTest {
         return dc.Texts();
     }
 
-    /// `parts` joined as the one line they fold.
-    static std::string Joined(const std::vector<std::string>& parts) {
-        std::string joined;
-        for (const std::string& part : parts) joined += (joined.empty() ? "" : " ") + part;
-        return joined;
-    }
-
-    /// The texts a drawing view draws, joined as the one line they fold: each within a sheet's
+    /// The texts a drawing view draws, joined as the text they fold: each within a sheet's
     /// width on the recording DC, so a long line draws as several.
-    static std::string DrawnLine(platform::ui::View& view) { return Joined(Drawn(view)); }
+    static std::string DrawnLine(platform::ui::View& view) { return UnfoldedText(Drawn(view)); }
 
-    /// Every view of the design shows `line` alone: the sheets, the text report, the code
-    /// compliance and the graphs.
+    /// Every view of the design shows `line` alone: the sheets, the text report in either form,
+    /// the code compliance and the graphs.
     void ExpectEveryViewShows(const std::string& line) {
-        ASSERT_TRUE(Choose(ID_RESULTS_TEXT_LONG));
-        ASSERT_TRUE(Choose(ID_RESULTS_CODE_COMPLIANCE));
-        int sheets = 0, lineViews = 0;
-        for (const auto& frame : app->Frames()) {
-            for (platform::ui::View* view : frame->Views()) {
-                if (auto* lines = dynamic_cast<CLineArrayView*>(view)) {
-                    // Folded as the drawing views fold it, every character kept.
-                    EXPECT_EQ(Joined(lines->Lines()), line);
-                    if (line.size() > 150) {
-                        EXPECT_GT(lines->Lines().size(), 1u) << "folded";
+        for (const int form : {ID_RESULTS_TEXT_SHORT, ID_RESULTS_TEXT_LONG}) {
+            SCOPED_TRACE(form == ID_RESULTS_TEXT_SHORT ? "short form" : "long form");
+            ASSERT_TRUE(Choose(form));
+            ASSERT_TRUE(Choose(ID_RESULTS_CODE_COMPLIANCE));
+            int sheets = 0, lineViews = 0;
+            for (const auto& frame : app->Frames()) {
+                for (platform::ui::View* view : frame->Views()) {
+                    if (auto* lines = dynamic_cast<CLineArrayView*>(view)) {
+                        // Folded as the drawing views fold it, every character kept.
+                        EXPECT_EQ(UnfoldedText(lines->Lines()), line);
+                        if (line.size() > 150) {
+                            EXPECT_GT(lines->Lines().size(), 1u) << "folded";
+                        }
+                        ++lineViews;
+                    } else if (dynamic_cast<CKordelView*>(view)) {
+                        EXPECT_EQ(DrawnLine(*view), line);
+                        ++sheets;
                     }
-                    ++lineViews;
-                } else if (dynamic_cast<CKordelView*>(view)) {
-                    EXPECT_EQ(DrawnLine(*view), line);
-                    ++sheets;
                 }
             }
+            EXPECT_GE(sheets, 1);
+            EXPECT_EQ(lineViews, 2) << "the text report and the code compliance";
+            EXPECT_EQ(Doc()->m_nReportForm,
+                      form == ID_RESULTS_TEXT_SHORT ? kReportShortForm : kReportLongForm);
         }
-        EXPECT_GE(sheets, 1);
-        EXPECT_EQ(lineViews, 2) << "the text report and the code compliance";
         CGraphView graphs;
         graphs.SetDocument(Doc());
         EXPECT_EQ(DrawnLine(graphs), line);
@@ -710,7 +723,7 @@ TEST_F(HeldDesignTest, DialogsThatWeighAnotherDialogsValueTakeOkOnTheBreakAsItSt
 }
 
 // A design that breaks two rules, f'ci above f'c (Materials) and a duct not narrower than its
-// web (Post-Tensioning), opens held by the first. Either mend is taken, the line then the other
+// web (Post-Tensioning), opens held by both. Either mend is taken, the line then the other
 // rule still standing; an OK that breaks a third is refused, the design as it was; both mended,
 // it analyses. US and metric.
 TEST_F(HeldDesignTest, ADesignBreakingTwoRulesTakesEitherMendAndRefusesAThirdBreak) {
@@ -742,16 +755,20 @@ TEST_F(HeldDesignTest, ADesignBreakingTwoRulesTakesEitherMendAndRefusesAThirdBre
             EXPECT_TRUE(Messages().empty()) << Messages().front();
         };
 
-        // f'ci first: the line moves to the duct, then the design analyses.
+        // f'ci first: the line keeps the duct alone, then the design analyses.
         host.ClearMessages();
         Open(path);
         ASSERT_NE(Doc(), nullptr);
-        const std::optional<std::string> fciLine = Doc()->HeldBy();
-        ASSERT_TRUE(fciLine);
-        EXPECT_EQ(fciLine->rfind("The design breaks a rule; mend it in Materials. ", 0), 0u)
-            << *fciLine;
         ASSERT_EQ(Doc()->RuleBreaksOf().size(), 2u);
-        EXPECT_EQ(Doc()->RuleBreaksOf()[1].reason, duct->reason);
+        const RuleBreak fciBreak = Doc()->RuleBreaksOf()[0];
+        EXPECT_EQ(fciBreak.dialog, "Materials");
+        EXPECT_EQ(fciBreak.reason.rfind("The girder's f'ci of ", 0), 0u) << fciBreak.reason;
+        EXPECT_EQ(Doc()->HeldBy(),
+                  "The design breaks 2 rules; mend each in the dialog named:\n"
+                  "  Materials: " +
+                      fciBreak.reason + "\n  " + DialogOf(duct->command) + ": " + duct->reason);
+        const std::string fciLine =
+            "The design breaks a rule; mend it in Materials. " + fciBreak.reason;
         mendFci();
         EXPECT_EQ(Doc()->HeldBy(), LineOf(*duct));
         mendDuct();
@@ -762,7 +779,6 @@ TEST_F(HeldDesignTest, ADesignBreakingTwoRulesTakesEitherMendAndRefusesAThirdBre
         // design as it was; f'ci mended, it analyses.
         Open(Written(name + "_again.kdx", bytes));
         ASSERT_NE(Doc(), nullptr);
-        EXPECT_EQ(Doc()->HeldBy(), fciLine);
         mendDuct();
         EXPECT_EQ(Doc()->HeldBy(), fciLine);
         const std::vector<std::uint8_t> mendedOnce = UncheckedDesignFile(*Doc());
@@ -801,8 +817,10 @@ TEST_F(HeldDesignTest, ADesignBreakingTwoRulesTakesEitherMendAndRefusesAThirdBre
 }
 
 // A design that breaks several rules tells each once as it opens, each with the dialog that
-// mends it, so that all are mended in one pass; its views show the first, the line it is held by.
-// (The message named the first alone: the humidity, the transfer-length factor, tendon 1's end.)
+// mends it, so that all are mended in one pass; every view and every door's refusal says them
+// all, each on a line of its own, as the opening does. (The message named the first alone: the
+// humidity, the transfer-length factor, tendon 1's end; the views and refusals then named the
+// first alone after an opening that named them all.)
 TEST_F(HeldDesignTest, ADesignBreakingSeveralRulesTellsEachOnceAsItOpens) {
     const std::string fciAboveFc =
         "The girder's f'ci of 7 ksi is above its f'c of 6 ksi: release strength (f'ci) cannot "
@@ -865,12 +883,45 @@ TEST_F(HeldDesignTest, ADesignBreakingSeveralRulesTellsEachOnceAsItOpens) {
                            " rules; mend each in the dialog named:";
         for (const std::string& b : c.breaks) told += "\n  " + b;
         EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(told)});
-        // The views show the first, the line it is held by.
-        const std::string& first = c.breaks.front();
-        const std::size_t colon = first.find(": ");
-        EXPECT_EQ(Doc()->HeldBy(), "The design breaks a rule; mend it in " +
-                                       first.substr(0, colon) + ". " + first.substr(colon + 2));
+        EXPECT_EQ(Doc()->HeldBy(), told);
+        ExpectEveryViewShows(told);
+        ExpectDoorsRefuse(told, Doc()->GetPathName());
     }
+}
+
+// The held design of the screenshots and of the command line's print is example 4 with tendons
+// 1 and 6 out of their band, in the present layout: it opens held by both, each told on a line
+// of its own, and every view says both.
+TEST_F(HeldDesignTest, TheHeldFixtureIsExample4WithTwoTendonsOutOfTheirBand) {
+    // (The design goes before the file opens: a design closing resets the frame.)
+    const std::vector<std::uint8_t> bytes = [] {
+        auto design = BuiltExample(4);
+        PutTendonEnds(*design, 0, 0.01);  // in
+        design->m_aTendons[5].m_fZ = 12;  // in
+        return UncheckedDesignFile(*design);
+    }();
+    const std::string path = HeldDesignFixture();
+    const char* update = std::getenv("KORDEL_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") platform::WriteFileAtomically(path, bytes);
+    EXPECT_TRUE(ReadFileBytes(path) == std::string(bytes.begin(), bytes.end()))
+        << path << " is not the design it stands for (run with KORDEL_UPDATE_GOLDEN=1)";
+
+    host.ClearMessages();
+    Open(path);
+    ASSERT_NE(Doc(), nullptr);
+    const std::vector<RuleBreak> breaks = Doc()->RuleBreaksOf();
+    ASSERT_EQ(breaks.size(), 2u);
+    EXPECT_EQ(breaks[0].reason, UnsoundGirders()[4].reason);  // tendon 1's centroid
+    EXPECT_EQ(breaks[1].reason, UnsoundGirders()[5].reason);  // tendon 6's Z
+    const std::string told =
+        "The design breaks 2 rules; mend each in the dialog named:\n"
+        "  Prestressing (Post-Tensioning): " +
+        breaks[0].reason +
+        "\n"
+        "  Prestressing (Post-Tensioning): " +
+        breaks[1].reason;
+    EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(told)});
+    ExpectEveryViewShows(told);
 }
 
 // A file holding a number of a sign no such quantity has, in use (f'c of -6 ksi; a density and a
@@ -1027,7 +1078,7 @@ TEST_F(HeldDesignTest, EachNoGirderDesignAFileCanHoldOpensHeld) {
         ASSERT_TRUE(line) << "held";
         EXPECT_EQ(Doc()->GetPathName(), path);
         ExpectToldHeld();
-        EXPECT_EQ(line->rfind("The design breaks a rule", 0), 0u) << *line;
+        EXPECT_EQ(line->rfind("The design breaks ", 0), 0u) << *line;
         ExpectEveryViewShows(*line);
         ++held;
     }

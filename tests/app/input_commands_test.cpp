@@ -36,9 +36,11 @@
 #include "document/filled_design.h"
 #include "document/rebar_layout.h"
 #include "libraries/truck_lib_doc.h"
+#include "platform/file_io.h"
 #include "platform/text_format.h"
 #include "tests/app/desktop_test_support.h"
 #include "tests/app/girder_length_checks.h"
+#include "tests/document/design_layout.h"
 #include "tests/document/unsound_girders.h"
 
 namespace kordel::test {
@@ -807,11 +809,18 @@ class OkChangesNothingTest : public InputCommandTest {
                 }
             }
             EXPECT_TRUE(d.Ok());
+            if (m_cancelRefused && !d.Ended()) {
+                m_refused = true;
+                d.Cancel();
+                return;
+            }
             EXPECT_TRUE(d.Ended()) << d.Caption() << " took its OK";
         };
     }
     std::vector<std::string> m_captions;
     bool m_offered = true;
+    bool m_cancelRefused = false;  ///< a dialog that refuses OK is cancelled, and m_refused set
+    bool m_refused = false;
     int m_returnIn = platform::ui::kIdStatic;
     std::vector<int> m_boxes;  ///< the typable boxes of the innermost dialog shown last
 };
@@ -1082,6 +1091,98 @@ TEST_F(OkChangesNothingTest, ADesignHoldingMoreThanADialogsCountOffersSavesTheSa
             }
         }
     }
+}
+
+// A design held to be mended, confirmed in any input dialog by OK with nothing edited, is as it
+// was: no "*" in the title, held by the same line, and Close asks nothing. (OK marked it
+// modified, and Close then asked to discard changes "that cannot be saved until the design is
+// mended".) The dialog that shows a value breaking a rule refuses OK with its own message, and
+// Cancel leaves the design as it was; an OK that edits the design is marked as on any design
+// (HeldDesignTest). US and metric units; the files are written from the designs analysed, as the
+// program saves them.
+TEST_F(OkChangesNothingTest, EveryInputDialogConfirmedUneditedLeavesAHeldDesignUnmarked) {
+    struct Held {
+        const char* what;
+        int example;
+        bool metric;
+        void (*change)(CKordelDoc&);
+        std::set<std::string> refusing;  ///< the rows whose dialogs refuse OK as shown
+    };
+    const auto tendons = [](CKordelDoc& d) {
+        PutTendonEnds(d, 0, 0.01);  // in, below tendon 1's band
+        d.m_aTendons[5].m_fZ = 12;  // in, tendon 6 through the top
+    };
+    const auto fciAboveFc = [](CKordelDoc& d) { d.m_dBeamFci = d.m_dBeamFc + 1; };
+    const std::set<std::string> materials = {"Materials", "Materials, Parameters...",
+                                             "Materials, Mcr factors", "Materials, fr factors"};
+    const Held designs[] = {
+        {"example 4, tendons 1 and 6 out of their band",
+         4,
+         false,
+         tendons,
+         {"Post-Tensioning, tendon layout"}},
+        {"example 4, f'ci above f'c, metric", 4, true, fciAboveFc, materials},
+        {"example 1 rated, with a permit truck, f'ci above f'c", 1, false,
+         [](CKordelDoc& d) {
+             ApplyAgencyPresets(d, kAgencyCaltrans);  // the permit truck as vehicle 2
+             d.m_bIncludeLoadRating = 1;
+             d.m_nRatingVehicleCount = 1;
+             d.m_aRatingVehicles[0] = VehicleRecordOf(StandardVehicle());
+             d.m_dBeamFci = d.m_dBeamFc + 1;
+         },
+         materials},
+        {"example 2, f'ci above f'c, metric", 2, true, fciAboveFc, materials},
+        {"example 3, f'ci above f'c", 3, false, fciAboveFc, materials},
+    };
+    m_cancelRefused = true;
+    std::set<std::string> confirmed;  // the rows some held design offers and takes OK in
+    int n = 0;
+    for (const Held& held : designs) {
+        SCOPED_TRACE(held.what);
+        // (The design goes before the file opens: a design closing resets the frame.)
+        const std::vector<std::uint8_t> bytes = [&held] {
+            return UncheckedDesignFile(
+                *Example(held.example, held.metric ? kUnitsMetric : kUnitsUS, held.change));
+        }();
+        const std::string path = temp / ("held-" + std::to_string(n++) + ".kdx");
+        platform::WriteFileAtomically(path, bytes);
+        const auto open = [&] {
+            if (Doc()) Doc()->SetModifiedFlag(false);
+            host.QueueFileName(path);
+            Choose(ID_FILE_OPEN);
+        };
+        open();
+        ASSERT_NE(Doc(), nullptr);
+        const std::optional<std::string> line = Doc()->HeldBy();
+        ASSERT_TRUE(line) << "held";
+        const std::string title = Frame().GetTitle();
+        EXPECT_EQ(title.find('*'), std::string::npos) << title;
+        std::set<std::string> refused;
+        for (const OkRow& row : EveryInputDialog()) {
+            SCOPED_TRACE(row.what);
+            if (!Query(row.command).enabled) continue;
+            m_returnIn = platform::ui::kIdStatic;
+            m_captions.clear();
+            m_offered = true;
+            m_refused = false;
+            toolkit.QueueDialog(Script(row, 0));
+            ASSERT_TRUE(Choose(row.command));
+            if (!m_offered) continue;
+            (m_refused ? refused : confirmed).insert(row.what);
+            EXPECT_EQ(m_captions.size(), row.buttons.size() + 1) << "every dialog on the way";
+            EXPECT_FALSE(Doc()->IsModified());
+            EXPECT_EQ(Frame().GetTitle(), title);
+            EXPECT_EQ(Doc()->HeldBy(), line);
+            if (Doc()->IsModified()) open();
+        }
+        EXPECT_EQ(refused, held.refusing);
+        host.ClearMessages();
+        ASSERT_TRUE(Choose(ID_FILE_CLOSE));
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_EQ(Doc(), nullptr) << "closed without a question";
+    }
+    for (const OkRow& row : EveryInputDialog())
+        EXPECT_TRUE(confirmed.count(row.what)) << row.what << " is taken by some held design";
 }
 
 class TypedCountTest : public InputCommandTest {

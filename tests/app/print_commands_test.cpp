@@ -11,6 +11,7 @@
 #include "app/child_frame.h"
 #include "platform/ui/print_setup.h"
 #include "tests/app/desktop_test_support.h"
+#include "tests/document/unsound_girders.h"
 #include "tests/views/sheet_test_support.h"
 #include "views/graph_view.h"
 #include "views/kordel_view.h"
@@ -339,6 +340,13 @@ TEST_F(PrintCommandsTest, PrintOnTheCommandLineFailsWithAMessageWhenItCannotPrin
              ": Unexpected file format. It is not a design file: it does not begin with the "
              "signature \"Kordel\", and it does not read as a design file of the first versions, "
              "which had none.\n"},
+        // One message, its rules a line each, from either option; nothing opens to be mended.
+        {"a design held by two rules", true, test::HeldDesignFixture(),
+         "kordel: " + test::HeldDesignFixture() +
+             ": The design breaks 2 rules; mend each in the dialog named in the desktop "
+             "program:\nkordel:   Prestressing (Post-Tensioning): " +
+             test::UnsoundGirders()[4].reason + "\nkordel:   Prestressing (Post-Tensioning): " +
+             test::UnsoundGirders()[5].reason + "\n"},
     };
     for (const Case& c : cases) {
         if (c.printer) {
@@ -346,15 +354,21 @@ TEST_F(PrintCommandsTest, PrintOnTheCommandLineFailsWithAMessageWhenItCannotPrin
         } else {
             toolkit.SetDefaultPrinter(std::nullopt);
         }
-        const size_t jobs = toolkit.PrintJobs().size();
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(Start({"--print", c.file})) << c.what;
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(app->ExitInstance(), 1) << c.what;
-        EXPECT_EQ(err, c.message) << c.what;
-        EXPECT_EQ(toolkit.PrintJobs().size(), jobs) << c.what;
-        EXPECT_TRUE(Messages().empty()) << c.what << ": no box waits for a user";
-        app.reset();
+        const std::vector<std::string> starts[] = {{"--print", c.file},
+                                                   {"--print-to", "Office", c.file}};
+        for (const std::vector<std::string>& args : starts) {
+            if (args[0] == "--print-to" && !c.printer) continue;
+            SCOPED_TRACE(std::string(c.what) + ", " + args[0]);
+            const size_t jobs = toolkit.PrintJobs().size();
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(Start(args));
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(app->ExitInstance(), 1);
+            EXPECT_EQ(err, c.message);
+            EXPECT_EQ(toolkit.PrintJobs().size(), jobs);
+            EXPECT_TRUE(Messages().empty()) << "no box waits for a user";
+            app.reset();
+        }
     }
 }
 

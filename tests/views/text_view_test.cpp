@@ -403,43 +403,60 @@ TEST_F(TextViewTest, TheTextReportFontSettingSizesTheScreenFontOnly) {
 
 // A design held shows the line it is held by in both text views: folded within a sheet's width
 // (7.50 in: 89 characters of 0.6 x 14 units in the 10-point font), every character kept, the
-// scroll reaching the widest part; printed, every part on the page.
+// scroll reaching the widest part; printed, every part on the page. A design that breaks several
+// rules shows each on a line of its own, two blanks in, and what folds off it four blanks in.
 TEST_F(TextViewTest, AHeldDesignsLineFoldsWithinASheetOnTheScreenAndOnPaper) {
-    for (int command : {ID_RESULTS_TEXT_LONG, ID_RESULTS_CODE_COMPLIANCE}) {
-        SCOPED_TRACE(command);
-        auto* view = Open<CLineArrayView>(command);
-        ASSERT_NE(view, nullptr);
-        Doc()->m_dBeamFci = Doc()->m_dBeamFc + 1;  // ksi: f'ci above f'c
-        Doc()->AnalyseOrHold(CKordelDoc::RulesAsked::Always);
-        app->UpdateAllViews();
-        const std::optional<std::string> line = Doc()->HeldBy();
-        ASSERT_TRUE(line);
-        ASSERT_GT(line->size(), 150u);
+    const struct {
+        const char* what;
+        void (*hold)(CKordelDoc&);
+        std::size_t rules;
+    } cases[] = {
+        {"f'ci above f'c", [](CKordelDoc& d) { d.m_dBeamFci = d.m_dBeamFc + 1; }, 1},  // ksi
+        {"f'ci above f'c and a relative humidity of 150 %",
+         [](CKordelDoc& d) {
+             d.m_dBeamFci = d.m_dBeamFc + 1;  // ksi
+             d.m_dRelativeHumidity = 150;
+         },
+         2},
+    };
+    for (const auto& c : cases) {
+        for (int command : {ID_RESULTS_TEXT_LONG, ID_RESULTS_CODE_COMPLIANCE}) {
+            SCOPED_TRACE(std::string(c.what) + ", view " + std::to_string(command));
+            auto* view = Open<CLineArrayView>(command);
+            ASSERT_NE(view, nullptr);
+            const auto asItWas = std::make_unique<DesignInputs>(*Doc());
+            c.hold(*Doc());
+            Doc()->AnalyseOrHold(CKordelDoc::RulesAsked::Always);
+            app->UpdateAllViews();
+            const std::optional<std::string> line = Doc()->HeldBy();
+            ASSERT_TRUE(line);
+            ASSERT_GT(line->size(), 150u);
 
-        const std::vector<std::string> shown = Lines(*PeerOf(*view).PaintNow());
-        ASSERT_GT(shown.size(), 1u) << "folded";
-        std::string joined;
-        std::size_t widest = 0;
-        for (const std::string& part : shown) {
-            EXPECT_LE(part.size(), 89u) << part;
-            widest = std::max(widest, part.size());
-            joined += (joined.empty() ? "" : " ") + part;
+            const std::vector<std::string> shown = Lines(*PeerOf(*view).PaintNow());
+            ASSERT_GT(shown.size(), 1u) << "folded";
+            std::size_t widest = 0, listed = 0;
+            for (const std::string& part : shown) {
+                EXPECT_LE(part.size(), 89u) << part;
+                widest = std::max(widest, part.size());
+                if (part.rfind("  ", 0) == 0 && part.rfind("    ", 0) != 0) ++listed;
+            }
+            EXPECT_EQ(test::UnfoldedText(shown), *line);
+            EXPECT_EQ(listed, c.rules > 1 ? c.rules : 0) << "each rule on a line of its own";
+            // The widest part, 0.6 x 14 units a character, at 0.96 px a unit.
+            EXPECT_GE(PeerOf(*view).ScrollTotal().cx, static_cast<int>(widest * 0.6 * 14 * 0.96));
+
+            std::vector<std::string> expected = PrintedHeader(1, 1);
+            expected.insert(expected.end(), shown.begin(), shown.end());
+            EXPECT_EQ(Lines(Print(*view)->Page(0)), expected);
+
+            // Mended, the view shows the design's lines again.
+            asItWas->PutBack(*Doc());
+            Doc()->AnalyseOrHold(CKordelDoc::RulesAsked::Always);
+            app->UpdateAllViews();
+            EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+            EXPECT_GT(Lines(*PeerOf(*view).PaintNow()).size(), shown.size());
+            app->Frames().back()->OnClose();
         }
-        EXPECT_EQ(joined, *line);
-        // The widest part, 0.6 x 14 units a character, at 0.96 px a unit.
-        EXPECT_GE(PeerOf(*view).ScrollTotal().cx, static_cast<int>(widest * 0.6 * 14 * 0.96));
-
-        std::vector<std::string> expected = PrintedHeader(1, 1);
-        expected.insert(expected.end(), shown.begin(), shown.end());
-        EXPECT_EQ(Lines(Print(*view)->Page(0)), expected);
-
-        // Mended, the view shows the design's lines again.
-        Doc()->m_dBeamFci = Doc()->m_dBeamFc - 1;
-        Doc()->AnalyseOrHold(CKordelDoc::RulesAsked::Always);
-        app->UpdateAllViews();
-        EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
-        EXPECT_GT(Lines(*PeerOf(*view).PaintNow()).size(), shown.size());
-        app->Frames().back()->OnClose();
     }
 }
 
