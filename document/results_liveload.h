@@ -110,10 +110,11 @@ struct LiveLoadResults {
     double m_adDfFatigueLeftRight[kDfSupportRegionCount] = {};
     /// 1 when the lever rule gave the factors of the family [DfFamily], or the rigid section
     /// (m_anDfRigidSectionFlags): a share of the lane by statics, which carries no multiple
-    /// presence of one lane; else 0.
+    /// presence of one lane; else 0. With the single-lane check the shear entry is that of the
+    /// lane count that governs shear, the others of the one that governs moment.
     int m_anDfLeverRuleFlags[kDfFamilyCount] = {};
     /// 1 when the rigid section, larger than the lever rule, gave the factors of the family
-    /// [DfFamily], else 0.
+    /// [DfFamily], else 0. Entries as m_anDfLeverRuleFlags.
     int m_anDfRigidSectionFlags[kDfFamilyCount] = {};
     /// The limits of e that the exterior girder's de lies beyond, so that the lever rule (or the
     /// rigid section) took the place of the formulas with e [DfELimitsKind].

@@ -695,7 +695,16 @@ void CKordelDoc::ComputeDistributionFactors() {
         const int lanesAsSet = m_nLanes;
         const int last = LastSupport(*this);
 
+        // The rule of statics that gave the shear factor of each lane count [DfLaneCase]: the
+        // shear factor's marks in the report follow the lane count that governs shear.
+        int shearLever[kDfLaneCaseCount] = {}, shearRigid[kDfLaneCaseCount] = {};
+        auto keepShearRule = [&](DfLaneCase lanes) {
+            shearLever[lanes] = m_anDfLeverRuleFlags[kDfFamilyShear];
+            shearRigid[lanes] = m_anDfRigidSectionFlags[kDfFamilyShear];
+        };
+
         ComputeDistributionFactorsForLanes();
+        keepShearRule(kDfLanesAsSet);
         m_adDfMomentByLanes[kDfLanesAsSet] = m_dDfMoment;
         m_adDfSupportMomentByLanes[kDfLanesAsSetLeft] = m_adDfMomentLeftRight[kDfLeft];
         m_adDfSupportMomentByLanes[kDfLanesAsSetRight] = m_adDfMomentLeftRight[kDfRight];
@@ -704,6 +713,7 @@ void CKordelDoc::ComputeDistributionFactors() {
 
         m_nLanes = 1;
         ComputeDistributionFactorsForLanes();
+        keepShearRule(kDfOneLane);
         m_adDfMomentByLanes[kDfOneLane] = m_dDfMoment;
         m_adDfSupportMomentByLanes[kDfOneLaneLeft] = m_adDfMomentLeftRight[kDfLeft];
         m_adDfSupportMomentByLanes[kDfOneLaneRight] = m_adDfMomentLeftRight[kDfRight];
@@ -723,10 +733,13 @@ void CKordelDoc::ComputeDistributionFactors() {
         // Shear takes its own governing lane count.
         const bool oneLaneShear =
             m_adDfShearByLanes[kDfOneLane] > m_adDfShearByLanes[kDfLanesAsSet];
+        const DfLaneCase shearLanes = oneLaneShear ? kDfOneLane : kDfLanesAsSet;
         m_anDfGoverningLaneCount[kDfGoverningShear] = oneLaneShear ? 1 : lanesAsSet;
-        m_dDfShear = m_adDfShearByLanes[oneLaneShear ? kDfOneLane : kDfLanesAsSet];
+        m_dDfShear = m_adDfShearByLanes[shearLanes];
         const double* saved = oneLaneShear ? m_adDfSaved2 : m_adDfSaved1;
         for (int j = 1; j <= last; ++j) m_adDfShearAtBearing[j] = saved[j];
+        m_anDfLeverRuleFlags[kDfFamilyShear] = shearLever[shearLanes];
+        m_anDfRigidSectionFlags[kDfFamilyShear] = shearRigid[shearLanes];
 
         m_nLanes = lanesAsSet;
     } else {

@@ -880,9 +880,10 @@ TEST_F(DistributionFactorsTest, SingleLaneCheckOneLaneGovernsMomentTheLanesAsSet
         EXPECT_NEAR(doc->m_adDfSaved1[j], twoLaneShear, 1e-12) << j;
         EXPECT_NEAR(doc->m_adDfSaved2[j], oneLane, 1e-12) << j;
     }
-    // ... while the flags and the fatigue factors are the one-lane computation's.
+    // ... and its flag (the report marks no lever rule on a shear factor e x VB2 gave), while the
+    // moment's flag and the fatigue factors are the one-lane computation's.
     EXPECT_EQ(doc->m_anDfLeverRuleFlags[kDfFamilyMoment], 1);
-    EXPECT_EQ(doc->m_anDfLeverRuleFlags[kDfFamilyShear], 1);
+    EXPECT_EQ(doc->m_anDfLeverRuleFlags[kDfFamilyShear], 0);
     EXPECT_NEAR(doc->m_dDfFatigue, 7.0 / 9.0, 1e-12);
     EXPECT_EQ(doc->m_nLanes, 2);
 }
