@@ -71,6 +71,25 @@ inline void GirderUnderASidewalk(CKordelDoc& doc, int lanes) {
     doc.m_dDe = lanes == 1 ? -8.5 : -4.5;
 }
 
+/// Example 1 (`doc`, not analysed) as the exterior girder of its own framing: five girders at
+/// 9 ft, 3 ft overhangs, 42 ft wide, the deck 7.5 ft wide over the girder (half the spacing and
+/// the overhang), two lanes on a 27 ft roadway, the curb on the girder's side `de` ft outside
+/// web (on its centre line) and the other 12 + de ft in from the deck's other edge: with de 0 a
+/// barrier over the web on one side, a sidewalk on the other.
+inline void ExteriorGirderOfExampleOne(CKordelDoc& doc, double de) {
+    doc.m_nCurrentGirder = 1;
+    doc.m_nGirderLocation = kGirderExterior;
+    doc.m_strGirderLocation = "Ext";
+    doc.m_nBeams = 5;
+    doc.m_dBeamSpacing = 9.0;
+    doc.m_dOverhang = 3.0;
+    doc.m_dBridgeWidth = 42.0;
+    doc.m_dDeckWidth = 12.0 * (9.0 / 2.0 + 3.0);  // in
+    doc.m_nLanes = 2;
+    doc.m_dCurbToCurb = 27.0;
+    doc.m_dDe = de;
+}
+
 /// `doc` switched to the Standard Specifications as Project Settings switches it: the edition,
 /// the design code and its text, and the code's default factors.
 inline void UseStandardSpecifications(CKordelDoc& doc) {
