@@ -946,6 +946,14 @@ struct StaticsCase {
 /// The distribution-factor fixture that also asks what a statics rule gave.
 class ExteriorStaticsTest : public DistributionFactorsTest {
   protected:
+    void ExpectStatics(const char* what, const StaticsExpected& e) {
+        for (int f = 0; f < kDfFamilyCount; ++f) {
+            EXPECT_EQ(doc->m_anDfRigidSectionFlags[f], e.rigidFlags[f])
+                << what << ": rigid-section flag " << f;
+        }
+        EXPECT_EQ(doc->m_nDfDeBeyondE, e.beyondE) << what << ": limits of e left";
+    }
+
     void RunStaticsCases(const StaticsCase* cases, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
             const StaticsCase& c = cases[i];
@@ -953,11 +961,7 @@ class ExteriorStaticsTest : public DistributionFactorsTest {
             c.build(*doc);
             doc->ComputeDistributionFactors();
             ExpectFactors(c.what, c.expected);
-            for (int f = 0; f < kDfFamilyCount; ++f) {
-                EXPECT_EQ(doc->m_anDfRigidSectionFlags[f], c.statics.rigidFlags[f])
-                    << c.what << ": rigid-section flag " << f;
-            }
-            EXPECT_EQ(doc->m_nDfDeBeyondE, c.statics.beyondE) << c.what << ": limits of e left";
+            ExpectStatics(c.what, c.statics);
         }
         EXPECT_TRUE(host.Messages().empty());
     }
@@ -1205,11 +1209,7 @@ TEST_F(ExteriorStaticsTest, ABracedExteriorGirderTakesNoLessThanTheRigidSectionA
         doc->m_bDiaphragmAtThird = c.braced;
         doc->ComputeDistributionFactors();
         ExpectFactors(c.what, c.expected);
-        for (int f = 0; f < kDfFamilyCount; ++f) {
-            EXPECT_EQ(doc->m_anDfRigidSectionFlags[f], c.statics.rigidFlags[f])
-                << c.what << ": rigid-section flag " << f;
-        }
-        EXPECT_EQ(doc->m_nDfDeBeyondE, c.statics.beyondE) << c.what << ": limits of e left";
+        ExpectStatics(c.what, c.statics);
         EXPECT_NEAR(doc->m_adDfMomentByLanes[kDfLanesAsSet], c.momentByLanes[0], 1e-9) << c.what;
         EXPECT_NEAR(doc->m_adDfMomentByLanes[kDfOneLane], c.momentByLanes[1], 1e-9) << c.what;
         EXPECT_EQ(doc->m_anDfGoverningLaneCount[kDfGoverningMoment], c.governing[0]) << c.what;
