@@ -235,10 +235,18 @@ std::optional<RuleFault> HandlingSupportsFault(const char* what, double left, do
 /// two lanes from 20 ft to 24 ft, one below (in metres the same lengths times 0.3048).
 int LanesFromCurbToCurb(double w, bool metric);
 
-/// At most the lanes the curb-to-curb width holds (LanesFromCurbToCurb, with the width taken a
-/// round-off wider so that a width shown in metres holds what it holds in feet). Width in ft, or
-/// m when `metric`.
+/// The lanes the curb-to-curb width `curbToCurb` holds (LanesFromCurbToCurb, with the width taken
+/// a round-off wider so that a width shown in metres holds what it holds in feet). Width in ft,
+/// or m when `metric`.
+int LanesHeld(double curbToCurb, bool metric);
+
+/// At most the lanes the curb-to-curb width holds (LanesHeld). Width in ft, or m when `metric`.
 std::optional<RuleFault> LaneCountFault(int lanes, double curbToCurb, bool metric);
+
+/// The width (ft) of each design lane on the curb-to-curb width `curbToCurbFt` (ft), its lanes
+/// (LanesHeld) side by side: 12 ft, or half of a width from 20 to 24 ft, whose two lanes share it;
+/// a width of one lane is that lane's, up to 12 ft.
+double DesignLaneWidthFt(double curbToCurbFt);
 
 /// The cross-section of `beams` beams adds up to the bridge: the overhang is at most half the
 /// bridge width, and the two overhangs and the spacings between the beams make the width within

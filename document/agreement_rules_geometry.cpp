@@ -444,13 +444,24 @@ int LanesFromCurbToCurb(double w, bool metric) {
     return 1;
 }
 
+int LanesHeld(double curbToCurb, bool metric) {
+    return LanesFromCurbToCurb(WithRoundOff(curbToCurb), metric);
+}
+
 std::optional<RuleFault> LaneCountFault(int lanes, double curbToCurb, bool metric) {
-    const int held = LanesFromCurbToCurb(WithRoundOff(curbToCurb), metric);
+    const int held = LanesHeld(curbToCurb, metric);
     if (lanes <= held) return std::nullopt;
     return Fault(std::to_string(lanes) + " design lanes do not fit the curb-to-curb width of " +
                      Length(curbToCurb, metric ? "m" : "ft") + ", which holds " +
                      std::to_string(held) + (held == 1 ? " lane." : " lanes."),
                  0);
+}
+
+double DesignLaneWidthFt(double curbToCurbFt) {
+    // AASHTO LRFD 6th ed. Art. 3.6.1.1.1: 12 ft lanes; roadways from 20 to 24 ft two lanes, each
+    // half the width.
+    constexpr double kLaneFt = 12.0;
+    return std::min(kLaneFt, curbToCurbFt / LanesHeld(curbToCurbFt, false));
 }
 
 std::optional<RuleFault> CrossSectionFault(int beams, double bridgeWidth, double overhang,

@@ -108,15 +108,18 @@ struct LiveLoadResults {
     double m_dDfFatigue = 0;  ///< fatigue in the current span
     /// Fatigue at the support regions of the current span [DfSupportRegion].
     double m_adDfFatigueLeftRight[kDfSupportRegionCount] = {};
-    /// 1 when the lever rule gave the factors of the family [DfFamily], or the rigid section
-    /// (m_anDfRigidSectionFlags): a share of the lane by statics, which carries no multiple
-    /// presence of one lane; else 0.
+    /// 1 when the lever rule gave the factors of the family [DfFamily], else 0: a share of the
+    /// lane by statics, which carries no multiple presence of one lane (nor does the rigid
+    /// section's share that took its place). With the single-lane check the shear entry is that
+    /// of the lane count that governs shear, the others of the one that governs moment.
     int m_anDfLeverRuleFlags[kDfFamilyCount] = {};
-    /// 1 when the rigid section, larger than the lever rule, gave the factors of the family
-    /// [DfFamily], else 0.
+    /// 1 when the rigid section, larger than what the formula or the lever rule gave, gave the
+    /// factor of the current span of the family [DfFamily], else 0; the support regions and
+    /// supports take it where it is larger than theirs. Entries as m_anDfLeverRuleFlags.
     int m_anDfRigidSectionFlags[kDfFamilyCount] = {};
-    /// The limits of e that the exterior girder's de lies beyond, so that the lever rule (or the
-    /// rigid section) took the place of the formulas with e [DfELimitsKind].
+    /// The limits of e that the exterior girder's de lies beyond, so that the lever rule (not
+    /// less than the rigid section's share, with diaphragms) took the place of the formulas with
+    /// e [DfELimitsKind].
     int m_nDfDeBeyondE = kDfELimitsNone;
     /// LRFD longitudinal stiffness: eg in, n, Kg in^4 [DfKgTerm].
     double m_adDfKgTerms[kDfKgTermCount] = {};

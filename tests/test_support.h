@@ -51,24 +51,41 @@ inline void PlaceSpanOneWithUnequalEnds(CKordelDoc& doc) {
     doc.m_adPadOffsetRight[1] = 0.5;
 }
 
-/// Example 1 (`doc`, not analysed) as the exterior girder of a bridge 27 ft wide under a wide
-/// sidewalk: five girders at 6 ft, 1.5 ft overhangs (2 x 1.5 + 4 x 6 = 27), the deck 4.5 ft wide
-/// over the girder (half the spacing and the overhang), its web on its centre line. With one lane
-/// the roadway is 17 ft, the girder's curb 10 ft in from its edge and the other at its edge:
-/// de = 1.5 - 10 = -8.5 ft; with two, 20 ft, the girder's curb 6 ft in and the other 1 ft:
-/// de = 1.5 - 6 = -4.5 ft.
-inline void GirderUnderASidewalk(CKordelDoc& doc, int lanes) {
+/// `doc` (not analysed) as the exterior girder of `beams` girders at `spacing` ft with `overhang`
+/// ft overhangs, the bridge as wide as they make it, the deck over the girder half the spacing and
+/// the overhang wide, its web on its centre line; `lanes` lanes on a roadway `curbToCurb` ft wide
+/// whose curb on the girder's side stands `de` ft outside the web.
+inline void FrameAsExteriorGirder(CKordelDoc& doc, int beams, double spacing, double overhang,
+                                  int lanes, double curbToCurb, double de) {
     doc.m_nCurrentGirder = 1;
     doc.m_nGirderLocation = kGirderExterior;
     doc.m_strGirderLocation = "Ext";
-    doc.m_nBeams = 5;
-    doc.m_dBeamSpacing = 6.0;
-    doc.m_dOverhang = 1.5;
-    doc.m_dBridgeWidth = 27.0;
-    doc.m_dDeckWidth = 12.0 * (6.0 / 2.0 + 1.5);  // in
+    doc.m_nBeams = beams;
+    doc.m_dBeamSpacing = spacing;
+    doc.m_dOverhang = overhang;
+    doc.m_dBridgeWidth = 2.0 * overhang + (beams - 1) * spacing;
+    doc.m_dDeckWidth = 12.0 * (spacing / 2.0 + overhang);  // in
     doc.m_nLanes = lanes;
-    doc.m_dCurbToCurb = lanes == 1 ? 17.0 : 20.0;
-    doc.m_dDe = lanes == 1 ? -8.5 : -4.5;
+    doc.m_dCurbToCurb = curbToCurb;
+    doc.m_dDe = de;
+}
+
+/// Example 1 (`doc`, not analysed) as the exterior girder of a bridge 27 ft wide under a wide
+/// sidewalk: five girders at 6 ft, 1.5 ft overhangs (2 x 1.5 + 4 x 6 = 27), the deck 4.5 ft wide
+/// over the girder. With one lane the roadway is 17 ft, the girder's curb 10 ft in from its edge
+/// and the other at its edge: de = 1.5 - 10 = -8.5 ft; with two, 20 ft, the girder's curb 6 ft in
+/// and the other 1 ft: de = 1.5 - 6 = -4.5 ft.
+inline void GirderUnderASidewalk(CKordelDoc& doc, int lanes) {
+    FrameAsExteriorGirder(doc, 5, 6.0, 1.5, lanes, lanes == 1 ? 17.0 : 20.0,
+                          lanes == 1 ? -8.5 : -4.5);
+}
+
+/// Example 1 (`doc`, not analysed) as the exterior girder of its own framing: five girders at
+/// 9 ft, 3 ft overhangs, 42 ft wide, the deck 7.5 ft wide over the girder; two lanes on a 27 ft
+/// roadway, the curb on the girder's side `de` ft outside its web and the other 12 + de ft in from
+/// the deck's other edge: with de 0 a barrier over the web on one side, a sidewalk on the other.
+inline void ExteriorGirderOfExampleOne(CKordelDoc& doc, double de) {
+    FrameAsExteriorGirder(doc, 5, 9.0, 3.0, 2, 27.0, de);
 }
 
 /// `doc` switched to the Standard Specifications as Project Settings switches it: the edition,

@@ -216,12 +216,12 @@ double MultiplePresenceFactor(int lanes) {
     return 0.65;
 }
 
-double RigidSectionExterior(int Nb, double S, double curb, int lanes) {
+double RigidSectionExterior(int Nb, double S, double curb, double laneWidth, int lanes) {
     const double n = static_cast<double>(Nb);
     const double Xext = (n - 1.0) * S / 2.0;                // ft, centre of the girders to this one
     const double sumX2 = S * S * n * (n * n - 1.0) / 12.0;  // ft^2
     double sumE = 0.0;                                      // ft
-    for (int i = 1; i <= lanes; ++i) sumE += Xext + curb - (5.0 + 12.0 * (i - 1));
+    for (int i = 1; i <= lanes; ++i) sumE += Xext + curb - (5.0 + laneWidth * (i - 1));
     return lanes / n + Xext * sumE / sumX2;
 }
 

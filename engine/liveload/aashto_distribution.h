@@ -159,7 +159,7 @@ SpacingOverD SpacingOverDFactor(double S, double K, double W, double L, double l
 // ---- Exterior-girder correction factors -----------------------------------------------------
 /// The de (ft) over which an exterior girder's correction factors e hold, both ends included.
 /// Beyond it the exterior girder's factors are not e times the interior girder's: the lever rule
-/// gives them (and, for I-beams braced by diaphragms, not less than the rigid section).
+/// gives them (with diaphragms, not less than the rigid section, as at every de).
 struct ELimits {
     double min;  ///< ft; -infinity where the table sets no lower limit
     double max;  ///< ft
@@ -212,12 +212,14 @@ double MultiplePresenceFactor(int lanes);
 /// Reaction (lanes, without a multiple-presence factor) of the exterior girder of `Nb` girders at
 /// the spacing `S` (ft) when the cross-section deflects and rotates as a rigid body under `lanes`
 /// lanes loaded side by side from the curb, which stands `curb` ft outside the girder's centre
-/// line (negative inside): each lane 12 ft wide, its truck's wheel lines 6 ft apart with the outer
-/// one 2 ft from the lane's edge, so that the truck of lane i stands 5 + 12 (i - 1) ft in from the
-/// curb. R = NL / Nb + Xext sum(e) / sum(x^2), with Xext = (Nb - 1) S / 2 and
-/// sum(x^2) = S^2 Nb (Nb^2 - 1) / 12. It may be negative (the load lifting this girder). Nb >= 2.
-/// AASHTO LRFD 6th ed. Art. 4.6.2.2.2d, Eq. C4.6.2.2.2d-1
-double RigidSectionExterior(int Nb, double S, double curb, int lanes);
+/// line (negative inside): each lane `laneWidth` ft wide (DesignLaneWidthFt), its truck's wheel
+/// lines 6 ft apart with the outer one 2 ft from the lane's edge, so that the truck of lane i
+/// stands 5 + laneWidth (i - 1) ft in from the curb. The caller loads no more lanes than the
+/// roadway holds, so that each stands on it. R = NL / Nb + Xext sum(e) / sum(x^2), with
+/// Xext = (Nb - 1) S / 2 and sum(x^2) = S^2 Nb (Nb^2 - 1) / 12. It may be negative (the load
+/// lifting this girder). Nb >= 2.
+/// AASHTO LRFD 6th ed. Art. 4.6.2.2.2d, Eq. C4.6.2.2.2d-1; Art. 3.6.1.3.1
+double RigidSectionExterior(int Nb, double S, double curb, double laneWidth, int lanes);
 
 // ---- Skew corrections -----------------------------------------------------------------------
 /// tan of the skew angle as the skew tables use it: the magnitude of `skewDegrees`, taken as

@@ -1,8 +1,9 @@
 // The distribution-factor stage: the wrapper that also tries one loaded lane, one computation
 // of the factors (one beam, user factors, the Standard Specifications rules, the LRFD formulas by
 // cross-section type with their skew corrections and the one-lane multiple presence, the exterior
-// girder's share by statics where its de lies beyond the limits of e), and the guards that keep
-// every factor finite.
+// girder's share by the lever rule where its de lies beyond the limits of e, and not less than
+// the rigid section's where diaphragms brace a beam-slab section), and the guards that keep every
+// factor finite.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -114,6 +115,35 @@ bool UsesKg(const CKordelDoc& doc) {
            (branch == LrfdBranch::NonCompositeBeam && doc.m_bSufficientlyConnected != 0);
 }
 
+/// The skew corrections of the design's cross-section type.
+enum class SkewRule { None, SpreadBox, AdjacentBox, IBeam };
+SkewRule SkewRuleOf(const CKordelDoc& doc) {
+    switch (BranchOf(doc)) {
+        case LrfdBranch::SpreadBox:
+            return SkewRule::SpreadBox;
+        case LrfdBranch::AdjacentComposite:
+        case LrfdBranch::AdjacentNonComposite:
+            return SkewRule::AdjacentBox;
+        case LrfdBranch::ChannelComposite:
+            return SkewRule::None;
+        case LrfdBranch::NonCompositeBeam:
+        case LrfdBranch::IBeam:
+            break;
+    }
+    return UsesKg(doc) ? SkewRule::IBeam : SkewRule::None;
+}
+
+/// The exterior girder of a beam-slab section braced by diaphragms or cross-frames, wherever they
+/// stand: its factors are not less than the rigid section's. Beam-slab sections are girders apart
+/// whose deck spans between them: I-beams, and channel and T-beams acting as a unit with the
+/// I-beams' formulas (those that use Kg), and spread boxes. Adjacent boxes, and channels and
+/// T-beams keyed side by side without acting as a unit, are not.
+// AASHTO LRFD 6th ed. Art. 4.6.2.2.2d, 4.6.2.2.3b
+bool RigidSectionApplies(const CKordelDoc& doc) {
+    return IsExteriorGirder(doc) && HasDiaphragms(doc) &&
+           (UsesKg(doc) || BranchOf(doc) == LrfdBranch::SpreadBox);
+}
+
 /// `why`, then the sentence that says what the factors become. (Built by reserve and append
 /// rather than by operator+ on a literal: GCC 12 at -O2 warns falsely of -Warray-bounds inside
 /// std::string for the latter.)
@@ -205,17 +235,26 @@ void SetLeverRule(CKordelDoc& doc, const SpanLengths& L, DfFamily family, double
     doc.m_anDfLeverRuleFlags[family] = 1;
 }
 
-/// A share of the lanes by statics, and whether the rigid section gave it.
-struct StaticsShare {
-    double value;  ///< lanes, never negative
-    bool rigid;    ///< the rigid section, larger than the lever rule
-};
+/// The factor of the current span of `family`.
+double& SpanFactor(CKordelDoc& doc, DfFamily family) {
+    if (family == kDfFamilyMoment) return doc.m_dDfMoment;
+    if (family == kDfFamilyShear) return doc.m_dDfShear;
+    return doc.m_dDfFatigue;
+}
 
-/// A family filled with a share by statics for every L, its lever-rule flag set (the share
-/// carries no multiple presence of one lane) and its rigid-section flag as the share says.
-void SetStatics(CKordelDoc& doc, const SpanLengths& L, DfFamily family, const StaticsShare& s) {
-    SetLeverRule(doc, L, family, s.value);
-    doc.m_anDfRigidSectionFlags[family] = s.rigid ? 1 : 0;
+/// `change` applied to every stored factor of `family`: the current span's, and its support
+/// regions' (moment, fatigue) or every support's (shear).
+template <class Change>
+void ForEachFactor(CKordelDoc& doc, DfFamily family, Change change) {
+    change(SpanFactor(doc, family));
+    if (family == kDfFamilyShear) {
+        const int last = LastSupport(doc);
+        for (int j = 1; j <= last; ++j) change(doc.m_adDfShearAtBearing[j]);
+        return;
+    }
+    double* regions =
+        family == kDfFamilyMoment ? doc.m_adDfMomentLeftRight : doc.m_adDfFatigueLeftRight;
+    for (int side : {kDfLeft, kDfRight}) change(regions[side]);
 }
 
 // ---- LRFD ---------------------------------------------------------------------------------------
@@ -240,9 +279,11 @@ struct LrfdTerms {
     double LR;
     double curb;  ///< de_lever: the curb the lever rule takes, ft outside the girder's centre
     int Nb;       ///< beams
-    /// The girders are I-beams braced by diaphragms: where the exterior girder's de lies beyond
-    /// the limits of e, its factors are not less than the rigid section's.
+    /// An exterior girder of a beam-slab section braced by diaphragms: its factors are not less
+    /// than the rigid section's (RigidSectionApplies).
     bool rigidSection;
+    double laneWidth;    ///< each design lane's width on the roadway, ft
+    int lanesOnRoadway;  ///< the design lanes the curb-to-curb width holds
     SpanLengths L;
 };
 
@@ -270,27 +311,6 @@ auto SpacingOverDFormula(CKordelDoc& doc, const LrfdTerms& t, double K) {
     };
 }
 
-/// The exterior girder's share of `lanes` lanes by statics: the lever rule, or where `rigid`
-/// (I-beams braced by diaphragms, their de beyond the limits of e) the rigid section where larger.
-/// One lane takes the bare shares (the multiple presence of one lane follows the branch), as the
-/// fatigue truck does; more lanes take the largest of two to `lanes` lanes loaded, each times its
-/// multiple presence, as the lever rule of more lanes is taken without one.
-// AASHTO LRFD 6th ed. Art. 4.6.2.2.2d (rigid section), 3.6.1.1.2
-StaticsShare ExteriorShare(const LrfdTerms& t, bool rigid, int lanes) {
-    StaticsShare share{t.LR, false};
-    if (!rigid) return share;
-    double R = 0.0;  // lanes
-    if (lanes <= 1) {
-        R = RigidSectionExterior(t.Nb, t.S, t.curb, 1);
-    } else {
-        for (int n = 2; n <= lanes; ++n) {
-            R = std::max(R, MultiplePresenceFactor(n) * RigidSectionExterior(t.Nb, t.S, t.curb, n));
-        }
-    }
-    if (R > share.value) share = {R, true};
-    return share;
-}
-
 /// Whether the exterior girder's de lies beyond `limits` of its e; if so, says which in
 /// m_nDfDeBeyondE.
 bool DeBeyondE(CKordelDoc& doc, const LrfdTerms& t, DfELimitsKind kind) {
@@ -298,8 +318,6 @@ bool DeBeyondE(CKordelDoc& doc, const LrfdTerms& t, DfELimitsKind kind) {
     doc.m_nDfDeBeyondE = kind;
     return true;
 }
-
-enum class SkewRule { None, SpreadBox, AdjacentBox, IBeam };
 
 /// Skew corrections of Tables 4.6.2.2.2e-1 and 4.6.2.2.3c-1, applied to whatever the branch
 /// stored, with L0 for every factor.
@@ -322,18 +340,48 @@ void ApplySkew(CKordelDoc& doc, const LrfdTerms& t, SkewRule rule) {
     }
     if (doc.m_nAgency == kAgencyCaltrans) CFm = 1.0;  // Caltrans does not reduce moments for skew
 
-    doc.m_dDfMoment *= CFm;
-    doc.m_dDfFatigue *= CFm;
-    for (int side : {kDfLeft, kDfRight}) {
-        doc.m_adDfMomentLeftRight[side] *= CFm;
-        doc.m_adDfFatigueLeftRight[side] *= CFm;
-    }
-    doc.m_dDfShear *= CFv;
-    const int last = LastSupport(doc);
-    for (int j = 1; j <= last; ++j) doc.m_adDfShearAtBearing[j] *= CFv;
+    ForEachFactor(doc, kDfFamilyMoment, [CFm](double& g) { g *= CFm; });
+    ForEachFactor(doc, kDfFamilyFatigue, [CFm](double& g) { g *= CFm; });
+    ForEachFactor(doc, kDfFamilyShear, [CFv](double& g) { g *= CFv; });
     doc.m_adSkewCorrection[kSkewCFm] = CFm;
     doc.m_adSkewCorrection[kSkewC1] = c1;
     doc.m_adSkewCorrection[kSkewCFv] = CFv;
+}
+
+/// Every factor of `family` raised to `minimum`; its rigid-section flag set where the factor of
+/// the current span was below it.
+void RaiseToRigidSection(CKordelDoc& doc, DfFamily family, double minimum) {
+    if (minimum > SpanFactor(doc, family)) doc.m_anDfRigidSectionFlags[family] = 1;
+    ForEachFactor(doc, family, [minimum](double& g) { g = std::max(g, minimum); });
+}
+
+/// The exterior girder's factors not less than the rigid section's, at every de and for every L
+/// (R does not depend on L): applied to what the branch stored, before the skew corrections. The
+/// lanes stand side by side from the girder's curb, no more than the roadway holds. One lane: R
+/// of one lane bare where the branch stored a share by statics (the lever rule), which the
+/// multiple presence of one lane multiplies after the branch, and 1.2 R where a formula carries
+/// it. More lanes: the largest m R of two to the lanes set. Fatigue: one lane without m.
+// AASHTO LRFD 6th ed. Art. 4.6.2.2.2d, 4.6.2.2.3b, Eq. C4.6.2.2.2d-1; Art. 3.6.1.1.2, 3.6.1.4.3b
+void ApplyRigidSectionMinimum(CKordelDoc& doc, const LrfdTerms& t) {
+    if (!t.rigidSection) return;
+    auto R = [&t](int lanes) {
+        return RigidSectionExterior(t.Nb, t.S, t.curb, t.laneWidth, lanes);
+    };
+    const double oneLane = R(1);  // lanes, without m
+    double moreLanes = 0.0;       // lanes, with m
+    const int loaded = std::min(doc.m_nLanes, t.lanesOnRoadway);
+    for (int n = 2; n <= loaded; ++n) {
+        moreLanes = std::max(moreLanes, MultiplePresenceFactor(n) * R(n));
+    }
+    for (DfFamily family : {kDfFamilyMoment, kDfFamilyShear}) {
+        double minimum = moreLanes;
+        if (t.oneLane) {
+            const bool statics = doc.m_anDfLeverRuleFlags[family] == 1;
+            minimum = statics ? oneLane : kOneLaneMultiplePresence * oneLane;
+        }
+        RaiseToRigidSection(doc, family, minimum);
+    }
+    RaiseToRigidSection(doc, kDfFamilyFatigue, oneLane);
 }
 
 // Table 4.6.2.2.2b-1 and 4.6.2.2.3a-1, (b) and (c): spread box beams.
@@ -370,7 +418,6 @@ void LrfdSpreadBox(CKordelDoc& doc, const LrfdTerms& t) {
         }
         SetLeverRule(doc, t.L, kDfFamilyFatigue, t.LR);
     }
-    ApplySkew(doc, t, SkewRule::SpreadBox);
 }
 
 // Table 4.6.2.2.2b-1 and 4.6.2.2.3a-1, (f) and (g): adjacent boxes and rectangular beams, as a
@@ -420,7 +467,6 @@ void LrfdAdjacentBeams(CKordelDoc& doc, const LrfdTerms& t, bool unitForm, doubl
             return eFatigue * oneLaneMoment(L) / kFatigueMultiplePresence;
         });
     }
-    ApplySkew(doc, t, SkewRule::AdjacentBox);
 }
 
 // Table 4.6.2.2.2b-1 and 4.6.2.2.3a-1, (h): channel beams on a composite deck.
@@ -465,13 +511,11 @@ void LrfdBeams(CKordelDoc& doc, const LrfdTerms& t, bool connected, double K) {
         }
     } else {
         // Girders acting as a unit take e within its limits; beyond them, and for girders not
-        // connected, statics give the exterior girder's share.
+        // connected, the lever rule gives the exterior girder's share.
         const bool beyondE = connected && DeBeyondE(doc, t, kDfELimitsIBeam);
-        const bool rigid = beyondE && t.rigidSection;
         if (t.oneLane || !connected || beyondE) {
-            const StaticsShare share = ExteriorShare(t, rigid, doc.m_nLanes);
-            SetStatics(doc, t.L, kDfFamilyMoment, share);
-            SetStatics(doc, t.L, kDfFamilyShear, share);
+            SetLeverRule(doc, t.L, kDfFamilyMoment, t.LR);
+            SetLeverRule(doc, t.L, kDfFamilyShear, t.LR);
         } else {
             const double eM = IBeamMomentE(t.de), eV = IBeamShearE(t.de);
             doc.m_adDfWork[kDfWorkMomentE] = eM;
@@ -479,9 +523,8 @@ void LrfdBeams(CKordelDoc& doc, const LrfdTerms& t, bool connected, double K) {
             SetMoment(doc, t.L, [&](double L) { return eM * MI2(L); });
             SetShear(doc, t.L, [&](double L) { return eV * VI2(L); });
         }
-        SetStatics(doc, t.L, kDfFamilyFatigue, ExteriorShare(t, rigid, 1));
+        SetLeverRule(doc, t.L, kDfFamilyFatigue, t.LR);
     }
-    ApplySkew(doc, t, connected ? SkewRule::IBeam : SkewRule::None);
 }
 
 void ComputeLrfdFactors(CKordelDoc& doc, double ts, double bfac, double deLever) {
@@ -505,7 +548,9 @@ void ComputeLrfdFactors(CKordelDoc& doc, double ts, double bfac, double deLever)
     if (t.interior && t.LR == 0.0) t.LR = LeverRuleInterior(t.S, doc.m_nLanes);
     t.curb = deLever;
     t.Nb = doc.m_nBeams;
-    t.rigidSection = BranchOf(doc) == LrfdBranch::IBeam && HasDiaphragms(doc);
+    t.rigidSection = RigidSectionApplies(doc);
+    t.laneWidth = DesignLaneWidthFt(doc.m_dCurbToCurb);
+    t.lanesOnRoadway = LanesHeld(doc.m_dCurbToCurb, false);
 
     const LongitudinalStiffness kg = ComputeLongitudinalStiffness(
         doc.m_dSectionHeight, doc.m_adCentroidAtStation[kStationMidspan][kSectionCaseGirder],
@@ -553,19 +598,14 @@ void ComputeLrfdFactors(CKordelDoc& doc, double ts, double bfac, double deLever)
             LrfdBeams(doc, t, true, 0.0);
             break;
     }
+    ApplyRigidSectionMinimum(doc, t);
+    ApplySkew(doc, t, SkewRuleOf(doc));
 
     // Multiple presence of one loaded lane on the lever-rule values; the formulas carry it.
     if (doc.m_nLanes == 1) {
-        if (doc.m_anDfLeverRuleFlags[kDfFamilyMoment] == 1) {
-            doc.m_dDfMoment *= kOneLaneMultiplePresence;
-            for (int side : {kDfLeft, kDfRight}) {
-                doc.m_adDfMomentLeftRight[side] *= kOneLaneMultiplePresence;
-            }
-        }
-        if (doc.m_anDfLeverRuleFlags[kDfFamilyShear] == 1) {
-            doc.m_dDfShear *= kOneLaneMultiplePresence;
-            const int last = LastSupport(doc);
-            for (int j = 1; j <= last; ++j) doc.m_adDfShearAtBearing[j] *= kOneLaneMultiplePresence;
+        for (DfFamily family : {kDfFamilyMoment, kDfFamilyShear}) {
+            if (doc.m_anDfLeverRuleFlags[family] != 1) continue;
+            ForEachFactor(doc, family, [](double& g) { g *= kOneLaneMultiplePresence; });
         }
     }
 }
@@ -695,7 +735,16 @@ void CKordelDoc::ComputeDistributionFactors() {
         const int lanesAsSet = m_nLanes;
         const int last = LastSupport(*this);
 
+        // The rule of statics that gave the shear factor of each lane count [DfLaneCase]: the
+        // shear factor's marks in the report follow the lane count that governs shear.
+        int shearLever[kDfLaneCaseCount] = {}, shearRigid[kDfLaneCaseCount] = {};
+        auto keepShearRule = [&](DfLaneCase lanes) {
+            shearLever[lanes] = m_anDfLeverRuleFlags[kDfFamilyShear];
+            shearRigid[lanes] = m_anDfRigidSectionFlags[kDfFamilyShear];
+        };
+
         ComputeDistributionFactorsForLanes();
+        keepShearRule(kDfLanesAsSet);
         m_adDfMomentByLanes[kDfLanesAsSet] = m_dDfMoment;
         m_adDfSupportMomentByLanes[kDfLanesAsSetLeft] = m_adDfMomentLeftRight[kDfLeft];
         m_adDfSupportMomentByLanes[kDfLanesAsSetRight] = m_adDfMomentLeftRight[kDfRight];
@@ -704,6 +753,7 @@ void CKordelDoc::ComputeDistributionFactors() {
 
         m_nLanes = 1;
         ComputeDistributionFactorsForLanes();
+        keepShearRule(kDfOneLane);
         m_adDfMomentByLanes[kDfOneLane] = m_dDfMoment;
         m_adDfSupportMomentByLanes[kDfOneLaneLeft] = m_adDfMomentLeftRight[kDfLeft];
         m_adDfSupportMomentByLanes[kDfOneLaneRight] = m_adDfMomentLeftRight[kDfRight];
@@ -723,10 +773,13 @@ void CKordelDoc::ComputeDistributionFactors() {
         // Shear takes its own governing lane count.
         const bool oneLaneShear =
             m_adDfShearByLanes[kDfOneLane] > m_adDfShearByLanes[kDfLanesAsSet];
+        const DfLaneCase shearLanes = oneLaneShear ? kDfOneLane : kDfLanesAsSet;
         m_anDfGoverningLaneCount[kDfGoverningShear] = oneLaneShear ? 1 : lanesAsSet;
-        m_dDfShear = m_adDfShearByLanes[oneLaneShear ? kDfOneLane : kDfLanesAsSet];
+        m_dDfShear = m_adDfShearByLanes[shearLanes];
         const double* saved = oneLaneShear ? m_adDfSaved2 : m_adDfSaved1;
         for (int j = 1; j <= last; ++j) m_adDfShearAtBearing[j] = saved[j];
+        m_anDfLeverRuleFlags[kDfFamilyShear] = shearLever[shearLanes];
+        m_anDfRigidSectionFlags[kDfFamilyShear] = shearRigid[shearLanes];
 
         m_nLanes = lanesAsSet;
     } else {

@@ -400,6 +400,22 @@ TEST(LanesFromCurbToCurb, TwelveFootLanesAboveTwentyFourFeetTwoFromTwentyOneBelo
         EXPECT_EQ(LanesFromCurbToCurb(c.w, c.metric), c.lanes) << c.w << (c.metric ? " m" : " ft");
 }
 
+TEST(LanesFromCurbToCurb, EachLaneTwelveFeetOrHalfARoadwayOfTwoLanes) {
+    const struct {
+        double w, laneWidth;
+        const char* why;
+    } cases[] = {
+        {27.0, 12.0, "two 12-ft lanes, 3 ft to spare"},
+        {24.0, 12.0, "two lanes, half of 24 ft"},
+        {22.0, 11.0, "two lanes, half of 22 ft"},
+        {20.0, 10.0, "two lanes, half of 20 ft"},
+        {19.99, 12.0, "one lane of 12 ft"},
+        {10.0, 10.0, "one lane, the roadway's width"},
+        {ConvertFeetMeters(0, 10.9728), 12.0, "36 ft typed in metres holds three 12-ft lanes"},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(DesignLaneWidthFt(c.w), c.laneWidth, 1e-12) << c.why;
+}
+
 TEST(LengthRules, StirrupZonesLieOnTheGirderInOrderASymmetricPatternByItsLeftHalf) {
     // Ends of example 1's six zones on its 106 ft girder, ft.
     const double ends[] = {1.15, 21.65, 52.65, 83.35, 104.35, 105.85};

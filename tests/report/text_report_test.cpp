@@ -69,6 +69,18 @@ TEST_F(TextReportTest, ASkewBeyondTheFactorsRangeIsSaidUnderTheFactors) {
     }
 }
 
+/// Expects the report of `doc` to hold `expected` from its line of the distribution factors
+/// ("   Dist Facs: M=...") on.
+void ExpectLinesFromTheFactors(const CKordelDoc& doc, const std::vector<std::string>& expected) {
+    const std::vector<std::string>& lines = doc.Report();
+    const auto at = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("Dist Facs: M=") != std::string::npos;
+    });
+    ASSERT_NE(at, lines.end());
+    ASSERT_GE(lines.end() - at, static_cast<std::ptrdiff_t>(expected.size()));
+    EXPECT_EQ(std::vector<std::string>(at, at + expected.size()), expected);
+}
+
 // An exterior girder whose de lies beyond the limits of its correction factors e takes its
 // factors from the lever rule, or the rigid section where diaphragms brace I-beams and it gives
 // more: the factors say which, and a line under them why, in the design's units. Example 1 under
@@ -128,13 +140,7 @@ TEST_F(TextReportTest, AnExteriorGirderBeyondTheLimitsOfESaysWhichRuleGaveItsFac
             GirderUnderASidewalk(d, c.lanes);
             d.m_bDiaphragmAtHalf = c.diaphragms;
         });
-        const std::vector<std::string>& lines = doc->Report();
-        const auto at = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
-            return l.find("Dist Facs: M=") != std::string::npos;
-        });
-        ASSERT_NE(at, lines.end());
-        ASSERT_GE(lines.end() - at, static_cast<std::ptrdiff_t>(c.lines.size()));
-        EXPECT_EQ(std::vector<std::string>(at, at + c.lines.size()), c.lines);
+        ExpectLinesFromTheFactors(*doc, c.lines);
     }
 
     // The note keeps its figures whole at the ends of de's range (1000 ft either way), and for
@@ -163,6 +169,94 @@ TEST_F(TextReportTest, AnExteriorGirderBeyondTheLimitsOfESaysWhichRuleGaveItsFac
     doc->m_nDistFactorMode = kValueComputed;
     doc->m_nSpecification = kSpecStandard;
     EXPECT_EQ(DeBeyondENote(*doc, false), "");
+}
+
+// Example 1 as its own exterior girder (ExteriorGirderOfExampleOne: five girders at 9 ft, two
+// lanes on 27 ft), braced by diaphragms at the third points: the rigid section (Xext = 18 ft,
+// sum(x^2) = 810 ft^2, the trucks 5 and 17 ft in from the curb) gives moment and shear two lanes'
+// share and fatigue one lane's without its multiple presence, whatever de. de 0: 2/5 + 18 (13 + 1)
+// / 810 = 0.7111 (above e x g, 0.5716, and the one lane's 1.2 x 0.4889 = 0.5867), and
+// 1/5 + 18 x 13 / 810 = 0.4889; within e's limits, no line under the factors. de -1.01 ft
+// (-0.308 m), beyond them: 2/5 + 18 x 11.98 / 810 = 0.6662 and 1/5 + 18 x 11.99 / 810 = 0.4664,
+// and the line says so. One lane alone at de 0: 1.2 x 0.4889 = 0.5867 (above the lever rule's
+// 1.2 x 0.4444), fatigue 0.4889. Not braced, de 0: e x g for moment (eg = 72 - 36.6 + 8 / 2
+// = 39.40 in), and the lever rule of one lane for shear, 1.2 x (9 - 5) / 9 = 0.5333, marked so,
+// though the two lanes that govern moment took no lever rule.
+TEST_F(TextReportTest, AnExteriorGirderBracedByDiaphragmsMarksTheFactorsTheRigidSectionGave) {
+    struct Case {
+        const char* what;
+        double de;
+        int lanes, braced, units, form;
+        std::vector<std::string> lines;  // from "Dist Facs:" on
+    };
+    const Case cases[] = {
+        {"de 0, US, long form",
+         0.0,
+         2,
+         1,
+         kUnitsUS,
+         kReportLongForm,
+         {"   Dist Facs: M=0.7111  (rigid section)", "              V=0.7111  (rigid section)",
+          "              F=0.4889  (rigid section)", " "}},
+        {"de 0, metric, short form",
+         0.0,
+         2,
+         1,
+         kUnitsMetric,
+         kReportShortForm,
+         {"   Dist Facs: M=0.7111  (rigid section)", "              V=0.7111  (rigid section)",
+          " "}},
+        {"de -1.01 ft, US, long form",
+         -1.01,
+         2,
+         1,
+         kUnitsUS,
+         kReportLongForm,
+         {"   Dist Facs: M=0.6662  (rigid section)", "              V=0.6662  (rigid section)",
+          "              F=0.4664  (rigid section)",
+          "   de  -1.01 ft is outside the -1.00 to 5.50 ft range of e; M and V by the rigid "
+          "section",
+          " "}},
+        {"de -1.01 ft, metric, long form",
+         -1.01,
+         2,
+         1,
+         kUnitsMetric,
+         kReportLongForm,
+         {"   Dist Facs: M=0.6662  (rigid section)", "              V=0.6662  (rigid section)",
+          "              F=0.4664  (rigid section)",
+          "   de -0.308 m is outside the -0.305 to 1.676 m range of e; M and V by the rigid "
+          "section",
+          " "}},
+        {"de 0, not braced, US, long form",
+         0.0,
+         2,
+         0,
+         kUnitsUS,
+         kReportLongForm,
+         {"   Dist Facs: M=0.5716 (eg= 39.40 in, n=1.2247, Kg= 2126836 in4, Governing # lanes: 2 "
+          "or more)",
+          "              V=0.5333  (lever rule)", "              F=0.4444  (lever rule)", " "}},
+        {"one lane, de 0, US, long form",
+         0.0,
+         1,
+         1,
+         kUnitsUS,
+         kReportLongForm,
+         {"   Dist Facs: M=0.5867  (rigid section)", "              V=0.5867  (rigid section)",
+          "              F=0.4889  (rigid section)", " "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = Example(1, c.units, [&c](CKordelDoc& d) {
+            d.m_nReportForm = c.form;
+            ExteriorGirderOfExampleOne(d, c.de);
+            d.m_nLanes = c.lanes;
+            d.m_bDiaphragmAtThird = c.braced;
+            d.m_dDiaphragmWeight = 1.0;  // kip
+        });
+        ExpectLinesFromTheFactors(*doc, c.lines);
+    }
 }
 
 /// Lines "L1" to "Ln", with "---page break---" in place of the lines whose numbers are listed.

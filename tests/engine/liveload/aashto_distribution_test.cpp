@@ -223,23 +223,30 @@ TEST(RigidSection, ExteriorReactionOfTheLanesFromTheCurb) {
 
     struct Case {
         int Nb;
-        double S, curb;
+        double S, curb, laneWidth;
         int lanes;
         double expected;
         const char* derivation;
     };
     // Five girders at 6 ft: Xext = 4 x 6 / 2 = 12 ft, sum(x^2) = 2 x 12^2 + 2 x 6^2 = 360 ft^2.
-    // The truck of lane i stands 5 + 12 (i - 1) ft in from the curb.
+    // The truck of lane i stands 5 + w (i - 1) ft in from the curb, w the lane's width.
+    // Five girders at 9 ft, the curb over the girder: Xext = 18 ft, sum(x^2) = 2 (18^2 + 9^2)
+    // = 810 ft^2.
     const Case cases[] = {
-        {5, 6.0, -8.5, 1, 0.15, "e = 12 - 8.5 - 5 = -1.5: 1/5 + 12 x -1.5 / 360 = 0.2 - 0.05"},
-        {5, 6.0, -4.5, 1, 0.283333, "e = 12 - 4.5 - 5 = 2.5: 0.2 + 12 x 2.5 / 360"},
-        {5, 6.0, -4.5, 2, 0.166667, "e = 2.5 and -9.5: 2/5 + 12 x -7 / 360 = 0.4 - 0.233333"},
+        {5, 6.0, -8.5, 12.0, 1, 0.15,
+         "e = 12 - 8.5 - 5 = -1.5: 1/5 + 12 x -1.5 / 360 = 0.2 - 0.05"},
+        {5, 6.0, -4.5, 12.0, 1, 0.283333, "e = 12 - 4.5 - 5 = 2.5: 0.2 + 12 x 2.5 / 360"},
+        {5, 6.0, -4.5, 12.0, 2, 0.166667, "e = 2.5 and -9.5: 2/5 + 12 x -7 / 360 = 0.4 - 0.233333"},
+        {5, 6.0, -4.5, 10.0, 2, 0.233333,
+         "two 10-ft lanes on 20 ft: e = 2.5 and -7.5: 2/5 + 12 x -5 / 360 = 0.4 - 0.166667"},
+        {5, 9.0, 0.0, 12.0, 1, 0.488889, "e = 18 - 5 = 13: 1/5 + 18 x 13 / 810"},
+        {5, 9.0, 0.0, 12.0, 2, 0.711111, "e = 13 and 1: 2/5 + 18 x 14 / 810"},
         // Three girders at 8 ft, the curb 20 ft in: Xext = 8, sum(x^2) = 2 x 8^2 = 128;
         // e = 8 - 20 - 5 = -17: 1/3 + 8 x -17 / 128 = -0.729167, the lane lifting this girder.
-        {3, 8.0, -20.0, 1, -0.729167, "1/3 - 136 / 128"},
+        {3, 8.0, -20.0, 12.0, 1, -0.729167, "1/3 - 136 / 128"},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(RigidSectionExterior(c.Nb, c.S, c.curb, c.lanes), c.expected, 1e-6)
+        EXPECT_NEAR(RigidSectionExterior(c.Nb, c.S, c.curb, c.laneWidth, c.lanes), c.expected, 1e-6)
             << c.derivation;
     }
 }

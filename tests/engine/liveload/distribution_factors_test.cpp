@@ -4,8 +4,10 @@
 // the type names the stage writes, exterior girders beyond the limits of e and under wide
 // sidewalks (the lever rule and the rigid section, never below 0), and the guards that keep the
 // factors finite.
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "engine/liveload/aashto_distribution.h"
@@ -880,9 +882,10 @@ TEST_F(DistributionFactorsTest, SingleLaneCheckOneLaneGovernsMomentTheLanesAsSet
         EXPECT_NEAR(doc->m_adDfSaved1[j], twoLaneShear, 1e-12) << j;
         EXPECT_NEAR(doc->m_adDfSaved2[j], oneLane, 1e-12) << j;
     }
-    // ... while the flags and the fatigue factors are the one-lane computation's.
+    // ... and its flag (the report marks no lever rule on a shear factor e x VB2 gave), while the
+    // moment's flag and the fatigue factors are the one-lane computation's.
     EXPECT_EQ(doc->m_anDfLeverRuleFlags[kDfFamilyMoment], 1);
-    EXPECT_EQ(doc->m_anDfLeverRuleFlags[kDfFamilyShear], 1);
+    EXPECT_EQ(doc->m_anDfLeverRuleFlags[kDfFamilyShear], 0);
     EXPECT_NEAR(doc->m_dDfFatigue, 7.0 / 9.0, 1e-12);
     EXPECT_EQ(doc->m_nLanes, 2);
 }
@@ -943,6 +946,14 @@ struct StaticsCase {
 /// The distribution-factor fixture that also asks what a statics rule gave.
 class ExteriorStaticsTest : public DistributionFactorsTest {
   protected:
+    void ExpectStatics(const char* what, const StaticsExpected& e) {
+        for (int f = 0; f < kDfFamilyCount; ++f) {
+            EXPECT_EQ(doc->m_anDfRigidSectionFlags[f], e.rigidFlags[f])
+                << what << ": rigid-section flag " << f;
+        }
+        EXPECT_EQ(doc->m_nDfDeBeyondE, e.beyondE) << what << ": limits of e left";
+    }
+
     void RunStaticsCases(const StaticsCase* cases, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
             const StaticsCase& c = cases[i];
@@ -950,11 +961,7 @@ class ExteriorStaticsTest : public DistributionFactorsTest {
             c.build(*doc);
             doc->ComputeDistributionFactors();
             ExpectFactors(c.what, c.expected);
-            for (int f = 0; f < kDfFamilyCount; ++f) {
-                EXPECT_EQ(doc->m_anDfRigidSectionFlags[f], c.statics.rigidFlags[f])
-                    << c.what << ": rigid-section flag " << f;
-            }
-            EXPECT_EQ(doc->m_nDfDeBeyondE, c.statics.beyondE) << c.what << ": limits of e left";
+            ExpectStatics(c.what, c.statics);
         }
         EXPECT_TRUE(host.Messages().empty());
     }
@@ -967,10 +974,12 @@ TEST_F(ExteriorStaticsTest, AGirderUnderAWideSidewalkTakesItsShareByStaticsNever
     // Two lanes at de = -4.5 ft: the wheel 6.5 ft in, past it too, where 0.77 - 4.5 / 9.1 =
     // 0.2755 took e x MI2 and the fatigue factor (6 - 4.5 - 2) / 12 = -0.0417.
     // Braced by diaphragms, the rigid section (five girders at 6 ft: Xext = 12 ft,
-    // sum(x^2) = 360 ft^2, the truck of lane i 5 + 12 (i - 1) ft in from the curb):
-    // one lane at de = -8.5: R = 1/5 + 12 (12 - 8.5 - 5) / 360 = 0.15, 1.2 x 0.15 = 0.18;
-    // de = -4.5: one lane R = 0.2 + 12 x 2.5 / 360 = 0.283333 (the fatigue truck), two lanes
-    // 1.0 x (0.4 + 12 (2.5 - 9.5) / 360) = 0.166667.
+    // sum(x^2) = 360 ft^2, the truck of lane i 5 + w (i - 1) ft in from the curb, w the lane's
+    // width): one lane at de = -8.5: R = 1/5 + 12 (12 - 8.5 - 5) / 360 = 0.15, 1.2 x 0.15 = 0.18;
+    // de = -4.5: one lane R = 0.2 + 12 x 2.5 / 360 = 0.283333 (the fatigue truck); the 20-ft
+    // roadway holds two lanes of 10 ft, the second truck 15 ft in (e = 12 - 4.5 - 15 = -7.5):
+    // 1.0 x (0.4 + 12 (2.5 - 7.5) / 360) = 0.233333. Lanes of 12 ft put the second lane's edge
+    // 4 ft past the far curb and its truck's inner wheel on it: 0.166667.
     auto braced = [](void (*build)(CKordelDoc&)) {
         return [build](CKordelDoc& d) {
             build(d);
@@ -992,7 +1001,7 @@ TEST_F(ExteriorStaticsTest, AGirderUnderAWideSidewalkTakesItsShareByStaticsNever
          {{1, 1, 1}, kDfELimitsIBeam}},
         {"two lanes, de -4.5 ft, diaphragms: the rigid section, two lanes and one for fatigue",
          braced(BuildTwoLaneSidewalkBridge),
-         {0.4 - 84.0 / 360.0, 0.4 - 84.0 / 360.0, 0.2 + 30.0 / 360.0, {1, 1, 1}, 1, 0},
+         {0.4 - 60.0 / 360.0, 0.4 - 60.0 / 360.0, 0.2 + 30.0 / 360.0, {1, 1, 1}, 1, 0},
          {{1, 1, 1}, kDfELimitsIBeam}},
     };
     RunStaticsCases(cases, std::size(cases));
@@ -1110,6 +1119,241 @@ TEST_F(ExteriorStaticsTest, TheFormulasWithETakeDeWithinTheirLimitsTheLeverRuleB
                4.01 / 8.0, 0, kDfELimitsAdjacentBox),
     };
     RunStaticsCases(cases, std::size(cases));
+}
+
+// ---- Exterior girders braced by diaphragms: not less than the rigid section, at every de -------
+
+TEST_F(ExteriorStaticsTest, ABracedExteriorGirderTakesNoLessThanTheRigidSectionAtEveryDe) {
+    using namespace lrfd;
+    // The hand-built I-beam bridge as example 1's exterior girder (ExteriorGirderOfExampleOne):
+    // five girders at 9 ft, two lanes on 27 ft, checking one lane as well. The lever rule's curb is
+    // the one de places (de 0 is not the curbs equally far in, 3 - 15 / 2 = -4.5 ft).
+    // Rigid section: Xext = 18 ft, sum(x^2) = 2 (18^2 + 9^2) = 810 ft^2, the trucks 5 and 17 ft in
+    // from the curb.
+    // de 0: one lane R1 = 1/5 + 18 x 13 / 810 = 0.488889, x 1.2 = 0.586667; two lanes
+    //   R2 = 2/5 + 18 (13 + 1) / 810 = 0.711111 (m = 1.0). Lever rule (9 - 5) / 9 = 0.444444;
+    //   e x g: 0.77 MI2 = 0.5726, 0.6 VI2 = 0.530327.
+    // de -1.00: R1 = 0.2 + 18 x 12 / 810 = 0.466667, x 1.2 = 0.56; R2 = 0.4 + 18 x 12 / 810
+    //   = 0.666667. Lever (8 - 2) / 18 = 0.333333 (x 1.2 = 0.4); e x g, e still within its
+    //   limits: (0.77 - 1 / 9.1) MI2 = 0.4909, 0.5 VI2 = 0.441939.
+    // de -1.01: R1 = 0.2 + 18 x 11.99 / 810 = 0.466444, x 1.2 = 0.559733; R2 = 0.4 + 18 x 11.98
+    //   / 810 = 0.666222. Beyond e: the lever rule 5.99 / 18 = 0.332778 (x 1.2 = 0.399333).
+    // Braced, each side of -1.0 ft takes the rigid section (0.666667 and 0.666222 for two lanes,
+    // 0.56 and 0.559733 for one), where the formula with e once gave 0.49 at -1.00 ft. Without
+    // diaphragms nothing changes: e x g and the lever rule, the one lane governing shear at 0 and
+    // both at -1.01 ft.
+    const double MI = MI2(9, 105, kIBeamKg, 8), VI = VI2(9);
+    const double R1[] = {0.2 + 18.0 * 13.0 / 810.0, 0.2 + 18.0 * 12.0 / 810.0,
+                         0.2 + 18.0 * 11.99 / 810.0};
+    const double R2[] = {0.4 + 18.0 * 14.0 / 810.0, 0.4 + 18.0 * 12.0 / 810.0,
+                         0.4 + 18.0 * 11.98 / 810.0};
+    const double eI = 0.77 - 1.0 / 9.1;
+    struct Case {
+        const char* what;
+        double de;
+        int braced;
+        Expected expected;
+        StaticsExpected statics;
+        double momentByLanes[2];  // lanes as set, one lane
+        int governing[2];         // moment, shear
+    };
+    const Case cases[] = {
+        {"braced, de 0",
+         0.0,
+         1,
+         {R2[0], R2[0], R1[0], {0, 0, 1}, 1, 0},
+         {{1, 1, 1}, kDfELimitsNone},
+         {R2[0], 1.2 * R1[0]},
+         {2, 2}},
+        {"braced, de -1.00 ft",
+         -1.0,
+         1,
+         {R2[1], R2[1], R1[1], {0, 0, 1}, 1, 0},
+         {{1, 1, 1}, kDfELimitsNone},
+         {R2[1], 1.2 * R1[1]},
+         {2, 2}},
+        {"braced, de -1.01 ft",
+         -1.01,
+         1,
+         {R2[2], R2[2], R1[2], {1, 1, 1}, 1, 0},
+         {{1, 1, 1}, kDfELimitsIBeam},
+         {R2[2], 1.2 * R1[2]},
+         {2, 2}},
+        {"not braced, de 0: e x g for moment, one lane's lever rule for shear",
+         0.0,
+         0,
+         {0.77 * MI, 1.2 * 4.0 / 9.0, 4.0 / 9.0, {0, 1, 1}, 1, 0},
+         {{0, 0, 0}, kDfELimitsNone},
+         {0.77 * MI, 1.2 * 4.0 / 9.0},
+         {2, 1}},
+        {"not braced, de -1.00 ft: e x g",
+         -1.0,
+         0,
+         {eI * MI, 0.5 * VI, 6.0 / 18.0, {0, 0, 1}, 1, 0},
+         {{0, 0, 0}, kDfELimitsNone},
+         {eI * MI, 1.2 * 6.0 / 18.0},
+         {2, 2}},
+        {"not braced, de -1.01 ft: the lever rule, one lane",
+         -1.01,
+         0,
+         {1.2 * 5.99 / 18.0, 1.2 * 5.99 / 18.0, 5.99 / 18.0, {1, 1, 1}, 1, 0},
+         {{0, 0, 0}, kDfELimitsIBeam},
+         {5.99 / 18.0, 1.2 * 5.99 / 18.0},
+         {1, 1}},
+    };
+    for (const Case& c : cases) {
+        doc = NewDoc();
+        BuildIBeamBridge(*doc);
+        ExteriorGirderOfExampleOne(*doc, c.de);
+        doc->m_bCheckSingleLane = 1;
+        doc->m_bDiaphragmAtThird = c.braced;
+        doc->ComputeDistributionFactors();
+        ExpectFactors(c.what, c.expected);
+        ExpectStatics(c.what, c.statics);
+        EXPECT_NEAR(doc->m_adDfMomentByLanes[kDfLanesAsSet], c.momentByLanes[0], 1e-9) << c.what;
+        EXPECT_NEAR(doc->m_adDfMomentByLanes[kDfOneLane], c.momentByLanes[1], 1e-9) << c.what;
+        EXPECT_EQ(doc->m_anDfGoverningLaneCount[kDfGoverningMoment], c.governing[0]) << c.what;
+        EXPECT_EQ(doc->m_anDfGoverningLaneCount[kDfGoverningShear], c.governing[1]) << c.what;
+    }
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(DistributionFactorsTest, TheRigidSectionHoldsForEveryLFormOneLaneOnceAndBeforeTheSkew) {
+    // Spread boxes at 9 ft (d = 48 in) on spans of 60, 200 and 60 ft, the middle span, braced by a
+    // diaphragm at the user's place, de 1.0 ft, two lanes of the three the 39-ft roadway holds:
+    // R2 = 0.4 + 18 (14 + 2) / 810 = 0.755556; R1 = 0.2 + 18 x 14 / 810 = 0.511111, below the
+    // lever rule (10 - 5) / 9 = 0.555556, which keeps the fatigue factors.
+    // Moment eB MB2, eB = 0.97 + 1 / 28.5: 0.7001 at 60 ft and less for longer L: R2 at every L.
+    // Shear eBV VB2, eBV = 0.9: 0.802864 at 60 ft (supports 1 and 4), 0.743127 at 130 ft
+    // (supports 2 and 3), 0.711794 at 200 ft (the span): R2 but at the end supports.
+    doc = NewDoc();
+    BuildSpreadBoxBridge(*doc);
+    doc->m_nGirderLocation = kGirderExterior;
+    doc->m_dDe = 1.0;
+    doc->m_bDiaphragmAtUserLocation = 1;
+    doc->m_bContinuous = 1;
+    doc->m_nSpans = 3;
+    doc->m_nCurrentSpan = 2;
+    doc->m_adSpanLength[1] = doc->m_adSpanLength[3] = 60.0;
+    doc->m_adSpanLength[2] = 200.0;
+    doc->ComputeDistributionFactors();
+    const double R2 = 0.4 + 18.0 * 16.0 / 810.0, endShear = 0.9 * lrfd::VB2(9, 48, 60);
+    EXPECT_NEAR(doc->m_dDfMoment, R2, 1e-12);
+    EXPECT_NEAR(doc->m_adDfMomentLeftRight[kDfLeft], R2, 1e-12);
+    EXPECT_NEAR(doc->m_adDfMomentLeftRight[kDfRight], R2, 1e-12);
+    EXPECT_NEAR(doc->m_dDfShear, R2, 1e-12);
+    const double supports[] = {0, endShear, R2, R2, endShear};
+    for (int j = 1; j <= 4; ++j) {
+        EXPECT_NEAR(doc->m_adDfShearAtBearing[j], supports[j], 1e-12) << "support " << j;
+    }
+    EXPECT_NEAR(doc->m_dDfFatigue, 5.0 / 9.0, 1e-12);
+    EXPECT_NEAR(doc->m_adDfFatigueLeftRight[kDfRight], 5.0 / 9.0, 1e-12);
+    EXPECT_EQ(doc->m_anDfRigidSectionFlags[kDfFamilyMoment], 1);
+    EXPECT_EQ(doc->m_anDfRigidSectionFlags[kDfFamilyShear], 1);
+    EXPECT_EQ(doc->m_anDfRigidSectionFlags[kDfFamilyFatigue], 0);
+
+    // One lane on example 1's exterior girder at de 0, continuous: the rigid section's
+    // R1 = 0.488889 above the lever rule's 0.444444, times 1.2 once on every L form and support,
+    // 0.586667; the fatigue factors R1 without it.
+    doc = NewDoc();
+    BuildIBeamBridge(*doc);
+    ExteriorGirderOfExampleOne(*doc, 0.0);
+    doc->m_nLanes = 1;
+    doc->m_bDiaphragmAtQuarter = 1;
+    doc->m_bContinuous = 1;
+    doc->m_nSpans = 2;
+    doc->m_adSpanLength[1] = doc->m_adSpanLength[2] = 105.0;
+    doc->ComputeDistributionFactors();
+    const double R1 = 0.2 + 18.0 * 13.0 / 810.0;
+    ExpectFactors("one lane, continuous", {1.2 * R1, 1.2 * R1, R1, {1, 1, 1}, 1, 0});
+    EXPECT_NEAR(doc->m_adDfShearAtBearing[3], 1.2 * R1, 1e-12);
+
+    // The skew corrections take the rigid section's share as the branch's: a skew of 40 degrees
+    // reduces the moment factors 0.711111 and R1 (fatigue) by CFm and raises the shear factor by
+    // CFv, both of the I-beam rule.
+    doc = NewDoc();
+    BuildIBeamBridge(*doc);
+    ExteriorGirderOfExampleOne(*doc, 0.0);
+    doc->m_bDiaphragmAtHalf = 1;
+    doc->m_dSkewAngle = 40.0;
+    doc->ComputeDistributionFactors();
+    const double CFm = doc->m_adSkewCorrection[kSkewCFm], CFv = doc->m_adSkewCorrection[kSkewCFv];
+    ASSERT_LT(CFm, 1.0);
+    ASSERT_GT(CFv, 1.0);
+    const double R2issue = 0.4 + 18.0 * 14.0 / 810.0;
+    ExpectFactors("skew 40", {CFm * R2issue, CFv * R2issue, CFm * R1, {0, 0, 1}, 1, 0});
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(DistributionFactorsTest, TheRigidSectionBracesBeamSlabSectionsOnly) {
+    // Example 1's exterior girder at de 0, two lanes, braced at the third points: the rigid
+    // section's 0.711111 is above every shear factor of the formulas and the lever rule (eIV VI2
+    // = 0.530327; eBV VB2 = 0.8 x 0.8785 = 0.7028 for spread boxes 72 in deep on 105 ft; the lever
+    // rule 0.444444). I-beams and the beams acting as a unit with their formulas, and spread boxes,
+    // take it; adjacent boxes and channels, and channel and T-beams not connected, keep the factors
+    // they have without diaphragms; so do an interior girder and the Standard Specifications.
+    struct Case {
+        const char* what;
+        int code, composite, connected, location;
+        bool rigid;
+    };
+    const Case cases[] = {
+        {"(k) I-beam", kLrfdIBeamComposite, 1, 0, kGirderExterior, true},
+        {"code 12 on a composite deck", 12, 1, 0, kGirderExterior, true},
+        {"(j) T-beam, connected", kLrfdTeeBeamNonComposite, 0, 1, kGirderExterior, true},
+        {"(i) channel, connected", kLrfdChannelNonComposite, 0, 1, kGirderExterior, true},
+        {"(b) spread box closed", kLrfdSpreadBoxClosed, 1, 0, kGirderExterior, true},
+        {"(c) spread box open", kLrfdSpreadBoxOpen, 1, 0, kGirderExterior, true},
+        {"(j) T-beam, not connected", kLrfdTeeBeamNonComposite, 0, 0, kGirderExterior, false},
+        {"(h) channel", kLrfdChannelComposite, 1, 0, kGirderExterior, false},
+        {"(f) adjacent box", kLrfdAdjacentBoxComposite, 1, 0, kGirderExterior, false},
+        {"(g) adjacent box", kLrfdAdjacentBoxNonComposite, 0, 1, kGirderExterior, false},
+        {"(g) voided rectangular", kLrfdVoidedRectangular, 0, 1, kGirderExterior, false},
+        {"(g) solid rectangular", kLrfdSolidRectangular, 0, 1, kGirderExterior, false},
+        {"code 12 on a non-composite deck", 12, 0, 1, kGirderExterior, false},
+        {"(k) interior", kLrfdIBeamComposite, 1, 0, kGirderInterior, false},
+    };
+    const double R2 = 0.4 + 18.0 * 14.0 / 810.0;
+    for (const Case& c : cases) {
+        double unbraced[kDfFamilyCount] = {};
+        for (int braced : {0, 1}) {
+            doc = NewDoc();
+            BuildIBeamBridge(*doc);
+            ExteriorGirderOfExampleOne(*doc, 0.0);
+            doc->m_nGirderLocation = c.location;
+            doc->m_nSuperstructureType = c.code;
+            doc->m_bCompositeDeck = c.composite;
+            doc->m_dDeckModularRatio = c.composite ? 0.8 : 1.0;
+            doc->m_bSufficientlyConnected = c.connected;
+            doc->m_bDiaphragmAtThird = braced;
+            doc->ComputeDistributionFactors();
+            const double factors[] = {doc->m_dDfMoment, doc->m_dDfShear, doc->m_dDfFatigue};
+            if (braced == 0) {
+                std::copy(std::begin(factors), std::end(factors), unbraced);
+                continue;
+            }
+            EXPECT_EQ(doc->m_anDfRigidSectionFlags[kDfFamilyShear], c.rigid ? 1 : 0) << c.what;
+            if (c.rigid) {
+                EXPECT_NEAR(doc->m_dDfShear, R2, 1e-12) << c.what;
+                continue;
+            }
+            for (int f = 0; f < kDfFamilyCount; ++f) {
+                EXPECT_EQ(factors[f], unbraced[f]) << c.what << ": as without diaphragms, " << f;
+                EXPECT_EQ(doc->m_anDfRigidSectionFlags[f], 0) << c.what << ": " << f;
+            }
+        }
+    }
+
+    // The Standard Specifications' exterior girder: the lever rule alone, braced or not.
+    doc = NewDoc();
+    BuildIBeamBridge(*doc);
+    ExteriorGirderOfExampleOne(*doc, 0.0);
+    doc->m_bDiaphragmAtThird = 1;
+    doc->m_nSpecification = kSpecStandard;
+    doc->m_nSuperstructureType = kStdGirder;
+    doc->ComputeDistributionFactors();
+    ExpectFactors("Standard, braced", {4.0 / 9.0, 4.0 / 9.0, 4.0 / 9.0, {1, 0, 1}, 1, 0});
+    EXPECT_EQ(doc->m_anDfRigidSectionFlags[kDfFamilyMoment], 0);
 }
 
 // ---- Inputs the formulas cannot take ------------------------------------------------------------
