@@ -754,7 +754,7 @@ TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
         SCOPED_TRACE(c.what);
         TemplateStrands strands = example1;
         strands.places = c.places;
-        EXPECT_EQ(JackingForceRange(strands).Holds(c.Pj), c.ranged);
+        EXPECT_EQ(JackingForceRange(strands, false).Holds(c.Pj), c.ranged);
         EXPECT_EQ(JackingForceFault(c.Pj, strands, false).has_value(), c.fault);
     }
     EXPECT_EQ(JackingForceFault(8000, example1, false)->reason,
@@ -766,7 +766,7 @@ TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
               "The force entry's Pjack of 35585.6 kN is the force of 258.21 strands of 98.71 mm2 "
               "pulled to 0.75 fpu (1396.2 MPa), more than the 98 places of the strand template: "
               "the girder carries at most the force of the strands it holds, 13506 kN.");
-    const platform::NumberRange range = JackingForceRange(example1);
+    const platform::NumberRange range = JackingForceRange(example1, false);
     EXPECT_TRUE(range.minOpen);
     EXPECT_EQ(range.min, 0);
     EXPECT_NEAR(range.max, 3036.285, 1e-5) << "the bound, and no more than its round-off";
@@ -774,7 +774,7 @@ TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
     // place of "greater than 0 and at most 0 kip", in the dialog's words and a file's.
     TemplateStrands noPlaces = example1;
     noPlaces.places = 0;
-    const platform::NumberRange none = JackingForceRange(noPlaces);
+    const platform::NumberRange none = JackingForceRange(noPlaces, false);
     const std::string why =
         "the strand template has no places for the strands the force stands "
         "for: add them in Strand Template (choose Strand Pattern, then Layout "
@@ -786,7 +786,7 @@ TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
     // declared range stands, and no strand is said to be too few.
     for (const TemplateStrands& unbuilt :
          {TemplateStrands{72, 98, 0.75, 270, 0}, TemplateStrands{0, 98, 0.75, 270, 0.153}}) {
-        EXPECT_EQ(JackingForceRange(unbuilt).max, decl::kJackingForce.range.max);
+        EXPECT_EQ(JackingForceRange(unbuilt, false).max, decl::kJackingForce.range.max);
         EXPECT_FALSE(JackingForceFault(8000, unbuilt, false));
     }
 }
