@@ -559,8 +559,17 @@ void GeometryPartBreaks(const DesignParts& d) {
         if (auto f = GirderInSpanFault(
                 s, d.Ft(project.m_adSpanLength[s]), d.Ft(project.m_adSpanGirderLength[s]),
                 d.Ft(project.m_adGirderOffsetLeft[s]), d.Ft(project.m_adPadOffsetLeft[s]),
-                d.Ft(project.m_adPadOffsetRight[s]), ft))
-            d.Break(f->reason);
+                d.Ft(project.m_adPadOffsetRight[s]), ft)) {
+            // The girder is placed within its span: its limits are built on the span's length.
+            const std::pair<const double*, const platform::DeclaredField*> fields[] = {
+                {&project.m_adSpanGirderLength[s], &decl::kSpanGirderLength},
+                {&project.m_adGirderOffsetLeft[s], &decl::kGirderOffsetLeft},
+                {&project.m_adPadOffsetLeft[s], &decl::kPadOffsetLeft},
+                {&project.m_adPadOffsetRight[s], &decl::kPadOffsetRight}};
+            const auto [member, field] = fields[std::clamp(f->field, 0, 3)];
+            d.BreakAfter(f->reason, {member, *field}, *member, {&project.m_adSpanLength[s]},
+                         platform::NameAtPlace("Span " + std::to_string(s), field->name));
+        }
     }
     if (auto f = CurrentSpanRowFault(project, metric)) d.Break(f->reason);
     d.Mend("Bridge Section Geometry");
