@@ -37,7 +37,8 @@ using namespace agreement;
 std::string WaitOn(const BrokenField& source, const std::string& dialog) {
     const bool elsewhere = !source.dialog.empty() && source.dialog != dialog;
     return "its range waits on " + source.name + (elsewhere ? " in " + source.dialog : "") +
-           (source.outOfRange ? ", which is itself out of its range" : ", which itself breaks a rule") +
+           (source.outOfRange ? ", which is itself out of its range"
+                              : ", which itself breaks a rule") +
            (elsewhere ? ": mend it there first." : ".");
 }
 
@@ -150,8 +151,9 @@ std::vector<RuleBreak> DesignAgreementBreaks(
         return {RuleBreak{f->reason, kSettings}};
     const agreement::DesignParts d{
         project, section, materials, loads, prestress, options, project.m_nUnits == kUnitsMetric,
-        "",      {}, {}};
-    for (const RuleBreak& b : before) d.broken.insert(d.broken.end(), b.fields.begin(), b.fields.end());
+        "",      {},      {}};
+    for (const RuleBreak& b : before)
+        d.broken.insert(d.broken.end(), b.fields.begin(), b.fields.end());
     using PartWalk = void (*)(const agreement::DesignParts&);
     // Each part with the dialog that takes most of its values; a part's walk names another
     // where its rules pass to that dialog's values.

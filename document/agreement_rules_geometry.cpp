@@ -523,10 +523,9 @@ void DeckBreak(const DesignParts& d, const RuleFault& f) {
                          p.m_dWearingSurfaceThickness, {&p.m_dDeckThickness});
             break;
         case kDeckRuleHaunch:
-            d.BreakAfter(f.reason, {&p.m_dHaunchThickness, decl::kHaunchThickness},
-                         p.m_dHaunchThickness,
-                         {&p.m_dDeckThickness, &p.m_dWearingSurfaceThickness,
-                          &s.m_dTopFlangeThickness});
+            d.BreakAfter(
+                f.reason, {&p.m_dHaunchThickness, decl::kHaunchThickness}, p.m_dHaunchThickness,
+                {&p.m_dDeckThickness, &p.m_dWearingSurfaceThickness, &s.m_dTopFlangeThickness});
             break;
         case kDeckRuleDeckWidth:
             d.BreakAfter(f.reason, {&p.m_dDeckWidth, decl::kDeckWidth}, p.m_dDeckWidth,

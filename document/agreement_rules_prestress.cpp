@@ -296,8 +296,8 @@ std::optional<RuleFault> StrandPlacesFault(const StrandPlacesOf& pattern, bool m
                                  Held(diameter, diameterIn, metric) +
                                  " needs its centre at least its radius from the bottom and the "
                                  "top of the girder, " +
-                                 platform::EndShown(elevation, radius, true, metric) +
-                                 " up to " + platform::EndShown(elevation, h - radius, false, metric) +
+                                 platform::EndShown(elevation, radius, true, metric) + " up to " +
+                                 platform::EndShown(elevation, h - radius, false, metric) +
                                  ". Set the level's elevation " + where +
                                  " where its strands lie in the concrete.",
                              kStrandRuleDiameter);
@@ -647,15 +647,15 @@ void PrestressPartBreaks(const DesignParts& d) {
                                       : f->field == kTendonRuleCgMid
                                           ? &cg[kProfileVertex][kProfileCg]
                                           : nullptr;
-                const platform::DeclaredField& declared = f->field == kTendonRuleCgEnd ? decl::kTendonCgEnd
-                                                          : f->field == kTendonRuleCgMid
-                                                              ? decl::kTendonCgMid
-                                                              : decl::kTendonZ;
+                const platform::DeclaredField& declared =
+                    f->field == kTendonRuleCgEnd   ? decl::kTendonCgEnd
+                    : f->field == kTendonRuleCgMid ? decl::kTendonCgMid
+                                                   : decl::kTendonZ;
                 const void* member = field ? static_cast<const void*>(field) : &tendon.m_fZ;
                 const double held = field ? *field : static_cast<double>(tendon.m_fZ);
-                d.BreakAfter(f->reason, {member, declared}, held, {&section.m_dSectionHeight},
-                             platform::NameAtPlace("Tendon " + std::to_string(t + 1),
-                                                   declared.name));
+                d.BreakAfter(
+                    f->reason, {member, declared}, held, {&section.m_dSectionHeight},
+                    platform::NameAtPlace("Tendon " + std::to_string(t + 1), declared.name));
             }
         }
     }

@@ -669,7 +669,8 @@ class RangeBreaks : public RangedValueSink {
     void Take(const RangedValue& v) override {
         if (Done() || v.InRange()) return;
         const std::optional<BrokenField> source = BrokenSource(v, m_find);
-        RuleBreak b{RefusalOf(v, v.value, source, m_metric), v.dialog,
+        RuleBreak b{RefusalOf(v, v.value, source, m_metric),
+                    v.dialog,
                     {BrokenField{v.member, v.Name(), v.dialog, true}}};
         (source ? m_waiting : m_breaks).push_back(std::move(b));
     }

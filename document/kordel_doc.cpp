@@ -147,8 +147,7 @@ std::vector<RuleBreak> CKordelDoc::RuleBreaksOf() const {
         }
         // The rules built on a number out of its range wait on it.
         const std::vector<RuleBreak> ranges = breaks;
-        for (RuleBreak& b :
-             DesignAgreementBreaks(*this, *this, *this, *this, *this, *this, ranges))
+        for (RuleBreak& b : DesignAgreementBreaks(*this, *this, *this, *this, *this, *this, ranges))
             add(std::move(b));
         // The save's reason first, with the dialog of the first rule listed.
         if (!breaks.empty() && breaks.front().reason == e.what()) return breaks;

@@ -205,9 +205,9 @@ platform::NumberRange CStrandPatDlgV3::InDesign(const CStrandPatDlgV3& d, const 
 }
 
 platform::NumberRange CStrandPatDlgV3::ForceCentroidRange(const CStrandPatDlgV3& d) {
-    return InDesign(d, d.m_pDoc ? &d.m_pDoc->m_dPForceCgEnd : nullptr,
-                    kordel::ForceCentroidRange(
-                        kInchesAsMetres.Stored(d.m_dSectionHeight, d.Metric())));
+    return InDesign(
+        d, d.m_pDoc ? &d.m_pDoc->m_dPForceCgEnd : nullptr,
+        kordel::ForceCentroidRange(kInchesAsMetres.Stored(d.m_dSectionHeight, d.Metric())));
 }
 
 platform::NumberRange CStrandPatDlgV3::DrapeDistanceRangeOf(const CStrandPatDlgV3& d) {

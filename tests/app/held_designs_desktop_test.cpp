@@ -539,7 +539,8 @@ TEST_F(HeldDesignTest, AnOkThatLeavesTheRuleStandingIsTakenAndOneThatBreaksAnoth
     EXPECT_EQ(Doc()->m_nUnits, kUnitsMetric);
     EXPECT_EQ(Doc()->HeldBy(),
               "The design breaks a rule; mend it in Prestressing (Pretensioning). Pjack is "
-              "35585.6 kN: enter a number greater than 0 and at most 13506 kN, the force the template's 98 places carry.");
+              "35585.6 kN: enter a number greater than 0 and at most 13506 kN, the force the "
+              "template's 98 places carry.");
 }
 
 // A design held by a rule that weighs the strand Materials chooses against what other dialogs

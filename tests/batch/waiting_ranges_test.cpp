@@ -35,7 +35,8 @@ TEST_F(WaitingRangesTest, TheBreakOthersFollowFromComesFirstAndTheOthersWaitOnIt
         std::vector<std::string> breaks;  ///< as the batch front lists them, each after its dialog
     };
     const Case cases[] = {
-        {"a section 0 high: its centroid and flanges lie within it", false,
+        {"a section 0 high: its centroid and flanges lie within it",
+         false,
          [](CKordelDoc& d) { d.m_dSectionHeight = 0; },
          {"Height is 0 in: enter a number greater than 0 and at most 1000 in.",
           "cg is 36.6 in: its range waits on Height, which is itself out of its range.",
@@ -43,7 +44,9 @@ TEST_F(WaitingRangesTest, TheBreakOthersFollowFromComesFirstAndTheOthersWaitOnIt
           "range.",
           "Bottom flange thickness is 10.5 in: its range waits on Height, which is itself out of "
           "its range."}},
-        {"a section 0 high, shown in m", true, [](CKordelDoc& d) { d.m_dSectionHeight = 0; },
+        {"a section 0 high, shown in m",
+         true,
+         [](CKordelDoc& d) { d.m_dSectionHeight = 0; },
          {"Height is 0 m: enter a number greater than 0 and at most 25.4 m.",
           "cg is 0.9296 m: its range waits on Height, which is itself out of its range.",
           "Top flange thickness is 0.0635 m: its range waits on Height, which is itself out of "
@@ -52,14 +55,16 @@ TEST_F(WaitingRangesTest, TheBreakOthersFollowFromComesFirstAndTheOthersWaitOnIt
           "its range."}},
         // The deck width belonging to an interior girder is its spacing: 0, below the 42 in
         // flange it covers.
-        {"a beam spacing of 0: the deck width follows it", false,
+        {"a beam spacing of 0: the deck width follows it",
+         false,
          [](CKordelDoc& d) { d.m_dBeamSpacing = 0; },
          {"The cross-section does not make the bridge width of 42 ft: two overhangs of 3 ft and "
           "4 beam spacings of 0 ft make 6 ft.",
           "The beam spacing of 0 ft sets the 5 girders, each 42 in wide, into one another: "
           "girders stand side by side, a spacing at least their width apart.",
           "Deck width is 108 in: its range waits on Beam spacing, which itself breaks a rule."}},
-        {"a beam spacing of 0 under an exterior girder, shown in m", true,
+        {"a beam spacing of 0 under an exterior girder, shown in m",
+         true,
          [](CKordelDoc& d) {
              MakeExterior(d);
              d.m_dBeamSpacing = 0;
@@ -72,7 +77,8 @@ TEST_F(WaitingRangesTest, TheBreakOthersFollowFromComesFirstAndTheOthersWaitOnIt
           "rule."}},
         // de runs from the overhang less the curbs' room (3 ft) to the overhang: 42 to 45 ft of
         // an overhang past the bridge's half.
-        {"an overhang of 45 ft on a 42 ft bridge: de follows it", false,
+        {"an overhang of 45 ft on a 42 ft bridge: de follows it",
+         false,
          [](CKordelDoc& d) {
              MakeExterior(d);
              d.m_dOverhang = 45;
@@ -80,7 +86,8 @@ TEST_F(WaitingRangesTest, TheBreakOthersFollowFromComesFirstAndTheOthersWaitOnIt
          {"The overhang of 45 ft is more than half the bridge width of 42 ft: the overhangs at "
           "both sides lie within the bridge.",
           "de is 1.5 ft: its range waits on Overhang, which itself breaks a rule."}},
-        {"an overhang of 6 ft past half the spacing, shown in m", true,
+        {"an overhang of 6 ft past half the spacing, shown in m",
+         true,
          [](CKordelDoc& d) {
              MakeExterior(d);
              d.m_dOverhang = 6;
