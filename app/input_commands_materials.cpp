@@ -252,6 +252,7 @@ void CMainFrame::OnInputLoads() {
             dlg.m_nBeams = doc.m_nBeams;
             dlg.m_dDesignSpan = doc.m_dDesignSpan;
             dlg.m_dGirderWeightKlf = GirderWeightKlf(doc.m_dSectionArea, doc.m_dBeamDensity);
+            dlg.m_pDoc = &doc;
             dlg.m_strProgramFolder = doc.m_strProgramFolder;
             dlg.m_strVehicleLibraryFile = doc.m_strVehicleLibraryFile;
             platform::ui::CopyFieldsIn(dlg, doc, CLoadsDlg::Fields(), units.Metric());

@@ -34,6 +34,51 @@ namespace kordel {
 
 using namespace agreement;
 
+std::string WaitOn(const BrokenField& source, const std::string& dialog) {
+    const bool elsewhere = !source.dialog.empty() && source.dialog != dialog;
+    return "its range waits on " + source.name + (elsewhere ? " in " + source.dialog : "") +
+           (source.outOfRange ? ", which is itself out of its range"
+                              : ", which itself breaks a rule") +
+           (elsewhere ? ": mend it there first." : ".");
+}
+
+platform::NumberRange WaitingOn(platform::NumberRange range, const BrokenField& source,
+                                const std::string& dialog) {
+    range.none = platform::KeptText(WaitOn(source, dialog));
+    return range;
+}
+
+namespace agreement {
+
+void DesignParts::Break(std::string reason, std::initializer_list<RuleField> fields) const {
+    RuleBreak b{std::move(reason), dialog};
+    for (const RuleField& f : fields) b.fields.push_back({f.member, f.field.name, dialog, false});
+    broken.insert(broken.end(), b.fields.begin(), b.fields.end());
+    breaks.push_back(std::move(b));
+}
+
+const BrokenField* DesignParts::BrokenOf(std::initializer_list<const void*> follows) const {
+    for (const void* member : follows) {
+        for (const BrokenField& f : broken) {
+            if (f.member == member) return &f;
+        }
+    }
+    return nullptr;
+}
+
+void DesignParts::BreakAfter(std::string reason, RuleField field, double us,
+                             std::initializer_list<const void*> follows,
+                             const std::string& name) const {
+    const std::string named = name.empty() ? std::string(field.field.name) : name;
+    if (const BrokenField* source = BrokenOf(follows))
+        reason = named + " is " + Held(field.field, us, metric) + ": " + WaitOn(*source, dialog);
+    RuleBreak b{std::move(reason), dialog, {BrokenField{field.member, named, dialog, false}}};
+    broken.push_back(b.fields.front());
+    breaks.push_back(std::move(b));
+}
+
+}  // namespace agreement
+
 std::optional<RuleFault> FaultBrought(std::optional<RuleFault> now,
                                       const std::optional<RuleFault>& before) {
     if (now && before && now->reason == before->reason) return std::nullopt;
@@ -93,7 +138,8 @@ std::optional<RuleBreak> DesignAgreementBreak(
 
 std::vector<RuleBreak> DesignAgreementBreaks(
     const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
-    const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options) {
+    const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options,
+    const std::vector<RuleBreak>& before) {
     // The rules weigh lengths in the units the design shows, as its dialogs do (a metric
     // design's segments agree within a thousandth of a metre), and say them so.
     constexpr const char* kSettings = "Project Settings";
@@ -105,7 +151,9 @@ std::vector<RuleBreak> DesignAgreementBreaks(
         return {RuleBreak{f->reason, kSettings}};
     const agreement::DesignParts d{
         project, section, materials, loads, prestress, options, project.m_nUnits == kUnitsMetric,
-        "",      {}};
+        "",      {},      {}};
+    for (const RuleBreak& b : before)
+        d.broken.insert(d.broken.end(), b.fields.begin(), b.fields.end());
     using PartWalk = void (*)(const agreement::DesignParts&);
     // Each part with the dialog that takes most of its values; a part's walk names another
     // where its rules pass to that dialog's values.

@@ -38,12 +38,36 @@ struct RuleFault {
     int field = 0;
 };
 
+/// A field of a design that a break names as broken: the design's member, the field as a refusal
+/// names it ("Height", "Span 2, span length"), the dialog that takes it, and whether it lies out
+/// of its own range (else it breaks a rule between fields).
+struct BrokenField {
+    const void* member = nullptr;
+    std::string name;
+    std::string dialog;
+    bool outOfRange = false;
+};
+
 /// A rule a whole design breaks: why, as the design file reader gives it, and the dialog that
 /// mends it, as the menus name it (empty when no one dialog does).
 struct RuleBreak {
     std::string reason;
     std::string dialog;
+    /// The fields it refuses: the ranges and rules built on one of them wait for it to be mended.
+    std::vector<BrokenField> fields = {};
 };
+
+/// What a refusal says in place of a range built on `source`, a field that is itself broken
+/// (no range built on a broken value mends anything), for a field of `dialog`: "its range waits
+/// on Height, which is itself out of its range."; where `source` is taken by another dialog, it
+/// names that dialog and says to mend it there first: "its range waits on Height in Bridge
+/// Section Geometry, which is itself out of its range: mend it there first."; of a source that
+/// breaks a rule, "..., which itself breaks a rule."
+std::string WaitOn(const BrokenField& source, const std::string& dialog);
+/// `range` waiting on `source` (WaitOn): the same ends, which take what they took, and the
+/// words a refusal says in place of them (NumberRange::none).
+platform::NumberRange WaitingOn(platform::NumberRange range, const BrokenField& source,
+                                const std::string& dialog);
 
 /// The break of a rule a dialog's OK brings: `now`, the rule on the values OK would leave, unless
 /// the values the dialog opened with broke it in the same words (`before`). A dialog whose OK
@@ -611,8 +635,13 @@ TemplateStrands TemplateStrandsOf(const SectionModel& section, const MaterialsMo
 /// the round-off of a force typed in kN and held in kip. A section of no height yet, or a strand
 /// of no force yet (their own ranges refuse them), takes the declared range. The Pretensioning
 /// dialog and the ranges of a design file (input_ranges.h) range "Pjack" by it: one range, one
-/// message at every door.
-platform::NumberRange JackingForceRange(const TemplateStrands& strands);
+/// message at every door, which says what sets the bound ("at most 3036.28 kip, the force the
+/// template's 98 places carry"). A force typed as the report prints it, to a tenth of a kip (kN
+/// in a `metric` design: kJackingForceReportPlaces), is taken where it rounds to the bound there:
+/// up to half that tenth past the bound (1115.4 kip for the 1115.37 kip of 36 places).
+platform::NumberRange JackingForceRange(const TemplateStrands& strands, bool metric);
+/// The places the report prints a jacking force at, in kip or kN.
+inline constexpr int kJackingForceReportPlaces = 1;
 /// What a force entry's range (JackingForceRange) says where its template has no places.
 inline constexpr const char* kNoPlacesForTheForce =
     "the strand template has no places for the strands the force stands for: add them in Strand "
@@ -768,8 +797,12 @@ std::optional<RuleBreak> DesignAgreementBreak(
 /// Every rule between fields the design breaks, in DesignAgreementFault's order, each with the
 /// dialog that mends it; empty when the values agree. Units or a design code the program does
 /// not know are the one break listed.
+/// `before`: the breaks listed ahead of the rules (the numbers out of their ranges); a rule whose
+/// limits are built on a field one of them, or a rule before it, refuses is not weighed: its
+/// break says which field it waits on (WaitOn), and is listed after what it waits on.
 std::vector<RuleBreak> DesignAgreementBreaks(
     const ProjectModel& project, const SectionModel& section, const MaterialsModel& materials,
-    const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options);
+    const LoadsModel& loads, const PrestressModel& prestress, const OptionsModel& options,
+    const std::vector<RuleBreak>& before = {});
 
 }  // namespace kordel

@@ -523,6 +523,33 @@ std::optional<RuleFault> CompositeDeckFault(bool composite, double deckThickness
 
 namespace agreement {
 
+/// The deck rule's break (DeckFault), of the field it refuses: each of the deck's widths and
+/// thicknesses is held to limits built on others, and waits on one of them that is broken.
+void DeckBreak(const DesignParts& d, const RuleFault& f) {
+    const ProjectModel& p = d.project;
+    const SectionModel& s = d.section;
+    switch (f.field) {
+        case kDeckRuleWearingSurface:
+            d.BreakAfter(f.reason, {&p.m_dWearingSurfaceThickness, decl::kWearingSurfaceThickness},
+                         p.m_dWearingSurfaceThickness, {&p.m_dDeckThickness});
+            break;
+        case kDeckRuleHaunch:
+            d.BreakAfter(
+                f.reason, {&p.m_dHaunchThickness, decl::kHaunchThickness}, p.m_dHaunchThickness,
+                {&p.m_dDeckThickness, &p.m_dWearingSurfaceThickness, &s.m_dTopFlangeThickness});
+            break;
+        case kDeckRuleDeckWidth:
+            d.BreakAfter(f.reason, {&p.m_dDeckWidth, decl::kDeckWidth}, p.m_dDeckWidth,
+                         {&p.m_dBeamSpacing, &p.m_dOverhang, &p.m_dBridgeWidth,
+                          &s.m_dTopFlangeWidth, &s.m_dWebWidth});
+            break;
+        default:
+            d.BreakAfter(f.reason, {&p.m_dHaunchWidth, decl::kHaunchWidth}, p.m_dHaunchWidth,
+                         {&p.m_dDeckWidth, &s.m_dWebWidth});
+            break;
+    }
+}
+
 void GeometryPartBreaks(const DesignParts& d) {
     const ProjectModel& project = d.project;
     const SectionModel& section = d.section;
@@ -531,7 +558,7 @@ void GeometryPartBreaks(const DesignParts& d) {
     const double girder = d.Ft(project.m_dGirderLength);
     if (auto f =
             DesignSpanFault(girder, d.Ft(project.m_dDesignSpan), d.Ft(project.m_dReleaseSpan), ft))
-        d.Break(f->reason);
+        d.Break(f->reason, {{&project.m_dDesignSpan, decl::kDesignSpan}});
     if (auto f = ReleaseSpanFault(girder, d.Ft(project.m_dReleaseSpan), ft)) d.Break(f->reason);
     // The span layout of a continuous chain (a simple span's the analysis sets from the girder
     // length and the design span).
@@ -542,8 +569,17 @@ void GeometryPartBreaks(const DesignParts& d) {
         if (auto f = GirderInSpanFault(
                 s, d.Ft(project.m_adSpanLength[s]), d.Ft(project.m_adSpanGirderLength[s]),
                 d.Ft(project.m_adGirderOffsetLeft[s]), d.Ft(project.m_adPadOffsetLeft[s]),
-                d.Ft(project.m_adPadOffsetRight[s]), ft))
-            d.Break(f->reason);
+                d.Ft(project.m_adPadOffsetRight[s]), ft)) {
+            // The girder is placed within its span: its limits are built on the span's length.
+            const std::pair<const double*, const platform::DeclaredField*> fields[] = {
+                {&project.m_adSpanGirderLength[s], &decl::kSpanGirderLength},
+                {&project.m_adGirderOffsetLeft[s], &decl::kGirderOffsetLeft},
+                {&project.m_adPadOffsetLeft[s], &decl::kPadOffsetLeft},
+                {&project.m_adPadOffsetRight[s], &decl::kPadOffsetRight}};
+            const auto [member, field] = fields[std::clamp(f->field, 0, 3)];
+            d.BreakAfter(f->reason, {member, *field}, *member, {&project.m_adSpanLength[s]},
+                         platform::NameAtPlace("Span " + std::to_string(s), field->name));
+        }
     }
     if (auto f = CurrentSpanRowFault(project, metric)) d.Break(f->reason);
     d.Mend("Bridge Section Geometry");
@@ -565,9 +601,13 @@ void GeometryPartBreaks(const DesignParts& d) {
     if (auto f =
             CurrentSpanFault(project.m_bContinuous != 0, project.m_nSpans, project.m_nCurrentSpan))
         d.Break(f->reason);
+    // The overhang, the spacing and the bridge width make one another: any of them mends it.
+    const RuleField overhang{&project.m_dOverhang, decl::kOverhang};
+    const RuleField spacing{&project.m_dBeamSpacing, decl::kBeamSpacing};
+    const RuleField bridgeWidth{&project.m_dBridgeWidth, decl::kBridgeWidth};
     if (auto f = CrossSectionFault(project.m_nBeams, d.Ft(project.m_dBridgeWidth),
                                    d.Ft(project.m_dOverhang), d.Ft(project.m_dBeamSpacing), metric))
-        d.Break(f->reason);
+        d.Break(f->reason, {overhang, spacing, bridgeWidth});
     if (auto f = CompositeDeckFault(project.m_bCompositeDeck != 0,
                                     metric ? ConvertInchesMillimeters(1, project.m_dDeckThickness)
                                            : project.m_dDeckThickness,
@@ -576,14 +616,18 @@ void GeometryPartBreaks(const DesignParts& d) {
     // The roadway within the bridge, the girders side by side, the deck on its girder.
     const SectionProperties shape = PropertiesOf(section);
     if (auto f = CurbToCurbFault(project.m_dCurbToCurb, project.m_dBridgeWidth, metric))
-        d.Break(f->reason);
+        d.Break(f->reason, {{&project.m_dCurbToCurb, decl::kCurbToCurb}, bridgeWidth});
+    // The section's width is its outline's, else its wider flange's.
     if (auto f = GirderSpacingFault(project.m_nBeams, project.m_dBeamSpacing, SectionWidth(shape),
                                     metric))
-        d.Break(f->reason);
+        d.BreakAfter(f->reason, spacing, project.m_dBeamSpacing,
+                     {&section.m_dTopFlangeWidth, &section.m_dBottomFlangeWidth});
     if (project.m_nBeams > 1 && IsExteriorGirder(project)) {
         if (auto f = CurbDistanceFault(project.m_dDe, project.m_dOverhang, project.m_dBridgeWidth,
                                        project.m_dCurbToCurb, section.m_dWebLocation, metric))
-            d.Break(f->reason);
+            d.BreakAfter(f->reason, {&project.m_dDe, decl::kDe}, project.m_dDe,
+                         {overhang.member, bridgeWidth.member, &project.m_dCurbToCurb,
+                          &section.m_dWebLocation});
     }
     if (project.m_bCompositeDeck != 0) {
         const DeckValues deck{
@@ -598,12 +642,13 @@ void GeometryPartBreaks(const DesignParts& d) {
             .widthHeld =
                 DeckWidthHeld(project.m_nBeams, project.m_nGirderLocation == kGirderExterior,
                               project.m_dBeamSpacing, project.m_dOverhang, project.m_dBridgeWidth)};
-        if (auto f = DeckFault(deck, metric)) d.Break(f->reason);
+        if (auto f = DeckFault(deck, metric)) DeckBreak(d, *f);
         if (d.options.m_nEffWidthMethod == kEffWidthUser) {
             d.Mend("Analysis Options");
             if (auto f = UserEffectiveWidthFault(d.options.m_dUserEffWidth, project.m_dDeckWidth,
                                                  metric))
-                d.Break(f->reason);
+                d.BreakAfter(f->reason, {&d.options.m_dUserEffWidth, decl::kUserEffWidth},
+                             d.options.m_dUserEffWidth, {&project.m_dDeckWidth});
             d.Mend("Bridge Section Geometry");
         }
         if (auto f = CompositeSectionFault(project, section, d.materials, d.options, metric))
@@ -619,7 +664,8 @@ void GeometryPartBreaks(const DesignParts& d) {
             d.Break(f->reason);
     }
     if (auto f = BearingPadFault(project.m_dBearingPadLength, project.m_dDesignSpan, metric))
-        d.Break(f->reason);
+        d.BreakAfter(f->reason, {&project.m_dBearingPadLength, decl::kBearingPadLength},
+                     project.m_dBearingPadLength, {&project.m_dDesignSpan});
     if (auto f =
             BearingPadEndFault(project.m_dBearingPadLength, GirderEndDistances(project), metric))
         d.Break(f->reason);

@@ -151,14 +151,16 @@ void MaterialsPartBreaks(const DesignParts& d) {
             metric ? ConvertKsiMpa(1, materials.m_dBeamFc) : materials.m_dBeamFc,
             metric ? ConvertKsiMpa(1, materials.m_dBeamFci) : materials.m_dBeamFci,
             metric ? "MPa" : "ksi"))
-        d.Break(f->reason);
+        d.BreakAfter(f->reason, {&materials.m_dBeamFci, decl::kBeamFci}, materials.m_dBeamFci,
+                     {&materials.m_dBeamFc});
     // The moduli as entered: the one at release at most the final one.
     if (materials.m_nEcMethod == kEcSpecified) {
         if (auto f = ReleaseModulusFault(
                 metric ? ConvertKsiMpa(1, materials.m_dBeamEc) : materials.m_dBeamEc,
                 metric ? ConvertKsiMpa(1, materials.m_dBeamEci) : materials.m_dBeamEci,
                 metric ? "MPa" : "ksi"))
-            d.Break(f->reason);
+            d.BreakAfter(f->reason, {&materials.m_dBeamEci, decl::kBeamEci}, materials.m_dBeamEci,
+                         {&materials.m_dBeamEc});
     }
     // Each strand of an area its diameter holds, the tendons' of a post-tensioned girder too.
     if (auto f = StrandAreaFault(decl::kStrandArea, materials.m_dStrandUnitArea,

@@ -101,6 +101,12 @@ inline std::string Held(const platform::DeclaredField& field, double us, bool me
     return field.unit.Printed(us, metric) + (unit.empty() ? "" : " " + unit);
 }
 
+/// A field a rule weighs: the design's member and its declaration.
+struct RuleField {
+    const void* member;
+    const platform::DeclaredField& field;
+};
+
 /// The design a walk of the rules weighs, with the units it shows: lengths along the girder are
 /// weighed in those units (a metric design's in m), as its dialogs weigh them.
 struct DesignParts {
@@ -120,11 +126,25 @@ struct DesignParts {
 
     /// The values walked from here on are those `d` takes.
     void Mend(const char* d) const { dialog = d; }
+    /// Every field found broken so far: those the breaks listed ahead of the rules refuse (the
+    /// numbers out of their ranges), then those of each rule broken.
+    mutable std::vector<BrokenField> broken;
+
     /// A rule broken, mended in the dialog of the values walked (`in`, where another's).
     void Break(std::string reason) const { Break(std::move(reason), dialog); }
     void Break(std::string reason, const char* in) const {
         breaks.push_back(RuleBreak{std::move(reason), in});
     }
+    /// A rule broken that refuses `fields`: the rules built on one of them wait for it.
+    void Break(std::string reason, std::initializer_list<RuleField> fields) const;
+    /// The first of `follows` (the design's members) found broken; nullptr when none is.
+    const BrokenField* BrokenOf(std::initializer_list<const void*> follows) const;
+    /// The break of a rule that refuses `field`, holding `us` (US units), by limits built on
+    /// `follows`: with `reason`, or, where one of `follows` is broken, as waiting on it ("Deck
+    /// width is 108 in: its range waits on Beam spacing, which itself breaks a rule.").
+    /// `name`: the field as the refusal names it where it stands at a place ("Tendon 2, Z").
+    void BreakAfter(std::string reason, RuleField field, double us,
+                    std::initializer_list<const void*> follows, const std::string& name = "") const;
 
     /// The unit of a length along the girder as the design shows it: "m" or "ft".
     const char* ft() const { return metric ? "m" : "ft"; }

@@ -296,8 +296,8 @@ std::optional<RuleFault> StrandPlacesFault(const StrandPlacesOf& pattern, bool m
                                  Held(diameter, diameterIn, metric) +
                                  " needs its centre at least its radius from the bottom and the "
                                  "top of the girder, " +
-                                 Held(elevation, radius, metric) + " up to " +
-                                 Held(elevation, h - radius, metric) +
+                                 platform::EndShown(elevation, radius, true, metric) + " up to " +
+                                 platform::EndShown(elevation, h - radius, false, metric) +
                                  ". Set the level's elevation " + where +
                                  " where its strands lie in the concrete.",
                              kStrandRuleDiameter);
@@ -349,7 +349,7 @@ TemplateStrands TemplateStrandsOf(const SectionModel& section, const MaterialsMo
             prestress.m_dPullFraction, materials.m_dStrandFpu, materials.m_dStrandUnitArea};
 }
 
-platform::NumberRange JackingForceRange(const TemplateStrands& strands) {
+platform::NumberRange JackingForceRange(const TemplateStrands& strands, bool metric) {
     const double strand = strands.StrandForce();  // kip, one strand at jacking stress
     if (!(strands.heightIn > 0) || !(strand > 0)) return decl::kJackingForce.range;
     if (!(strands.places > 0)) {
@@ -358,16 +358,24 @@ platform::NumberRange JackingForceRange(const TemplateStrands& strands) {
         return none;
     }
     // A force typed in kN and held in kip differs from the bound in its last bits.
-    return platform::Above(0, WithRoundOff(strands.places * strand));
+    platform::NumberRange carried = platform::Above(0, WithRoundOff(strands.places * strand));
+    // Half the last place the report prints the force at, in the units shown.
+    const double printRounding = 0.5 * std::pow(10.0, -kJackingForceReportPlaces);
+    carried.maxSlack = decl::kJackingForce.unit.Stored(printRounding, metric);
+    const std::string places = FormatNumber(strands.places);
+    carried.maxBy = platform::KeptText("the force the template's " + places +
+                                       (strands.places == 1 ? " place carries" : " places carry"));
+    return carried;
 }
 
 std::optional<RuleFault> JackingForceFault(double PjKip, const TemplateStrands& strands,
                                            bool metric) {
     const double strand = strands.StrandForce();  // kip
-    const platform::NumberRange carried = JackingForceRange(strands);
+    const platform::NumberRange carried = JackingForceRange(strands, metric);
     // Of no strand or section yet, the force is held to its declared range alone; of a template
     // of no places, whose range says so, to none that a strand could mend.
-    if (!(strand > 0) || !(strands.heightIn > 0) || carried.none || !(PjKip > carried.max))
+    if (!(strand > 0) || !(strands.heightIn > 0) || carried.none ||
+        !(PjKip > carried.max + carried.maxSlack))
         return std::nullopt;
     const double pull = strands.pull;
     const double strandsOf = PjKip / strand;
@@ -634,8 +642,21 @@ void PrestressPartBreaks(const DesignParts& d) {
             if (auto f = TendonCentroidFault(
                     t + 1, cg[kProfileStart][kProfileCg], cg[kProfileVertex][kProfileCg],
                     static_cast<double>(tendon.m_fZ), static_cast<double>(tendon.m_fDuctDiameter),
-                    section.m_dSectionHeight))
-                d.Break(f->reason);
+                    section.m_dSectionHeight)) {
+                const double* field = f->field == kTendonRuleCgEnd ? &cg[kProfileStart][kProfileCg]
+                                      : f->field == kTendonRuleCgMid
+                                          ? &cg[kProfileVertex][kProfileCg]
+                                          : nullptr;
+                const platform::DeclaredField& declared =
+                    f->field == kTendonRuleCgEnd   ? decl::kTendonCgEnd
+                    : f->field == kTendonRuleCgMid ? decl::kTendonCgMid
+                                                   : decl::kTendonZ;
+                const void* member = field ? static_cast<const void*>(field) : &tendon.m_fZ;
+                const double held = field ? *field : static_cast<double>(tendon.m_fZ);
+                d.BreakAfter(
+                    f->reason, {member, declared}, held, {&section.m_dSectionHeight},
+                    platform::NameAtPlace("Tendon " + std::to_string(t + 1), declared.name));
+            }
         }
     }
 
@@ -665,8 +686,17 @@ void PrestressPartBreaks(const DesignParts& d) {
                     BarLengthFault(name, d.Ft(row[kRebarRowStart]), d.Ft(row[kRebarRowEnd]), ft))
                 d.Break(f->reason);
             if (auto f = BarRowPlaceFault(name, l.deck, row[kRebarRowElevation], l.top,
-                                          row[kRebarRowStart], project.m_dGirderLength, metric))
-                d.Break(f->reason);
+                                          row[kRebarRowStart], project.m_dGirderLength, metric)) {
+                const bool height = f->field == kBarRowRuleHeight;
+                const platform::DeclaredField& declared =
+                    height ? decl::kBarRowHeight : decl::kBarRowStart;
+                const double& value = row[height ? kRebarRowElevation : kRebarRowStart];
+                const void* top = l.deck ? static_cast<const void*>(&project.m_dDeckThickness)
+                                         : &section.m_dSectionHeight;
+                d.BreakAfter(f->reason, {&value, declared}, value,
+                             {height ? top : &project.m_dGirderLength},
+                             platform::NameAtPlace(name, declared.name));
+            }
         }
     }
     const struct {

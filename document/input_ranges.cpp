@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <tuple>
 
 #include "document/agreement_rules.h"
@@ -29,6 +31,9 @@ class RangedValueSink {
     virtual bool Done() const { return false; }
 };
 
+/// The design's members a range is built on.
+using Follows = std::initializer_list<const void*>;
+
 /// Walks the ranged values of a design into a sink.
 class RangeWalk {
   public:
@@ -43,20 +48,20 @@ class RangeWalk {
     void Mend(const char* dialog) { m_dialog = dialog; }
 
     /// A value of `field`, standing at `place`, in the field's range or in `range` where that
-    /// follows other values.
+    /// follows other values: those of the members `follows`.
     void operator()(const double& v, const DeclaredField& field, const FieldName& place = "") {
         (*this)(v, field, place, field.range);
     }
     void operator()(const double& v, const DeclaredField& field, const FieldName& place,
-                    const NumberRange& range) {
-        if (!Done()) Take({&v, v, &field, range, place});
+                    const NumberRange& range, Follows follows = {}) {
+        if (!Done()) Take({&v, v, &field, range, place}, follows);
     }
     void operator()(const float& v, const DeclaredField& field, const FieldName& place = "") {
         (*this)(v, field, place, field.range);
     }
     void operator()(const float& v, const DeclaredField& field, const FieldName& place,
-                    const NumberRange& range) {
-        if (!Done()) Take({&v, static_cast<double>(v), &field, range, place, true});
+                    const NumberRange& range, Follows follows = {}) {
+        if (!Done()) Take({&v, static_cast<double>(v), &field, range, place, true}, follows);
     }
     /// A value of `field` whose whole name is `name`.
     void Named(const double& v, const DeclaredField& field, const FieldName& name) {
@@ -71,8 +76,9 @@ class RangeWalk {
     }
 
   private:
-    void Take(RangedValue v) {
+    void Take(RangedValue v, Follows follows = {}) {
         v.dialog = m_dialog;
+        std::copy_n(follows.begin(), std::min(follows.size(), v.follows.size()), v.follows.begin());
         m_sink.Take(v);
     }
 
@@ -191,7 +197,9 @@ void WalkSectionProperties(RangeWalk& r, const SectionModel& d, VolumeToSurfaceO
     // The constructor's design has no section yet.
     if (!r.On(HasSection(d))) return;
     r(d.m_dSectionHeight, decl::kSectionHeight);
-    r(d.m_dSectionYb, decl::kSectionCentroid, "", WithinSectionHeight(d.m_dSectionHeight, true));
+    const Follows height{&d.m_dSectionHeight};
+    r(d.m_dSectionYb, decl::kSectionCentroid, "", WithinSectionHeight(d.m_dSectionHeight, true),
+      height);
     r(d.m_dSectionArea, decl::kSectionArea);
     r(d.m_dSectionIxx, decl::kSectionInertia);
     r(d.m_dTorsionConstant, decl::kTorsionConstant);
@@ -201,10 +209,10 @@ void WalkSectionProperties(RangeWalk& r, const SectionModel& d, VolumeToSurfaceO
     r(d.m_dTopFlangeWidth, decl::kTopFlangeWidth, "",
       TopFlangeWidthRange(vs == VolumeToSurfaceOf::Design));
     r(d.m_dTopFlangeThickness, decl::kTopFlangeThickness, "",
-      WithinSectionHeight(d.m_dSectionHeight, false));
+      WithinSectionHeight(d.m_dSectionHeight, false), height);
     r(d.m_dBottomFlangeWidth, decl::kBottomFlangeWidth);
     r(d.m_dBottomFlangeThickness, decl::kBottomFlangeThickness, "",
-      WithinSectionHeight(d.m_dSectionHeight, false));
+      WithinSectionHeight(d.m_dSectionHeight, false), height);
     r(d.m_dWebWidth, decl::kWebWidth);
     r(d.m_dWebLocation, decl::kWebLocation);
     r(d.m_dSectionIyy, decl::kSectionIyy);
@@ -338,13 +346,15 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_dStrandUnitArea, decl::kStrandArea);
     r(d.m_dStrandDiameter, decl::kStrandDiameter);
     r(d.m_dStrandFpu, decl::kStrandFpu);
-    r(d.m_dStrandFpy, decl::kStrandFpy, "", PrestressingFpyRange(d.m_dStrandFpu));
+    r(d.m_dStrandFpy, decl::kStrandFpy, "", PrestressingFpyRange(d.m_dStrandFpu),
+      {&d.m_dStrandFpu});
     r(d.m_dStrandEp, decl::kStrandEp);
     if (r.On(postTensioned)) {
         r(d.m_dPTStrandUnitArea, decl::kTendonStrandArea);
         r(d.m_dPTStrandDiameter, decl::kTendonStrandDiameter);
         r(d.m_dPTStrandFpu, decl::kTendonStrandFpu);
-        r(d.m_dPTStrandFpy, decl::kTendonStrandFpy, "", PrestressingFpyRange(d.m_dPTStrandFpu));
+        r(d.m_dPTStrandFpy, decl::kTendonStrandFpy, "", PrestressingFpyRange(d.m_dPTStrandFpu),
+          {&d.m_dPTStrandFpu});
         r(d.m_dPTStrandEp, decl::kTendonStrandEp);
     }
 
@@ -354,11 +364,13 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     // The user's diaphragms stand on the span, at a distance from either bearing.
     if (r.On(d.m_bDiaphragmAtUserLocation != 0))
         r(d.m_dDiaphragmUserLocation, decl::kDiaphragmLocation, "",
-          WithinDesignSpan(d.m_dDesignSpan));
+          WithinDesignSpan(d.m_dDesignSpan), {&d.m_dDesignSpan});
     if (r.On(HasDiaphragms(d))) r(d.m_dDiaphragmWeight, decl::kDiaphragmWeight);
     // An uplift takes off no more than the girder's own weight.
     const double girderKlf = GirderWeightKlf(d.m_dSectionArea, d.m_dBeamDensity);
-    r(d.m_dOtherNonCompositeLoad, decl::kOtherNonCompositeLoad, "", OtherLineLoadRange(girderKlf));
+    const Follows girderWeight{&d.m_dSectionArea, &d.m_dBeamDensity};
+    r(d.m_dOtherNonCompositeLoad, decl::kOtherNonCompositeLoad, "", OtherLineLoadRange(girderKlf),
+      girderWeight);
     if (r.On(d.m_nBarrierLoadMode == kLoadConstant)) r(d.m_dBarrierLoad, decl::kBarrierLoad);
     if (r.On(d.m_nBarrierLoadMode != kLoadConstant)) {
         r(d.m_dBarrierWeight, decl::kBarrierWeight);
@@ -368,7 +380,8 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
         r(d.m_dWearingSurfaceLoad, decl::kWearingSurfaceLoad);
     if (r.On(d.m_nFwsLoadMode != kLoadConstant)) r(d.m_dFwsPressure, decl::kFwsPressure);
     if (r.On(MayHaveCompositeDeck(d)))
-        r(d.m_dOtherCompositeLoad, decl::kOtherCompositeLoad, "", OtherLineLoadRange(girderKlf));
+        r(d.m_dOtherCompositeLoad, decl::kOtherCompositeLoad, "", OtherLineLoadRange(girderKlf),
+          girderWeight);
     if (r.On(d.m_recVehicle1.m_bIncluded != 0 && d.m_nVehicle1ImpactMode == kValueSpecified)) {
         r(d.m_dVehicle1ImpactSpecified, decl::kVehicle1Impact);
     }
@@ -478,7 +491,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     if (r.On(IsDraped(d))) {
         if (r.On(d.m_nDrapePointMode == kDrapeByDistance))
             r(d.m_dDrapePointDistance, decl::kDrapeDistance, "",
-              DrapeDistanceRange(d.m_dDesignSpan));
+              DrapeDistanceRange(d.m_dDesignSpan), {&d.m_dDesignSpan});
         if (r.On(d.m_nDrapePointMode != kDrapeByDistance))
             r(d.m_dDrapeFraction, decl::kDrapeFraction);
     }
@@ -493,17 +506,18 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
             if (r.On(DrapePointElevationInUse(IsDraped(d), d.m_aDrapeRows[row][kRowDrapedCount],
                                               d.m_adStrandTemplate[row][kTemplateDrapedPositions])))
                 r(d.m_aDrapeRows[row][kRowDrapedElevation], decl::kDrapePointElevation, level,
-                  DrapePointElevationRange(d.m_dSectionHeight));
+                  DrapePointElevationRange(d.m_dSectionHeight), {&d.m_dSectionHeight});
         }
     }
     if (r.On(d.m_nPretensionEntryMode != kEntryStrandPattern)) {
         // The force of strands the template holds, and its centroids inside the section, as
         // the dialog ranges them.
         r(d.m_dPForceJacking, decl::kJackingForce, "",
-          JackingForceRange(TemplateStrandsOf(d, d, d)));
+          JackingForceRange(TemplateStrandsOf(d, d, d), d.m_nUnits == kUnitsMetric),
+          {&d.m_dSectionHeight, &d.m_dPullFraction, &d.m_dStrandFpu, &d.m_dStrandUnitArea});
         const NumberRange inside = ForceCentroidRange(d.m_dSectionHeight);
-        r(d.m_dPForceCgEnd, decl::kForceCgEnd, "", inside);
-        r(d.m_dPForceCgMid, decl::kForceCgMid, "", inside);
+        r(d.m_dPForceCgEnd, decl::kForceCgEnd, "", inside, {&d.m_dSectionHeight});
+        r(d.m_dPForceCgMid, decl::kForceCgMid, "", inside, {&d.m_dSectionHeight});
     }
     r(d.m_dDesignTopStrandCount, decl::kDesignTopStrands);
 
@@ -527,7 +541,7 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
         const double basis =
             d.m_nPTJackingBasis == kJackingOfFpu ? d.m_dPTStrandFpu : d.m_dPTStrandFpy;
         r(d.m_dPtJackingFraction, decl::kJackingFraction, "",
-          JackingFractionRange(basis, d.m_dPTStrandFpy));
+          JackingFractionRange(basis, d.m_dPTStrandFpy), {&d.m_dPTStrandFpu, &d.m_dPTStrandFpy});
     }
     for (int t = 0; t < tendons; ++t) {
         const PostTensioningTendon& T = d.m_aTendons[t];
@@ -609,36 +623,6 @@ class AllValues : public RangedValueSink {
     std::vector<RangedValue> values;
 };
 
-/// Keeps the refusal of the first value outside its range, worded in the units the design
-/// shows.
-/// The refusals of the numbers out of their ranges, each with its dialog: the first only, or
-/// every one (`every`).
-class RangeBreaks : public RangedValueSink {
-  public:
-    RangeBreaks(bool metric, bool every) : m_metric(metric), m_every(every) {}
-    void Take(const RangedValue& v) override {
-        if (Done() || v.InRange()) return;
-        breaks.push_back(RuleBreak{
-            platform::HeldValueRefusal(*v.field, v.range, v.Name(), v.value, m_metric), v.dialog});
-    }
-    bool Done() const override { return !m_every && !breaks.empty(); }
-    std::vector<RuleBreak> breaks;
-
-  private:
-    bool m_metric;
-    bool m_every;
-};
-
-/// The first number out of its range, as RangeBreaks words it.
-class FirstFault : public RangeBreaks {
-  public:
-    explicit FirstFault(bool metric) : RangeBreaks(metric, false) {}
-    std::optional<std::string> Fault() const {
-        if (breaks.empty()) return std::nullopt;
-        return breaks.front().reason;
-    }
-};
-
 /// Keeps the value of one member, wherever the walk meets it.
 class OneMember : public RangedValueSink {
   public:
@@ -653,6 +637,69 @@ class OneMember : public RangedValueSink {
     const void* m_member;
 };
 
+/// Finds the value of a member in the walk of a design; nullopt where the walk meets none.
+using FindValue = std::function<std::optional<RangedValue>(const void*)>;
+
+/// The first value `v`'s range is built on that lies out of its own range, as a broken field.
+std::optional<BrokenField> BrokenSource(const RangedValue& v, const FindValue& find) {
+    for (const void* member : v.follows) {
+        if (!member) break;
+        const std::optional<RangedValue> source = find(member);
+        if (source && !source->InRange())
+            return BrokenField{member, source->Name(), source->dialog, true};
+    }
+    return std::nullopt;
+}
+
+/// The refusal of `v` held at `value`: its range, or what it waits on (WaitOn) where that range
+/// is built on a value out of its own range (`source`).
+std::string RefusalOf(const RangedValue& v, double value, const std::optional<BrokenField>& source,
+                      bool metric) {
+    const NumberRange range = source ? WaitingOn(v.range, *source, v.dialog) : v.range;
+    return platform::HeldValueRefusal(*v.field, range, v.Name(), value, metric);
+}
+
+/// The refusals of the numbers out of their ranges, each with its dialog and its field: the
+/// first only, or every one (`every`). A refusal that waits on another field comes after those
+/// that wait on none: the first is one that waits on none, where there is one.
+class RangeBreaks : public RangedValueSink {
+  public:
+    RangeBreaks(bool metric, bool every, FindValue find)
+        : m_metric(metric), m_every(every), m_find(std::move(find)) {}
+    void Take(const RangedValue& v) override {
+        if (Done() || v.InRange()) return;
+        const std::optional<BrokenField> source = BrokenSource(v, m_find);
+        RuleBreak b{RefusalOf(v, v.value, source, m_metric),
+                    v.dialog,
+                    {BrokenField{v.member, v.Name(), v.dialog, true}}};
+        (source ? m_waiting : m_breaks).push_back(std::move(b));
+    }
+    bool Done() const override { return !m_every && !m_breaks.empty(); }
+    /// Every break taken, those that wait on another field last.
+    std::vector<RuleBreak> All() && {
+        std::move(m_waiting.begin(), m_waiting.end(), std::back_inserter(m_breaks));
+        return std::move(m_breaks);
+    }
+
+  private:
+    bool m_metric;
+    bool m_every;
+    FindValue m_find;
+    std::vector<RuleBreak> m_breaks;
+    std::vector<RuleBreak> m_waiting;
+};
+
+/// The finder of values in `design`'s walk.
+template <class Design>
+FindValue FinderIn(const Design& design) {
+    return [&design](const void* member) {
+        OneMember sink(member);
+        RangeWalk walk(sink, RangeScope::InUse);
+        WalkRangedValues(walk, design);
+        return sink.found;
+    };
+}
+
 template <class Design>
 std::optional<std::string> DeclaredFieldRefusalOf(const Design& design, const void* member,
                                                   double value, RangeScope scope) {
@@ -663,16 +710,16 @@ std::optional<std::string> DeclaredFieldRefusalOf(const Design& design, const vo
     RangedValue held = *sink.found;
     held.value = value;
     if (held.InRange()) return std::nullopt;
-    return platform::HeldValueRefusal(*held.field, held.range, held.Name(), value,
-                                      design.m_nUnits == kUnitsMetric);
+    return RefusalOf(held, value, BrokenSource(held, FinderIn(design)),
+                     design.m_nUnits == kUnitsMetric);
 }
 
 template <class Design>
 std::vector<RuleBreak> BreaksOf(const Design& design, bool every) {
-    RangeBreaks sink(design.m_nUnits == kUnitsMetric, every);
+    RangeBreaks sink(design.m_nUnits == kUnitsMetric, every, FinderIn(design));
     RangeWalk walk(sink, RangeScope::InUse);
     WalkRangedValues(walk, design);
-    return std::move(sink.breaks);
+    return std::move(sink).All();
 }
 
 template <class Design>
@@ -758,12 +805,38 @@ std::optional<std::string> DeclaredFieldRefusal(const design_file::StoredDesign&
     return DeclaredFieldRefusalOf(design, member, value, scope);
 }
 
+platform::NumberRange RangeInDialog(const CKordelDoc& design, const void* member,
+                                    platform::NumberRange range, const char* dialog) {
+    OneMember sink(member);
+    RangeWalk walk(sink, RangeScope::InUse);
+    WalkRangedValues(walk, design);
+    if (!sink.found) return range;
+    // The values of the dialog's own fields are those it shows, weighed by their own ranges.
+    RangedValue v = *sink.found;
+    const FindValue find = FinderIn(design);
+    const FindValue elsewhere = [&find, dialog](const void* m) {
+        std::optional<RangedValue> found = find(m);
+        if (found && std::string(found->dialog) == dialog) return std::optional<RangedValue>();
+        return found;
+    };
+    const std::optional<BrokenField> source = BrokenSource(v, elsewhere);
+    return source ? WaitingOn(range, *source, dialog) : range;
+}
+
 std::optional<std::string> FirstSectionValueOutOfRange(const SectionModel& section,
                                                        SectionInputGroup part, bool metric) {
-    FirstFault sink(metric);
+    const FindValue find = [&section, part](const void* member) {
+        OneMember one(member);
+        RangeWalk walk(one, RangeScope::InUse);
+        WalkSectionPart(walk, section, part);
+        return one.found;
+    };
+    RangeBreaks sink(metric, false, find);
     RangeWalk walk(sink, RangeScope::InUse);
     WalkSectionPart(walk, section, part);
-    return sink.Fault();
+    std::vector<RuleBreak> first = std::move(sink).All();
+    if (first.empty()) return std::nullopt;
+    return std::move(first.front().reason);
 }
 
 std::vector<RangedValue> RangedValues(const SectionModel& section, SectionInputGroup part,

@@ -9,6 +9,7 @@
 // user's). The constructor's design, which has no units chosen yet, holds nothing to range.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ struct RangedValue {
     bool integer = false;         ///< the member is an int; else a double (or a float)
     bool fullName = false;        ///< `place` is the field's whole name ("Segment # length")
     const char* dialog = "";      ///< the dialog that takes it, as the menus name it
+    /// The design's members `range` is built on (a centroid's on the section's height), the
+    /// first ones; nullptr past them. A range built on a value out of its own range is not
+    /// offered: the refusal says which field it waits on.
+    std::array<const void*, 4> follows{};
 
     bool whole() const { return integer || field->whole; }
     /// Whether the range takes the value.
@@ -66,8 +71,16 @@ std::optional<std::string> FirstValueOutOfRange(const design_file::StoredDesign&
 /// FirstValueOutOfRange's refusal with the dialog that takes the number.
 std::optional<RuleBreak> FirstRangeBreak(const CKordelDoc& design);
 /// The refusal of every number of `design` in use outside its range, in the order of the
-/// dialogs, each with the dialog that takes it (the first is FirstRangeBreak's).
+/// dialogs, each with the dialog that takes it and the field it refuses (the first is
+/// FirstRangeBreak's). A number whose range is built on another that is itself out of its range
+/// is refused as waiting on it (WaitOn), after the others.
 std::vector<RuleBreak> RangeBreaksOf(const CKordelDoc& design);
+/// The range `range` a dialog named `dialog` gives `member` of `design`, where the design's own
+/// range of that member is built on a value another dialog takes that is out of its own range:
+/// waiting on it (WaitingOn), so that the dialog's refusal says which field to mend first, and
+/// where. `range` as it is otherwise (the values the dialog itself shows weigh for themselves).
+platform::NumberRange RangeInDialog(const CKordelDoc& design, const void* member,
+                                    platform::NumberRange range, const char* dialog);
 /// The refusal of `value`, held in `member` of `design`, as the field the member is declared as
 /// words it, whatever the design's choices (a number beyond the bounds of its kind in a field
 /// not in use, such as a factor the code's factors stand in for, or a segment of a girder of one

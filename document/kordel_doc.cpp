@@ -145,12 +145,14 @@ std::vector<RuleBreak> CKordelDoc::RuleBreaksOf() const {
                     design_file::GroupsContradictPattern(*this, *this))
                 add({*groups, kPattern});
         }
-        for (RuleBreak& b : DesignAgreementBreaks(*this, *this, *this, *this, *this, *this))
+        // The rules built on a number out of its range wait on it.
+        const std::vector<RuleBreak> ranges = breaks;
+        for (RuleBreak& b : DesignAgreementBreaks(*this, *this, *this, *this, *this, *this, ranges))
             add(std::move(b));
         // The save's reason first, with the dialog of the first rule listed.
-        RuleBreak first{e.what(), breaks.empty() ? "" : breaks.front().dialog};
-        if (!breaks.empty() && breaks.front().reason == first.reason) breaks.erase(breaks.begin());
-        breaks.insert(breaks.begin(), std::move(first));
+        if (!breaks.empty() && breaks.front().reason == e.what()) return breaks;
+        breaks.insert(breaks.begin(),
+                      RuleBreak{e.what(), breaks.empty() ? "" : breaks.front().dialog});
         return breaks;
     }
 }

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -92,7 +94,7 @@ std::string Refusal(const std::string& name, const std::string& what, const Numb
         text += (range.minOpen ? "greater than " : "at least ") + lo +
                 (range.maxOpen ? " and less than " : " and at most ") + hi;
     }
-    return text + suffix + ".";
+    return text + suffix + (range.maxBy ? std::string(", ") + range.maxBy : std::string()) + ".";
 }
 
 /// Whether `range` refuses `v`, a count (`whole`) refusing a fraction too.
@@ -125,6 +127,7 @@ NumberRange FieldUnit::Shown(const NumberRange& range, bool metric) const {
     NumberRange shown = range;
     shown.min = Shown(range.min, metric);
     shown.max = Shown(range.max, metric);
+    if (range.maxSlack > 0) shown.maxSlack = Shown(range.max + range.maxSlack, metric) - shown.max;
     if (shown.min > shown.max) {
         std::swap(shown.min, shown.max);
         std::swap(shown.minOpen, shown.maxOpen);
@@ -219,10 +222,21 @@ std::string HeldValueRefusal(const DeclaredField& field, const NumberRange& usRa
                    EndDigits(held, shownRange, field.whole), decimals);
 }
 
-std::string UpperEndShown(const DeclaredField& field, const NumberRange& usRange, bool metric) {
+std::string EndShown(const DeclaredField& field, double usEnd, bool lower, bool metric) {
     const std::string unit = field.unit.Name(metric);
-    return EndNumber(field.unit.Shown(usRange, metric).max, false, field.unit.Decimals(metric), 6) +
+    return EndNumber(field.unit.Shown(usEnd, metric), lower, field.unit.Decimals(metric), 6) +
            (unit.empty() ? "" : " " + unit);
+}
+
+const char* KeptText(const std::string& text) {
+    static std::mutex guard;
+    static std::set<std::string> kept;
+    const std::lock_guard<std::mutex> lock(guard);
+    return kept.insert(text).first->c_str();
+}
+
+std::string UpperEndShown(const DeclaredField& field, const NumberRange& usRange, bool metric) {
+    return EndShown(field, usRange.max, false, metric);
 }
 
 std::string PrintedNumber(double value, int decimals, bool converted) {

@@ -136,6 +136,17 @@ std::string HeldValueRefusal(const DeclaredField& field, const NumberRange& usRa
 /// so that a message that names the bound names what the field takes.
 std::string UpperEndShown(const DeclaredField& field, const NumberRange& usRange, bool metric);
 
+/// `usEnd`, a lower (`lower`) or upper end of a range of `field`, as a refusal prints it in the
+/// unit shown, with the unit: at the field's places, rounded into the range (a lower end up, an
+/// upper end down: "0.0077 m" of a strand's centre at least 0.00762 m up), so that a message that
+/// names the end names a value the range takes.
+std::string EndShown(const DeclaredField& field, double usEnd, bool lower, bool metric);
+
+/// `text` kept for as long as the program runs: the words of a range that follows other values
+/// (NumberRange::none, NumberRange::maxBy), which a range carries as a pointer. Each text is kept
+/// once, however often it is asked.
+const char* KeptText(const std::string& text);
+
 /// A value held, as a refusal shows it beside `range` (both in the unit shown): as every refusal
 /// prints a number (PrintedNumber, at `decimals`, `converted` or not; six significant digits
 /// where `decimals` is FieldUnit::kSignificant), and with more digits where those would print a

@@ -15,9 +15,16 @@ struct NumberRange {
     /// sentence with its full stop, which a refusal says after the field's name in place of ends
     /// no value lies between; nullptr for a range that holds values.
     const char* none = nullptr;
+    /// What sets the upper end, where it follows other values, as a refusal says it after the
+    /// end ("the force the template's 98 places carry"); nullptr: nothing said.
+    const char* maxBy = nullptr;
+    /// How far past a closed upper end a value is still met: the rounding of a print that shows
+    /// the end at fewer places than the field (a force the report prints to a tenth), so that a
+    /// value typed as printed is taken. 0: none.
+    double maxSlack = 0;
 
     constexpr bool Holds(double v) const {
-        return (minOpen ? v > min : v >= min) && (maxOpen ? v < max : v <= max);
+        return (minOpen ? v > min : v >= min) && (maxOpen ? v < max : v <= max + maxSlack);
     }
 };
 

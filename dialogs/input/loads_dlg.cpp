@@ -3,6 +3,7 @@
 #include "dialogs/libraries/truck_prop_dlg.h"
 #include "document/field_declarations.h"
 #include "document/field_units.h"
+#include "document/input_ranges.h"
 #include "document/kordel_doc.h"
 #include "document/model_limits.h"
 #include "document/model_loads.h"
@@ -290,6 +291,11 @@ CLoadsDlg::CLoadsDlg() : Dialog(Template()) {
 
 /// Barriers a deck carries: its two edges and a median or two.
 
+platform::NumberRange CLoadsDlg::InDesign(double CKordelDoc::*member,
+                                          platform::NumberRange range) const {
+    return m_pDoc ? RangeInDialog(*m_pDoc, &(m_pDoc->*member), range, "Loads") : range;
+}
+
 std::span<const LoadsField> CLoadsDlg::Fields() {
     using D = CLoadsDlg;
     using Doc = CKordelDoc;
@@ -298,12 +304,17 @@ std::span<const LoadsField> CLoadsDlg::Fields() {
          &Doc::m_dSelfWeightMultiplier},
         {IDC_LOADS_DIAPHRAGM_LOCATION, &decl::kDiaphragmLocation, &D::m_dDiaphragmUserLocation,
          &Doc::m_dDiaphragmUserLocation, nullptr,
-         [](const D& d) { return WithinDesignSpan(d.m_dDesignSpan); }},
+         [](const D& d) {
+             return d.InDesign(&Doc::m_dDiaphragmUserLocation, WithinDesignSpan(d.m_dDesignSpan));
+         }},
         {IDC_LOADS_DIAPHRAGM_WEIGHT, &decl::kDiaphragmWeight, &D::m_dDiaphragmWeight,
          &Doc::m_dDiaphragmWeight},
         {IDC_LOADS_OTHER_NONCOMPOSITE, &decl::kOtherNonCompositeLoad, &D::m_dOtherNonCompositeLoad,
          &Doc::m_dOtherNonCompositeLoad, nullptr,
-         [](const D& d) { return OtherLineLoadRange(d.m_dGirderWeightKlf); }},
+         [](const D& d) {
+             return d.InDesign(&Doc::m_dOtherNonCompositeLoad,
+                               OtherLineLoadRange(d.m_dGirderWeightKlf));
+         }},
         {IDC_LOADS_BARRIER_LOAD, &decl::kBarrierLoad, &D::m_dBarrierLoad, &Doc::m_dBarrierLoad},
         {IDC_LOADS_BARRIER_WEIGHT, &decl::kBarrierWeight, &D::m_dBarrierWeight,
          &Doc::m_dBarrierWeight},
@@ -312,7 +323,10 @@ std::span<const LoadsField> CLoadsDlg::Fields() {
         {IDC_LOADS_FWS_PRESSURE, &decl::kFwsPressure, &D::m_dFwsPressure, &Doc::m_dFwsPressure},
         {IDC_LOADS_OTHER_COMPOSITE, &decl::kOtherCompositeLoad, &D::m_dOtherCompositeLoad,
          &Doc::m_dOtherCompositeLoad, nullptr,
-         [](const D& d) { return OtherLineLoadRange(d.m_dGirderWeightKlf); }},
+         [](const D& d) {
+             return d.InDesign(&Doc::m_dOtherCompositeLoad,
+                               OtherLineLoadRange(d.m_dGirderWeightKlf));
+         }},
         {IDC_LOADS_V1_MULTIPLIER, &decl::kVehicle1Multiplier,
          +[](D& d) -> double& { return d.m_recVehicle1.m_dMultiplier; }},
         {IDC_LOADS_V1_DLA, &decl::kVehicle1Impact, &D::m_dVehicle1ImpactSpecified,

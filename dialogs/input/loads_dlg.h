@@ -148,6 +148,12 @@ class CLoadsDlg : public platform::ui::Dialog {
     double m_dDiaphragmUserLocation = 0;
     double m_dDesignSpan = 0;       ///< ft: the user's diaphragms stand on it
     double m_dGirderWeightKlf = 0;  ///< klf: an "other" load takes off no more
+    /// The design the dialog edits, whose values of other dialogs the ranges above are built on;
+    /// nullptr: none.
+    const CKordelDoc* m_pDoc = nullptr;
+    /// `range` of the design's `member` as Loads takes it (RangeInDialog): waiting on the value of
+    /// another dialog it is built on, where that is out of its own range.
+    platform::NumberRange InDesign(double CKordelDoc::*member, platform::NumberRange range) const;
     double m_dDiaphragmWeight = 0;
     double m_dOtherNonCompositeLoad = 0;
     int m_bComputeRestraintMoments = 0;

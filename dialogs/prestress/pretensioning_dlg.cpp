@@ -11,6 +11,7 @@
 #include "document/agreement_rules.h"
 #include "document/field_declarations.h"
 #include "document/field_units.h"
+#include "document/input_ranges.h"
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
 #include "document/strand_units.h"
@@ -198,19 +199,30 @@ std::span<const PretensionField> CStrandPatDlgV3::Fields() {
     return fields;
 }
 
+platform::NumberRange CStrandPatDlgV3::InDesign(const CStrandPatDlgV3& d, const void* member,
+                                                platform::NumberRange range) {
+    return d.m_pDoc ? RangeInDialog(*d.m_pDoc, member, range, kDialogName) : range;
+}
+
 platform::NumberRange CStrandPatDlgV3::ForceCentroidRange(const CStrandPatDlgV3& d) {
-    return kordel::ForceCentroidRange(kInchesAsMetres.Stored(d.m_dSectionHeight, d.Metric()));
+    return InDesign(
+        d, d.m_pDoc ? &d.m_pDoc->m_dPForceCgEnd : nullptr,
+        kordel::ForceCentroidRange(kInchesAsMetres.Stored(d.m_dSectionHeight, d.Metric())));
 }
 
 platform::NumberRange CStrandPatDlgV3::DrapeDistanceRangeOf(const CStrandPatDlgV3& d) {
-    return DrapeDistanceRange(kFeet.Stored(d.m_dDesignSpan, d.Metric()));
+    return InDesign(d, d.m_pDoc ? &d.m_pDoc->m_dDrapePointDistance : nullptr,
+                    DrapeDistanceRange(kFeet.Stored(d.m_dDesignSpan, d.Metric())));
 }
 
 platform::NumberRange CStrandPatDlgV3::JackingForceLimit(const CStrandPatDlgV3& d) {
     if (!d.m_pDoc) return decl::kJackingForce.range;
-    return JackingForceRange({kInchesAsMetres.Stored(d.m_dSectionHeight, d.Metric()),
-                              TemplatePlaces(d.m_adTemplate, d.m_nRowCount), d.m_dBalancePull,
-                              d.m_pDoc->m_dStrandFpu, d.m_pDoc->m_dStrandUnitArea});
+    return InDesign(
+        d, &d.m_pDoc->m_dPForceJacking,
+        JackingForceRange({kInchesAsMetres.Stored(d.m_dSectionHeight, d.Metric()),
+                           TemplatePlaces(d.m_adTemplate, d.m_nRowCount), d.m_dBalancePull,
+                           d.m_pDoc->m_dStrandFpu, d.m_pDoc->m_dStrandUnitArea},
+                          d.Metric()));
 }
 
 void CStrandPatDlgV3::DoDataExchange(DataExchange& dx) {

@@ -552,7 +552,8 @@ TEST_F(HeldDesignTest, AnOkThatLeavesTheRuleStandingIsTakenAndOneThatBreaksAnoth
     EXPECT_EQ(Doc()->m_nUnits, kUnitsMetric);
     EXPECT_EQ(Doc()->HeldBy(),
               "The design breaks a rule; mend it in Prestressing (Pretensioning). Pjack is "
-              "35585.6 kN: enter a number greater than 0 and at most 13506 kN.");
+              "35585.6 kN: enter a number greater than 0 and at most 13506 kN, the force the "
+              "template's 98 places carry.");
 }
 
 // A design held by a rule that weighs the strand Materials chooses against what other dialogs
@@ -941,8 +942,8 @@ TEST_F(HeldDesignTest, ANumberOfTheWrongSignOpensHeldAndItsDialogMendsIt) {
         {"f'c of -6 ksi", false, [](CKordelDoc& d) { d.m_dBeamFc = -6; },
          "The design breaks 2 rules; mend each in the dialog named:\n"
          "  Materials: Beam f'c is -6 ksi: enter a number between 1 and 100 ksi.\n"
-         "  Materials: The girder's f'ci of 5 ksi is above its f'c of -6 ksi: release strength "
-         "(f'ci) cannot exceed 28-day strength (f'c).",
+         "  Materials: Beam f'ci is 5 ksi: its range waits on Beam f'c, which is itself out of "
+         "its range.",
          ID_INPUT_MATERIALS, IDC_MAT_BEAM_FC, "6"},
         // -1 kcf is -16018.7 kg/m3; the range, 0.05 to 0.2 kcf, 800.935 to 3203.74 kg/m3, its
         // ends at the field's 0.1 kg/m3 within it.
@@ -954,9 +955,8 @@ TEST_F(HeldDesignTest, ANumberOfTheWrongSignOpensHeldAndItsDialogMendsIt) {
          "The design breaks 2 rules; mend each in the dialog named:\n"
          "  Bridge Section Geometry: Deck thickness is -25.4 mm: enter a number between 0 and "
          "25400 mm.\n"
-         "  Bridge Section Geometry: The wearing surface of 0 mm takes the whole -25.4 mm deck: "
-         "an integral wearing surface is part of the deck, thinner than it, and the rest of the "
-         "deck acts with the girder.",
+         "  Bridge Section Geometry: Wearing surface thickness is 0 mm: its range waits on Deck "
+         "thickness, which is itself out of its range.",
          ID_INPUT_GEOMETRY, IDC_GEOM_DECK_THICKNESS, "203.2"},
     };
     int row = 0;
@@ -982,6 +982,43 @@ TEST_F(HeldDesignTest, ANumberOfTheWrongSignOpensHeldAndItsDialogMendsIt) {
         EXPECT_TRUE(Messages().empty()) << Messages().front();
         EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
         EXPECT_EQ(GirderRefusal(*Doc()), std::nullopt);
+    }
+}
+
+// A design held by a section of no height, entered as a jacking force: the force and its
+// centroids have no range of their own until the height is mended, and the Pretensioning
+// dialog's OK says so, naming the field and the dialog that mends it. Once the height is mended
+// in Section Properties, the force's own range stands again.
+TEST_F(HeldDesignTest, AFieldWhoseRangeWaitsOnAnotherDialogSaysWhereToMendItFirst) {
+    auto design = BuiltExample(1);
+    EnterAsJackingForce(*design, 800);
+    design->m_dSectionHeight = 0;
+    host.ClearMessages();
+    Open(Written("no-height.kdx", UncheckedDesignFile(*design)));
+    ASSERT_NE(Doc(), nullptr);
+    ASSERT_TRUE(Doc()->HeldBy());
+    const std::string waits =
+        ": its range waits on Height in Bridge Section Geometry, which is itself out of its "
+        "range: mend it there first.";
+    const struct {
+        int field;
+        const char* typed;
+        std::string says;
+    } cases[] = {
+        {IDC_PRETENSION_PJACK, "0", "Pjack" + waits},
+        {IDC_PRETENSION_CG_END, "-3", "CG at end" + waits},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        host.ClearMessages();
+        toolkit.QueueDialog([&c](DialogDriver& d) {
+            EXPECT_TRUE(d.Type(c.field, c.typed));
+            d.Ok();
+            EXPECT_FALSE(d.Ended()) << "OK refused";
+            d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_PRETENSIONING));
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.says});
     }
 }
 

@@ -598,14 +598,13 @@ TEST(BatchFront, ADesignFileThatBreaksRulesNamesEachAndItsDialog) {
          "The design breaks 2 rules; mend each in the dialog named in the desktop program:\n"
          "kordel:   Span Layout: Span 1, span length is 99999 ft: enter a number greater than 0 "
          "and at most 1000 ft.\n"
-         "kordel:   Span Layout: Span 1: the girder of 106 ft bears 99894 ft short of the span's "
-         "right support line, more than 4999.95 ft (the span's end twentieth): it bears at its "
-         "support.\n"},
+         "kordel:   Span Layout: Span 1, girder length is 106 ft: its range waits on Span 1, "
+         "span length, which is itself out of its range.\n"},
         {1, [](CKordelDoc& d) { return &d.m_dBeamFc; }, -6,
          "The design breaks 2 rules; mend each in the dialog named in the desktop program:\n"
          "kordel:   Materials: Beam f'c is -6 ksi: enter a number between 1 and 100 ksi.\n"
-         "kordel:   Materials: The girder's f'ci of 5 ksi is above its f'c of -6 ksi: release "
-         "strength (f'ci) cannot exceed 28-day strength (f'c).\n"},
+         "kordel:   Materials: Beam f'ci is 5 ksi: its range waits on Beam f'c, which is itself "
+         "out of its range.\n"},
     };
     TempFolder temp;
     for (const auto& c : cases) {

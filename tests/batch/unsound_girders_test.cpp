@@ -99,10 +99,14 @@ TEST_F(UnsoundGirdersTest, AJackingForceBeyondAnyBridgeIsDamage) {
         const char* reason;
     } cases[] = {
         {2e6, false,
-         "Pjack is 2000000 kip: enter a number greater than 0 and at most 3036.28 kip."},
-        {-2e6, true, "Pjack is -8896400 kN: enter a number greater than 0 and at most 13506 kN."},
+         "Pjack is 2000000 kip: enter a number greater than 0 and at most 3036.28 kip, the force "
+         "the template's 98 places carry."},
+        {-2e6, true,
+         "Pjack is -8896400 kN: enter a number greater than 0 and at most 13506 kN, the force the "
+         "template's 98 places carry."},
         {std::nan(""), false,
-         "Pjack is not a number: enter a number greater than 0 and at most 3036.28 kip."},
+         "Pjack is not a number: enter a number greater than 0 and at most 3036.28 kip, the force "
+         "the template's 98 places carry."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);

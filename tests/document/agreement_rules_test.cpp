@@ -753,12 +753,24 @@ TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
         double places;  // of the template
         bool ranged;    // the range takes it
         bool fault;     // Materials' words refuse it
+        bool metric = false;
     };
+    constexpr double kKipOfKn = 1 / 4.4482216152605;
     const Case cases[] = {
         {"800 kip, 25.8 strands", 800, 98, true, false},
         {"the force of every place", 3036.285, 98, true, false},
         {"the force of every place read back from kN", 3036.285 * (1 + 1e-12), 98, true, false},
-        {"a hundredth of a kip more", 3036.295, 98, false, true},
+        // The report prints the force to a tenth: a force typed so is taken to half a tenth past
+        // the bound, in the units shown. 98 places carry 3036.285 kip, printed 3036.3 kip, and
+        // 3036.285 x 4.4482216 = 13506.08 kN, printed 13506.1 kN; 36 places 36 x 30.9825 =
+        // 1115.37 kip, printed 1115.4 kip.
+        {"as the report prints it, 3036.3 kip", 3036.3, 98, true, false},
+        {"36 places as the report prints them, 1115.4 kip", 1115.4, 36, true, false},
+        {"36 places, past the print's rounding: 1115.43 kip", 1115.43, 36, false, true},
+        {"past the print's rounding: 3036.34 kip", 3036.34, 98, false, true},
+        {"as the report prints it in kN, 13506.1 kN", 13506.1 * kKipOfKn, 98, true, false, true},
+        {"past the print's rounding in kN: 13506.14 kN", 13506.14 * kKipOfKn, 98, false, true,
+         true},
         {"8,000 kip, 258 strands", 8000, 98, false, true},
         // No force, one pulling the wrong way, or any force on a template of no places: no
         // strand mends it, its range refuses it.
@@ -770,9 +782,18 @@ TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
         SCOPED_TRACE(c.what);
         TemplateStrands strands = example1;
         strands.places = c.places;
-        EXPECT_EQ(JackingForceRange(strands).Holds(c.Pj), c.ranged);
-        EXPECT_EQ(JackingForceFault(c.Pj, strands, false).has_value(), c.fault);
+        EXPECT_EQ(JackingForceRange(strands, c.metric).Holds(c.Pj), c.ranged);
+        EXPECT_EQ(JackingForceFault(c.Pj, strands, c.metric).has_value(), c.fault);
     }
+    // The refusal says what sets the bound, which it prints as the strands carry it.
+    EXPECT_EQ(platform::FieldRefusal(decl::kJackingForce, JackingForceRange(example1, false),
+                                     "Pjack", false),
+              "Pjack: enter a number greater than 0 and at most 3036.28 kip, the force the "
+              "template's 98 places carry.");
+    EXPECT_EQ(platform::HeldValueRefusal(decl::kJackingForce, JackingForceRange(example1, true),
+                                         "Pjack", 8000, true),
+              "Pjack is 35585.6 kN: enter a number greater than 0 and at most 13506 kN, the force "
+              "the template's 98 places carry.");
     EXPECT_EQ(JackingForceFault(8000, example1, false)->reason,
               "The force entry's Pjack of 8000 kip is the force of 258.21 strands of 0.153 in2 "
               "pulled to 0.75 fpu (202.5 ksi), more than the 98 places of the strand template: the "
@@ -782,7 +803,7 @@ TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
               "The force entry's Pjack of 35585.6 kN is the force of 258.21 strands of 98.71 mm2 "
               "pulled to 0.75 fpu (1396.2 MPa), more than the 98 places of the strand template: "
               "the girder carries at most the force of the strands it holds, 13506 kN.");
-    const platform::NumberRange range = JackingForceRange(example1);
+    const platform::NumberRange range = JackingForceRange(example1, false);
     EXPECT_TRUE(range.minOpen);
     EXPECT_EQ(range.min, 0);
     EXPECT_NEAR(range.max, 3036.285, 1e-5) << "the bound, and no more than its round-off";
@@ -790,7 +811,7 @@ TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
     // place of "greater than 0 and at most 0 kip", in the dialog's words and a file's.
     TemplateStrands noPlaces = example1;
     noPlaces.places = 0;
-    const platform::NumberRange none = JackingForceRange(noPlaces);
+    const platform::NumberRange none = JackingForceRange(noPlaces, false);
     const std::string why =
         "the strand template has no places for the strands the force stands "
         "for: add them in Strand Template (choose Strand Pattern, then Layout "
@@ -802,7 +823,7 @@ TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
     // declared range stands, and no strand is said to be too few.
     for (const TemplateStrands& unbuilt :
          {TemplateStrands{72, 98, 0.75, 270, 0}, TemplateStrands{0, 98, 0.75, 270, 0.153}}) {
-        EXPECT_EQ(JackingForceRange(unbuilt).max, decl::kJackingForce.range.max);
+        EXPECT_EQ(JackingForceRange(unbuilt, false).max, decl::kJackingForce.range.max);
         EXPECT_FALSE(JackingForceFault(8000, unbuilt, false));
     }
 }

@@ -276,7 +276,8 @@ TEST_F(InputRangesTest, AFieldTheChoicesLeaveUnusedIsNotRanged) {
              d.m_dPForceCgEnd = d.m_dPForceCgMid = 10;
          },
          // At most the force of the 98 places of its template: 98 x 0.153 x 202.5 = 3036.285.
-         "Pjack is 0 kip: enter a number greater than 0 and at most 3036.28 kip."},
+         "Pjack is 0 kip: enter a number greater than 0 and at most 3036.28 kip, the force the "
+         "template's 98 places carry."},
         {"a girder segment of no length in a girder of one piece",
          [](CKordelDoc& d) { d.m_adSegments[0][kSegmentLength] = 0; },
          [](CKordelDoc& d) { d.m_nSegments = 2; },

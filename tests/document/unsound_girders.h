@@ -138,12 +138,18 @@ inline const std::vector<UnsoundGirder>& UnsoundGirders() {
         // force of the strands the template holds (more rows at the end of the table).
         {"example 1 entered as a jacking force of 8,000 kip: 258 strands", 1, false,
          [](CKordelDoc& d) { EnterAsJackingForce(d, 8000); },
-         "Pjack is 8000 kip: enter a number greater than 0 and at most 3036.28 kip.",
-         ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 3036.28 kip."},
+         "Pjack is 8000 kip: enter a number greater than 0 and at most 3036.28 kip, the force the "
+         "template's 98 places carry.",
+         ID_INPUT_PRETENSIONING,
+         "Pjack: enter a number greater than 0 and at most 3036.28 kip, the force the template's "
+         "98 places carry."},
         {"example 1 entered as a jacking force of 100,000 kip, shown in kN", 1, true,
          [](CKordelDoc& d) { EnterAsJackingForce(d, 100000); },
-         "Pjack is 444820 kN: enter a number greater than 0 and at most 13506 kN.",
-         ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 13506 kN."},
+         "Pjack is 444820 kN: enter a number greater than 0 and at most 13506 kN, the force the "
+         "template's 98 places carry.",
+         ID_INPUT_PRETENSIONING,
+         "Pjack: enter a number greater than 0 and at most 13506 kN, the force the template's 98 "
+         "places carry."},
         {"example 4, tendon 1's duct 40 in on its 8 in web", 4, false,
          [](CKordelDoc& d) { d.m_aTendons[0].m_fDuctDiameter = 40; },
          "Tendon 1's duct diameter of 40 in is not narrower than the 8 in web it runs in: a duct "
@@ -222,24 +228,39 @@ inline const std::vector<UnsoundGirder>& UnsoundGirders() {
         // kip is -22.241 kN, 8,000 kip is 35585.6 kN; 3036.285 kip is 13506 kN).
         {"example 1 entered as a jacking force of 0 kip", 1, false,
          [](CKordelDoc& d) { EnterAsJackingForce(d, 0); },
-         "Pjack is 0 kip: enter a number greater than 0 and at most 3036.28 kip.",
-         ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 3036.28 kip."},
+         "Pjack is 0 kip: enter a number greater than 0 and at most 3036.28 kip, the force the "
+         "template's 98 places carry.",
+         ID_INPUT_PRETENSIONING,
+         "Pjack: enter a number greater than 0 and at most 3036.28 kip, the force the template's "
+         "98 places carry."},
         {"example 1 entered as a jacking force of 0 kip, shown in kN", 1, true,
          [](CKordelDoc& d) { EnterAsJackingForce(d, 0); },
-         "Pjack is 0 kN: enter a number greater than 0 and at most 13506 kN.",
-         ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 13506 kN."},
+         "Pjack is 0 kN: enter a number greater than 0 and at most 13506 kN, the force the "
+         "template's 98 places carry.",
+         ID_INPUT_PRETENSIONING,
+         "Pjack: enter a number greater than 0 and at most 13506 kN, the force the template's 98 "
+         "places carry."},
         {"example 1 entered as a jacking force of -5 kip", 1, false,
          [](CKordelDoc& d) { EnterAsJackingForce(d, -5); },
-         "Pjack is -5 kip: enter a number greater than 0 and at most 3036.28 kip.",
-         ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 3036.28 kip."},
+         "Pjack is -5 kip: enter a number greater than 0 and at most 3036.28 kip, the force the "
+         "template's 98 places carry.",
+         ID_INPUT_PRETENSIONING,
+         "Pjack: enter a number greater than 0 and at most 3036.28 kip, the force the template's "
+         "98 places carry."},
         {"example 1 entered as a jacking force of -5 kip, shown in kN", 1, true,
          [](CKordelDoc& d) { EnterAsJackingForce(d, -5); },
-         "Pjack is -22.24 kN: enter a number greater than 0 and at most 13506 kN.",
-         ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 13506 kN."},
+         "Pjack is -22.24 kN: enter a number greater than 0 and at most 13506 kN, the force the "
+         "template's 98 places carry.",
+         ID_INPUT_PRETENSIONING,
+         "Pjack: enter a number greater than 0 and at most 13506 kN, the force the template's 98 "
+         "places carry."},
         {"example 1 entered as a jacking force of 8,000 kip, shown in kN", 1, true,
          [](CKordelDoc& d) { EnterAsJackingForce(d, 8000); },
-         "Pjack is 35585.6 kN: enter a number greater than 0 and at most 13506 kN.",
-         ID_INPUT_PRETENSIONING, "Pjack: enter a number greater than 0 and at most 13506 kN."},
+         "Pjack is 35585.6 kN: enter a number greater than 0 and at most 13506 kN, the force the "
+         "template's 98 places carry.",
+         ID_INPUT_PRETENSIONING,
+         "Pjack: enter a number greater than 0 and at most 13506 kN, the force the template's 98 "
+         "places carry."},
     };
     return rows;
 }

@@ -302,14 +302,23 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
     // 3036.285 kip.
     const Refusal cases[] = {
         {"no jacking force", IDC_PRETENSION_PJACK, "0",
-         "Pjack: enter a number greater than 0 and at most 3036.28 kip.", force},
-        {"a force of more strands than the template holds", IDC_PRETENSION_PJACK, "3036.3",
-         "Pjack: enter a number greater than 0 and at most 3036.28 kip.", force},
+         "Pjack: enter a number greater than 0 and at most 3036.28 kip, the force the template's "
+         "98 places carry.",
+         force},
+        // The report prints the bound as 3036.3 kip, which is taken; a tenth more is not.
+        {"a force of more strands than the template holds", IDC_PRETENSION_PJACK, "3036.4",
+         "Pjack: enter a number greater than 0 and at most 3036.28 kip, the force the template's "
+         "98 places carry.",
+         force},
         // One range, as a design file holding the force is refused by.
         {"a negative force", IDC_PRETENSION_PJACK, "-5",
-         "Pjack: enter a number greater than 0 and at most 3036.28 kip.", force},
+         "Pjack: enter a number greater than 0 and at most 3036.28 kip, the force the template's "
+         "98 places carry.",
+         force},
         {"a force of 258 strands", IDC_PRETENSION_PJACK, "8000",
-         "Pjack: enter a number greater than 0 and at most 3036.28 kip.", force},
+         "Pjack: enter a number greater than 0 and at most 3036.28 kip, the force the template's "
+         "98 places carry.",
+         force},
         {"a centroid below the girder", IDC_PRETENSION_CG_MID, "-2",
          "CG at mid: enter a number greater than 0 and less than 72 in.", withForce},
         // The force stands for strands in the concrete: not on the bottom or the top face.
@@ -331,11 +340,17 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
     Doc()->m_nUnits = kUnitsMetric;
     const Refusal metric[] = {
         {"a negative metric force", IDC_PRETENSION_PJACK, "-100",
-         "Pjack: enter a number greater than 0 and at most 13506 kN.", force},
+         "Pjack: enter a number greater than 0 and at most 13506 kN, the force the template's 98 "
+         "places carry.",
+         force},
         {"no metric force", IDC_PRETENSION_PJACK, "0",
-         "Pjack: enter a number greater than 0 and at most 13506 kN.", force},
+         "Pjack: enter a number greater than 0 and at most 13506 kN, the force the template's 98 "
+         "places carry.",
+         force},
         {"a metric force of 258 strands", IDC_PRETENSION_PJACK, "35585.6",
-         "Pjack: enter a number greater than 0 and at most 13506 kN.", force},
+         "Pjack: enter a number greater than 0 and at most 13506 kN, the force the template's 98 "
+         "places carry.",
+         force},
         {"a metric centroid above the girder", IDC_PRETENSION_CG_END, "1.9",
          "CG at end: enter a number greater than 0 and less than 1.8288 m.", withMetricForce},
         {"a metric centroid on the girder's top face", IDC_PRETENSION_CG_MID, "1.8288",
@@ -356,8 +371,12 @@ TEST_F(PretensioningTest, ReturnRefusesAndTakesAForceAsOkDoes) {
         const char* good;
         const char* says;
     } cases[] = {
-        {false, "-5", "800", "Pjack: enter a number greater than 0 and at most 3036.28 kip."},
-        {true, "-22.241", "3558.56", "Pjack: enter a number greater than 0 and at most 13506 kN."},
+        {false, "-5", "800",
+         "Pjack: enter a number greater than 0 and at most 3036.28 kip, the force the template's "
+         "98 places carry."},
+        {true, "-22.241", "3558.56",
+         "Pjack: enter a number greater than 0 and at most 13506 kN, the force the template's 98 "
+         "places carry."},
     };
     for (const auto& c : cases) {
         std::vector<std::uint8_t> taken[2];
