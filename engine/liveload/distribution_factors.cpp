@@ -360,15 +360,17 @@ void RaiseToRigidSection(CKordelDoc& doc, DfFamily family, double minimum) {
 /// lanes stand side by side from the girder's curb, no more than the roadway holds. One lane: R
 /// of one lane bare where the branch stored a share by statics (the lever rule), which the
 /// multiple presence of one lane multiplies after the branch, and 1.2 R where a formula carries
-/// it. More lanes: the largest m R of two to the lanes set. Fatigue: one lane without m.
+/// it. More lanes: the largest m R of one to the lanes set (one lane loaded alone may load the
+/// exterior girder most, where the second lane stands on the far side of the bridge's centre).
+/// Fatigue: one lane without m.
 // AASHTO LRFD 6th ed. Art. 4.6.2.2.2d, 4.6.2.2.3b, Eq. C4.6.2.2.2d-1; Art. 3.6.1.1.2, 3.6.1.4.3b
 void ApplyRigidSectionMinimum(CKordelDoc& doc, const LrfdTerms& t) {
     if (!t.rigidSection) return;
     auto R = [&t](int lanes) {
         return RigidSectionExterior(t.Nb, t.S, t.curb, t.laneWidth, lanes);
     };
-    const double oneLane = R(1);  // lanes, without m
-    double moreLanes = 0.0;       // lanes, with m
+    const double oneLane = R(1);                              // lanes, without m
+    double moreLanes = kOneLaneMultiplePresence * oneLane;  // lanes, with m
     const int loaded = std::min(doc.m_nLanes, t.lanesOnRoadway);
     for (int n = 2; n <= loaded; ++n) {
         moreLanes = std::max(moreLanes, MultiplePresenceFactor(n) * R(n));

@@ -978,8 +978,9 @@ TEST_F(ExteriorStaticsTest, AGirderUnderAWideSidewalkTakesItsShareByStaticsNever
     // width): one lane at de = -8.5: R = 1/5 + 12 (12 - 8.5 - 5) / 360 = 0.15, 1.2 x 0.15 = 0.18;
     // de = -4.5: one lane R = 0.2 + 12 x 2.5 / 360 = 0.283333 (the fatigue truck); the 20-ft
     // roadway holds two lanes of 10 ft, the second truck 15 ft in (e = 12 - 4.5 - 15 = -7.5):
-    // 1.0 x (0.4 + 12 (2.5 - 7.5) / 360) = 0.233333. Lanes of 12 ft put the second lane's edge
-    // 4 ft past the far curb and its truck's inner wheel on it: 0.166667.
+    // 1.0 x (0.4 + 12 (2.5 - 7.5) / 360) = 0.233333 (lanes of 12 ft put the second lane's edge
+    // 4 ft past the far curb and its truck's inner wheel on it: 0.166667). One lane loaded alone
+    // gives more, 1.2 x 0.283333 = 0.34: it governs moment and shear.
     auto braced = [](void (*build)(CKordelDoc&)) {
         return [build](CKordelDoc& d) {
             build(d);
@@ -999,9 +1000,10 @@ TEST_F(ExteriorStaticsTest, AGirderUnderAWideSidewalkTakesItsShareByStaticsNever
          braced(BuildSidewalkBridge),
          {0.18, 0.18, 0.15, {1, 1, 1}, 1, 0},
          {{1, 1, 1}, kDfELimitsIBeam}},
-        {"two lanes, de -4.5 ft, diaphragms: the rigid section, two lanes and one for fatigue",
+        {"two lanes, de -4.5 ft, diaphragms: the rigid section, one lane loaded alone governing",
          braced(BuildTwoLaneSidewalkBridge),
-         {0.4 - 60.0 / 360.0, 0.4 - 60.0 / 360.0, 0.2 + 30.0 / 360.0, {1, 1, 1}, 1, 0},
+         {1.2 * (0.2 + 30.0 / 360.0), 1.2 * (0.2 + 30.0 / 360.0), 0.2 + 30.0 / 360.0, {1, 1, 1}, 1,
+          0},
          {{1, 1, 1}, kDfELimitsIBeam}},
     };
     RunStaticsCases(cases, std::size(cases));
@@ -1283,6 +1285,32 @@ TEST_F(DistributionFactorsTest, TheRigidSectionHoldsForEveryLFormOneLaneOnceAndB
     const double R2issue = 0.4 + 18.0 * 14.0 / 810.0;
     ExpectFactors("skew 40", {CFm * R2issue, CFv * R2issue, CFm * R1, {0, 0, 1}, 1, 0});
     EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(DistributionFactorsTest, OneLaneLoadedAloneCountsAmongTheRigidSectionsLaneCounts) {
+    // Three girders at 12 ft (x = -12, 0, 12 ft; sum(x^2) = 288 ft^2), 3 ft overhangs, two lanes of
+    // 12 ft on a 24 ft roadway whose curb stands de = -1.00 ft outside the exterior web (11 ft from
+    // the centre): the trucks 5 and 17 ft in from the curb, e = 6 and -6 ft.
+    //   one lane:  R1 = 1/3 + 12 x 6 / 288 = 0.583333, x m 1.2 = 0.70
+    //   two lanes: R2 = 2/3 + 12 x (6 - 6) / 288 = 0.666667, x m 1.0
+    // The second lane stands across the bridge's centre: one lane loaded alone governs, 0.70, with
+    // the single-lane check off as well (the formula with e gives 0.66 MI2 and 0.5 VI2, less).
+    // Fatigue: R1 without m, 0.583333.
+    for (int checkSingleLane : {0, 1}) {
+        doc = NewDoc();
+        BuildIBeamBridge(*doc);
+        FrameAsExteriorGirder(*doc, 3, 12.0, 3.0, 2, 24.0, -1.0);
+        doc->m_bDiaphragmAtThird = 1;
+        doc->m_bCheckSingleLane = checkSingleLane;
+        doc->ComputeDistributionFactors();
+        const std::string what = "single-lane check " + std::to_string(checkSingleLane);
+        EXPECT_NEAR(doc->m_dDfMoment, 1.2 * (1.0 / 3.0 + 12.0 * 6.0 / 288.0), 1e-12) << what;
+        EXPECT_NEAR(doc->m_dDfShear, 0.70, 1e-12) << what;
+        EXPECT_NEAR(doc->m_dDfFatigue, 1.0 / 3.0 + 12.0 * 6.0 / 288.0, 1e-12) << what;
+        for (int f = 0; f < kDfFamilyCount; ++f) {
+            EXPECT_EQ(doc->m_anDfRigidSectionFlags[f], 1) << what << ": " << f;
+        }
+    }
 }
 
 TEST_F(DistributionFactorsTest, TheRigidSectionBracesBeamSlabSectionsOnly) {
