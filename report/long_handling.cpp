@@ -300,6 +300,10 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
     const char* mark = falls && d.m_bShowAsterisks != 0 ? "*" : " ";
     const double none = std::numeric_limits<double>::quiet_NaN();  // printed "--"
     const auto strength = [unchecked, none](double v) { return unchecked ? none : v; };
+    // Steel the row does not hold has no depth or stress: "--" in its cells.
+    const double dp = H.m_adAps[s][dir] > 0 ? strength(H.m_adDp[s][dir]) : none;    // in
+    const double fps = H.m_adAps[s][dir] > 0 ? strength(H.m_adFps[s][dir]) : none;  // ksi
+    const double ds = H.m_adAs[s][dir] > 0 ? strength(H.m_adDs[s][dir]) : none;     // in
     const double last = d.DesignCode().IsLrfd() ? H.m_adPhi[s][dir] : H.m_adDepthRatio[s][dir];
     // No ratio where Mu is no moment.
     const std::string mrMu = IsFlexureDemand(Mu, side) && !unchecked
@@ -312,14 +316,12 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
     const int form = H.m_anStrainCompat[s][dir];
     const double a = form == kHandlingByStrainCompatibility ? none : H.m_adA[s][dir];  // in
     ctx.Add(Num(x * ft, 6, 2) + " " + Num(H.m_adAps[s][dir] * in2, 5, m ? 0 : 2) + " " +
-            Num(strength(H.m_adDp[s][dir]) * in, 6, 2) + " " +
-            Num(H.m_adAs[s][dir] * in2, 5, m ? 0 : 2) + " " +
-            Num(strength(H.m_adDs[s][dir]) * in, 6, 2) + " " +
-            Num(strength(H.m_adC[s][dir]) * in, 5, 2) + " " + Num(strength(a) * in, 5, 2) + " " +
-            Num(strength(H.m_adFps[s][dir]) * ksi, 7, 1) + " " + Num(Mu * kft, 6, 0) + " " +
-            Num(strength(H.m_adPhiMn[s][dir]) * kft, 6, 0) + " " + Num(strength(Mr) * kft, 6, 0) +
-            mark + SpacedNum(H.m_adMcr[s][dir] * kft, 6, 0) + " " + mrMcr + " " +
-            Num(strength(last), 6, 3) + " " + mrMu);
+            Num(dp * in, 6, 2) + " " + Num(H.m_adAs[s][dir] * in2, 5, m ? 0 : 2) + " " +
+            Num(ds * in, 6, 2) + " " + Num(strength(H.m_adC[s][dir]) * in, 5, 2) + " " +
+            Num(strength(a) * in, 5, 2) + " " + Num(fps * ksi, 7, 1) + " " + Num(Mu * kft, 6, 0) +
+            " " + Num(strength(H.m_adPhiMn[s][dir]) * kft, 6, 0) + " " +
+            Num(strength(Mr) * kft, 6, 0) + mark + SpacedNum(H.m_adMcr[s][dir] * kft, 6, 0) + " " +
+            mrMcr + " " + Num(strength(last), 6, 3) + " " + mrMu);
     if (unchecked) {
         AddHoggingNotCheckedNote(ctx, Mu, x,
                                  "no top strands or bars; the top tension limit governs");

@@ -84,13 +84,13 @@ using HandlingSectionStrength = FlexureSectionStrength;
 /// Flexural strength of the bare girder at one station for one moment sign, by the provisions of
 /// aashto_flexure.h: the stress block of the strands and bars with no bound on the neutral-axis
 /// depth (StressBlockWithBars: the bars at fy, or from the strains beyond c/ds = 0.6), fps = fpu (1
-/// - k c / dp) for every strand depth (0 when dp = 0), phi (TensionSteelResistanceFactor, as the
-/// girder in service takes it: a prestressed section where strands are counted, a reinforced one
-/// where the tension steel is bars alone, at dt the depth of the extreme tension steel, the deeper
-/// of dp and ds; under the Standard Specifications `phiFlexure`, or 0.90 for bars alone), phi Mn
-/// and the maximum-reinforcement moment (FlexureMoments), which caps Mr under both
-/// specifications where strands are counted; a section of bars alone (Aps = 0) has Mr = phi Mn,
-/// as over a pier.
+/// - k c / dp) for every strand depth (0 when dp = 0 or Aps = 0), phi
+/// (TensionSteelResistanceFactor, as the girder in service takes it: a prestressed section where
+/// strands are counted, a reinforced one where the tension steel is bars alone, at dt the depth of
+/// the extreme tension steel, the deeper of dp and ds; under the Standard Specifications
+/// `phiFlexure`, or 0.90 for bars alone), phi Mn and the maximum-reinforcement moment
+/// (FlexureMoments), which caps Mr under both specifications where strands are counted; a section
+/// of bars alone (Aps = 0) has none (MrCmp 0) and Mr = phi Mn, as over a pier.
 HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInput& in);
 
 /// |Mr / Mcr|, or kHandlingRatioNoMcr when Mcr is 0.

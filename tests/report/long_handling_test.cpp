@@ -868,9 +868,10 @@ TEST_F(LongHandlingTest, HoggingRowsTakeTheTopBars) {
         const bool us = units == kUnitsUS;
         const auto [lift, after] = LeftLiftRow(lines, us);
         // Metric: Mr 383.14 x 1.35582 = 519.5 kN-m, Mcr 532.1 x 1.35582 = 721.4 kN-m.
-        EXPECT_EQ(lift, us ? "  9.00  0.00   0.00  1.24  69.00  0.84  0.67     0.0    -51    383  "
+        // No strands in the top half: dp and fps print "--".
+        EXPECT_EQ(lift, us ? "  9.00  0.00     --  1.24  69.00  0.84  0.67      --    -51    383  "
                              "  383    532   0.72  0.900   7.58"
-                           : "  2.74     0   0.00   800   1.75  0.02  0.02     0.0    -69    519  "
+                           : "  2.74     0     --   800   1.75  0.02  0.02      --    -69    519  "
                              "  519    721   0.72  0.900   7.58");
         EXPECT_EQ(after.substr(0, 6), us ? " 97.00" : " 29.57") << "the right point follows";
         const auto [bunk, next] =
@@ -879,6 +880,58 @@ TEST_F(LongHandlingTest, HoggingRowsTakeTheTopBars) {
                   std::string::npos)
             << bunk;
         EXPECT_TRUE(next.rfind("Note:", 0) != 0) << next;
+    }
+}
+
+// Steel a row does not hold has no depth and no stress: the check stores 0 for them (and no
+// maximum-reinforcement moment without strands, Mr = phi Mn) and the row prints "--" in their
+// cells, each cell in its column. Example 1 with its four #5 top bars on the truck, the left bunk
+// 9 ft from the end, the right one at the girder's very end (106 ft):
+//   left bunk, hogging: the bars at 69 in, no strand in the top half: dp and fps "--";
+//   right bunk, at the end: no moment (sagging side), the strands not yet bonded and the bars
+//   stopping there: dp, ds and fps "--", c = a = 0, Mr = 0.
+TEST_F(LongHandlingTest, SteelARowDoesNotHoldPrintsNoDepthOrStress) {
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units);
+        auto doc = Example(1, units, [](CKordelDoc& d) {
+            d.m_nReportForm = kReportLongForm;
+            d.m_bCheckHandling = 1;
+            d.m_nGirderRebarRowCount = 1;
+            const double row[kRebarRowValueCount] = {4, 5, 69, 0, 106, 1.24};
+            std::copy(row, row + kRebarRowValueCount, d.m_adGirderRebarRows[0]);
+            d.m_dShipSupportLeft = 9;
+            d.m_dShipSupportRight = 0;
+        });
+        const HandlingStrengthArrays& H = doc->m_ShippingArrays;
+        for (int j = kImpactDown; j <= kImpactUp; ++j) {
+            const int left = kStationLeftShip, right = kStationRightShip;
+            EXPECT_EQ(H.m_adAps[left][j], 0.0);
+            EXPECT_NEAR(H.m_adDs[left][j], 69.0, 1e-12);
+            EXPECT_EQ(H.m_adDp[left][j], 0.0);
+            EXPECT_EQ(H.m_adFps[left][j], 0.0);
+            EXPECT_EQ(H.m_adMrCmp[left][j], 0.0);
+            EXPECT_NEAR(H.m_adMr[left][j], 383.1415, 1e-4);  // the bars alone, as at the lifting
+            EXPECT_EQ(H.m_adAps[right][j], 0.0);
+            EXPECT_EQ(H.m_adAs[right][j], 0.0);
+            EXPECT_EQ(H.m_adDp[right][j], 0.0);
+            EXPECT_EQ(H.m_adDs[right][j], 0.0);
+            EXPECT_EQ(H.m_adFps[right][j], 0.0);
+            EXPECT_EQ(H.m_adMrCmp[right][j], 0.0);
+            EXPECT_EQ(H.m_adMr[right][j], H.m_adPhiMn[right][j]);
+        }
+
+        const std::vector<std::string> lines = Lines(*doc);
+        const bool us = units == kUnitsUS;
+        const auto [bunk, end] =
+            RowAt(lines, "SHIPPING ANALYSIS", "(+40.00% Impact)", us ? "  9.00" : "  2.74");
+        ASSERT_EQ(bunk.size(), 101u) << bunk;
+        ASSERT_EQ(end.size(), 101u) << end;
+        // Loc 0-5, Aps 7-11, dp 13-18, As 20-24, ds 26-31, c 33-37, a 39-43, fps 45-51.
+        EXPECT_EQ(bunk.substr(0, 52), us ? "  9.00  0.00     --  1.24  69.00  0.84  0.67      --"
+                                         : "  2.74     0     --   800   1.75  0.02  0.02      --");
+        EXPECT_EQ(end.substr(0, 52), us ? "106.00  0.00     --  0.00     --  0.00  0.00      --"
+                                        : " 32.31     0     --     0     --  0.00  0.00      --");
+        EXPECT_FALSE(HoldsNonFinite(lines));
     }
 }
 
@@ -945,9 +998,10 @@ TEST_F(LongHandlingTest, QuarterPointLiftingOfExampleFourTakesItsTopStrands) {
         const bool us = units == kUnitsUS;
         const auto [row, after] =
             RowAt(lines, "HANDLING ANALYSIS", "(+25.00% Impact)", us ? " 48.25" : " 14.71");
-        EXPECT_EQ(row, us ? " 48.25  0.31  92.00  0.00   0.00  0.47  0.32   269.6  -2343    631  "
+        // No bars in the top half: ds prints "--".
+        EXPECT_EQ(row, us ? " 48.25  0.31  92.00  0.00     --  0.47  0.32   269.6  -2343    631  "
                             "  631*  3489   0.18  1.000   0.27"
-                          : " 14.71   197   2.34     0   0.00  0.01  0.01  1858.9  -3177    856  "
+                          : " 14.71   197   2.34     0     --  0.01  0.01  1858.9  -3177    856  "
                             "  856*  4731   0.18  1.000   0.27");
         EXPECT_EQ(after.substr(0, 6), us ? "144.75" : " 44.12") << "the right point follows";
     }
@@ -1125,9 +1179,9 @@ TEST_F(LongHandlingTest, StrainCompatibilityHoggingRowAgreesWithTheCodeFormulas)
         ASSERT_GT(flexure, 0);
         EXPECT_EQ(lines[flexure + 1], "Using strain compatibility");
         const auto [lift, after] = LeftLiftRow(lines, us);
-        EXPECT_EQ(lift, us ? "  9.00  0.00   0.00  1.24  69.00  0.79    --     0.0    -51    383  "
+        EXPECT_EQ(lift, us ? "  9.00  0.00     --  1.24  69.00  0.79    --      --    -51    383  "
                              "  383    532   0.72  0.900   7.58"
-                           : "  2.74     0   0.00   800   1.75  0.02    --     0.0    -69    519  "
+                           : "  2.74     0     --   800   1.75  0.02    --      --    -69    519  "
                              "  519    721   0.72  0.900   7.58");
         EXPECT_EQ(after.substr(0, 6), us ? " 97.00" : " 29.57") << "the right point follows";
     }
