@@ -233,6 +233,10 @@ struct HandlingResults {
     /// tilt; 0 where neither is. Where one is, the cracking results are its: the tilt and the
     /// factor of safety against cracking 0, and no lateral deflection at cracking (stored 0).
     int m_nShipCrackedAtRest = 0;
+    /// Result: 1 where the top flange of m_nShipCrackingSection, not cracked at rest, cracks at
+    /// the superelevation alone: its tilt at cracking is at or below the superelevation, and the
+    /// factor of safety against cracking is 0 for that.
+    int m_bShipCrackedBySuperelevation = 0;
     double m_dShipFailureSafetyFactor = 0;  ///< factor of safety against rollover
 };
 

@@ -384,18 +384,23 @@ const char* CrackingPlace(int section, bool shipping) {
     return shipping ? kShipping[PlaceIndex(section)] : kLifting[PlaceIndex(section)];
 }
 
+// Where the top flange at `section` cracks (FlangeCrackingSection), as a note names it: hanging
+// from the lifting points, or on the truck's bunks.
+const char* FlangePlace(int section, bool shipping) {
+    static const char* const kLifting[] = {"at mid-length", "at the lifting points",
+                                           "at the left lifting point",
+                                           "at the right lifting point"};
+    static const char* const kShipping[] = {"at mid-length", "at the bunks", "at the left bunk",
+                                            "at the right bunk"};
+    return shipping ? kShipping[PlaceIndex(section)] : kLifting[PlaceIndex(section)];
+}
+
 // The line that says why the tilt at cracking and the factor against cracking are 0 where the top
 // flange at `section` is cracked at rest: the prestress and the girder's weight crack it upright,
 // with no tilt (a reader would take the 0 for a girder that rolls over). On the truck
 // `atRest` holds the directions of the impact under whose load it is (m_nShipCrackedAtRest); the
 // note names the one where only one is.
 void AddCrackedAtRestNote(ReportContext& ctx, int section, bool shipping, int atRest) {
-    static const char* const kLifting[] = {"at mid-length", "at the lifting points",
-                                           "at the left lifting point",
-                                           "at the right lifting point"};
-    static const char* const kShipping[] = {"at mid-length", "at the bunks", "at the left bunk",
-                                            "at the right bunk"};
-    const char* place = shipping ? kShipping[PlaceIndex(section)] : kLifting[PlaceIndex(section)];
     const char* cracks =
         !shipping || atRest == ((1 << kImpactDown) | (1 << kImpactUp))
             ? " is cracked at rest: prestress and girder weight crack it before any tilt."
@@ -404,7 +409,15 @@ void AddCrackedAtRestNote(ReportContext& ctx, int section, bool shipping, int at
               "any tilt."
             : " is cracked at rest: prestress and girder weight (impact upward) crack it before "
               "any tilt.";
-    ctx.Add(std::string("Note: the top flange ") + place + cracks);
+    ctx.Add(std::string("Note: The top flange ") + FlangePlace(section, shipping) + cracks);
+}
+
+// The line that says why the factor against cracking on the truck is 0 where the top flange at
+// `section` cracks at a tilt the superelevation alone reaches (m_bShipCrackedBySuperelevation).
+void AddCrackedBySuperelevationNote(ReportContext& ctx, int section) {
+    ctx.Add(std::string("Note: The top flange ") + FlangePlace(section, true) +
+            " cracks at the superelevation alone: the road tilts the girder past its tilt at "
+            "cracking.");
 }
 
 // What a stability line's cell prints: the result, or "--" where the section has no Iyy known
@@ -523,6 +536,8 @@ void WriteShipping(ReportContext& ctx) {
         FactorCell(told, d.m_dShipFailureSafetyFactor).c_str()));
     if (!told) AddWeakAxisUnknownNote(ctx);
     if (atRest != 0) AddCrackedAtRestNote(ctx, d.m_nShipCrackingSection, true, atRest);
+    if (told && atRest == 0 && d.m_bShipCrackedBySuperelevation == 1)
+        AddCrackedBySuperelevationNote(ctx, d.m_nShipCrackingSection);
     ctx.Add(" ");
     if (d.m_bDetensioningAnalysis == 0 || d.m_nPrestressType == kPostTensioned) ctx.PageBreak();
 }

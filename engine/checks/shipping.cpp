@@ -53,6 +53,7 @@ void ClearRollStability(CKordelDoc& d) {
     d.m_dShipFailureSafetyFactor = 0;
     d.m_nShipCrackingSection = kCracksAtMidLength;
     d.m_nShipCrackedAtRest = 0;
+    d.m_bShipCrackedBySuperelevation = 0;
 }
 
 }  // namespace
@@ -155,6 +156,7 @@ void CKordelDoc::CheckShipping() {
     m_dShipFailureSafetyFactor = s.fsRollover;
     m_nShipCrackingSection = FlangeCrackingSectionOf(s.governs, a, b);
     m_nShipCrackedAtRest = s.crackedAtRest;
+    m_bShipCrackedBySuperelevation = s.crackedBySuperelevation ? 1 : 0;
 }
 
 }  // namespace kordel

@@ -487,8 +487,10 @@ TEST_F(LongHandlingTest, TheTiltAtCrackingNamesWhereTheFlangeCracks) {
 // why in a note: a reader would take the 0 for a girder that rolls over. On the truck the line of
 // the lateral deflection at cracking prints "--" in its column (it printed z0 scaled by the impact
 // beside a tilt of 0: 6.056 in for example 3, or 2.596 by a tie-break alone), and the note names
-// the direction of the impact whose load cracks the flange where only one does. From the shipping
-// tables (ksi, tension negative; "-" the impact upward):
+// the direction of the impact whose load cracks the flange where only one does. A flange that
+// the tilt of the road alone cracks on the truck (its tilt at cracking at or below the
+// superelevation) has a factor of 0 as well, and a note says so. From the shipping tables (ksi,
+// tension negative; "-" the impact upward):
 //   example 3 as it stands, lifted 6 ft in, on bunks 10 ft in: at the lifting points -0.535
 //     against the rupture stress -0.509 (stability test); at the bunks P/S -0.551 with the
 //     girder's -0.044 (+) or -0.019 (-): -0.594 and -0.570, both past -0.509;
@@ -497,42 +499,50 @@ TEST_F(LongHandlingTest, TheTiltAtCrackingNamesWhereTheFlangeCracks) {
 //   example 1 on bunks 13 ft in: at mid-length -0.808 + 0.267 = -0.541 (-) past -0.537, -0.808 +
 //     0.623 = -0.185 (+) short of it, and the bunks' -0.519 and -0.477 short of it too: the impact
 //     upward;
-//   example 1 as it stands: the flange takes a tilt of 0.025 rad before it cracks (a factor of 0
-//     all the same, below the superelevation of 0.06 rad): no note, and its deflection prints.
-TEST_F(LongHandlingTest, AFlangeCrackedAtRestIsSaidSo) {
+//   example 1 as it stands: the flange takes a tilt of 0.025 rad before it cracks, below the
+//     superelevation of 0.06 rad (a factor (0.025 - 0.06) r / ... below 0, taken as 0): the
+//     superelevation's note, and its deflection prints;
+//   example 4 as it stands: a tilt of 0.121 rad, past the 0.06 rad, and a factor of 0.417: no
+//     note.
+TEST_F(LongHandlingTest, AFlangeCrackedAtRestOrByTheSuperelevationIsSaidSo) {
     struct Case {
         int example;
-        double bunks;              // ft from each end; 0: the example's own
-        const char* liftingNote;   // "": none
-        const char* shippingNote;  // "": none
-        const char* deflectionUS;  // the line of the lateral deflections
+        double bunks;                // ft from each end; 0: the example's own
+        const char* liftingNote;     // "": none
+        const char* shippingNote;    // "": none
+        const char* shippingFactor;  // the start of the line of the factors on the truck
+        const char* deflectionUS;    // the line of the lateral deflections
         const char* deflectionMetric;
     };
+    const char* const zero = "Factor of Safety Against Cracking:  0.000";
     const Case cases[] = {
         {3, 0,
-         "Note: the top flange at the lifting points is cracked at rest: prestress and girder "
+         "Note: The top flange at the lifting points is cracked at rest: prestress and girder "
          "weight crack it before any tilt.",
-         "Note: the top flange at the bunks is cracked at rest: prestress and girder weight crack "
+         "Note: The top flange at the bunks is cracked at rest: prestress and girder weight crack "
          "it before any tilt.",
+         zero,
          "Lateral Deflection at Cracking   :     -- in    Lateral Deflection at Failure    :  "
-         "5.704 "
-         "in",
+         "5.704 in",
          "Lateral Deflection at Cracking   :     -- m     Lateral Deflection at Failure    : "
-         "0.1449 "
-         "m"},
+         "0.1449 m"},
         {2, 9, "",
-         "Note: the top flange at the bunks is cracked at rest: prestress and girder weight "
-         "(impact "
-         "downward) crack it before any tilt.",
-         "Lateral Deflection at Cracking   :     -- in",
+         "Note: The top flange at the bunks is cracked at rest: prestress and girder weight "
+         "(impact downward) crack it before any tilt.",
+         zero, "Lateral Deflection at Cracking   :     -- in",
          "Lateral Deflection at Cracking   :     -- m"},
         {1, 13, "",
-         "Note: the top flange at mid-length is cracked at rest: prestress and girder weight "
+         "Note: The top flange at mid-length is cracked at rest: prestress and girder weight "
          "(impact upward) crack it before any tilt.",
-         "Lateral Deflection at Cracking   :     -- in",
+         zero, "Lateral Deflection at Cracking   :     -- in",
          "Lateral Deflection at Cracking   :     -- m"},
-        {1, 0, "", "", "Lateral Deflection at Cracking   :  1.915 in",
+        {1, 0, "",
+         "Note: The top flange at mid-length cracks at the superelevation alone: the road tilts "
+         "the girder past its tilt at cracking.",
+         zero, "Lateral Deflection at Cracking   :  1.915 in",
          "Lateral Deflection at Cracking   : 0.0486 m"},
+        {4, 0, "", "", "Factor of Safety Against Cracking:  0.417",
+         "Lateral Deflection at Cracking   :", "Lateral Deflection at Cracking   :"},
     };
     for (const int units : {kUnitsUS, kUnitsMetric}) {
         for (const Case& c : cases) {
@@ -555,9 +565,9 @@ TEST_F(LongHandlingTest, AFlangeCrackedAtRestIsSaidSo) {
             if (liftingNote) {
                 EXPECT_EQ(lines[liftingFactor], "Factor of Safety for Stability:  0.000");
             }
-            if (shippingNote) {
-                EXPECT_EQ(lines[shippingFactor].substr(0, 41),
-                          "Factor of Safety Against Cracking:  0.000");
+            EXPECT_EQ(lines[shippingFactor].rfind(c.shippingFactor, 0), 0u)
+                << lines[shippingFactor];
+            if (std::strstr(c.shippingNote, "cracked at rest") != nullptr) {
                 const int tilt = FindPrefix(lines, "Tilt Angle at Cracking           :  0.000 rad");
                 EXPECT_NE(tilt, -1);
             }
@@ -608,7 +618,7 @@ TEST_F(LongHandlingTest, Example1LiftedFarInOpensAnalysesAndPrints) {
             const int factor = Find(lines, "Factor of Safety for Stability:  0.000");
             ASSERT_NE(factor, -1);
             EXPECT_EQ(lines[factor + 1],
-                      "Note: the top flange at mid-length is cracked at rest: prestress and girder "
+                      "Note: The top flange at mid-length is cracked at rest: prestress and girder "
                       "weight crack it before any tilt.");
             EXPECT_FALSE(HoldsNonFinite(lines));
         }
