@@ -262,7 +262,8 @@ TEST_F(AnalysisDriverTest, ReportsAreRebuiltOnEveryRun) {
 /// when computed; the barrier and wearing-surface loads per girder in their variable mode; the
 /// strands' centroids, a force entry's where the pretensioning is entered as a force; and the
 /// debonded strands of the strand summary, kept in one array with the debonding limits; and the
-/// zones' ends, a symmetric pattern's right half and the bar rows' areas.
+/// zones' ends, a symmetric pattern's right half, the bar rows' areas and the texts of the girder
+/// location and of the standard diaphragm places.
 DesignInputs WithoutDerivedInputs(DesignInputs after, const DesignInputs& before) {
     auto keep = [](auto& member, const auto& was) { member = was; };
     if (before.m_bContinuous == 0) {
@@ -300,7 +301,11 @@ DesignInputs WithoutDerivedInputs(DesignInputs after, const DesignInputs& before
     for (int k : {kDebondedStrands, kDebondedPercent})
         keep(after.m_adDebondSummary[k], before.m_adDebondSummary[k]);
     // The values the design derives from its inputs (DeriveStoredValues): the stirrup zones'
-    // ends and a symmetric pattern's right half, the bar rows' areas.
+    // ends and a symmetric pattern's right half, the bar rows' areas, the labels.
+    keep(after.m_strGirderLocation, before.m_strGirderLocation);
+    keep(after.m_strDiaphragmAtQuarter, before.m_strDiaphragmAtQuarter);
+    keep(after.m_strDiaphragmAtThird, before.m_strDiaphragmAtThird);
+    keep(after.m_strDiaphragmAtHalf, before.m_strDiaphragmAtHalf);
     for (int z = 0; z < kMaxStirrupZones; ++z) {
         const bool mirrored = MirroredStirrupZones(before) && z >= before.m_nStirrupZoneCount / 2;
         for (int v = 0; v < kStirrupZoneValueCount; ++v) {
