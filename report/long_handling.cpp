@@ -323,23 +323,24 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
             Num(strength(Mr) * kft, 6, 0) + mark + SpacedNum(H.m_adMcr[s][dir] * kft, 6, 0) + " " +
             mrMcr + " " + Num(strength(last), 6, 3) + " " + mrMu);
     if (unchecked) {
-        AddHoggingNotCheckedNote(ctx, Mu, x,
-                                 "no top strands or bars; the top tension limit governs");
+        AddHoggingNotCheckedNote(
+            ctx, Mu, x,
+            "no strands or bars in the top half; the top fibre's tension limit governs");
     }
     // A row of a design without strain compatibility solved by it, the code formulas' neutral
     // axis reaching its tension steel; a row whose solution did not balance.
     const double loc = Fin(x * ft);
     if (form == kHandlingByStrainCompatibility && d.m_bStrainCompatibility != 1) {
-        ctx.Add(FormatCells(m ? "Note: at %6.2f m c reaches the tension steel in the code "
-                                "formulas: strain compatibility used."
-                              : "Note: at %6.2f ft c reaches the tension steel in the code "
-                                "formulas: strain compatibility used.",
+        ctx.Add(FormatCells(m ? "Note: At %6.2f m the code formulas' neutral axis reaches the "
+                                "tension steel: the strength is found by strain compatibility."
+                              : "Note: At %6.2f ft the code formulas' neutral axis reaches the "
+                                "tension steel: the strength is found by strain compatibility.",
                             loc));
     } else if (form == kHandlingStrainUnbalanced) {
-        ctx.Add(FormatCells(m ? "Note: at %6.2f m strain compatibility does not balance: the "
-                                "code formulas stand."
-                              : "Note: at %6.2f ft strain compatibility does not balance: the "
-                                "code formulas stand.",
+        ctx.Add(FormatCells(m ? "Note: At %6.2f m strain compatibility finds no balance of forces: "
+                                "the strength is that of the code formulas."
+                              : "Note: At %6.2f ft strain compatibility finds no balance of "
+                                "forces: the strength is that of the code formulas.",
                             loc));
     }
 }
@@ -436,8 +437,8 @@ std::string FactorCell(bool told, double v) {
 // alone, with no Iyy and no outline to work it out from.
 void AddWeakAxisUnknownNote(ReportContext& ctx) {
     ctx.Add(
-        "Note: the stability cannot be told without the section's Iyy: the section has no "
-        "outline to work it out from; enter Iyy.");
+        "Note: The stability cannot be worked out without the section's Iyy, and the section has "
+        "no outline to give it: enter Iyy in Section Properties.");
 }
 
 void WriteHandling(ReportContext& ctx) {

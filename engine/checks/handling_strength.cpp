@@ -16,6 +16,7 @@
 #include "engine/checks/strain_compatibility.h"
 #include "engine/core/aashto_coefficients.h"
 #include "engine/core/handling_statics.h"
+#include "engine/core/message_units.h"
 #include "platform/round_off.h"
 
 namespace kordel {
@@ -44,6 +45,12 @@ int FirstUnusableSection(const HandlingSections& s) {
         if (!std::isfinite(s.A[i] + s.Sb[i] + s.St[i] + s.I[i])) return i;
     }
     return -1;
+}
+
+std::string UnusableSectionText(const CKordelDoc& doc, int station) {
+    const double x = doc.m_adStationX[station] + doc.m_dEndDistance;  // ft from the left end
+    return "the section properties " + MessageUnits{doc.m_nUnits == kUnitsMetric}.Length(x) +
+           " from the left girder end are not positive";
 }
 
 void FlangesUnderWeight(const CKordelDoc& doc, const HandlingStrengthArrays& R,

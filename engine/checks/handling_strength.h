@@ -8,6 +8,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "document/code_edition.h"
 #include "document/model_limits.h"
@@ -39,6 +40,11 @@ HandlingSections HandlingSectionsOf(const CKordelDoc& doc, int sectionCase);
 
 /// The first station whose area, section moduli or inertia is not a positive number, or -1.
 int FirstUnusableSection(const HandlingSections& s);
+
+/// A handling check's message text for the unusable section of `station` (FirstUnusableSection):
+/// "the section properties 12.50 ft from the left girder end are not positive", its place in the
+/// units of `doc`.
+std::string UnusableSectionText(const CKordelDoc& doc, int station);
 
 /// The top flange of the girder on its two handling supports, `a` from its left end and `l`
 /// apart, under its weight alone (the self-weight group of the load list in use), by

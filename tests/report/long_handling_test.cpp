@@ -633,8 +633,8 @@ TEST_F(LongHandlingTest, Example1LiftedFarInOpensAnalysesAndPrints) {
 // the ones that take it each cell prints "--" in its column, and a note says why.
 TEST_F(LongHandlingTest, ASectionWithNoIyyOpensAnalysesAndSaysWhatItCannotTell) {
     const std::string note =
-        "Note: the stability cannot be told without the section's Iyy: the section has no outline "
-        "to work it out from; enter Iyy.";
+        "Note: The stability cannot be worked out without the section's Iyy, and the section has "
+        "no outline to give it: enter Iyy in Section Properties.";
     for (const int units : {kUnitsUS, kUnitsMetric}) {
         SCOPED_TRACE(units == kUnitsUS ? "US" : "metric");
         const bool metric = units == kUnitsMetric;
@@ -825,10 +825,10 @@ TEST_F(LongHandlingTest, HoggingRowWithoutTopSteelIsNamedNotChecked) {
                             "   --    532     --     --     --"
                           : "  2.74     0     --     0     --    --    --      --    -69     --  "
                             "   --    721     --     --     --");
-        EXPECT_EQ(note, std::string("Note: hogging Mu=") +
+        EXPECT_EQ(note, std::string("Note: Hogging Mu=") +
                             (us ? "   -51 k-ft at   9.00 ft" : "   -69 kN-m at   2.74 m") +
-                            " not checked: no top strands or bars; the top tension limit "
-                            "governs.");
+                            " is not checked: no strands or bars in the top half; the top "
+                            "fibre's tension limit governs.");
     }
 }
 
@@ -1370,10 +1370,10 @@ TEST_F(LongHandlingTest, TheCodeFormulasGiveWayWhereTheirNeutralAxisReachesTheTo
             EXPECT_NE(row.find(us ? " 33.73    --   157.6 " : "  0.86    --  1086.3 "),
                       std::string::npos)
                 << row;
-            EXPECT_EQ(after, us ? "Note: at   9.00 ft c reaches the tension steel in the code "
-                                  "formulas: strain compatibility used."
-                                : "Note: at   2.74 m c reaches the tension steel in the code "
-                                  "formulas: strain compatibility used.");
+            EXPECT_EQ(after, us ? "Note: At   9.00 ft the code formulas' neutral axis reaches the "
+                                  "tension steel: the strength is found by strain compatibility."
+                                : "Note: At   2.74 m the code formulas' neutral axis reaches the "
+                                  "tension steel: the strength is found by strain compatibility.");
         }
     }
 }
@@ -1393,7 +1393,8 @@ TEST_F(LongHandlingTest, AHandlingRowThatDoesNotBalanceKeepsTheCodeFormulas) {
     const auto [row, after] = LeftLiftRow(Lines(*doc), true);
     EXPECT_NE(row.find(" 0.84  0.67 "), std::string::npos) << row;
     EXPECT_EQ(after,
-              "Note: at   9.00 ft strain compatibility does not balance: the code formulas stand.");
+              "Note: At   9.00 ft strain compatibility finds no balance of forces: the strength is "
+              "that of the code formulas.");
 }
 
 }  // namespace
