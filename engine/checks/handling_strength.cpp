@@ -53,6 +53,14 @@ std::string UnusableSectionText(const CKordelDoc& doc, int station) {
            " from the left girder end are not positive";
 }
 
+std::string NoSpanText(const CKordelDoc& doc, const std::string& supports, const char* each,
+                       double a, double b) {
+    const MessageUnits units{doc.m_nUnits == kUnitsMetric};
+    return supports + " leave no span between them (girder length " +
+           units.Length(doc.m_dGirderLength) + ", " + each + " " + units.Length(a) +
+           " from the left end and " + units.Length(b) + " from the right end)";
+}
+
 void FlangesUnderWeight(const CKordelDoc& doc, const HandlingStrengthArrays& R,
                         const HandlingSections& sec, int leftStation, int rightStation, double a,
                         double l, FlangeUnderWeight (&flange)[kFlangeSectionCount]) {

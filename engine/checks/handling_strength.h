@@ -46,6 +46,14 @@ int FirstUnusableSection(const HandlingSections& s);
 /// units of `doc`.
 std::string UnusableSectionText(const CKordelDoc& doc, int station);
 
+/// A handling check's message text for supports that leave no span between them, `a` from the
+/// left end and `b` from the right end of the girder (ft), in the units of `doc`: "<supports>
+/// leave no span between them (girder length 100.00 ft, <each> 60.00 ft from the left end and
+/// 50.00 ft from the right end)", `supports` naming them ("the lifting devices") and `each` one
+/// of them ("devices").
+std::string NoSpanText(const CKordelDoc& doc, const std::string& supports, const char* each,
+                       double a, double b);
+
 /// The top flange of the girder on its two handling supports, `a` from its left end and `l`
 /// apart, under its weight alone (the self-weight group of the load list in use), by
 /// FlangeSection: at mid-length and at the supports' stations `leftStation` and `rightStation`,

@@ -62,9 +62,7 @@ void CKordelDoc::CheckLifting() {
     if (!(fci > 0)) {
         problem = "the release strength f'ci (" + units.Stress(fci) + ") is not positive";
     } else if (!(l > 0)) {
-        problem = "the lifting devices leave no span between them (girder length " +
-                  units.Length(L) + ", devices " + units.Length(a) + " from the left end and " +
-                  units.Length(b) + " from the right end)";
+        problem = NoSpanText(*this, "the lifting devices", "devices", a, b);
     } else if (badStation >= 0) {
         problem = UnusableSectionText(*this, badStation);
     }

@@ -84,9 +84,7 @@ void CKordelDoc::CheckShipping() {
     if (!(fc > 0)) {
         problem = "the concrete strength for shipping (" + units.Stress(fc) + ") is not positive";
     } else if (!(l > 0)) {
-        problem = "the truck supports leave no span between them (girder length " +
-                  units.Length(L) + ", supports " + units.Length(a) + " from the left end and " +
-                  units.Length(b) + " from the right end)";
+        problem = NoSpanText(*this, "the truck supports", "supports", a, b);
     } else if (badStation >= 0) {
         problem = UnusableSectionText(*this, badStation);
     }

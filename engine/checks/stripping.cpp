@@ -78,15 +78,13 @@ double PrestressTop(const CKordelDoc& d, const HandlingSections& sec, int i) {
            (1 / sec.A[i] - d.m_adStrandEccentricity[i][kEccentricityRelease] / sec.St[i]);
 }
 
-// Whether the supports of case `k` leave a span between them; says so, in `units`, where they do
-// not.
-bool CaseHasSpan(const StripCaseSupports& c, double L, int k, const MessageUnits& units) {
-    if (L - c.a - c.b > 0) return true;
-    platform::ShowMessage(std::string("Stripping check: the supports of case ") +
-                          kStripCaseNames[k] + " leave no span between them (girder length " +
-                          units.Length(L) + ", supports " + units.Length(c.a) +
-                          " from the left end and " + units.Length(c.b) +
-                          " from the right end). The case is not checked.");
+// Whether the supports of case `k` leave a span between them; says so where they do not.
+bool CaseHasSpan(const CKordelDoc& d, const StripCaseSupports& c, int k) {
+    if (d.m_dGirderLength - c.a - c.b > 0) return true;
+    platform::ShowMessage("Stripping check: " +
+                          NoSpanText(d, std::string("the supports of case ") + kStripCaseNames[k],
+                                     "supports", c.a, c.b) +
+                          ". The case is not checked.");
     return false;
 }
 
@@ -204,7 +202,6 @@ void CKordelDoc::CheckStripping() {
         m_abStripCaseConverged[k] = 0;
         m_abStripCaseTensionSteel[k] = 0;
     }
-    const double L = m_dGirderLength;
     m_dStripEndOffset = m_dEndDistance;
 
     const HandlingSections sec =
@@ -229,9 +226,7 @@ void CKordelDoc::CheckStripping() {
     double largest = -100000000.0;
     for (int k = 0; k < kStripCaseCount; ++k) {
         m_abStripCaseActive[k] = 0;
-        if (!cases[k].evaluated ||
-            !CaseHasSpan(cases[k], L, k, MessageUnits{m_nUnits == kUnitsMetric}))
-            continue;
+        if (!cases[k].evaluated || !CaseHasSpan(*this, cases[k], k)) continue;
         m_abStripCaseActive[k] = 1;
         CaseStresses(*this, sec, cases[k], k, stresses);
         SettleCaseStrength(*this, stresses, k, largest);

@@ -893,58 +893,6 @@ TEST_F(LongHandlingTest, HoggingRowsTakeTheTopBars) {
     }
 }
 
-// Steel a row does not hold has no depth and no stress: the check stores 0 for them (and no
-// maximum-reinforcement moment without strands, Mr = phi Mn) and the row prints "--" in their
-// cells, each cell in its column. Example 1 with its four #5 top bars on the truck, the left bunk
-// 9 ft from the end, the right one at the girder's very end (106 ft):
-//   left bunk, hogging: the bars at 69 in, no strand in the top half: dp and fps "--";
-//   right bunk, at the end: no moment (sagging side), the strands not yet bonded and the bars
-//   stopping there: dp, ds and fps "--", c = a = 0, Mr = 0.
-TEST_F(LongHandlingTest, SteelARowDoesNotHoldPrintsNoDepthOrStress) {
-    for (int units : {kUnitsUS, kUnitsMetric}) {
-        SCOPED_TRACE(units);
-        auto doc = Example(1, units, [](CKordelDoc& d) {
-            d.m_nReportForm = kReportLongForm;
-            d.m_bCheckHandling = 1;
-            d.m_nGirderRebarRowCount = 1;
-            const double row[kRebarRowValueCount] = {4, 5, 69, 0, 106, 1.24};
-            std::copy(row, row + kRebarRowValueCount, d.m_adGirderRebarRows[0]);
-            d.m_dShipSupportLeft = 9;
-            d.m_dShipSupportRight = 0;
-        });
-        const HandlingStrengthArrays& H = doc->m_ShippingArrays;
-        for (int j = kImpactDown; j <= kImpactUp; ++j) {
-            const int left = kStationLeftShip, right = kStationRightShip;
-            EXPECT_EQ(H.m_adAps[left][j], 0.0);
-            EXPECT_NEAR(H.m_adDs[left][j], 69.0, 1e-12);
-            EXPECT_EQ(H.m_adDp[left][j], 0.0);
-            EXPECT_EQ(H.m_adFps[left][j], 0.0);
-            EXPECT_EQ(H.m_adMrCmp[left][j], 0.0);
-            EXPECT_NEAR(H.m_adMr[left][j], 383.1415, 1e-4);  // the bars alone, as at the lifting
-            EXPECT_EQ(H.m_adAps[right][j], 0.0);
-            EXPECT_EQ(H.m_adAs[right][j], 0.0);
-            EXPECT_EQ(H.m_adDp[right][j], 0.0);
-            EXPECT_EQ(H.m_adDs[right][j], 0.0);
-            EXPECT_EQ(H.m_adFps[right][j], 0.0);
-            EXPECT_EQ(H.m_adMrCmp[right][j], 0.0);
-            EXPECT_EQ(H.m_adMr[right][j], H.m_adPhiMn[right][j]);
-        }
-
-        const std::vector<std::string> lines = Lines(*doc);
-        const bool us = units == kUnitsUS;
-        const auto [bunk, end] =
-            RowAt(lines, "SHIPPING ANALYSIS", "(+40.00% Impact)", us ? "  9.00" : "  2.74");
-        ASSERT_EQ(bunk.size(), 101u) << bunk;
-        ASSERT_EQ(end.size(), 101u) << end;
-        // Loc 0-5, Aps 7-11, dp 13-18, As 20-24, ds 26-31, c 33-37, a 39-43, fps 45-51.
-        EXPECT_EQ(bunk.substr(0, 52), us ? "  9.00  0.00     --  1.24  69.00  0.84  0.67      --"
-                                         : "  2.74     0     --   800   1.75  0.02  0.02      --");
-        EXPECT_EQ(end.substr(0, 52), us ? "106.00  0.00     --  0.00     --  0.00  0.00      --"
-                                        : " 32.31     0     --     0     --  0.00  0.00      --");
-        EXPECT_FALSE(HoldsNonFinite(lines));
-    }
-}
-
 // A top bar counts what of it is developed at the lifting point. The same four #5 bars starting
 // 8 ft from the left end, 1 ft short of the point: as top bars in f'ci = 5 ksi their tension
 // development length is 1.4 max(1.25 x 0.31 x 60 / sqrt(5), 0.4 x 0.625 x 60) = 1.4 x 15 = 21 in
@@ -1155,6 +1103,52 @@ std::unique_ptr<CKordelDoc> TopBarsExample(int units, int strain) {
         const double row[kRebarRowValueCount] = {4, 5, 69, 0, 106, 1.24};
         std::copy(row, row + kRebarRowValueCount, d.m_adGirderRebarRows[0]);
     });
+}
+
+// Steel a row does not hold has no depth and no stress: the check stores 0 for them (and no
+// maximum-reinforcement moment without strands, Mr = phi Mn) and the row prints "--" in their
+// cells, each cell in its column. Example 1 with its four #5 top bars on the truck, the left bunk
+// 9 ft from the end, the right one at the girder's very end (106 ft):
+//   left bunk, hogging: the bars at 69 in, no strand in the top half: dp and fps "--";
+//   right bunk, at the end: no moment (sagging side), the strands not yet bonded and the bars
+//   stopping there: dp, ds and fps "--", c = a = 0, Mr = 0.
+TEST_F(LongHandlingTest, SteelARowDoesNotHoldPrintsNoDepthOrStress) {
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units);
+        auto doc = TopBarsExample(units, 0);
+        doc->m_dShipSupportRight = 0;
+        doc->RunAnalysis();
+        const HandlingStrengthArrays& H = doc->m_ShippingArrays;
+        for (int j = kImpactDown; j <= kImpactUp; ++j) {
+            const int left = kStationLeftShip, right = kStationRightShip;
+            EXPECT_EQ(H.m_adAps[left][j], 0.0);
+            EXPECT_NEAR(H.m_adDs[left][j], 69.0, 1e-12);
+            EXPECT_EQ(H.m_adDp[left][j], 0.0);
+            EXPECT_EQ(H.m_adFps[left][j], 0.0);
+            EXPECT_EQ(H.m_adMrCmp[left][j], 0.0);
+            EXPECT_NEAR(H.m_adMr[left][j], 383.1415, 1e-4);  // the bars alone, as at the lifting
+            EXPECT_EQ(H.m_adAps[right][j], 0.0);
+            EXPECT_EQ(H.m_adAs[right][j], 0.0);
+            EXPECT_EQ(H.m_adDp[right][j], 0.0);
+            EXPECT_EQ(H.m_adDs[right][j], 0.0);
+            EXPECT_EQ(H.m_adFps[right][j], 0.0);
+            EXPECT_EQ(H.m_adMrCmp[right][j], 0.0);
+            EXPECT_EQ(H.m_adMr[right][j], H.m_adPhiMn[right][j]);
+        }
+
+        const std::vector<std::string> lines = Lines(*doc);
+        const bool us = units == kUnitsUS;
+        const auto [bunk, end] =
+            RowAt(lines, "SHIPPING ANALYSIS", "(+40.00% Impact)", us ? "  9.00" : "  2.74");
+        ASSERT_EQ(bunk.size(), 101u) << bunk;
+        ASSERT_EQ(end.size(), 101u) << end;
+        // Loc 0-5, Aps 7-11, dp 13-18, As 20-24, ds 26-31, c 33-37, a 39-43, fps 45-51.
+        EXPECT_EQ(bunk.substr(0, 52), us ? "  9.00  0.00     --  1.24  69.00  0.84  0.67      --"
+                                         : "  2.74     0     --   800   1.75  0.02  0.02      --");
+        EXPECT_EQ(end.substr(0, 52), us ? "106.00  0.00     --  0.00     --  0.00  0.00      --"
+                                        : " 32.31     0     --     0     --  0.00  0.00      --");
+        EXPECT_FALSE(HoldsNonFinite(lines));
+    }
 }
 
 // With strain compatibility asked for, the hogging row at the lifting point is solved by it on
