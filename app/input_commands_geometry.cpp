@@ -102,7 +102,6 @@ void CMainFrame::OnInputGeometry() {
             dlg.m_nBeams = doc.m_nBeams;
             dlg.m_nLanes = doc.m_nLanes;
             dlg.m_nGirderLocation = doc.m_nGirderLocation;
-            dlg.m_strGirderLocation = doc.m_strGirderLocation;
             dlg.m_nCurrentSpan = doc.m_nCurrentSpan;
             dlg.m_nCurrentGirder = doc.m_nCurrentGirder;
             dlg.m_nSuperstructureType = doc.m_nSuperstructureType;
@@ -144,7 +143,6 @@ void CMainFrame::OnInputGeometry() {
             doc.m_nBeams = dlg.m_nBeams;
             doc.m_nLanes = dlg.m_nLanes;
             doc.m_nGirderLocation = dlg.m_nGirderLocation;
-            doc.m_strGirderLocation = dlg.m_strGirderLocation;
             doc.m_nCurrentGirder = dlg.m_nCurrentGirder;
             doc.m_nSuperstructureType = dlg.m_nSuperstructureType;
             doc.m_bSufficientlyConnected = dlg.m_bSufficientlyConnected;

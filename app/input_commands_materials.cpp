@@ -265,13 +265,6 @@ void CMainFrame::OnInputLoads() {
             for (auto [shown, stored] : codes(dlg, doc)) *stored = *shown;
             doc.m_recVehicle1 = dlg.m_recVehicle1;
             doc.m_recVehicle2 = dlg.m_recVehicle2;
-            // The labels the sheet and the report print for the diaphragms.
-            doc.m_strDiaphragmAtQuarter = doc.m_bDiaphragmAtQuarter ? "L/4 " : "";
-            doc.m_strDiaphragmAtThird = doc.m_bDiaphragmAtThird ? "L/3 " : "";
-            doc.m_strDiaphragmAtHalf = doc.m_bDiaphragmAtHalf ? "L/2 " : "";
-            if (doc.m_bDiaphragmAtQuarter != 1 && doc.m_bDiaphragmAtThird != 1 &&
-                doc.m_bDiaphragmAtHalf != 1)
-                doc.m_strDiaphragmAtQuarter = "NONE";
         });
 }
 

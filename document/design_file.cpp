@@ -1081,7 +1081,7 @@ void ReadDesign(CKordelDoc& doc, Archive& ar, RuleBreaks rules) {
     // the girder's length, as the transverse-reinforcement dialog lays it out (a file saved after
     // the girder length changed by a program that did not lay it out again holds the old
     // girder's).
-    DeriveStoredValues(*design, *design);
+    DeriveStoredValues(*design, *design, *design);
     // The values agree with one another as the dialogs' OK has them agree.
     if (refuse) RequireAgreement(*design);
 

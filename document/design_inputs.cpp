@@ -41,7 +41,11 @@ void KeepDerivedInputs(DesignInputs& after, const DesignInputs& before) {
     for (int k : {kDebondedStrands, kDebondedPercent})
         keep(after.m_adDebondSummary[k], before.m_adDebondSummary[k]);
     // The values the design derives from its inputs (DeriveStoredValues): the stirrup zones'
-    // ends and a symmetric pattern's right half, the bar rows' areas.
+    // ends and a symmetric pattern's right half, the bar rows' areas, the labels.
+    keep(after.m_strGirderLocation, before.m_strGirderLocation);
+    keep(after.m_strDiaphragmAtQuarter, before.m_strDiaphragmAtQuarter);
+    keep(after.m_strDiaphragmAtThird, before.m_strDiaphragmAtThird);
+    keep(after.m_strDiaphragmAtHalf, before.m_strDiaphragmAtHalf);
     for (int z = 0; z < kMaxStirrupZones; ++z) {
         const bool mirrored = MirroredStirrupZones(before) && z >= before.m_nStirrupZoneCount / 2;
         for (int v = 0; v < kStirrupZoneValueCount; ++v) {

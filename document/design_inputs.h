@@ -44,8 +44,9 @@ struct DesignInputs : ProjectModel,
 /// deck's volume-to-surface ratio when computed; the barrier and wearing-surface loads per girder
 /// in their variable mode; the strands' centroids, a force entry's where the pretensioning is
 /// entered as a force; and the debonded strands of the strand summary, kept in one array with
-/// the debonding limits; and the zones' ends, a symmetric pattern's right half and the bar rows'
-/// areas. What `after` then holds differs from `before` only in what a user enters.
+/// the debonding limits; and the zones' ends, a symmetric pattern's right half, the bar rows'
+/// areas and the texts of the girder location and of the standard diaphragm places. What `after`
+/// then holds differs from `before` only in what a user enters.
 void KeepDerivedInputs(DesignInputs& after, const DesignInputs& before);
 
 /// A design as it was before a command tried a proposal on it: its whole input and whether it

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 
+#include "document/derived_labels.h"
 #include "document/design_vehicle.h"
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
@@ -634,7 +635,7 @@ bool CKordelDoc::BuildExampleDesign(int example) {
     m_dDe = g.de;
     m_dOverhang = g.overhang;
     m_nGirderLocation = kGirderInterior;
-    m_strGirderLocation = "Int";
+    m_strGirderLocation = GirderLocationLabel(m_nGirderLocation);
     m_dBridgeWidth = g.bridgeWidth;
     m_dCurbToCurb = g.curbToCurb;
     m_nSuperstructureType = g.superstructureType;
@@ -793,12 +794,10 @@ bool CKordelDoc::BuildExampleDesign(int example) {
     m_bDiaphragmAtQuarter = d.diaphragmAtQuarter;
     m_bDiaphragmAtThird = d.diaphragmAtThird;
     m_bDiaphragmAtHalf = d.diaphragmAtHalf;
-    m_strDiaphragmAtQuarter = m_bDiaphragmAtQuarter ? "L/4 " : "";
-    m_strDiaphragmAtThird = m_bDiaphragmAtThird ? "L/3 " : "";
-    m_strDiaphragmAtHalf = m_bDiaphragmAtHalf ? "L/2 " : "";
-    if (m_bDiaphragmAtQuarter != 1 && m_bDiaphragmAtThird != 1 && m_bDiaphragmAtHalf != 1) {
-        m_strDiaphragmAtQuarter = "NONE";
-    }
+    const DiaphragmLabels places = StandardDiaphragmLabels(*this);
+    m_strDiaphragmAtQuarter = places.quarter;
+    m_strDiaphragmAtThird = places.third;
+    m_strDiaphragmAtHalf = places.half;
     m_bDiaphragmAtUserLocation = 0;
     m_dDiaphragmUserLocation = 0;
     m_dDiaphragmWeight = d.diaphragmWeight;

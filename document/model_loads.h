@@ -69,11 +69,14 @@ struct LoadsModel {
     // ---- Dead loads -----------------------------------------------------------------------------
     double m_dSelfWeightMultiplier = 0;  ///< multiplier on the girder's self-weight
     int m_bDiaphragmAtHalf = 0;          ///< BOOL: a diaphragm at L/2
-    std::string m_strDiaphragmAtHalf;    ///< "L/2 " when set, else empty (display)
-    int m_bDiaphragmAtThird = 0;         ///< BOOL: diaphragms at the third points
-    std::string m_strDiaphragmAtThird;   ///< "L/3 " when set, else empty (display)
-    int m_bDiaphragmAtQuarter = 0;       ///< BOOL: diaphragms at the quarter points
-    /// "L/4 " when set, else empty; "NONE" when none of the three fixed positions is set.
+    /// Derived, as the two below: "L/2 " when set, else empty (StandardDiaphragmLabels of the
+    /// three flags, derived_labels.h), rewritten when a design is read and at every analysis; the
+    /// stored copies are never read.
+    std::string m_strDiaphragmAtHalf;
+    int m_bDiaphragmAtThird = 0;        ///< BOOL: diaphragms at the third points
+    std::string m_strDiaphragmAtThird;  ///< derived: "L/3 " when set, else empty
+    int m_bDiaphragmAtQuarter = 0;      ///< BOOL: diaphragms at the quarter points
+    /// Derived: "L/4 " when set, else empty; "NONE" when none of the three fixed positions is set.
     std::string m_strDiaphragmAtQuarter;
     int m_bDiaphragmAtUserLocation = 0;   ///< BOOL: a diaphragm at the user's location ("Other:")
     double m_dDiaphragmUserLocation = 0;  ///< that location, ft

@@ -81,9 +81,11 @@ struct ProjectModel {
     double m_dBeamSpacing = 0;              ///< beam spacing, ft
     double m_dSkewAngle = 0;                ///< skew angle, degrees
     int m_nGirderLocation = kChoiceNotSet;  ///< 1 interior girder, 2 exterior girder
-    std::string m_strGirderLocation;        ///< "Int" or "Ext"
-    double m_dDe = 0;                       ///< de, exterior web to curb, ft
-    double m_dOverhang = 0;                 ///< deck overhang, ft
+    /// Derived: "Int" or "Ext", GirderLocationLabel of m_nGirderLocation (derived_labels.h),
+    /// rewritten when a design is read and at every analysis; the stored copy is never read.
+    std::string m_strGirderLocation;
+    double m_dDe = 0;        ///< de, exterior web to curb, ft
+    double m_dOverhang = 0;  ///< deck overhang, ft
     /// Cross-section type for the distribution factors: LrfdSectionType or StandardSectionType.
     int m_nSuperstructureType = kChoiceNotSet;
     std::string m_strSuperstructureType;  ///< its name

@@ -117,12 +117,15 @@ struct HandlingStrengthArrays {
     /// Top-fibre stresses, ksi [station][HandlingStressSlot].
     double m_adStressTop[kStationCount][kHandlingStressSlots] = {};
     double m_adAps[kStationCount][kImpactDirectionCount] = {};  ///< strand area counted, in2
-    double m_adDp[kStationCount][kImpactDirectionCount] = {};  ///< dp from the compression face, in
+    /// dp from the compression face, in; 0 where the row counts no strand (printed "--").
+    double m_adDp[kStationCount][kImpactDirectionCount] = {};
     double m_adAs[kStationCount][kImpactDirectionCount] = {};  ///< tension-side bar area, in2
-    double m_adDs[kStationCount][kImpactDirectionCount] = {};  ///< ds from the compression face, in
-    double m_adC[kStationCount][kImpactDirectionCount] = {};   ///< neutral-axis depth c, in
-    double m_adA[kStationCount][kImpactDirectionCount] = {};   ///< stress-block depth a, in
-    double m_adFps[kStationCount][kImpactDirectionCount] = {};     ///< strand stress fps, ksi
+    /// ds from the compression face, in; 0 where the row counts no bar (printed "--").
+    double m_adDs[kStationCount][kImpactDirectionCount] = {};
+    double m_adC[kStationCount][kImpactDirectionCount] = {};  ///< neutral-axis depth c, in
+    double m_adA[kStationCount][kImpactDirectionCount] = {};  ///< stress-block depth a, in
+    /// Strand stress fps, ksi; 0 where the row counts no strand (printed "--").
+    double m_adFps[kStationCount][kImpactDirectionCount] = {};
     double m_adMoment[kStationCount][kImpactDirectionCount] = {};  ///< moment with impact, k-ft
     double m_adMu[kStationCount][kImpactDirectionCount] = {};      ///< factored moment Mu, k-ft
     double m_adPhiMn[kStationCount][kImpactDirectionCount] = {};   ///< phi Mn, k-ft
@@ -130,7 +133,7 @@ struct HandlingStrengthArrays {
     double m_adMcr[kStationCount][kImpactDirectionCount] = {};  ///< Mcr, k-ft
     double m_adMrMcrRatio[kStationCount][kImpactDirectionCount] = {};    ///< |Mr / Mcr|
     double m_adPhiMnMuRatio[kStationCount][kImpactDirectionCount] = {};  ///< |phi Mn / Mu|
-    /// Maximum-reinforcement moment, k-ft.
+    /// Maximum-reinforcement moment, k-ft; 0 where the row counts no strand (it has none).
     double m_adMrCmp[kStationCount][kImpactDirectionCount] = {};
     double m_dEndOffset = 0;  ///< (girder length - design span) / 2, ft
     double m_adPhi[kStationCount][kImpactDirectionCount] = {};         ///< resistance factor phi
@@ -230,6 +233,10 @@ struct HandlingResults {
     /// tilt; 0 where neither is. Where one is, the cracking results are its: the tilt and the
     /// factor of safety against cracking 0, and no lateral deflection at cracking (stored 0).
     int m_nShipCrackedAtRest = 0;
+    /// Result: 1 where the top flange of m_nShipCrackingSection, not cracked at rest, cracks at
+    /// the superelevation alone: its tilt at cracking is at or below the superelevation, and the
+    /// factor of safety against cracking is 0 for that.
+    int m_bShipCrackedBySuperelevation = 0;
     double m_dShipFailureSafetyFactor = 0;  ///< factor of safety against rollover
 };
 

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <unordered_set>
 
+#include "document/derived_labels.h"
 #include "document/fields_in_use.h"
 #include "document/input_ranges.h"
 #include "document/kordel_doc.h"
@@ -604,7 +605,7 @@ void ListDesign(Inventory& t, const CKordelDoc& d) {
 
 }  // namespace
 
-void DeriveStoredValues(ProjectModel& project, PrestressModel& prestress) {
+void DeriveStoredValues(ProjectModel& project, PrestressModel& prestress, LoadsModel& loads) {
     DeriveStirrupZoneEnds(prestress, project.m_dGirderLength);
     for (auto* rows : {prestress.m_adGirderRebarRows, prestress.m_adDeckRebarRows}) {
         for (int r = 0; r < kMaxLongitRebarRows; ++r)
@@ -612,6 +613,11 @@ void DeriveStoredValues(ProjectModel& project, PrestressModel& prestress) {
                 RebarRowArea(rows[r][kRebarRowBars], rows[r][kRebarRowBarSize], false);
     }
     project.m_nCurrentSpan = CurrentSpanInUse(project);
+    project.m_strGirderLocation = GirderLocationLabel(project.m_nGirderLocation);
+    const DiaphragmLabels diaphragms = StandardDiaphragmLabels(loads);
+    loads.m_strDiaphragmAtQuarter = diaphragms.quarter;
+    loads.m_strDiaphragmAtThird = diaphragms.third;
+    loads.m_strDiaphragmAtHalf = diaphragms.half;
 }
 
 std::vector<StoredNumber> StoredNumbers(const CKordelDoc& design) {

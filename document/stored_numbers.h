@@ -20,6 +20,7 @@ namespace kordel {
 class CKordelDoc;
 struct ProjectModel;
 struct PrestressModel;
+struct LoadsModel;
 
 enum class StoredClass { Input, Derived, Result };
 
@@ -38,11 +39,13 @@ struct StoredNumber {
 /// Works out the derived values the design model holds beside the inputs they follow from, in
 /// place of whatever they hold: each stirrup zone's end, and the right half of a symmetric
 /// pattern, for the girder's length (DeriveStirrupZoneEnds); each bar row's area from its bars
-/// (RebarRowArea); span 1 as a simple span's current span. The reader applies it to a design read
+/// (RebarRowArea); span 1 as a simple span's current span; the texts of the girder location and
+/// of the standard diaphragm places from their fields (derived_labels.h). The reader applies it
+/// to a design read
 /// (before the rules judge it) and every analysis to the design analysed, so that what a file
 /// holds there is never read and a design saves as it opens. (The strand totals follow the
 /// pattern and its groups, DerivePatternTotals; the outline's width, the section stage.)
-void DeriveStoredValues(ProjectModel& project, PrestressModel& prestress);
+void DeriveStoredValues(ProjectModel& project, PrestressModel& prestress, LoadsModel& loads);
 
 /// Every number of `design` the design file stores, with its class and, for an input, whether
 /// the design's choices put it in use: the entries of every array the file holds, those beyond

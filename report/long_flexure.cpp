@@ -351,13 +351,13 @@ void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarSt
         const double from = Fin(rows[i].location * fLen);
         const double to = Fin(rows[j].location * fLen);
         const std::string where =
-            i == j ? FormatCells(metric ? "at %6.2f m" : "at %6.2f ft", from)
-                   : FormatCells(metric ? "from %6.2f to %6.2f m" : "from %6.2f to %6.2f ft", from,
+            i == j ? FormatCells(metric ? "At %6.2f m" : "At %6.2f ft", from)
+                   : FormatCells(metric ? "From %6.2f to %6.2f m" : "From %6.2f to %6.2f ft", from,
                                  to);
         // Beyond the limit the bars take the stress of their strain; at it, where c stands at
         // 0.6 ds, the stress that balances the block.
         const bool held = rows[i].held;
-        ctx.Add(std::string(held ? "Note: c/ds held at 0.6 " : "Note: c/ds exceeds 0.6 ") + where +
+        ctx.Add("Note: " + where + (held ? " c/ds is held at 0.6" : " c/ds exceeds 0.6") +
                 ": fs=" + printed(rows[i].fs) + (metric ? " MPa" : " ksi") +
                 (held ? " from equilibrium" : " from the strains") + ", below fy=" + fy +
                 (metric ? " MPa." : " ksi."));
@@ -377,8 +377,8 @@ void AddUncheckedHoggingNotes(ReportContext& ctx, std::span<const int> stations)
 
 void AddHoggingNotCheckedNote(ReportContext& ctx, double Mu, double x, const char* why) {
     const bool metric = ctx.metric;
-    ctx.Add(FormatCells(metric ? "Note: hogging Mu=%6.0f kN-m at %6.2f m not checked: %s."
-                               : "Note: hogging Mu=%6.0f k-ft at %6.2f ft not checked: %s.",
+    ctx.Add(FormatCells(metric ? "Note: Hogging Mu=%6.0f kN-m at %6.2f m is not checked: %s."
+                               : "Note: Hogging Mu=%6.0f k-ft at %6.2f ft is not checked: %s.",
                         Fin(Mu * (metric ? kKipFtToKnM : 1.0)), Fin(x * (metric ? kFtToM : 1.0)),
                         why));
 }
@@ -697,8 +697,9 @@ void WriteLoadRatingBlock(ReportContext& ctx) {
     // vehicle live load to rate: its factors print as the 999.00 of no live load.
     if ((d.m_bRatingInventory == 1 || d.m_bRatingOperating == 1) && !(d.m_dDfMoment > 0) &&
         !(d.m_dDfShear > 0)) {
-        ctx.Add("Note: The distribution factors give this girder none of the lanes' load: a rating");
-        ctx.Add("      factor of 999.00 is one with no live load to rate.");
+        ctx.Add(
+            "Note: The distribution factors give this girder no share of the lane loads, so it");
+        ctx.Add("      has no live load to rate: its rating factors print as 999.00.");
     }
 }
 

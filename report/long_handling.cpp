@@ -300,6 +300,10 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
     const char* mark = falls && d.m_bShowAsterisks != 0 ? "*" : " ";
     const double none = std::numeric_limits<double>::quiet_NaN();  // printed "--"
     const auto strength = [unchecked, none](double v) { return unchecked ? none : v; };
+    // Steel the row does not hold has no depth or stress: "--" in its cells.
+    const double dp = H.m_adAps[s][dir] > 0 ? strength(H.m_adDp[s][dir]) : none;    // in
+    const double fps = H.m_adAps[s][dir] > 0 ? strength(H.m_adFps[s][dir]) : none;  // ksi
+    const double ds = H.m_adAs[s][dir] > 0 ? strength(H.m_adDs[s][dir]) : none;     // in
     const double last = d.DesignCode().IsLrfd() ? H.m_adPhi[s][dir] : H.m_adDepthRatio[s][dir];
     // No ratio where Mu is no moment.
     const std::string mrMu = IsFlexureDemand(Mu, side) && !unchecked
@@ -312,32 +316,31 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
     const int form = H.m_anStrainCompat[s][dir];
     const double a = form == kHandlingByStrainCompatibility ? none : H.m_adA[s][dir];  // in
     ctx.Add(Num(x * ft, 6, 2) + " " + Num(H.m_adAps[s][dir] * in2, 5, m ? 0 : 2) + " " +
-            Num(strength(H.m_adDp[s][dir]) * in, 6, 2) + " " +
-            Num(H.m_adAs[s][dir] * in2, 5, m ? 0 : 2) + " " +
-            Num(strength(H.m_adDs[s][dir]) * in, 6, 2) + " " +
-            Num(strength(H.m_adC[s][dir]) * in, 5, 2) + " " + Num(strength(a) * in, 5, 2) + " " +
-            Num(strength(H.m_adFps[s][dir]) * ksi, 7, 1) + " " + Num(Mu * kft, 6, 0) + " " +
-            Num(strength(H.m_adPhiMn[s][dir]) * kft, 6, 0) + " " + Num(strength(Mr) * kft, 6, 0) +
-            mark + SpacedNum(H.m_adMcr[s][dir] * kft, 6, 0) + " " + mrMcr + " " +
-            Num(strength(last), 6, 3) + " " + mrMu);
+            Num(dp * in, 6, 2) + " " + Num(H.m_adAs[s][dir] * in2, 5, m ? 0 : 2) + " " +
+            Num(ds * in, 6, 2) + " " + Num(strength(H.m_adC[s][dir]) * in, 5, 2) + " " +
+            Num(strength(a) * in, 5, 2) + " " + Num(fps * ksi, 7, 1) + " " + Num(Mu * kft, 6, 0) +
+            " " + Num(strength(H.m_adPhiMn[s][dir]) * kft, 6, 0) + " " +
+            Num(strength(Mr) * kft, 6, 0) + mark + SpacedNum(H.m_adMcr[s][dir] * kft, 6, 0) + " " +
+            mrMcr + " " + Num(strength(last), 6, 3) + " " + mrMu);
     if (unchecked) {
-        AddHoggingNotCheckedNote(ctx, Mu, x,
-                                 "no top strands or bars; the top tension limit governs");
+        AddHoggingNotCheckedNote(
+            ctx, Mu, x,
+            "no strands or bars in the top half; the top fibre's tension limit governs");
     }
     // A row of a design without strain compatibility solved by it, the code formulas' neutral
     // axis reaching its tension steel; a row whose solution did not balance.
     const double loc = Fin(x * ft);
     if (form == kHandlingByStrainCompatibility && d.m_bStrainCompatibility != 1) {
-        ctx.Add(FormatCells(m ? "Note: at %6.2f m c reaches the tension steel in the code "
-                                "formulas: strain compatibility used."
-                              : "Note: at %6.2f ft c reaches the tension steel in the code "
-                                "formulas: strain compatibility used.",
+        ctx.Add(FormatCells(m ? "Note: At %6.2f m the code formulas' neutral axis reaches the "
+                                "tension steel: the strength is found by strain compatibility."
+                              : "Note: At %6.2f ft the code formulas' neutral axis reaches the "
+                                "tension steel: the strength is found by strain compatibility.",
                             loc));
     } else if (form == kHandlingStrainUnbalanced) {
-        ctx.Add(FormatCells(m ? "Note: at %6.2f m strain compatibility does not balance: the "
-                                "code formulas stand."
-                              : "Note: at %6.2f ft strain compatibility does not balance: the "
-                                "code formulas stand.",
+        ctx.Add(FormatCells(m ? "Note: At %6.2f m strain compatibility finds no balance of forces: "
+                                "the strength is that of the code formulas."
+                              : "Note: At %6.2f ft strain compatibility finds no balance of "
+                                "forces: the strength is that of the code formulas.",
                             loc));
     }
 }
@@ -382,18 +385,23 @@ const char* CrackingPlace(int section, bool shipping) {
     return shipping ? kShipping[PlaceIndex(section)] : kLifting[PlaceIndex(section)];
 }
 
+// Where the top flange at `section` cracks (FlangeCrackingSection), as a note names it: hanging
+// from the lifting points, or on the truck's bunks.
+const char* FlangePlace(int section, bool shipping) {
+    static const char* const kLifting[] = {"at mid-length", "at the lifting points",
+                                           "at the left lifting point",
+                                           "at the right lifting point"};
+    static const char* const kShipping[] = {"at mid-length", "at the bunks", "at the left bunk",
+                                            "at the right bunk"};
+    return shipping ? kShipping[PlaceIndex(section)] : kLifting[PlaceIndex(section)];
+}
+
 // The line that says why the tilt at cracking and the factor against cracking are 0 where the top
 // flange at `section` is cracked at rest: the prestress and the girder's weight crack it upright,
 // with no tilt (a reader would take the 0 for a girder that rolls over). On the truck
 // `atRest` holds the directions of the impact under whose load it is (m_nShipCrackedAtRest); the
 // note names the one where only one is.
 void AddCrackedAtRestNote(ReportContext& ctx, int section, bool shipping, int atRest) {
-    static const char* const kLifting[] = {"at mid-length", "at the lifting points",
-                                           "at the left lifting point",
-                                           "at the right lifting point"};
-    static const char* const kShipping[] = {"at mid-length", "at the bunks", "at the left bunk",
-                                            "at the right bunk"};
-    const char* place = shipping ? kShipping[PlaceIndex(section)] : kLifting[PlaceIndex(section)];
     const char* cracks =
         !shipping || atRest == ((1 << kImpactDown) | (1 << kImpactUp))
             ? " is cracked at rest: prestress and girder weight crack it before any tilt."
@@ -402,7 +410,15 @@ void AddCrackedAtRestNote(ReportContext& ctx, int section, bool shipping, int at
               "any tilt."
             : " is cracked at rest: prestress and girder weight (impact upward) crack it before "
               "any tilt.";
-    ctx.Add(std::string("Note: the top flange ") + place + cracks);
+    ctx.Add(std::string("Note: The top flange ") + FlangePlace(section, shipping) + cracks);
+}
+
+// The line that says why the factor against cracking on the truck is 0 where the top flange at
+// `section` cracks at a tilt the superelevation alone reaches (m_bShipCrackedBySuperelevation).
+void AddCrackedBySuperelevationNote(ReportContext& ctx, int section) {
+    ctx.Add(std::string("Note: The top flange ") + FlangePlace(section, true) +
+            " cracks at the superelevation alone: the road tilts the girder past its tilt at "
+            "cracking.");
 }
 
 // What a stability line's cell prints: the result, or "--" where the section has no Iyy known
@@ -421,8 +437,8 @@ std::string FactorCell(bool told, double v) {
 // alone, with no Iyy and no outline to work it out from.
 void AddWeakAxisUnknownNote(ReportContext& ctx) {
     ctx.Add(
-        "Note: the stability cannot be told without the section's Iyy: the section has no "
-        "outline to work it out from; enter Iyy.");
+        "Note: The stability cannot be worked out without the section's Iyy, and the section has "
+        "no outline to give it: enter Iyy in Section Properties.");
 }
 
 void WriteHandling(ReportContext& ctx) {
@@ -521,6 +537,8 @@ void WriteShipping(ReportContext& ctx) {
         FactorCell(told, d.m_dShipFailureSafetyFactor).c_str()));
     if (!told) AddWeakAxisUnknownNote(ctx);
     if (atRest != 0) AddCrackedAtRestNote(ctx, d.m_nShipCrackingSection, true, atRest);
+    if (told && atRest == 0 && d.m_bShipCrackedBySuperelevation == 1)
+        AddCrackedBySuperelevationNote(ctx, d.m_nShipCrackingSection);
     ctx.Add(" ");
     if (d.m_bDetensioningAnalysis == 0 || d.m_nPrestressType == kPostTensioned) ctx.PageBreak();
 }

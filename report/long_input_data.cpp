@@ -2,6 +2,7 @@
 // design data of the girder; it computes nothing but a few sums of stored values.
 #include <string>
 
+#include "document/derived_labels.h"
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "platform/text_format.h"
@@ -21,7 +22,7 @@ void WriteChainSpanData(ReportContext& ctx) {
     const char* unit = ctx.metric ? "m" : "ft";
     auto ft = [&](double x) { return Conv(ctx, x, kFtToM); };
     ctx.Add(Format("Span:%2d, Girder:%2d, Beam Loc: %s", d.m_nCurrentSpan, d.m_nCurrentGirder,
-                   d.m_strGirderLocation.c_str()));
+                   GirderLocationLabel(d.m_nGirderLocation)));
     ctx.Add(" ");
     ctx.Add("Span Data:");
     ctx.Add("----------");
@@ -59,13 +60,14 @@ void WriteSimpleSpanData(ReportContext& ctx) {
                            "%s     Skew Angle: %5.3f deg"
                          : "                                Beam Spacing: %5.2f ft     Beam Loc : "
                            "%s     Skew Angle: %5.2f deg",
-                       ft(d.m_dBeamSpacing), d.m_strGirderLocation.c_str(), Fin(d.m_dSkewAngle)));
+                       ft(d.m_dBeamSpacing), GirderLocationLabel(d.m_nGirderLocation),
+                       Fin(d.m_dSkewAngle)));
     } else {
         ctx.Add(Format(m ? "                                Beam Spacing: %5.3f m      Beam Loc : "
                            "%s     Skew Angle: n/a"
                          : "                                Beam Spacing: %5.2f ft     Beam Loc : "
                            "%s     Skew Angle: n/a",
-                       ft(d.m_dBeamSpacing), d.m_strGirderLocation.c_str()));
+                       ft(d.m_dBeamSpacing), GirderLocationLabel(d.m_nGirderLocation)));
     }
     if (d.m_nSegments > 1) {
         const int segments = ClampCount(d.m_nSegments, kMaxSegmentSlots);
@@ -353,11 +355,11 @@ void WriteLoads(ReportContext& ctx) {
                                     : std::string();
     // No diaphragm at any position: the weight entered has nothing to act on.
     const double diaphragm = HasDiaphragms(d) ? d.m_dDiaphragmWeight : 0.0;
+    const DiaphragmLabels places = StandardDiaphragmLabels(d);
     // The metric weight is in kN and says so, as the short form does.
     ctx.Add(Format(m ? "                  Diaphragms: Weight=%6.3f kN  Locations: Std: %s%s%s%s"
                      : "                  Diaphragms: Weight=%6.3f kip  Locations: Std: %s%s%s%s",
-                   Conv(ctx, diaphragm, kKipToKn), d.m_strDiaphragmAtQuarter.c_str(),
-                   d.m_strDiaphragmAtThird.c_str(), d.m_strDiaphragmAtHalf.c_str(),
+                   Conv(ctx, diaphragm, kKipToKn), places.quarter, places.third, places.half,
                    userLoc.c_str()));
     ctx.Add(Format(m ? "                  Other=%6.3f kN/m" : "                  Other=%6.3f klf",
                    Conv(ctx, d.m_dOtherNonCompositeLoad, kKlfToKnPerMShort)));

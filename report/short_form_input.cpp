@@ -3,6 +3,7 @@
 // members; the metric form multiplies the stored US value at print time.
 #include <string>
 
+#include "document/derived_labels.h"
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "platform/text_format.h"
@@ -58,7 +59,7 @@ void WriteContinuousOpening(ReportContext& ctx) {
     ctx.Add("GIRDER DESIGN");
     ctx.Add(" ");
     ctx.Add(Format("Span:%2d, Girder:%2d, Beam Loc: %s", d.m_nCurrentSpan, d.m_nCurrentGirder,
-                   d.m_strGirderLocation.c_str()));
+                   GirderLocationLabel(d.m_nGirderLocation)));
     ctx.Add(" ");
     ctx.Add("Span Data:");
     ctx.Add("----------");
@@ -99,15 +100,16 @@ void WriteSimpleSpanOpening(ReportContext& ctx) {
             "de        : %5.3f m ",
             Fin(d.m_dDesignSpan * ft), Fin(d.m_dCurbToCurb * ft), d.m_nLanes, de));
         if (d.DesignCode().IsLrfd()) {
-            ctx.Add(Format(
-                "                                Beam Spacing: %5.3f m      Beam Loc : %s"
-                "     Skew Angle: %5.3f deg",
-                Fin(d.m_dBeamSpacing * ft), d.m_strGirderLocation.c_str(), Fin(d.m_dSkewAngle)));
+            ctx.Add(
+                Format("                                Beam Spacing: %5.3f m      Beam Loc : %s"
+                       "     Skew Angle: %5.3f deg",
+                       Fin(d.m_dBeamSpacing * ft), GirderLocationLabel(d.m_nGirderLocation),
+                       Fin(d.m_dSkewAngle)));
         } else {
             ctx.Add(
                 Format("                                Beam Spacing: %5.3f m      Beam Loc : %s"
                        "     Skew Angle: n/a",
-                       Fin(d.m_dBeamSpacing * ft), d.m_strGirderLocation.c_str()));
+                       Fin(d.m_dBeamSpacing * ft), GirderLocationLabel(d.m_nGirderLocation)));
         }
     } else {
         ctx.Add(Format("Girder Length: %8.2f ft      Super Type  : %s", Fin(d.m_dGirderLength),
@@ -124,12 +126,13 @@ void WriteSimpleSpanOpening(ReportContext& ctx) {
             ctx.Add(
                 Format("                                Beam Spacing: %5.2f ft     Beam Loc : %s"
                        "     Skew Angle: %5.2f deg",
-                       Fin(d.m_dBeamSpacing), d.m_strGirderLocation.c_str(), Fin(d.m_dSkewAngle)));
+                       Fin(d.m_dBeamSpacing), GirderLocationLabel(d.m_nGirderLocation),
+                       Fin(d.m_dSkewAngle)));
         } else {
             ctx.Add(
                 Format("                                Beam Spacing: %5.2f ft     Beam Loc : %s"
                        "     Skew Angle: n/a",
-                       Fin(d.m_dBeamSpacing), d.m_strGirderLocation.c_str()));
+                       Fin(d.m_dBeamSpacing), GirderLocationLabel(d.m_nGirderLocation)));
         }
     }
 
@@ -341,12 +344,12 @@ void WriteLoads(ReportContext& ctx) {
                          : Format(" User loc:%5.1f ft", Fin(d.m_dDiaphragmUserLocation));
     }
     const double diaphragmWeight = HasDiaphragms(d) ? d.m_dDiaphragmWeight : 0.0;
+    const DiaphragmLabels places = StandardDiaphragmLabels(d);
     // The metric weight is in kN and says so.
     ctx.Add(Format(m ? "                  Diaphragms: Weight=%6.3f kN  Locations: Std: %s%s%s%s"
                      : "                  Diaphragms: Weight=%6.3f kip  Locations: Std: %s%s%s%s",
-                   Fin(diaphragmWeight * (m ? kKipToKn : 1.0)), d.m_strDiaphragmAtQuarter.c_str(),
-                   d.m_strDiaphragmAtThird.c_str(), d.m_strDiaphragmAtHalf.c_str(),
-                   userLocation.c_str()));
+                   Fin(diaphragmWeight * (m ? kKipToKn : 1.0)), places.quarter, places.third,
+                   places.half, userLocation.c_str()));
     ctx.Add(m ? Format("                  Other=%6.3f kN/m",
                        Fin(d.m_dOtherNonCompositeLoad * kKlfToKnPerMShort))
               : Format("                  Other=%6.3f klf", Fin(d.m_dOtherNonCompositeLoad)));

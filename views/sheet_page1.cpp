@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "document/derived_labels.h"
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "drawing/drawing_style.h"
 #include "platform/text_format.h"
@@ -182,12 +184,11 @@ void DrawInputColumn(DC& dc, const SheetDrawing& sheet, int K) {
     c.Value(S, "Deck wt.", "%6.3f", doc.m_dDeckWeight, kUnitLineLoad);
     c.Value(S, "Overlay wt.", "%6.3f", doc.m_dOverlayWeight, kUnitLineLoad);
     // No standard diaphragm and no user location: no diaphragm, whatever weight is stored.
-    const bool noDiaphragm =
-        doc.m_strDiaphragmAtQuarter == "NONE" && !doc.m_bDiaphragmAtUserLocation;
-    c.Value(S, "Diaphragm wt.", "%6.3f", noDiaphragm ? 0.0 : doc.m_dDiaphragmWeight, kUnitKips);
+    c.Value(S, "Diaphragm wt.", "%6.3f", HasDiaphragms(doc) ? doc.m_dDiaphragmWeight : 0.0,
+            kUnitKips);
+    const DiaphragmLabels places = StandardDiaphragmLabels(doc);
     c.Line(S, "Std. diaph. locations",
-           Format(" %s%s%s", doc.m_strDiaphragmAtQuarter.c_str(), doc.m_strDiaphragmAtThird.c_str(),
-                  doc.m_strDiaphragmAtHalf.c_str()));
+           Format(" %s%s%s", places.quarter, places.third, places.half));
     if (doc.m_bDiaphragmAtUserLocation)
         c.Value(S, "User diaph. location", "%6.3f", doc.m_dDiaphragmUserLocation, kUnitFeet);
     c.Value(S, "Other uniform:", "%6.3f", doc.m_dOtherNonCompositeLoad, kUnitLineLoad);

@@ -389,7 +389,6 @@ double CGeometryDlg::DeckUnitsPerLength() const {
 void CGeometryDlg::SetLocation(bool exterior) {
     CheckRadioButton(exterior ? IDC_GEOM_EXTERIOR : IDC_GEOM_INTERIOR);
     m_nGirderLocation = exterior ? kGirderExterior : kGirderInterior;
-    m_strGirderLocation = exterior ? "Ext" : "Int";
     m_strLocation = exterior ? "Exterior" : "Interior";
     for (int id : {IDC_GEOM_OVERHANG, IDC_GEOM_OVERHANG_LABEL, IDC_GEOM_DE, IDC_GEOM_DE_LABEL})
         EnableItem(id, exterior);

@@ -131,7 +131,6 @@ class CGeometryDlg : public platform::ui::Dialog {
     double m_dSkewAngle = 0;  ///< degrees
     double m_dDe = 0;
     int m_nGirderLocation = kGirderInterior;
-    std::string m_strGirderLocation = "Int";  ///< "Int" or "Ext"
     int m_nCurrentSpan = 1;
     int m_nCurrentGirder = 1;
     int m_nSuperstructureType = kNoSuperstructureType;

@@ -98,6 +98,10 @@ HangingStability ComputeHangingStability(const HangingGirder& g) {
     return s;
 }
 
+bool CracksAtSuperelevation(double thetaMax, double alpha) {
+    return thetaMax > 0 && !(thetaMax > alpha);
+}
+
 RollStability ComputeRollStability(const TruckGirder& g) {
     RollStability s;
     const double W = g.L * g.w;  // girder weight, kip
@@ -146,6 +150,8 @@ ShippingStability ComputeShippingStability(const TruckGirder& g, const TruckTopF
         s.governs = flange.governs;
         s.z0 = flange.crackedAtRest ? 0.0 : z0;
         s.fsCracking = fs;
+        s.crackedBySuperelevation =
+            !flange.crackedAtRest && CracksAtSuperelevation(flange.thetaMax, g.alpha);
         cracking = true;
         atRest = flange.crackedAtRest;
     };

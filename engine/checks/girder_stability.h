@@ -177,6 +177,11 @@ struct RollStability {
     double fsRollover = 0;    ///< factor of safety against rollover
 };
 
+/// True where a top flange that cracks at the tilt `thetaMax` (rad, positive: not cracked at rest)
+/// cracks at the superelevation `alpha` (rad) alone, before the girder rolls on the truck:
+/// theta_max at or below alpha, where the factor of safety against cracking is 0.
+bool CracksAtSuperelevation(double thetaMax, double alpha);
+
 /// Girder on a truck: r = Ktheta / (L w); ei = InitialLateralEccentricity(L, l, 0.125, 1.0) (the
 /// full sweep tolerance of 1/8 in per 10 ft, plus 1 in of placement on the truck);
 /// y = camber + cgAboveRoad - hr;
@@ -216,6 +221,9 @@ struct ShippingStability {
     /// HandlingImpactDirection) for each direction of the impact under whose vertical load the
     /// flange of `governs` is cracked at rest, before any tilt; else 0.
     int crackedAtRest = 0;
+    /// The flange that gives the cracking results, not cracked at rest, cracks at the
+    /// superelevation alone (CracksAtSuperelevation): its factor is 0 for that.
+    bool crackedBySuperelevation = false;
     double thetaFailure = 0;  ///< tilt angle at rollover, rad
     double z0Failure = 0;     ///< lateral deflection at rollover, in
     double fsRollover = 0;    ///< factor of safety against rollover

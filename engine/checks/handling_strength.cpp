@@ -16,6 +16,7 @@
 #include "engine/checks/strain_compatibility.h"
 #include "engine/core/aashto_coefficients.h"
 #include "engine/core/handling_statics.h"
+#include "engine/core/message_units.h"
 #include "platform/round_off.h"
 
 namespace kordel {
@@ -44,6 +45,20 @@ int FirstUnusableSection(const HandlingSections& s) {
         if (!std::isfinite(s.A[i] + s.Sb[i] + s.St[i] + s.I[i])) return i;
     }
     return -1;
+}
+
+std::string UnusableSectionText(const CKordelDoc& doc, int station) {
+    const double x = doc.m_adStationX[station] + doc.m_dEndDistance;  // ft from the left end
+    return "the section properties " + MessageUnits{doc.m_nUnits == kUnitsMetric}.Length(x) +
+           " from the left girder end are not positive";
+}
+
+std::string NoSpanText(const CKordelDoc& doc, const std::string& supports, const char* each,
+                       double a, double b) {
+    const MessageUnits units{doc.m_nUnits == kUnitsMetric};
+    return supports + " leave no span between them (girder length " +
+           units.Length(doc.m_dGirderLength) + ", " + each + " " + units.Length(a) +
+           " from the left end and " + units.Length(b) + " from the right end)";
 }
 
 void FlangesUnderWeight(const CKordelDoc& doc, const HandlingStrengthArrays& R,
@@ -223,13 +238,16 @@ HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInpu
     const FlexureSection s = SectionOf(in);
     HandlingSectionStrength r;
     const bool flanged = StressBlockWithBars(s, in.Aps * in.fpu, StrandDepthTerm(s), r);
-    r.fps = StrandStressAtNominal(in.dp, in.fpu, in.k, r.c);
+    const bool strands = in.Aps > 0;
+    // No strand, no strand stress: the depth of none is no depth.
+    r.fps = strands ? StrandStressAtNominal(in.dp, in.fpu, in.k, r.c) : 0.0;
     r.phi = ResistanceFactor(in, r.c);
     FlexureMoments(s, flanged, in.phiFlexure, r);
     // The maximum-reinforcement moment is that of a prestressed section, taken at the strands'
     // depth: a section of bars alone (the top bars of a hogging station without top strands) has
-    // none, and its Mr is phi Mn, as over a pier.
-    r.Mr = in.Aps > 0 ? std::min(r.MrCmp, r.phiMn) : r.phiMn;
+    // none (0), and its Mr is phi Mn, as over a pier.
+    if (!strands) r.MrCmp = 0.0;
+    r.Mr = strands ? std::min(r.MrCmp, r.phiMn) : r.phiMn;
     return r;
 }
 
@@ -454,6 +472,11 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                 in.As = m_aHandlingBarArea[i][kBarsAtOrAbove];
                 in.ds = m_aHandlingBarCentroid[i][kBarsAtOrAbove];
             }
+            // Steel the row does not hold has no depth: 0, never the face's height that the
+            // centroid of nothing would give (a station past the strands' bond, a row with no
+            // bars), which no formula, table or reader takes for a depth.
+            if (!(in.Aps > 0)) in.dp = 0.0;
+            if (!(in.As > 0)) in.ds = 0.0;
             HandlingSectionStrength r = ComputeHandlingSectionStrength(in);
             R.m_anStrainCompat[i][j] = kHandlingByCodeFormulas;
             if ((in.Aps > 0 || in.As > 0) && (strain || ReachesTensionSteel(in, r))) {
@@ -493,7 +516,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
             R.m_adDs[i][j] = in.ds;
             R.m_adC[i][j] = r.c;
             R.m_adA[i][j] = r.a;
-            R.m_adFps[i][j] = r.fps;
+            R.m_adFps[i][j] = in.Aps > 0 ? r.fps : 0.0;
             R.m_adPhi[i][j] = r.phi;
             R.m_adPhiMn[i][j] = r.phiMn;
             R.m_adMrCmp[i][j] = r.MrCmp;

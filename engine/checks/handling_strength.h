@@ -8,6 +8,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "document/code_edition.h"
 #include "document/model_limits.h"
@@ -39,6 +40,19 @@ HandlingSections HandlingSectionsOf(const CKordelDoc& doc, int sectionCase);
 
 /// The first station whose area, section moduli or inertia is not a positive number, or -1.
 int FirstUnusableSection(const HandlingSections& s);
+
+/// A handling check's message text for the unusable section of `station` (FirstUnusableSection):
+/// "the section properties 12.50 ft from the left girder end are not positive", its place in the
+/// units of `doc`.
+std::string UnusableSectionText(const CKordelDoc& doc, int station);
+
+/// A handling check's message text for supports that leave no span between them, `a` from the
+/// left end and `b` from the right end of the girder (ft), in the units of `doc`: "<supports>
+/// leave no span between them (girder length 100.00 ft, <each> 60.00 ft from the left end and
+/// 50.00 ft from the right end)", `supports` naming them ("the lifting devices") and `each` one
+/// of them ("devices").
+std::string NoSpanText(const CKordelDoc& doc, const std::string& supports, const char* each,
+                       double a, double b);
 
 /// The top flange of the girder on its two handling supports, `a` from its left end and `l`
 /// apart, under its weight alone (the self-weight group of the load list in use), by
@@ -84,13 +98,13 @@ using HandlingSectionStrength = FlexureSectionStrength;
 /// Flexural strength of the bare girder at one station for one moment sign, by the provisions of
 /// aashto_flexure.h: the stress block of the strands and bars with no bound on the neutral-axis
 /// depth (StressBlockWithBars: the bars at fy, or from the strains beyond c/ds = 0.6), fps = fpu (1
-/// - k c / dp) for every strand depth (0 when dp = 0), phi (TensionSteelResistanceFactor, as the
-/// girder in service takes it: a prestressed section where strands are counted, a reinforced one
-/// where the tension steel is bars alone, at dt the depth of the extreme tension steel, the deeper
-/// of dp and ds; under the Standard Specifications `phiFlexure`, or 0.90 for bars alone), phi Mn
-/// and the maximum-reinforcement moment (FlexureMoments), which caps Mr under both
-/// specifications where strands are counted; a section of bars alone (Aps = 0) has Mr = phi Mn,
-/// as over a pier.
+/// - k c / dp) for every strand depth (0 when dp = 0 or Aps = 0), phi
+/// (TensionSteelResistanceFactor, as the girder in service takes it: a prestressed section where
+/// strands are counted, a reinforced one where the tension steel is bars alone, at dt the depth of
+/// the extreme tension steel, the deeper of dp and ds; under the Standard Specifications
+/// `phiFlexure`, or 0.90 for bars alone), phi Mn and the maximum-reinforcement moment
+/// (FlexureMoments), which caps Mr under both specifications where strands are counted; a section
+/// of bars alone (Aps = 0) has none (MrCmp 0) and Mr = phi Mn, as over a pier.
 HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInput& in);
 
 /// |Mr / Mcr|, or kHandlingRatioNoMcr when Mcr is 0.

@@ -9,6 +9,7 @@
 #include "engine/checks/girder_stability.h"
 #include "engine/checks/handling_strength.h"
 #include "engine/core/aashto_coefficients.h"
+#include "engine/core/message_units.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 
@@ -57,15 +58,13 @@ void CKordelDoc::CheckLifting() {
     const HandlingSections sec = HandlingSectionsOf(*this, sectionCase);
     std::string problem;
     const int badStation = FirstUnusableSection(sec);
-    if (!(fci > 0))
-        problem = Format("the release strength f'ci (%.3f ksi) is not positive", fci);
-    else if (!(l > 0)) {
-        problem = Format(
-            "the lifting devices leave no span between them (girder length %.2f ft, "
-            "devices %.2f ft from the left end and %.2f ft from the right end)",
-            L, a, b);
+    const MessageUnits units{m_nUnits == kUnitsMetric};
+    if (!(fci > 0)) {
+        problem = "the release strength f'ci (" + units.Stress(fci) + ") is not positive";
+    } else if (!(l > 0)) {
+        problem = NoSpanText(*this, "the lifting devices", "devices", a, b);
     } else if (badStation >= 0) {
-        problem = Format("the section properties at station %d are not positive", badStation);
+        problem = UnusableSectionText(*this, badStation);
     }
     if (!problem.empty()) {
         platform::ShowMessage("Lifting check: " + problem +

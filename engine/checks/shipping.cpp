@@ -11,6 +11,7 @@
 #include "engine/checks/girder_stability.h"
 #include "engine/checks/handling_strength.h"
 #include "engine/core/aashto_coefficients.h"
+#include "engine/core/message_units.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 
@@ -53,6 +54,7 @@ void ClearRollStability(CKordelDoc& d) {
     d.m_dShipFailureSafetyFactor = 0;
     d.m_nShipCrackingSection = kCracksAtMidLength;
     d.m_nShipCrackedAtRest = 0;
+    d.m_bShipCrackedBySuperelevation = 0;
 }
 
 }  // namespace
@@ -78,15 +80,13 @@ void CKordelDoc::CheckShipping() {
         HandlingSectionsOf(*this, HandlingSectionCase(m_nTransformStrandsMode, useFc));
     std::string problem;
     const int badStation = FirstUnusableSection(sec);
+    const MessageUnits units{m_nUnits == kUnitsMetric};
     if (!(fc > 0)) {
-        problem = Format("the concrete strength for shipping (%.3f ksi) is not positive", fc);
+        problem = "the concrete strength for shipping (" + units.Stress(fc) + ") is not positive";
     } else if (!(l > 0)) {
-        problem = Format(
-            "the truck supports leave no span between them (girder length %.2f ft, "
-            "supports %.2f ft from the left end and %.2f ft from the right end)",
-            L, a, b);
+        problem = NoSpanText(*this, "the truck supports", "supports", a, b);
     } else if (badStation >= 0) {
-        problem = Format("the section properties at station %d are not positive", badStation);
+        problem = UnusableSectionText(*this, badStation);
     }
     if (!problem.empty()) {
         platform::ShowMessage("Shipping check: " + problem +
@@ -155,6 +155,7 @@ void CKordelDoc::CheckShipping() {
     m_dShipFailureSafetyFactor = s.fsRollover;
     m_nShipCrackingSection = FlangeCrackingSectionOf(s.governs, a, b);
     m_nShipCrackedAtRest = s.crackedAtRest;
+    m_bShipCrackedBySuperelevation = s.crackedBySuperelevation ? 1 : 0;
 }
 
 }  // namespace kordel

@@ -10,6 +10,7 @@
 #include "engine/checks/aashto_handling.h"
 #include "engine/checks/handling_strength.h"
 #include "engine/core/aashto_stress_limits.h"
+#include "engine/core/message_units.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 
@@ -38,11 +39,10 @@ std::string StrippingProblem(const CKordelDoc& d, const HandlingSections& sec) {
     const double fci = d.m_dBeamFci;
     const double L = d.m_dGirderLength;
     const int badStation = FirstUnusableSection(sec);
-    if (!(fci > 0)) return Format("the release strength f'ci (%.3f ksi) is not positive", fci);
-    if (!(L > 0)) return Format("the girder length (%.2f ft) is not positive", L);
-    if (badStation >= 0) {
-        return Format("the section properties at station %d are not positive", badStation);
-    }
+    const MessageUnits units{d.m_nUnits == kUnitsMetric};
+    if (!(fci > 0)) return "the release strength f'ci (" + units.Stress(fci) + ") is not positive";
+    if (!(L > 0)) return "the girder length (" + units.Length(L) + ") is not positive";
+    if (badStation >= 0) return UnusableSectionText(d, badStation);
     if (!(StressLimitCoefficient(d, kLimitReleaseCompression, d.DesignCode()) > 0)) {
         return "the release compression coefficient is not positive";
     }
@@ -79,13 +79,12 @@ double PrestressTop(const CKordelDoc& d, const HandlingSections& sec, int i) {
 }
 
 // Whether the supports of case `k` leave a span between them; says so where they do not.
-bool CaseHasSpan(const StripCaseSupports& c, double L, int k) {
-    if (L - c.a - c.b > 0) return true;
-    platform::ShowMessage(
-        Format("Stripping check: the supports of case %s leave no span between them (girder "
-               "length %.2f ft, supports %.2f ft from the left end and %.2f ft from the right "
-               "end). The case is not checked.",
-               kStripCaseNames[k], L, c.a, c.b));
+bool CaseHasSpan(const CKordelDoc& d, const StripCaseSupports& c, int k) {
+    if (d.m_dGirderLength - c.a - c.b > 0) return true;
+    platform::ShowMessage("Stripping check: " +
+                          NoSpanText(d, std::string("the supports of case ") + kStripCaseNames[k],
+                                     "supports", c.a, c.b) +
+                          ". The case is not checked.");
     return false;
 }
 
@@ -203,7 +202,6 @@ void CKordelDoc::CheckStripping() {
         m_abStripCaseConverged[k] = 0;
         m_abStripCaseTensionSteel[k] = 0;
     }
-    const double L = m_dGirderLength;
     m_dStripEndOffset = m_dEndDistance;
 
     const HandlingSections sec =
@@ -228,7 +226,7 @@ void CKordelDoc::CheckStripping() {
     double largest = -100000000.0;
     for (int k = 0; k < kStripCaseCount; ++k) {
         m_abStripCaseActive[k] = 0;
-        if (!cases[k].evaluated || !CaseHasSpan(cases[k], L, k)) continue;
+        if (!cases[k].evaluated || !CaseHasSpan(*this, cases[k], k)) continue;
         m_abStripCaseActive[k] = 1;
         CaseStresses(*this, sec, cases[k], k, stresses);
         SettleCaseStrength(*this, stresses, k, largest);

@@ -39,7 +39,7 @@ void CKordelDoc::RunAnalysis() {
     // The drawing height starts from the full girder on every run, whatever the last run left.
     m_dDrawingSectionHeight = m_dSectionHeight;
     // The values the design derives from its inputs, as they now stand (a command changed them).
-    DeriveStoredValues(*this, *this);
+    DeriveStoredValues(*this, *this, *this);
 
     const bool deckedBulbTee = m_nSectionType == kSectionDeckedBulbTee;
     if (deckedBulbTee) {

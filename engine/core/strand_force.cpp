@@ -11,6 +11,7 @@
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
+#include "engine/core/message_units.h"
 #include "engine/core/prestress_messages.h"
 #include "engine/core/strand_development.h"
 
@@ -61,6 +62,8 @@ double JackingForceActing(const CKordelDoc& d, int station) {
 
 void CKordelDoc::ComputeStrandForceReduction() {
     PrestressMessages messages;
+    const MessageUnits units{m_nUnits == kUnitsMetric};
+    bool offGirderShown = false;  // the section off the girder is named once a run
     // A girder of one piece (m_nSegments 1, or a count that names no segments) takes the drape and
     // the debonding; only a girder of several segments is taken segment by segment.
     const bool segmented = m_nSegments > 1;
@@ -118,10 +121,13 @@ void CKordelDoc::ComputeStrandForceReduction() {
             // The segments run from one girder end to the other: only a station off the girder
             // has no fraction.
             const std::optional<double> f = SegmentedStrandFraction(x, segments, Lg, Lt);
-            if (!f) {
-                messages.Show(
-                    "Error in strand force reduction routine. A station lies off the girder; the "
-                    "strands are taken as carrying no force there.");
+            if (!f && !offGirderShown) {
+                messages.Show("The section " + units.Length(x) +
+                              " from the left girder end lies off the girder, which is " +
+                              units.Length(Lg) +
+                              " long: the strands carry no force there. Check the girder length "
+                              "against the design span.");
+                offGirderShown = true;
             }
             segmentFraction = f.value_or(0.0);
         } else {

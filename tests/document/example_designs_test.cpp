@@ -1085,9 +1085,12 @@ TEST_F(ExampleDesignTest, OtherChoicesKeepTheConstructorsDesignWhichAnalysesAndN
         EXPECT_EQ(observer.runs, 1);
         ASSERT_NE(observer.snapshot, nullptr);
         // The constructor's design, but for what the analysis derives: it is a simple span, whose
-        // girder is in span 1.
+        // girder is in span 1; a girder not placed is taken as an exterior one, and no diaphragm
+        // stands at a standard place.
         const auto fresh = NewDoc();
         fresh->m_nCurrentSpan = 1;
+        fresh->m_strGirderLocation = "Ext";
+        fresh->m_strDiaphragmAtQuarter = "NONE";
         ExpectSameModel(*observer.snapshot, ModelSnapshot(*fresh));
         EXPECT_TRUE(host.Messages().empty());
 

@@ -328,6 +328,7 @@ class OlderDesignFileTest : public EngineTest {
         // An interior girder, whose de no rule ties to a web: a headerless file holds no web
         // location, and reads it as 0.
         source->m_nGirderLocation = kGirderInterior;
+        source->m_strGirderLocation = "Int";  // the text a load derives from the location
         // Spans and a section a headerless file may hold.
         source->m_dGirderLength = 101.5;
         source->m_dDesignSpan = 100.0;

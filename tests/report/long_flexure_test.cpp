@@ -157,8 +157,8 @@ TEST_F(LongRatingTest, NonFiniteFactorsPrintTheSentinel) {
 // diaphragm it takes 0.18 lanes by the rigid section and rates as any girder, without the note.
 TEST_F(LongRatingTest, AGirderTheLanesGiveNothingRatesNothingAndSaysSo) {
     const std::vector<std::string> note = {
-        "Note: The distribution factors give this girder none of the lanes' load: a rating",
-        "      factor of 999.00 is one with no live load to rate."};
+        "Note: The distribution factors give this girder no share of the lane loads, so it",
+        "      has no live load to rate: its rating factors print as 999.00."};
     for (int units : {kUnitsUS, kUnitsMetric}) {
         for (int braced : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "units " << units << ", braced " << braced);
@@ -481,20 +481,20 @@ TEST_F(LongFlexureTest, BarsBelowYieldAreNamedAfterTheTable) {
             SCOPED_TRACE(testing::Message() << bars << " bars, units " << units);
             auto doc = Example3WithDeckBars(bars, 9, units);
             const std::vector<std::string> lines = Lines(*doc);
-            const int note = FindPrefix(lines, "Note: c/ds exceeds 0.6 ");
+            const int note = FindPrefix(lines, "Note: From ");
             if (bars == 0) {
                 EXPECT_EQ(note, -1);
                 continue;
             }
             ASSERT_GE(note, 0);
-            EXPECT_EQ(FindPrefix(lines, "Note: c/ds exceeds 0.6 ", note + 1), -1);
+            EXPECT_EQ(FindPrefix(lines, "Note: From ", note + 1), -1);
             const bool metric = units == kUnitsMetric;
             const auto [from, x] = NegativeRowsRunning(*doc, metric);
             EXPECT_EQ(lines[note],
-                      metric ? Format("Note: c/ds exceeds 0.6 from %6.2f to %6.2f m: fs= 370.5 "
+                      metric ? Format("Note: From %6.2f to %6.2f m c/ds exceeds 0.6: fs= 370.5 "
                                       "MPa from the strains, below fy= 413.7 MPa.",
                                       from, x)
-                             : Format("Note: c/ds exceeds 0.6 from %6.2f to %6.2f ft: fs= 53.7 "
+                             : Format("Note: From %6.2f to %6.2f ft c/ds exceeds 0.6: fs= 53.7 "
                                       "ksi from the strains, below fy= 60.0 ksi.",
                                       from, x));
             // The pier's row: c, c/ds and Mr of the strains.
@@ -524,16 +524,16 @@ TEST_F(LongFlexureTest, TheNoteSaysHowTheStressWasTakenWhereCIsHeld) {
         ASSERT_NEAR(doc->m_aFlexureC[100][kFlexureNegative], 0.6 * 76.0, 1e-9);
         ASSERT_NEAR(doc->m_aFlexureFs[100][kFlexureNegative], 2117.5 / 36.0, 0.05);
         const std::vector<std::string> lines = Lines(*doc);
-        EXPECT_EQ(FindPrefix(lines, "Note: c/ds exceeds 0.6 "), -1);
-        const int note = FindPrefix(lines, "Note: c/ds held at 0.6 ");
+        const int note = FindPrefix(lines, "Note: From ");
         ASSERT_GE(note, 0);
-        EXPECT_EQ(FindPrefix(lines, "Note: c/ds held at 0.6 ", note + 1), -1);
+        EXPECT_EQ(lines[note].find("c/ds exceeds"), std::string::npos) << lines[note];
+        EXPECT_EQ(FindPrefix(lines, "Note: From ", note + 1), -1);
         const auto [from, x] = NegativeRowsRunning(*doc, metric);
         EXPECT_EQ(lines[note],
-                  metric ? Format("Note: c/ds held at 0.6 from %6.2f to %6.2f m: fs= 405.6 MPa "
+                  metric ? Format("Note: From %6.2f to %6.2f m c/ds is held at 0.6: fs= 405.6 MPa "
                                   "from equilibrium, below fy= 413.7 MPa.",
                                   from, x)
-                         : Format("Note: c/ds held at 0.6 from %6.2f to %6.2f ft: fs= 58.8 ksi "
+                         : Format("Note: From %6.2f to %6.2f ft c/ds is held at 0.6: fs= 58.8 ksi "
                                   "from equilibrium, below fy= 60.0 ksi.",
                                   from, x));
     }
@@ -675,14 +675,14 @@ TEST_F(LongFlexureTest, SimpleSpanHoggingOverItsEndsIsCheckedOrNamed) {
             EXPECT_EQ(row[8], metric ? "-178" : "-131") << "Mu";
             EXPECT_EQ(row.back(), "--") << "Mr/Mu";
         }
-        EXPECT_EQ(LineStarting(lines, "Note: hogging"),
-                  metric ? "Note: hogging Mu=  -178 kN-m at   0.00 m not checked: the deck holds "
-                           "no bars to resist it."
-                         : "Note: hogging Mu=  -131 k-ft at   0.00 ft not checked: the deck holds "
-                           "no bars to resist it.");
+        EXPECT_EQ(LineStarting(lines, "Note: Hogging"),
+                  metric ? "Note: Hogging Mu=  -178 kN-m at   0.00 m is not checked: the deck "
+                           "holds no bars to resist it."
+                         : "Note: Hogging Mu=  -131 k-ft at   0.00 ft is not checked: the deck "
+                           "holds no bars to resist it.");
         EXPECT_EQ(
             std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.rfind("Note: hogging", 0) == 0; }),
+                          [](const std::string& l) { return l.rfind("Note: Hogging", 0) == 0; }),
             2);
         EXPECT_EQ(FindPrefix(lines, "Strength Limit State: Flexure (-M Envelope)"), -1);
 
@@ -690,7 +690,7 @@ TEST_F(LongFlexureTest, SimpleSpanHoggingOverItsEndsIsCheckedOrNamed) {
         const std::vector<std::string>& report = shortForm->Report();
         EXPECT_EQ(
             std::count_if(report.begin(), report.end(),
-                          [](const std::string& l) { return l.rfind("Note: hogging", 0) == 0; }),
+                          [](const std::string& l) { return l.rfind("Note: Hogging", 0) == 0; }),
             2);
         EXPECT_EQ(FindPrefix(report, "STRENGTH LIMIT STATE: FLEXURE (-M ENVELOPE)"), -1);
         if (!metric) {
@@ -703,7 +703,7 @@ TEST_F(LongFlexureTest, SimpleSpanHoggingOverItsEndsIsCheckedOrNamed) {
             SCOPED_TRACE(testing::Message() << "strain compatibility " << strain);
             const auto barred = Example1WithTenFootEnds(units, true, strain);
             lines = Lines(*barred);
-            EXPECT_EQ(FindPrefix(lines, "Note: hogging"), -1);
+            EXPECT_EQ(FindPrefix(lines, "Note: Hogging"), -1);
             const int negative = FindPrefix(lines, "Strength Limit State: Flexure (-M Envelope)");
             ASSERT_GE(negative, 0);
             EXPECT_TRUE(std::none_of(lines.begin() + negative, lines.end(), [](const auto& l) {

@@ -487,8 +487,10 @@ TEST_F(LongHandlingTest, TheTiltAtCrackingNamesWhereTheFlangeCracks) {
 // why in a note: a reader would take the 0 for a girder that rolls over. On the truck the line of
 // the lateral deflection at cracking prints "--" in its column (it printed z0 scaled by the impact
 // beside a tilt of 0: 6.056 in for example 3, or 2.596 by a tie-break alone), and the note names
-// the direction of the impact whose load cracks the flange where only one does. From the shipping
-// tables (ksi, tension negative; "-" the impact upward):
+// the direction of the impact whose load cracks the flange where only one does. A flange that
+// the tilt of the road alone cracks on the truck (its tilt at cracking at or below the
+// superelevation) has a factor of 0 as well, and a note says so. From the shipping tables (ksi,
+// tension negative; "-" the impact upward):
 //   example 3 as it stands, lifted 6 ft in, on bunks 10 ft in: at the lifting points -0.535
 //     against the rupture stress -0.509 (stability test); at the bunks P/S -0.551 with the
 //     girder's -0.044 (+) or -0.019 (-): -0.594 and -0.570, both past -0.509;
@@ -497,42 +499,50 @@ TEST_F(LongHandlingTest, TheTiltAtCrackingNamesWhereTheFlangeCracks) {
 //   example 1 on bunks 13 ft in: at mid-length -0.808 + 0.267 = -0.541 (-) past -0.537, -0.808 +
 //     0.623 = -0.185 (+) short of it, and the bunks' -0.519 and -0.477 short of it too: the impact
 //     upward;
-//   example 1 as it stands: the flange takes a tilt of 0.025 rad before it cracks (a factor of 0
-//     all the same, below the superelevation of 0.06 rad): no note, and its deflection prints.
-TEST_F(LongHandlingTest, AFlangeCrackedAtRestIsSaidSo) {
+//   example 1 as it stands: the flange takes a tilt of 0.025 rad before it cracks, below the
+//     superelevation of 0.06 rad (a factor (0.025 - 0.06) r / ... below 0, taken as 0): the
+//     superelevation's note, and its deflection prints;
+//   example 4 as it stands: a tilt of 0.121 rad, past the 0.06 rad, and a factor of 0.417: no
+//     note.
+TEST_F(LongHandlingTest, AFlangeCrackedAtRestOrByTheSuperelevationIsSaidSo) {
     struct Case {
         int example;
-        double bunks;              // ft from each end; 0: the example's own
-        const char* liftingNote;   // "": none
-        const char* shippingNote;  // "": none
-        const char* deflectionUS;  // the line of the lateral deflections
+        double bunks;                // ft from each end; 0: the example's own
+        const char* liftingNote;     // "": none
+        const char* shippingNote;    // "": none
+        const char* shippingFactor;  // the start of the line of the factors on the truck
+        const char* deflectionUS;    // the line of the lateral deflections
         const char* deflectionMetric;
     };
+    const char* const zero = "Factor of Safety Against Cracking:  0.000";
     const Case cases[] = {
         {3, 0,
-         "Note: the top flange at the lifting points is cracked at rest: prestress and girder "
+         "Note: The top flange at the lifting points is cracked at rest: prestress and girder "
          "weight crack it before any tilt.",
-         "Note: the top flange at the bunks is cracked at rest: prestress and girder weight crack "
+         "Note: The top flange at the bunks is cracked at rest: prestress and girder weight crack "
          "it before any tilt.",
+         zero,
          "Lateral Deflection at Cracking   :     -- in    Lateral Deflection at Failure    :  "
-         "5.704 "
-         "in",
+         "5.704 in",
          "Lateral Deflection at Cracking   :     -- m     Lateral Deflection at Failure    : "
-         "0.1449 "
-         "m"},
+         "0.1449 m"},
         {2, 9, "",
-         "Note: the top flange at the bunks is cracked at rest: prestress and girder weight "
-         "(impact "
-         "downward) crack it before any tilt.",
-         "Lateral Deflection at Cracking   :     -- in",
+         "Note: The top flange at the bunks is cracked at rest: prestress and girder weight "
+         "(impact downward) crack it before any tilt.",
+         zero, "Lateral Deflection at Cracking   :     -- in",
          "Lateral Deflection at Cracking   :     -- m"},
         {1, 13, "",
-         "Note: the top flange at mid-length is cracked at rest: prestress and girder weight "
+         "Note: The top flange at mid-length is cracked at rest: prestress and girder weight "
          "(impact upward) crack it before any tilt.",
-         "Lateral Deflection at Cracking   :     -- in",
+         zero, "Lateral Deflection at Cracking   :     -- in",
          "Lateral Deflection at Cracking   :     -- m"},
-        {1, 0, "", "", "Lateral Deflection at Cracking   :  1.915 in",
+        {1, 0, "",
+         "Note: The top flange at mid-length cracks at the superelevation alone: the road tilts "
+         "the girder past its tilt at cracking.",
+         zero, "Lateral Deflection at Cracking   :  1.915 in",
          "Lateral Deflection at Cracking   : 0.0486 m"},
+        {4, 0, "", "", "Factor of Safety Against Cracking:  0.417",
+         "Lateral Deflection at Cracking   :", "Lateral Deflection at Cracking   :"},
     };
     for (const int units : {kUnitsUS, kUnitsMetric}) {
         for (const Case& c : cases) {
@@ -555,9 +565,9 @@ TEST_F(LongHandlingTest, AFlangeCrackedAtRestIsSaidSo) {
             if (liftingNote) {
                 EXPECT_EQ(lines[liftingFactor], "Factor of Safety for Stability:  0.000");
             }
-            if (shippingNote) {
-                EXPECT_EQ(lines[shippingFactor].substr(0, 41),
-                          "Factor of Safety Against Cracking:  0.000");
+            EXPECT_EQ(lines[shippingFactor].rfind(c.shippingFactor, 0), 0u)
+                << lines[shippingFactor];
+            if (std::strstr(c.shippingNote, "cracked at rest") != nullptr) {
                 const int tilt = FindPrefix(lines, "Tilt Angle at Cracking           :  0.000 rad");
                 EXPECT_NE(tilt, -1);
             }
@@ -608,7 +618,7 @@ TEST_F(LongHandlingTest, Example1LiftedFarInOpensAnalysesAndPrints) {
             const int factor = Find(lines, "Factor of Safety for Stability:  0.000");
             ASSERT_NE(factor, -1);
             EXPECT_EQ(lines[factor + 1],
-                      "Note: the top flange at mid-length is cracked at rest: prestress and girder "
+                      "Note: The top flange at mid-length is cracked at rest: prestress and girder "
                       "weight crack it before any tilt.");
             EXPECT_FALSE(HoldsNonFinite(lines));
         }
@@ -623,8 +633,8 @@ TEST_F(LongHandlingTest, Example1LiftedFarInOpensAnalysesAndPrints) {
 // the ones that take it each cell prints "--" in its column, and a note says why.
 TEST_F(LongHandlingTest, ASectionWithNoIyyOpensAnalysesAndSaysWhatItCannotTell) {
     const std::string note =
-        "Note: the stability cannot be told without the section's Iyy: the section has no outline "
-        "to work it out from; enter Iyy.";
+        "Note: The stability cannot be worked out without the section's Iyy, and the section has "
+        "no outline to give it: enter Iyy in Section Properties.";
     for (const int units : {kUnitsUS, kUnitsMetric}) {
         SCOPED_TRACE(units == kUnitsUS ? "US" : "metric");
         const bool metric = units == kUnitsMetric;
@@ -815,10 +825,10 @@ TEST_F(LongHandlingTest, HoggingRowWithoutTopSteelIsNamedNotChecked) {
                             "   --    532     --     --     --"
                           : "  2.74     0     --     0     --    --    --      --    -69     --  "
                             "   --    721     --     --     --");
-        EXPECT_EQ(note, std::string("Note: hogging Mu=") +
+        EXPECT_EQ(note, std::string("Note: Hogging Mu=") +
                             (us ? "   -51 k-ft at   9.00 ft" : "   -69 kN-m at   2.74 m") +
-                            " not checked: no top strands or bars; the top tension limit "
-                            "governs.");
+                            " is not checked: no strands or bars in the top half; the top "
+                            "fibre's tension limit governs.");
     }
 }
 
@@ -868,9 +878,10 @@ TEST_F(LongHandlingTest, HoggingRowsTakeTheTopBars) {
         const bool us = units == kUnitsUS;
         const auto [lift, after] = LeftLiftRow(lines, us);
         // Metric: Mr 383.14 x 1.35582 = 519.5 kN-m, Mcr 532.1 x 1.35582 = 721.4 kN-m.
-        EXPECT_EQ(lift, us ? "  9.00  0.00   0.00  1.24  69.00  0.84  0.67     0.0    -51    383  "
+        // No strands in the top half: dp and fps print "--".
+        EXPECT_EQ(lift, us ? "  9.00  0.00     --  1.24  69.00  0.84  0.67      --    -51    383  "
                              "  383    532   0.72  0.900   7.58"
-                           : "  2.74     0   0.00   800   1.75  0.02  0.02     0.0    -69    519  "
+                           : "  2.74     0     --   800   1.75  0.02  0.02      --    -69    519  "
                              "  519    721   0.72  0.900   7.58");
         EXPECT_EQ(after.substr(0, 6), us ? " 97.00" : " 29.57") << "the right point follows";
         const auto [bunk, next] =
@@ -945,9 +956,10 @@ TEST_F(LongHandlingTest, QuarterPointLiftingOfExampleFourTakesItsTopStrands) {
         const bool us = units == kUnitsUS;
         const auto [row, after] =
             RowAt(lines, "HANDLING ANALYSIS", "(+25.00% Impact)", us ? " 48.25" : " 14.71");
-        EXPECT_EQ(row, us ? " 48.25  0.31  92.00  0.00   0.00  0.47  0.32   269.6  -2343    631  "
+        // No bars in the top half: ds prints "--".
+        EXPECT_EQ(row, us ? " 48.25  0.31  92.00  0.00     --  0.47  0.32   269.6  -2343    631  "
                             "  631*  3489   0.18  1.000   0.27"
-                          : " 14.71   197   2.34     0   0.00  0.01  0.01  1858.9  -3177    856  "
+                          : " 14.71   197   2.34     0     --  0.01  0.01  1858.9  -3177    856  "
                             "  856*  4731   0.18  1.000   0.27");
         EXPECT_EQ(after.substr(0, 6), us ? "144.75" : " 44.12") << "the right point follows";
     }
@@ -1093,6 +1105,52 @@ std::unique_ptr<CKordelDoc> TopBarsExample(int units, int strain) {
     });
 }
 
+// Steel a row does not hold has no depth and no stress: the check stores 0 for them (and no
+// maximum-reinforcement moment without strands, Mr = phi Mn) and the row prints "--" in their
+// cells, each cell in its column. Example 1 with its four #5 top bars on the truck, the left bunk
+// 9 ft from the end, the right one at the girder's very end (106 ft):
+//   left bunk, hogging: the bars at 69 in, no strand in the top half: dp and fps "--";
+//   right bunk, at the end: no moment (sagging side), the strands not yet bonded and the bars
+//   stopping there: dp, ds and fps "--", c = a = 0, Mr = 0.
+TEST_F(LongHandlingTest, SteelARowDoesNotHoldPrintsNoDepthOrStress) {
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units);
+        auto doc = TopBarsExample(units, 0);
+        doc->m_dShipSupportRight = 0;
+        doc->RunAnalysis();
+        const HandlingStrengthArrays& H = doc->m_ShippingArrays;
+        for (int j = kImpactDown; j <= kImpactUp; ++j) {
+            const int left = kStationLeftShip, right = kStationRightShip;
+            EXPECT_EQ(H.m_adAps[left][j], 0.0);
+            EXPECT_NEAR(H.m_adDs[left][j], 69.0, 1e-12);
+            EXPECT_EQ(H.m_adDp[left][j], 0.0);
+            EXPECT_EQ(H.m_adFps[left][j], 0.0);
+            EXPECT_EQ(H.m_adMrCmp[left][j], 0.0);
+            EXPECT_NEAR(H.m_adMr[left][j], 383.1415, 1e-4);  // the bars alone, as at the lifting
+            EXPECT_EQ(H.m_adAps[right][j], 0.0);
+            EXPECT_EQ(H.m_adAs[right][j], 0.0);
+            EXPECT_EQ(H.m_adDp[right][j], 0.0);
+            EXPECT_EQ(H.m_adDs[right][j], 0.0);
+            EXPECT_EQ(H.m_adFps[right][j], 0.0);
+            EXPECT_EQ(H.m_adMrCmp[right][j], 0.0);
+            EXPECT_EQ(H.m_adMr[right][j], H.m_adPhiMn[right][j]);
+        }
+
+        const std::vector<std::string> lines = Lines(*doc);
+        const bool us = units == kUnitsUS;
+        const auto [bunk, end] =
+            RowAt(lines, "SHIPPING ANALYSIS", "(+40.00% Impact)", us ? "  9.00" : "  2.74");
+        ASSERT_EQ(bunk.size(), 101u) << bunk;
+        ASSERT_EQ(end.size(), 101u) << end;
+        // Loc 0-5, Aps 7-11, dp 13-18, As 20-24, ds 26-31, c 33-37, a 39-43, fps 45-51.
+        EXPECT_EQ(bunk.substr(0, 52), us ? "  9.00  0.00     --  1.24  69.00  0.84  0.67      --"
+                                         : "  2.74     0     --   800   1.75  0.02  0.02      --");
+        EXPECT_EQ(end.substr(0, 52), us ? "106.00  0.00     --  0.00     --  0.00  0.00      --"
+                                        : " 32.31     0     --     0     --  0.00  0.00      --");
+        EXPECT_FALSE(HoldsNonFinite(lines));
+    }
+}
+
 // With strain compatibility asked for, the hogging row at the lifting point is solved by it on
 // the girder alone, the bars yielding against the bottom flange (26 in wide below 6 in), in the
 // release concrete: f'ci = 5, Eci = 4286.83 ksi, n = 2.8, e0 = 0.00181434, k = 1.22556. Over the
@@ -1125,9 +1183,9 @@ TEST_F(LongHandlingTest, StrainCompatibilityHoggingRowAgreesWithTheCodeFormulas)
         ASSERT_GT(flexure, 0);
         EXPECT_EQ(lines[flexure + 1], "Using strain compatibility");
         const auto [lift, after] = LeftLiftRow(lines, us);
-        EXPECT_EQ(lift, us ? "  9.00  0.00   0.00  1.24  69.00  0.79    --     0.0    -51    383  "
+        EXPECT_EQ(lift, us ? "  9.00  0.00     --  1.24  69.00  0.79    --      --    -51    383  "
                              "  383    532   0.72  0.900   7.58"
-                           : "  2.74     0   0.00   800   1.75  0.02    --     0.0    -69    519  "
+                           : "  2.74     0     --   800   1.75  0.02    --      --    -69    519  "
                              "  519    721   0.72  0.900   7.58");
         EXPECT_EQ(after.substr(0, 6), us ? " 97.00" : " 29.57") << "the right point follows";
     }
@@ -1306,10 +1364,10 @@ TEST_F(LongHandlingTest, TheCodeFormulasGiveWayWhereTheirNeutralAxisReachesTheTo
             EXPECT_NE(row.find(us ? " 33.73    --   157.6 " : "  0.86    --  1086.3 "),
                       std::string::npos)
                 << row;
-            EXPECT_EQ(after, us ? "Note: at   9.00 ft c reaches the tension steel in the code "
-                                  "formulas: strain compatibility used."
-                                : "Note: at   2.74 m c reaches the tension steel in the code "
-                                  "formulas: strain compatibility used.");
+            EXPECT_EQ(after, us ? "Note: At   9.00 ft the code formulas' neutral axis reaches the "
+                                  "tension steel: the strength is found by strain compatibility."
+                                : "Note: At   2.74 m the code formulas' neutral axis reaches the "
+                                  "tension steel: the strength is found by strain compatibility.");
         }
     }
 }
@@ -1329,7 +1387,8 @@ TEST_F(LongHandlingTest, AHandlingRowThatDoesNotBalanceKeepsTheCodeFormulas) {
     const auto [row, after] = LeftLiftRow(Lines(*doc), true);
     EXPECT_NE(row.find(" 0.84  0.67 "), std::string::npos) << row;
     EXPECT_EQ(after,
-              "Note: at   9.00 ft strain compatibility does not balance: the code formulas stand.");
+              "Note: At   9.00 ft strain compatibility finds no balance of forces: the strength is "
+              "that of the code formulas.");
 }
 
 }  // namespace

@@ -115,8 +115,7 @@ TEST_F(LongShearTest, EachRowHasOneLabelInBothHalves) {
                  i = FindPrefix(lines, "Location:", i + 1)) {
                 halves.emplace_back();
                 for (std::size_t k = static_cast<std::size_t>(i) + 1;
-                     k < lines.size() && lines[k].find_first_not_of(' ') != std::string::npos;
-                     ++k)
+                     k < lines.size() && lines[k].find_first_not_of(' ') != std::string::npos; ++k)
                     // The label fills the first 13 characters.
                     halves.back().push_back(
                         lines[k].substr(0, lines[k].find_last_not_of(' ', 12) + 1));
@@ -127,7 +126,8 @@ TEST_F(LongShearTest, EachRowHasOneLabelInBothHalves) {
             EXPECT_NE(std::find(halves[0].begin(), halves[0].end(), stirrups), halves[0].end());
             if (c.method == 3 && units == kUnitsUS) {
                 for (const std::string& label : halves[0]) {
-                    const bool kip = label.size() > 2 && label.compare(label.size() - 2, 2, ",k") == 0;
+                    const bool kip =
+                        label.size() > 2 && label.compare(label.size() - 2, 2, ",k") == 0;
                     EXPECT_FALSE(kip) << label;
                 }
                 EXPECT_NE(std::find(halves[0].begin(), halves[0].end(), "phiVn_max,kip"),

@@ -559,10 +559,10 @@ TEST_F(ShortFormTest, BarsBelowYieldAreNamedAfterTheFlexureTable) {
         ASSERT_EQ(tail.size(), 4u);  // headings, the pier's row and the note
         const double x = doc->m_adStationX[kStationRightBearing];
         EXPECT_EQ(tail[3], units == kUnitsUS
-                               ? Format("Note: c/ds exceeds 0.6 at %6.2f ft: fs= 53.7 ksi from the "
+                               ? Format("Note: At %6.2f ft c/ds exceeds 0.6: fs= 53.7 ksi from the "
                                         "strains, below fy= 60.0 ksi.",
                                         x)
-                               : Format("Note: c/ds exceeds 0.6 at %6.2f m: fs= 370.5 MPa from the "
+                               : Format("Note: At %6.2f m c/ds exceeds 0.6: fs= 370.5 MPa from the "
                                         "strains, below fy= 413.7 MPa.",
                                         x * 0.3048));
     }

@@ -282,6 +282,49 @@ std::vector<int> PageLengths(const std::vector<std::string>& lines, std::size_t 
     return pages;
 }
 
+// Labels a field decides follow the field, whatever text the file stores beside it: an exterior
+// girder whose file says "Int" prints "Beam Loc : Ext", and diaphragms at the third points whose
+// file says "NONE" print "Std: L/3 ", in both forms and both units. The design read holds the
+// texts of its fields, so it saves them so too.
+TEST_F(TextReportTest, LabelsFollowTheirFieldsWhateverTheFileStores) {
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        for (const int form : {kReportShortForm, kReportLongForm}) {
+            SCOPED_TRACE(testing::Message() << "units " << units << ", form " << form);
+            auto built = Example(1, units, [form](CKordelDoc& d) {
+                d.m_nReportForm = form;
+                GirderUnderASidewalk(d, 2);
+                d.m_bDiaphragmAtQuarter = d.m_bDiaphragmAtHalf = 0;
+                d.m_bDiaphragmAtThird = 1;
+            });
+            // The texts as another program may have written them.
+            built->m_strGirderLocation = "Int";
+            built->m_strDiaphragmAtQuarter = "NONE";
+            built->m_strDiaphragmAtThird = "";
+            auto doc = CKordelDoc::CreateObject();
+            platform::Archive ar(Save(*built));
+            ASSERT_NO_THROW(doc->Serialize(ar));
+            EXPECT_EQ(doc->m_strGirderLocation, "Ext");
+            EXPECT_EQ(doc->m_strDiaphragmAtQuarter, "");
+            EXPECT_EQ(doc->m_strDiaphragmAtThird, "L/3 ");
+            doc->RunAnalysis();
+            const std::vector<std::string>& lines = doc->Report();
+            const auto holding = [&lines](const std::string& text) {
+                return std::count_if(lines.begin(), lines.end(), [&text](const std::string& l) {
+                    return l.find(text) != std::string::npos;
+                });
+            };
+            EXPECT_EQ(holding("Beam Loc : Ext"), 1);
+            EXPECT_EQ(holding("Beam Loc : Int"), 0);
+            const auto diaphragms =
+                std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+                    return l.find("Diaphragms: Weight=") != std::string::npos;
+                });
+            ASSERT_NE(diaphragms, lines.end());
+            EXPECT_TRUE(diaphragms->ends_with("Locations: Std: L/3 ")) << *diaphragms;
+        }
+    }
+}
+
 // The pass counts the lines of a page; when the 88th would stand on it, " ", the break and " "
 // go in front of it, so that line opens the next page after its blank.
 TEST_F(TextReportTest, PaginationPassBreaksPagesBeforeTheir88thLine) {

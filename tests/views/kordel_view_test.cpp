@@ -222,10 +222,12 @@ TEST_F(SheetTest, TheColumnsValuesFollowTheirConditions) {
     EXPECT_EQ(topOf("Top strand pull") - topOf("Loads:"), kH + kH / 2);
 
     // No diaphragm anywhere: a weight of 0 whatever is stored; at the user's location only:
-    // the stored weight and that location.
+    // the stored weight and that location. The places follow the flags, whatever texts the
+    // design holds beside them (a file's, written otherwise).
     m_doc->m_dDiaphragmWeight = 3.5;
-    m_doc->m_strDiaphragmAtQuarter = "NONE";
-    m_doc->m_strDiaphragmAtThird = "";
+    m_doc->m_bDiaphragmAtQuarter = m_doc->m_bDiaphragmAtThird = m_doc->m_bDiaphragmAtHalf = 0;
+    m_doc->m_strDiaphragmAtQuarter = "L/4 ";
+    m_doc->m_strDiaphragmAtThird = "L/3 ";
     m_doc->m_strDiaphragmAtHalf = "";
     m_doc->m_bDiaphragmAtUserLocation = 0;
     texts = Column();
@@ -237,9 +239,9 @@ TEST_F(SheetTest, TheColumnsValuesFollowTheirConditions) {
     texts = Column();
     EXPECT_EQ(ValueOf(texts, "Diaphragm wt."), " 3.500 kip");
     EXPECT_EQ(ValueOf(texts, "User diaph. location"), "40.000 ft");
-    m_doc->m_strDiaphragmAtQuarter = "";
-    m_doc->m_strDiaphragmAtThird = "L/3 ";
-    m_doc->m_strDiaphragmAtHalf = "L/2 ";
+    m_doc->m_bDiaphragmAtThird = m_doc->m_bDiaphragmAtHalf = 1;
+    m_doc->m_strDiaphragmAtQuarter = "NONE";
+    m_doc->m_strDiaphragmAtThird = "";
     EXPECT_EQ(ValueOf(Column(), "Std. diaph. locations"), " L/3 L/2 ");
 }
 

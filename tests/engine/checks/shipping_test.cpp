@@ -247,10 +247,38 @@ TEST(ShippingStabilityTest, AFlangeCrackedAtRestGivesTheCrackingResultsOnATie) {
     EXPECT_EQ(s.z0, 0.0);
     EXPECT_EQ(s.governs, kFlangeAtMidLength);
     EXPECT_EQ(s.crackedAtRest, 1 << kImpactUp);
+    EXPECT_FALSE(s.crackedBySuperelevation);
     // With no impact both directions carry the weight alone, -1.45 + 0.8 = -0.65 ksi: cracked at
     // rest either way.
     EXPECT_EQ(ComputeShippingStability(g, top, 0.0).crackedAtRest,
               (1 << kImpactDown) | (1 << kImpactUp));
+}
+
+// A flange that takes some tilt before it cracks, but no more than the road's, cracks at the
+// superelevation alone: a factor of 0 that says so. The hand-case girder with no impact and fps =
+// -1.2 ksi at mid-length: ft = -1.2 + 12 x 1000 / 15000 = -0.4 ksi, theta_max = (0.5 - 0.4)
+// 40000 / (20 x 12 x 1000) = 0.016667 rad; against alpha = 0.01 rad FS = 0.006667 x 400 /
+// (5 x 0.016667 + 1.38375 + 48 x 0.016667) = 1.176254 (the hand case's r = 400 in, z0 = 5 in).
+TEST(ShippingStabilityTest, AFlangeTheSuperelevationAloneCracksIsSaidSo) {
+    const TruckTopFlange top = HandCaseFlange({-1.2, 15000, 1000}, {0.1, 15000, 0});
+    struct Case {
+        double alpha;  // rad
+        bool bySuperelevation;
+    };
+    for (const Case c : {Case{0.02, true}, Case{0.01, false}}) {
+        SCOPED_TRACE(c.alpha);
+        TruckGirder g = HandCaseTruck(80);
+        g.alpha = c.alpha;
+        const ShippingStability s = ComputeShippingStability(g, top, 0.0);
+        EXPECT_NEAR(s.thetaMax, 0.1 * 40000 / 240000, 1e-12);
+        EXPECT_EQ(s.crackedAtRest, 0);
+        EXPECT_EQ(s.crackedBySuperelevation, c.bySuperelevation);
+        if (c.bySuperelevation) {
+            EXPECT_EQ(s.fsCracking, 0.0);
+        } else {
+            EXPECT_NEAR(s.fsCracking, (1.0 / 60 - 0.01) * 400 / (53.0 / 60 + 1.38375), 1e-9);
+        }
+    }
 }
 
 // A uniform girder 100 ft long on the truck, w = 1 klf, under its weight alone (no impact), its

@@ -107,14 +107,23 @@ TEST_F(StrippingTest, SupportsWithNoSpanAreReportedNotDivided) {
     ASSERT_EQ(host.Messages().size(), 2u);
     EXPECT_NE(host.Messages()[0].text.find("case B leave no span"), std::string::npos);
 
-    // A section the stresses cannot be divided by: nothing is evaluated, one message.
-    host.ClearMessages();
+    // A section the stresses cannot be divided by: nothing is evaluated, one message, naming the
+    // section by its place in the design's units: station 7 at 0.07 x 129 + 0.5 = 9.53 ft (2.905 m)
+    // from the left end.
     doc->m_adSectionModulusAtStation[7][SectionModulusSlot(0, kFibreGirderTop)] = 0;
-    doc->CheckStripping();
-    for (int k = 0; k < kStripCaseCount; ++k) EXPECT_EQ(doc->m_abStripCaseActive[k], 0);
-    ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_NE(host.Messages()[0].text.find("station 7"), std::string::npos);
-    EXPECT_TRUE(std::isfinite(doc->m_dReleaseRuptureStress));
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        host.ClearMessages();
+        doc->m_nUnits = units;
+        doc->CheckStripping();
+        for (int k = 0; k < kStripCaseCount; ++k) EXPECT_EQ(doc->m_abStripCaseActive[k], 0);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text,
+                  std::string("Stripping check: the section properties ") +
+                      (units == kUnitsUS ? "9.53 ft" : "2.905 m") +
+                      " from the left girder end are not positive. The stripping cases are not "
+                      "checked.");
+        EXPECT_TRUE(std::isfinite(doc->m_dReleaseRuptureStress));
+    }
 }
 
 }  // namespace

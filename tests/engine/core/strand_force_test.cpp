@@ -179,6 +179,35 @@ TEST_F(StrandForceTest, StationsOffTheGirderCountNothingAndAreReportedOncePerCas
     EXPECT_EQ(doc->m_anDebondFlags[kDebondFlagMid], 1);
 }
 
+// The same girder in three segments (34.5 + 0.5 + 34.5 + 0.5 + 34 ft): the sections off the
+// girder anchor nothing, and one message names the first of them, in the design's units, and
+// what to check: station 0 at -0.5 ft (-0.152 m) of a girder 104 ft (31.699 m) long.
+TEST_F(StrandForceTest, ASegmentedGirdersSectionOffTheGirderIsNamedOnce) {
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units);
+        Reset();
+        doc->m_nUnits = units;
+        doc->m_dGirderLength = 104.0;
+        doc->m_nSegments = 3;
+        const double segments[3][2] = {{34.5, 0.5}, {34.5, 0.5}, {34, 0}};
+        std::copy(&segments[0][0], &segments[0][0] + 6, &doc->m_adSegments[0][0]);
+        doc->ComputeStations();
+        ASSERT_EQ(doc->m_dEndDistance, -0.5);
+        doc->ComputeStrandForceReduction();
+        EXPECT_EQ(doc->m_adJackingForceAtStation[kStationLeftBearing], 0.0);
+        EXPECT_EQ(doc->m_adJackingForceAtStation[kStationRightBearing], 0.0);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text,
+                  units == kUnitsUS
+                      ? "The section -0.50 ft from the left girder end lies off the girder, which "
+                        "is 104.00 ft long: the strands carry no force there. Check the girder "
+                        "length against the design span."
+                      : "The section -0.152 m from the left girder end lies off the girder, which "
+                        "is 31.699 m long: the strands carry no force there. Check the girder "
+                        "length against the design span.");
+    }
+}
+
 TEST_F(StrandForceTest, ForceEntryNoGroupsAndSegments) {
     // Force entry on example 1 whose groups still hold the 36-strand pattern (one of them end
     // debonded): the force is Pj = 1100 kip once, at the entered centroids 20 in at the end and
