@@ -2,7 +2,8 @@
 # The pretensioning dialogs on a virtual display: "Prestressing  (Pretensioning)" with its three
 # drawings on examples 1 and 2, "Strand Template" opened from it through "Layout and Pull..."
 # and "Edit Template...", its "Strand List...", and the preliminary strand design's message with
-# its status lines; each dialog is closed with Escape and its program must end.
+# its status lines and with the pattern it found; each dialog is closed with Escape and its
+# program must end.
 #
 #   scripts/pretension_screenshots.sh PROGRAM-FOLDER OUTPUT-FOLDER
 set -euo pipefail
@@ -59,20 +60,28 @@ sleep 0.5
 import -window "$list" "$OUT/strand-list.png"
 not_blank "$OUT/strand-list.png"
 close_all "Strand List" "$TITLE"
-# The preliminary strand design's message on example 1 on a 160 ft span, which finds no pattern
-# (the command has no menu: the demo runs it by its number): its status lines, label and verdict,
-# must stand in one column. Escape closes it; the design's pattern then shows in "Strand
-# Pattern", which Escape closes too.
+# The preliminary strand design's message (the command has no menu: the demo runs it by its
+# number) on example 1 on a 160 ft span, which finds no pattern: its status lines, label and
+# verdict, must stand in one column; and on example 1 as it is, which finds one. The lines of
+# both break only between words (the checks still marked name "CL-brng" and "Fc-brng" whole).
+# The box is the window titled "Kordel" alone once the main window bears the design's name.
+# Escape closes it; the design's pattern then shows in "Strand Pattern", which Escape closes too.
 PRELIM_STRAND_DESIGN=32816
-start_program command.log "$DEMO" 1@160 us $PRELIM_STRAND_DESIGN
-message=$(wait_for "^Kordel\$")
-sleep 0.6
-import -window "$message" "$OUT/strand-design-message.png"
-not_blank "$OUT/strand-design-message.png"
-xdotool windowfocus --sync "$message"
-xdotool key Escape
-wait_gone "^Kordel\$"
-close_all "Strand Pattern"
+# strand_design EXAMPLE SHOT
+strand_design() {
+    start_program command.log "$DEMO" "$1" us $PRELIM_STRAND_DESIGN
+    wait_for '^Kordel - Untitled$' >/dev/null
+    message=$(wait_for "^Kordel\$")
+    sleep 0.6
+    import -window "$message" "$2"
+    not_blank "$2"
+    xdotool windowfocus --sync "$message"
+    xdotool key Escape
+    wait_gone "^Kordel\$"
+    close_all "Strand Pattern"
+}
+strand_design 1@160 "$OUT/strand-design-message.png"
+strand_design 1 "$OUT/strand-design-solution.png"
 echo "pretensioning dialogs: $OUT/pretensioning-example1.png, $OUT/pretensioning-example2.png," \
     "$OUT/strand-layout.png, $OUT/strand-template.png, $OUT/strand-list.png," \
-    "$OUT/strand-design-message.png"
+    "$OUT/strand-design-message.png, $OUT/strand-design-solution.png"

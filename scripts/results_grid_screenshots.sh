@@ -17,7 +17,7 @@ start_virtual_display
 # shot EXAMPLE TYPE POINTS FILE [copy]
 shot() {
     APP_LOG=demo$1.log
-    "$PROGRAM" "$1" "$2" "$3" >"$WORK/$APP_LOG" 2>&1 &
+    "$PROGRAM" "$1" "$2" "$3" >>"$WORK/$APP_LOG" 2>&1 &
     APP_PID=$!
     local dlg
     dlg=$(wait_for '^Results Grid$')

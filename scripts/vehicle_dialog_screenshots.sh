@@ -27,7 +27,7 @@ not_blank() {
 # shoot MODE TITLE FILE [KEYS...]: shows the dialog, types KEYS (xdotool key names) into it,
 # keeps its picture, closes it with Escape.
 shoot() {
-    "$PROGRAM" "$1" >"$WORK/demo.log" 2>&1 &
+    "$PROGRAM" "$1" >>"$WORK/demo.log" 2>&1 &
     APP_PID=$!
     local window
     window=$(wait_for "^$2\$")

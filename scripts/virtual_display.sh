@@ -5,12 +5,15 @@
 #                           number (or, when KORDEL_SHARED_DISPLAY names one, uses that: see
 #                           scripts/screenshots.sh), exports DISPLAY and makes WORK/home the
 #                           user's home. At exit the process in APP_PID (the caller sets it when
-#                           it starts its program) and a server it started are stopped and WORK
-#                           is removed.
+#                           it starts its program) and a server it started are stopped, the
+#                           script fails if a program's output (WORK/*.log) holds a complaint of
+#                           the toolkit (toolkit_complaints), and WORK is removed.
 #   start_xvfb              starts Xvfb on a free display number and exports DISPLAY; XVFB_PID
 #                           is the server.
 #   start_program LOG PROGRAM [ARGS...]
-#                           starts PROGRAM in the background with its output in WORK/LOG and
+#                           starts PROGRAM in the background with its output added to WORK/LOG
+#                           (a script that starts programs one after another keeps the output
+#                           of them all, for the check at exit) and
 #                           sets APP_PID (and KORDEL_PID) and APP_LOG for wait_for and the exit.
 #   wait_for TITLE          prints the id of the visible window whose title matches TITLE;
 #                           fails when none shows within 10 seconds or the program ended
@@ -30,7 +33,7 @@
 start_program() {
     local log=$1
     shift
-    "$@" >"$WORK/$log" 2>&1 &
+    "$@" >>"$WORK/$log" 2>&1 &
     APP_PID=$!
     KORDEL_PID=$APP_PID
     APP_LOG=$log
@@ -62,10 +65,26 @@ start_virtual_display() {
     mkdir -p "$HOME"
 }
 
+# toolkit_complaints LOG...: prints the lines of the logs where GTK, GDK, GLib or Pango warn of a
+# misuse ("Gtk-CRITICAL **: ... assertion 'size >= 0' failed in GtkRadioButton", a widget given
+# less room than it needs, say); a window the toolkit shows as it expects prints none.
+toolkit_complaints() {
+    grep -HE '(Gtk|Gdk|GLib|GLib-GObject|Pango)-(CRITICAL|WARNING)' "$@" 2>/dev/null || true
+}
+
 stop_virtual_display() {
+    local status=$?
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    local complaints
+    complaints=$(cd "$WORK" && toolkit_complaints ./*.log)
     rm -rf "$WORK"
+    if [ -n "$complaints" ]; then
+        echo "the toolkit complained:"
+        echo "$complaints"
+        exit 1
+    fi
+    exit "$status"
 }
 
 wait_for() {

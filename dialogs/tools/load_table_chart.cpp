@@ -10,6 +10,7 @@
 #include "drawing/drawing_style.h"
 #include "drawing/title_block.h"
 #include "platform/text_format.h"
+#include "platform/ui/text_wrap.h"
 #include "platform/ui/toolkit.h"
 #include "report/load_table_text.h"
 
@@ -185,35 +186,50 @@ void DrawPanel(DC& dc, const Rect& r, int y0, const LoadTableSet& set, const CKo
     dc.SelectPen(previousPen);
 }
 
-/// The notes of the tables, one a line from the top of `box` down, each led by its table's letter
-/// in its colour; a note wider than the box is drawn in a smaller font. When the box has fewer
-/// lines than notes, its last line says how many more the printout lists after the tables.
-void DrawNotes(DC& dc, const Rect& box, const std::vector<LoadTableNote>& notes, int line) {
-    const int lines = line > 0 ? (box.top - box.bottom) / line : 0;
+/// One line of the notes above the plot: the table whose letter leads it (0 for none: a note's
+/// further lines, and the line that counts the notes the chart has no room for) and its words.
+struct NoteLine {
+    int table = 0;
+    std::string text;
+};
+
+/// The notes of the tables as lines within `width`, wrapped at their blanks in the font selected
+/// into `dc`, and `room` lines at most: whole notes while they fit, and where some do not, a last
+/// line that counts them for the printout, which lists them all.
+std::vector<NoteLine> NoteLines(const DC& dc, const std::vector<LoadTableNote>& notes, int width,
+                                int room) {
+    std::vector<NoteLine> lines;
+    const int count = static_cast<int>(notes.size());
+    for (int i = 0; i < count; ++i) {
+        const LoadTableNote& note = notes[static_cast<size_t>(i)];
+        const std::vector<std::string> words = WrapAtBlanks(dc, note.text, width);
+        // A note that is not the last leaves a line for the count of those after it.
+        const int needed = static_cast<int>(words.size()) + (i + 1 < count ? 1 : 0);
+        if (static_cast<int>(lines.size()) + needed > room) {
+            if (static_cast<int>(lines.size()) < room)
+                lines.push_back(
+                    {0, Counted(count - i, "more note") + ": printed after the tables"});
+            break;
+        }
+        for (size_t n = 0; n < words.size(); ++n)
+            lines.push_back({n == 0 ? note.table : 0, words[n]});
+    }
+    return lines;
+}
+
+/// The lines of the notes, one a line step `line` apart from `top` down, at `left`: each note led
+/// by its table's letter in its colour, its words after it in the font selected.
+void DrawNotes(DC& dc, int left, int top, const std::vector<NoteLine>& lines, int line,
+               int letterWidth) {
     dc.SetTextAlign(kAlignLeft | kAlignTop);
-    const int letterWidth = dc.GetTextExtent("W: ").cx;
-    for (int i = 0; i < lines && i < static_cast<int>(notes.size()); ++i) {
-        const int y = box.top - i * line;
-        const bool last = i == lines - 1 && static_cast<int>(notes.size()) > lines;
-        std::string text = last ? Format("%d more notes: printed after the tables",
-                                         static_cast<int>(notes.size()) - i)
-                                : notes[static_cast<size_t>(i)].text;
-        if (!last) {
-            const int t = notes[static_cast<size_t>(i)].table;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int y = top - static_cast<int>(i) * line;
+        if (const int t = lines[i].table; t != 0) {
             dc.SetTextColour(LoadTableColour(t));
-            dc.TextOut({box.left, y}, Format("%c:", LoadTableLetter(t)));
+            dc.TextOut({left, y}, Format("%c:", LoadTableLetter(t)));
             dc.SetTextColour(kBlack);
         }
-        const int room = box.right - box.left - letterWidth;
-        const int width = dc.GetTextExtent(text).cx;
-        const Font font = dc.GetFont();
-        if (width > room && room > 0) {
-            Font narrower = font;
-            narrower.height = font.height * room / width;
-            dc.SelectFont(narrower);
-        }
-        dc.TextOut({box.left + letterWidth, y}, text);
-        dc.SelectFont(font);
+        dc.TextOut({left + letterWidth, y}, lines[i].text);
     }
 }
 
@@ -286,14 +302,16 @@ void DrawLoadTableChart(DC& dc, const Rect& r, const LoadTableSet& set, const CK
     // Spans of the range that have no row, and other checks marked on rows, are said above the
     // plot, which gives up their lines (no more than half its height), so that a curve starting
     // late never reads as a failure.
+    // A note wider than the plot wraps onto lines of its own, in the font of the side panel.
     const std::vector<LoadTableNote> notes = LoadTableNotes(set);
     if (!notes.empty()) {
         dc.SelectFont(kPanelFont);
         const int line = dc.GetTextExtent("88888").cy;
         const int room = std::max(1, (y1 - y0) / 2 / std::max(line, 1));
-        const int shown = std::min(static_cast<int>(notes.size()), room);
-        DrawNotes(dc, {x0, r.top - 6, x1, r.top - 6 - shown * line}, notes, line);
-        y1 -= shown * line + h / 2;
+        const int letterWidth = dc.GetTextExtent("W: ").cx;
+        const std::vector<NoteLine> lines = NoteLines(dc, notes, x1 - x0 - letterWidth, room);
+        DrawNotes(dc, x0, r.top - 6, lines, line, letterWidth);
+        y1 -= static_cast<int>(lines.size()) * line + h / 2;
         dc.SelectFont(drawing::kAxisFont);
     }
 
@@ -396,7 +414,8 @@ void DrawLoadTableChart(DC& dc, const Rect& r, const LoadTableSet& set, const CK
 
 // ---- Printout -----------------------------------------------------------------------------------
 
-std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& set, int pageFull) {
+std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& set, int pageFull,
+                                               const LoadTableTextWidth& widthOf) {
     std::vector<LoadTableLine> lines;
     int page = 1;
     int y = kFirstPageRule;
@@ -409,34 +428,47 @@ std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& set, int page
     for (int t = 1; t <= std::clamp(set.m_nTables, 0, kMaxLoadTables); ++t) {
         y -= kLineStep;
         place();
-        lines.push_back({LoadTableLine::Table, t, 0, page, y});
+        lines.push_back({LoadTableLine::Table, t, 0, page, y, {}});
         const int rows = std::clamp(set.m_aTables[t].m_nRows, 0, kMaxLoadTableRows);
         for (int r = 1; r <= rows; ++r) {
             place();
-            lines.push_back({LoadTableLine::Row, t, r, page, y});
+            lines.push_back({LoadTableLine::Row, t, r, page, y, {}});
             y -= kLineStep;
         }
     }
     if (set.m_nTables > 0 &&
         set.m_aTables[std::clamp(set.m_nTables, 1, kMaxLoadTables)].m_nRows <= 0)
         y -= kLineStep;  // a last table without rows printed only its own line
+    // The lines of a legend line or note: its words within the room, at the printout's size.
+    const auto wrapped = [&](const std::string& text) {
+        return widthOf ? WrapAtBlanks(text, kLoadTableTextRoom, widthOf)
+                       : std::vector<std::string>{text};
+    };
+    bool first = true;  // the first legend line stands on the line the tables ended on
     const std::vector<std::string> legend = LoadTableLegendLines(set);
     for (size_t n = 0; n < legend.size(); ++n) {
-        if (n > 0) y -= kLineStep;
-        place();
-        lines.push_back({LoadTableLine::Legend, 0, static_cast<int>(n), page, y});
+        for (std::string& words : wrapped(legend[n])) {
+            if (!first) y -= kLineStep;
+            first = false;
+            place();
+            lines.push_back(
+                {LoadTableLine::Legend, 0, static_cast<int>(n), page, y, std::move(words)});
+        }
     }
     const std::vector<LoadTableNote> notes = LoadTableNotes(set);
     for (size_t n = 0; n < notes.size(); ++n) {
-        y -= kLineStep;
-        place();
-        lines.push_back({LoadTableLine::Note, notes[n].table, static_cast<int>(n), page, y});
+        for (std::string& words : wrapped(LoadTableNoteLine(set, notes[n]))) {
+            y -= kLineStep;
+            place();
+            lines.push_back({LoadTableLine::Note, notes[n].table, static_cast<int>(n), page, y,
+                             std::move(words)});
+        }
     }
     return lines;
 }
 
-int LoadTablePageCount(const LoadTableSet& set, int pageFull) {
-    return LoadTablePrintLines(set, pageFull).back().page;
+int LoadTablePageCount(const LoadTableSet& set, int pageFull, const LoadTableTextWidth& widthOf) {
+    return LoadTablePrintLines(set, pageFull, widthOf).back().page;
 }
 
 int LoadTablePageFull(const DC* printer, const PageSetup& paper) {
@@ -458,21 +490,38 @@ void DrawLoadTableTitleBlock(DC& dc, const CKordelDoc& doc, int a, int b, int pa
     dc.SetTextAlign(previousAlign);
 }
 
+namespace {
+
+/// The width of a text in the printout's font on `dc` (0.01 inch), which it sets up for it.
+LoadTableTextWidth PrintedWidth(DC& dc) {
+    dc.SetMapMode(MapMode::LoEnglish);
+    dc.SelectFont(kPrintFont);
+    return [&dc](const std::string& text) { return std::abs(dc.GetTextExtent(text).cx); };
+}
+
+}  // namespace
+
 bool LoadTablePrintout::OnPreparePrinting(PrintInfo& info) {
-    // The pages are cut for the default printer's page, which every job and preview prints on.
-    const std::unique_ptr<DC> printer = GetToolkit().CreatePrinterMeasureDC();
+    // The pages are cut, and the long lines wrapped, for the default printer's page, which every
+    // job and preview prints on (measured on the screen when there is no printer).
+    std::unique_ptr<DC> printer = GetToolkit().CreatePrinterMeasureDC();
     m_nPageFull = LoadTablePageFull(printer.get(), GetToolkit().GetPageSetup());
-    info.SetMaxPage(LoadTablePageCount(m_tables, m_nPageFull));
+    const std::unique_ptr<DC> measure =
+        printer ? std::move(printer) : GetToolkit().CreateScreenMeasureDC();
+    m_lines = LoadTablePrintLines(m_tables, m_nPageFull,
+                                  measure ? PrintedWidth(*measure) : LoadTableTextWidth{});
+    info.SetMaxPage(m_lines.back().page);
     info.previewPages = 1;
     return true;
 }
 
 void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
     constexpr int kLeft = 70;
-    // From the lines' left edge to inside the title block's frame (60 + 735), 0.01 in.
-    constexpr int kTextRoom = 60 + 735 - 5 - kLeft;
+    // The lines end 0.05 in inside the title block's frame (60 + 735).
+    static_assert(kLeft + kLoadTableTextRoom == 60 + 735 - 5);
     const int page = info.curPage;
-    const std::vector<LoadTableLine> lines = LoadTablePrintLines(m_tables, m_nPageFull);
+    if (m_lines.empty()) m_lines = LoadTablePrintLines(m_tables, m_nPageFull, PrintedWidth(dc));
+    const std::vector<LoadTableLine>& lines = m_lines;
     const int pages = lines.back().page;
 
     dc.SetMapMode(MapMode::LoEnglish);
@@ -505,26 +554,12 @@ void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
     auto cell = [&](int column, int y, const std::string& text) {
         dc.TextOut({kLeft + kLoadTableColumns[column].offset, y}, text);
     };
-    const std::vector<std::string> legend = LoadTableLegendLines(m_tables);
-    const std::vector<LoadTableNote> notes = LoadTableNotes(m_tables);
     for (const LoadTableLine& line : lines) {
         if (line.page != page) continue;
         if (line.kind == LoadTableLine::Legend || line.kind == LoadTableLine::Note) {
-            const std::string text =
-                line.kind == LoadTableLine::Legend
-                    ? legend[static_cast<size_t>(line.row)]
-                    : LoadTableNoteLine(m_tables, notes[static_cast<size_t>(line.row)]);
-            // A line wider than the page frame is set in a smaller font rather than cut off.
-            const int width = dc.GetTextExtent(text).cx;
-            if (width > kTextRoom) {
-                Font narrower = kPrintFont;
-                narrower.height = kPrintFont.height * kTextRoom / width;
-                dc.SelectFont(narrower);
-            }
             dc.SetTextAlign(kAlignLeft | kAlignBottom);
-            dc.TextOut({kLeft, line.y}, text);
+            dc.TextOut({kLeft, line.y}, line.text);
             dc.SetTextAlign(kAlignRight | kAlignBottom);
-            dc.SelectFont(kPrintFont);
             continue;
         }
         const LoadTable& t = m_tables.m_aTables[line.table];

@@ -4,6 +4,7 @@
 // 0.01 inch units with y up. The printout adds a title block and the tables as columns.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,20 +57,33 @@ struct LoadTableLine {
     int row = 0;
     int page = 1;
     int y = 0;  ///< text bottom, 0.01 inch (negative, down from the page top)
+    /// Of a Legend or a Note, the words of it printed on this line: a legend line or note wider
+    /// than the page wraps onto lines of its own.
+    std::string text;
 };
 
 /// The lowest a printed line's text may end, 0.01 inch below the top of the printable area:
 /// 10.20 inches, under which a page is full.
 inline constexpr int kLoadTablePageFull = 1020;
+/// The width a legend line or note of the printout wraps at, 0.01 inch: from the lines' left
+/// edge (0.70 in) to 0.05 in inside the title block's frame (7.95 in).
+inline constexpr int kLoadTableTextRoom = 720;
+
+/// The width of a text in the printout's font, 0.01 inch.
+using LoadTableTextWidth = std::function<int(const std::string&)>;
 
 /// Where every line of the printed tables goes: the first page under the chart and the column
 /// heading, continuation pages under their title block and the heading again, the legend lines
-/// after the last table and then the notes (LoadTableNotes), one line each. A line goes on the
-/// next page when its text would end lower than `pageFull` (0.01 inch below the page top).
+/// after the last table and then the notes (LoadTableNotes), each wrapped at its blanks onto as
+/// many lines as it needs within kLoadTableTextRoom by `widthOf` (whole on one line with none). A
+/// line goes on the next page when its text would end lower than `pageFull` (0.01 inch below the
+/// page top).
 std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& tables,
-                                               int pageFull = kLoadTablePageFull);
+                                               int pageFull = kLoadTablePageFull,
+                                               const LoadTableTextWidth& widthOf = {});
 /// Pages of the printout of `tables` (see LoadTablePrintLines).
-int LoadTablePageCount(const LoadTableSet& tables, int pageFull = kLoadTablePageFull);
+int LoadTablePageCount(const LoadTableSet& tables, int pageFull = kLoadTablePageFull,
+                       const LoadTableTextWidth& widthOf = {});
 /// The page-full depth of LoadTablePrintLines for a page of `printer` (a device context of
 /// the printer's page; nullptr with no printer, for the Print Setup paper `paper` with its
 /// quarter-inch strips, as jobs printed to a file have it): kLoadTablePageFull, or the foot of
@@ -89,6 +103,7 @@ class LoadTablePrintout : public platform::ui::Printable {
     const LoadTableSet& m_tables;
     const CKordelDoc& m_doc;
     int m_nPageFull = kLoadTablePageFull;  ///< LoadTablePrintLines' depth, for the job's page
+    std::vector<LoadTableLine> m_lines;    ///< the lines, as the job's printer measures them
 };
 
 /// The printout's title block with its top left corner at (a, b), page `page` of `pages`.

@@ -2,8 +2,7 @@
 // list of lines that pad their labels to one column ("  Final Tension (mid-span)       : NG", a
 // design tool's status lines, which the batch front prints in a fixed-pitch font) as a table of
 // two columns, label and value, so that the values stand in one column in a proportional font
-// too. The windowed host lays a message out by it; a message of no such table is shown as the
-// system's message box shows any text.
+// too. The windowed host lays every message out by it.
 #pragma once
 
 #include <string>

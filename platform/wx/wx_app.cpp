@@ -5,8 +5,9 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
-#include <wx/msgdlg.h>
 #include <wx/statbmp.h>
+// The line wrapping of a label, which wxWidgets keeps on.
+#include <gtk/gtk.h>
 
 #include <iostream>
 
@@ -14,6 +15,7 @@
 #include "platform/draw/render.h"
 #include "platform/host.h"
 #include "platform/ui/message_layout.h"
+#include "platform/ui/text_wrap.h"
 #include "platform/wx/wx_support.h"
 #include "platform/wx/wx_toolkit.h"
 
@@ -84,16 +86,19 @@ void WxToolkit::Quit(int exitCode) {
 
 namespace {
 
-/// A message box for a message whose lines pad their labels to one column (a design tool's
-/// status lines): its text as the system's box shows it, and each such table as two columns,
-/// label and value, so that the values line up in the dialog's proportional font as they do in
-/// the batch front's fixed-pitch lines. `style` holds the buttons and the icon of wxMessageDialog.
-class ColumnsMessageDialog : public wxDialog {
+/// The message box: its text in paragraphs and lists, and each table of lines that pad their
+/// labels to one column (a design tool's status lines) as two columns, label and value, so that
+/// the values line up in the dialog's proportional font as they do in the batch front's
+/// fixed-pitch lines. The text breaks only at blanks, as a reader expects a line to (a name such
+/// as "Fc-brng" stays whole): wrapped here, and never again by the toolkit, whose rules would part
+/// a word after its hyphen. `style` holds the buttons and the icon, as wxMessageDialog takes them.
+class MessageDialog : public wxDialog {
   public:
-    ColumnsMessageDialog(wxWindow* owner, const std::vector<ui::MessageBlock>& blocks,
-                         const wxString& caption, long style, bool retry)
+    MessageDialog(wxWindow* owner, const std::vector<ui::MessageBlock>& blocks,
+                  const wxString& caption, long style, bool retry)
         : wxDialog(owner, wxID_ANY, caption) {
-        // The width at which lines of text wrap, as the system's box wraps them.
+        // The width at which lines of text wrap, as the system's box wraps them; a word wider
+        // than it widens the box.
         const int wrap = FromDIP(560);
         auto* top = new wxBoxSizer(wxHORIZONTAL);
         if (const wxArtID art = ArtOf(style); !art.empty()) {
@@ -111,8 +116,8 @@ class ColumnsMessageDialog : public wxDialog {
                 // Each value a column's width after its label, indented as the lines are.
                 auto* table = new wxFlexGridSizer(2, FromDIP(2), FromDIP(12));
                 for (std::size_t r = 0; r < block.labels.size(); ++r) {
-                    table->Add(new wxStaticText(this, wxID_ANY, ToWx(block.labels[r])));
-                    table->Add(new wxStaticText(this, wxID_ANY, ToWx(block.values[r])));
+                    table->Add(Label(block.labels[r]));
+                    table->Add(Label(block.values[r]));
                 }
                 auto* indented = new wxBoxSizer(wxHORIZONTAL);
                 indented->AddSpacer(FromDIP(12));
@@ -120,12 +125,9 @@ class ColumnsMessageDialog : public wxDialog {
                 text->Add(indented, 0, wxTOP, gap);
                 continue;
             }
-            std::string joined;
-            for (const std::string& line : block.lines)
-                joined += (joined.empty() ? "" : "\n") + line;
-            auto* lines = new wxStaticText(this, wxID_ANY, ToWx(joined));
-            lines->Wrap(wrap);
-            text->Add(lines, 0, wxTOP, gap);
+            const auto widthOf = [this](const std::string& s) { return GetTextExtent(ToWx(s)).x; };
+            const std::string lines = Joined(ui::WrapAtBlanks(Joined(block.lines), wrap, widthOf));
+            text->Add(Label(lines), 0, wxTOP, gap);
         }
         top->Add(text, 1, wxALL | wxEXPAND, FromDIP(10));
 
@@ -152,6 +154,23 @@ class ColumnsMessageDialog : public wxDialog {
     }
 
   private:
+    /// `lines` as one text, a line feed after each but the last.
+    static std::string Joined(const std::vector<std::string>& lines) {
+        std::string text;
+        for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\n") + lines[i];
+        return text;
+    }
+
+    /// A label of `text` as it stands: its lines are the text's, the toolkit breaks none.
+    wxStaticText* Label(const std::string& text) {
+        auto* label = new wxStaticText(this, wxID_ANY, ToWx(text));
+        if (GTK_IS_LABEL(label->GetHandle())) {
+            gtk_label_set_line_wrap(GTK_LABEL(label->GetHandle()), FALSE);
+            label->InvalidateBestSize();
+        }
+        return label;
+    }
+
     static wxArtID ArtOf(long style) {
         if (style & wxICON_ERROR) return wxART_ERROR;
         if (style & wxICON_WARNING) return wxART_WARNING;
@@ -200,19 +219,9 @@ class WxHost : public Host {
                 break;
         }
         OwnedModal owned;
-        // Lines that pad their labels to one column keep it in the dialog's font too.
-        const std::vector<ui::MessageBlock> blocks = ui::MessageBlocksOf(text);
-        int answer = 0;
-        if (ui::HasColumns(blocks)) {
-            ColumnsMessageDialog box(owned.Owner(), blocks, ToWx(caption), style,
-                                     buttons == MsgButtons::RetryCancel);
-            answer = box.ShowModal();
-        } else {
-            wxMessageDialog box(owned.Owner(), ToWx(text), ToWx(caption), style);
-            if (buttons == MsgButtons::RetryCancel) box.SetOKCancelLabels("&Retry", "Cancel");
-            answer = box.ShowModal();
-        }
-        switch (answer) {
+        MessageDialog box(owned.Owner(), ui::MessageBlocksOf(text), ToWx(caption), style,
+                          buttons == MsgButtons::RetryCancel);
+        switch (box.ShowModal()) {
             case wxID_OK:
                 return buttons == MsgButtons::RetryCancel ? MsgResult::Retry : MsgResult::Ok;
             case wxID_YES:

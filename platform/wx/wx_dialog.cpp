@@ -8,6 +8,8 @@
 #include <wx/valtext.h>
 #include <wx/vlbox.h>
 #include <wx/weakref.h>
+// The widgets' least sizes, which wxWidgets does not tell.
+#include <gtk/gtk.h>
 
 #include <cctype>
 #include <cmath>
@@ -48,6 +50,32 @@ Font FontOf(const wxWindow* window) {
     const double em = font.GetFractionalPointSize() * 96.0 / 72.0;
     return {FromWx(font.GetFaceName()), em > 0 ? -static_cast<int>(std::lround(em)) : -12,
             kFontWeightNormal};
+}
+
+/// The least width GTK lays the widget of `w` out in (its text whole beside a radio button's or a
+/// check box's mark, or inside a button), where `w` is a button, radio button or check box; else
+/// 0. Given less room, the toolkit's own layout of the widget fails ("gtk_box_gadget_distribute:
+/// assertion 'size >= 0' failed in GtkRadioButton") and cuts its text short.
+int LeastWidth(wxWindow* w) {
+    if (!dynamic_cast<wxButton*>(w) && !dynamic_cast<wxRadioButton*>(w) &&
+        !dynamic_cast<wxCheckBox*>(w)) {
+        return 0;
+    }
+    gint least = 0;
+    gint natural = 0;
+    gtk_widget_get_preferred_width(w->GetHandle(), &least, &natural);
+    return least;
+}
+
+/// Widens a button, radio button or check box whose place in the template is narrower than the
+/// toolkit lays it out in: a radio button or check box to the right of its left edge, where its
+/// mark and text start; a push button about its middle.
+void FitWidth(wxWindow* w) {
+    const wxRect r = w->GetRect();
+    const int least = LeastWidth(w);
+    if (least <= r.width) return;
+    const int left = dynamic_cast<wxButton*>(w) ? r.x - (least - r.width) / 2 : r.x;
+    w->SetSize(left, r.y, least, r.height);
 }
 
 /// A sunken static: shows its text, or lets the dialog paint it.
@@ -456,6 +484,7 @@ class DialogPeerImpl : public DialogPeer {
                 s->Wrap(s->GetSize().x);
             } else if (!dynamic_cast<wxChoice*>(w)) {
                 w->SetLabel(ToWx(text));
+                FitWidth(w);
             }
         }
     }
@@ -699,14 +728,14 @@ class DialogPeerImpl : public DialogPeer {
         return it == m_controls.end() ? nullptr : it->second;
     }
 
-    /// A GTK widget is as tall as its theme needs: one taller than its place in the template
-    /// keeps the place's middle line.
     /// The template id of the control whose wx id is `wxId`.
     int TemplateId(int wxId) const {
         const auto command = m_commandButtons.find(wxId);
         return command != m_commandButtons.end() ? command->second : FromWxId(wxId);
     }
 
+    /// A GTK widget is as tall as its theme needs: one taller than its place in the template
+    /// keeps the place's middle line.
     static void FitHeight(wxWindow* w, const wxPoint& pos, const wxSize& size) {
         const int best = w->GetBestSize().y;
         if (best <= size.y) return;
@@ -728,17 +757,23 @@ class DialogPeerImpl : public DialogPeer {
                 auto* b = new wxButton(m_window, id, ToWx(c.text), pos, size);
                 if (c.kind == ControlKind::DefPushButton) b->SetDefault();
                 FitHeight(b, pos, size);
+                FitWidth(b);
                 return b;
             }
             case ControlKind::RadioButton: {
                 // GTK groups radio buttons from one made with wxRB_GROUP to the next.
                 const std::vector<int> group = m_dialog.RadioGroupOf(c.id);
                 const bool first = group.empty() || group.front() == c.id;
-                return new wxRadioButton(m_window, id, ToWx(c.text), pos, size,
-                                         first ? wxRB_GROUP : 0);
+                auto* r = new wxRadioButton(m_window, id, ToWx(c.text), pos, size,
+                                            first ? wxRB_GROUP : 0);
+                FitWidth(r);
+                return r;
             }
-            case ControlKind::CheckBox:
-                return new wxCheckBox(m_window, id, ToWx(c.text), pos, size);
+            case ControlKind::CheckBox: {
+                auto* b = new wxCheckBox(m_window, id, ToWx(c.text), pos, size);
+                FitWidth(b);
+                return b;
+            }
             case ControlKind::GroupBox:
                 return new wxStaticBox(m_window, id, ToWx(c.text), pos, size);
             case ControlKind::Label: {

@@ -1,5 +1,6 @@
 // The user guide in wxWidgets' HTML help viewer: the guide's project file (kordel.hhp) names its
 // contents, index and pages, which the viewer shows with its own contents, index and search.
+#include <wx/bookctrl.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpdlg.h>
@@ -47,6 +48,33 @@ void FollowPage(wxTopLevelWindow* window, wxHtmlHelpWindow* help) {
     });
 }
 
+/// Lays out each page of the notebooks in `window` (the viewer's contents, index and search) at
+/// its notebook's size. wxWidgets lays a page out only once GTK has placed it: until then the
+/// lists of the pages not shown keep their first size of a few pixels, and GTK, placing them
+/// first, fails to fit their scroll bars in ("gtk_box_gadget_distribute: assertion 'size >= 0'
+/// failed in GtkScrollbar").
+void LayOutPages(wxWindow* window) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* book = dynamic_cast<wxBookCtrlBase*>(child)) {
+            book->Layout();
+            const wxSize room = book->GetClientSize();
+            for (size_t i = 0; i < book->GetPageCount(); ++i) {
+                wxWindow* page = book->GetPage(i);
+                page->SetSize(room);
+                page->Layout();
+            }
+        }
+        LayOutPages(child);
+    }
+}
+
+/// A viewer made, before it first shows: captioned by its page, its pages laid out.
+void Prepare(wxTopLevelWindow* window, wxHtmlHelpWindow* help) {
+    FollowPage(window, help);
+    window->Layout();
+    LayOutPages(window);
+}
+
 /// The help controller whose viewer is captioned alike wherever it opens: beside the main window
 /// (a frame) and over a modal dialog (a dialog, which wxWidgets would leave titled "Help").
 class GuideController : public wxHtmlHelpController {
@@ -59,12 +87,12 @@ class GuideController : public wxHtmlHelpController {
   protected:
     wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
         wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
-        if (frame) FollowPage(frame, frame->GetHelpWindow());
+        if (frame) Prepare(frame, frame->GetHelpWindow());
         return frame;
     }
     wxHtmlHelpDialog* CreateHelpDialog(wxHtmlHelpData* data) override {
         wxHtmlHelpDialog* dialog = wxHtmlHelpController::CreateHelpDialog(data);
-        if (dialog) FollowPage(dialog, dialog->GetHelpWindow());
+        if (dialog) Prepare(dialog, dialog->GetHelpWindow());
         return dialog;
     }
 };

@@ -28,6 +28,7 @@
 #include "app/user_options_dlg.h"
 #include "controls/file_pick_ctrl.h"
 #include "controls/grid_ctrl.h"
+#include "demo/dialog_tour.h"
 #include "dialogs/input/add_vehicles_dlg.h"
 #include "dialogs/input/analysis_options_dlg.h"
 #include "dialogs/input/camber_mult_dlg.h"
@@ -575,44 +576,6 @@ struct ShownDialog {
     std::map<int, std::pair<int, int>> spins;
 };
 
-/// A button of a dialog that opens another (after pressing `first` where the button is
-/// disabled).
-struct SubDialog {
-    int dialog;
-    int button;
-    int first = 0;
-};
-
-/// The buttons that open sub-dialogs, each pressed whenever its dialog runs and it is enabled.
-const SubDialog kSubDialogs[] = {
-    {IDD_USER_OPTIONS, IDC_OPTIONS_BROWSE_SECTION},
-    {IDD_GEOMETRY, IDC_GEOM_PROPERTIES},
-    {IDD_GEOMETRY, IDC_GEOM_SEGMENTS},
-    {IDD_MATERIALS, IDC_MAT_PARAMETERS},
-    {IDD_MATERIALS, IDC_MAT_MCR_FACTORS},
-    {IDD_MATERIALS, IDC_MAT_FR_FACTORS},
-    {IDD_LOADS, IDC_LOADS_V1_PROPERTIES},
-    {IDD_ANALYSIS_OPTIONS, IDC_ADDITIONAL_VEHICLES, IDC_INCLUDE_LOAD_RATING},
-    {IDD_PRETENSIONING, IDC_PRETENSION_DESIGN},
-    {IDD_PRETENSIONING, IDC_PRETENSION_LAYOUT},
-    {IDD_PRETENSIONING, IDC_PRETENSION_STRAND_LIST},
-    {IDD_STRAND_LAYOUT_PULL_FRACTION, IDC_LAYOUT_EDIT_TEMPLATE},
-    {IDD_DEBONDING_DETENSIONING, IDC_DEBOND_DESIGN},
-    {IDD_DEBONDING_DETENSIONING, IDC_DEBOND_SEQUENCE},
-    {IDD_POST_TENSIONING, IDC_PT_EDIT_PATTERN},
-    {IDD_LONGITUDINAL_REBAR, IDC_LONGIT_GIRDER_LAYOUT},
-    {IDD_LONGITUDINAL_REBAR, IDC_LONGIT_DECK_LAYOUT},
-    {IDD_LONGITUDINAL_REBAR, IDC_LONGIT_GIRDER_BAR_LIST},
-    {IDD_LOAD_TABLES, IDC_LT_RESULTS, IDC_LT_GENERATE},
-    {IDD_SECTION_LIBRARY, IDC_SECLIB_NEW},
-    {IDD_SECTION_PROPERTIES, IDC_SECTION_TEMPLATE},
-    {IDD_SECTION_PROPERTIES, IDC_SECTION_COORDINATES},
-    {IDD_SECTION_PROPERTIES, IDC_SECTION_GENERATE},
-    {IDD_SECTION_COORDS, IDC_COORDS_CALC},
-    {IDD_TRUCK_LIBRARY_MAINTENANCE, IDC_TRUCK_NEW},
-    {IDD_VEHICLE_PROPERTIES, IDC_TRUCK_LIBRARY},
-};
-
 /// Whether the edit `id` of `t` is one the user reads but cannot type into.
 bool ReadOnly(const DialogTemplate& t, int id) {
     for (const ControlTemplate& c : t.controls)
@@ -772,37 +735,7 @@ class GuidePagesTest : public DesktopTest {
 
     /// Every dialog run on designs in `units`.
     void RunRoutes(int units) {
-        const struct {
-            int example;  ///< the seed dialog's radio button; 0 for example 1
-            std::vector<int> commands;
-        } routes[] = {
-            {0,
-             {ID_FILE_OPTIONS,
-              ID_FILE_PRINT_SETUP,
-              ID_INPUT_JOB_INFO,
-              ID_INPUT_PROJECT_SETTINGS,
-              ID_INPUT_GEOMETRY,
-              ID_INPUT_MATERIALS,
-              ID_INPUT_LOADS,
-              ID_INPUT_LOAD_RESIST_FACTORS,
-              ID_INPUT_STRESS_LIMITS,
-              ID_INPUT_CAMBER_MULTIPLIERS,
-              ID_INPUT_ANALYSIS_OPTIONS,
-              ID_INPUT_STRIPPING_HANDLING,
-              ID_INPUT_PRETENSIONING,
-              ID_INPUT_DEBONDING,
-              ID_INPUT_REBAR_LONGITUDINAL,
-              ID_INPUT_REBAR_TRANSVERSE,
-              ID_INPUT_STRAND_PATTERN,
-              ID_RESULTS_3D_RENDERING,
-              ID_RESULTS_GRID,
-              ID_TOOLS_LOAD_TABLES,
-              ID_LIBRARIES_BEAM_SECTIONS,
-              ID_LIBRARIES_LIVE_LOAD_VEHICLES}},
-            {IDC_SEED_CONTINUOUS, {ID_INPUT_SPAN_LAYOUT}},
-            {IDC_SEED_SPLICED, {ID_INPUT_GEOMETRY, ID_INPUT_POST_TENSIONING}},
-        };
-        for (const auto& route : routes) {
+        for (const TourRoute& route : DialogTourRoutes()) {
             NewExample(route.example);
             Doc()->m_nUnits = units;
             for (int command : route.commands) {

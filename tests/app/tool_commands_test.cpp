@@ -304,11 +304,13 @@ TEST_F(ToolCommandTest, TablesWithoutARowSaySoAndHaveNothingToPrintOrChoose) {
         EXPECT_TRUE(has("100"));
         EXPECT_TRUE(has("110"));
         EXPECT_FALSE(has("  0"));
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
-            return t.starts_with(
-                "100 to 108 ft left out (no f'ci up to the table's maximum of "
-                "1.000 ksi passes: CONCRETE STRESSES AT RELEASE: ");
-        }));
+        // The note wraps onto lines of its own: its words follow one another.
+        std::string drawn;
+        for (const std::string& text : texts) drawn += text + " ";
+        EXPECT_NE(drawn.find("100 to 108 ft left out (no f'ci up to the table's maximum of "
+                             "1.000 ksi passes: CONCRETE STRESSES AT RELEASE: "),
+                  std::string::npos)
+            << drawn;
         EXPECT_FALSE(d.Click(IDC_LT_PRINT));
         EXPECT_FALSE(d.Click(IDC_LT_RESULTS));
         d.Cancel();

@@ -193,7 +193,7 @@ const std::vector<Layer> kLayers = {
     // that the build runs.
     {"the small programs include the desktop program and the backends, not the batch front",
      {"demo/"},
-     Joined({{"app/", "platform/draw/", "platform/gl/", "platform/wx/"},
+     Joined({{"app/", "demo/", "platform/draw/", "platform/gl/", "platform/wx/"},
              kDesktopParts,
              kEngine,
              kUiLayer,

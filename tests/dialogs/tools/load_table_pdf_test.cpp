@@ -1,16 +1,22 @@
 // The load-table printout through the real PDF printer: four tables of 13 rows on two pages,
 // each under its title block numbered "p. N of 2", the chart and heading on the first, the
-// legend after the last table on the second. The PDF is left in the build folder's artefacts/.
+// legend after the last table on the second; and long notes of spans left out on every paper,
+// wrapped within the page's frame at the tables' size. The PDFs are left in the build folder's
+// artefacts/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "dialogs/tools/load_table_chart.h"
 #include "document/kordel_doc.h"
 #include "platform/draw/pdf_print.h"
+#include "report/load_table_text.h"
 #include "tests/test_support.h"
+#include "tests/text_lists.h"
 #include "tests/views/pdf_test_support.h"
 
 namespace kordel {
@@ -104,6 +110,81 @@ TEST_F(LoadTablePdfTest, FourTablesPrintOnTwoNumberedPages) {
     EXPECT_NE(second.find("Legend: UDLs=slab wt"), std::string::npos);
     EXPECT_EQ(first.find("Legend:"), std::string::npos);
     EXPECT_EQ(second.find("of 1"), std::string::npos);
+}
+
+// A note longer than the page is wide wraps at its blanks onto lines of the tables' size, Letter
+// and A4 both ways round: its words follow one another whole, each as high as the heading
+// "Reqd" (the one font of the tables), none past the title block's frame, 8.20 in from the
+// sheet's left edge (0.25 + 0.60 + 7.35): 590.4 points.
+TEST_F(LoadTablePdfTest, ALongNoteWrapsWithinTheFrameOnEveryPaper) {
+    if (!test::HasTool("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
+    auto doc = NewDoc();
+    frame.m_nSeedChoice = SeedSimpleSpan;
+    ASSERT_TRUE(doc->OnNewDocument());
+    LoadTableSet set;
+    set.m_nTables = 1;
+    LoadTable& table = set.m_aTables[1];
+    table.m_dSpacing = 7.5;
+    table.m_dSlab = 8.0;
+    table.m_nRows = 5;
+    for (int r = 1; r <= 5; ++r) {
+        table.m_adSpan[r] = 86.0 + 4.0 * r;
+        table.m_anStrands[r] = 20 + 2 * r;
+        table.m_adFci[r] = 4.0 + 0.1 * r;
+        table.m_anMode[r] = 1;
+    }
+    table.m_nLeftOut = 1;
+    table.m_adLeftOutSpan[1] = 86.0;
+    table.m_anLeftOutWhy[1] = kLoadTableLeftMarked;
+    table.m_asLeftOutCheck[1] =
+        "Service Limit State: Stresses (ksi), STRESS COMBOS @ FINAL: P+Pm t 3.160* at 0.2L "
+        "(32.00 ft), 3.687* at 0.3L (48.00 ft), 3.860* at 0.4L (64.00 ft)";
+    const std::vector<std::string> note =
+        test::WordsOf(LoadTableNoteLine(set, LoadTableNotes(set).at(0)));
+    const fs::path folder = fs::path(KORDEL_ARTEFACTS_DIR) / "load-tables";
+    fs::create_directories(folder);
+    for (const platform::ui::PaperSize paper :
+         {platform::ui::PaperSize::Letter, platform::ui::PaperSize::A4}) {
+        for (const platform::ui::PageOrientation turn :
+             {platform::ui::PageOrientation::Portrait, platform::ui::PageOrientation::Landscape}) {
+            const platform::ui::PageSetup setup{paper, turn};
+            const std::string name =
+                std::string(platform::ui::PageSetup::PaperName(paper)) +
+                (turn == platform::ui::PageOrientation::Portrait ? "-portrait" : "-landscape");
+            SCOPED_TRACE(name);
+            toolkit.SetPageSetup(setup);
+            LoadTablePrintout printout(set, *doc);
+            platform::ui::PrintInfo info;
+            ASSERT_TRUE(printout.OnPreparePrinting(info));
+            const std::string pdf = (folder / ("long-note-" + name + ".pdf")).string();
+            {
+                platform::draw::PdfPrintSurface surface(pdf, setup);
+                EXPECT_EQ(platform::ui::RunPrintLoop(printout, surface, info), info.maxPage);
+            }
+            const std::vector<test::PdfWord> words = test::PdfWords(pdf);
+            const auto reqd = std::find_if(words.begin(), words.end(),
+                                           [](const test::PdfWord& w) { return w.text == "Reqd"; });
+            ASSERT_NE(reqd, words.end());
+            const double high = reqd->yMax - reqd->yMin;
+            // The note's words, one after another in the order pdftotext reads the page.
+            size_t at = 0;
+            while (at + note.size() <= words.size()) {
+                size_t n = 0;
+                while (n < note.size() && words[at + n].text == note[n]) ++n;
+                if (n == note.size()) break;
+                ++at;
+            }
+            ASSERT_LE(at + note.size(), words.size()) << "the note's words are not printed whole";
+            std::set<double> lines;  // the tops of the note's lines
+            for (size_t n = 0; n < note.size(); ++n) {
+                const test::PdfWord& word = words[at + n];
+                EXPECT_NEAR(word.yMax - word.yMin, high, 0.01) << word.text;
+                EXPECT_LE(word.xMax, 590.4) << word.text;
+                lines.insert(word.yMin);
+            }
+            EXPECT_GE(lines.size(), 2u) << "one line cannot hold it";
+        }
+    }
 }
 
 }  // namespace

@@ -237,8 +237,12 @@ TEST(LoadTableChartTest, APageIsFullWhereThePrintableAreaEnds) {
 
 TEST_F(LoadTableChartDrawingTest, EveryLinePrintsOnceAndWholeOnEveryPaper) {
     // Four tables of 40 rows and a note of spans left out for each, on each paper both ways
-    // round at 100 and 600 px/in: every table line, row, legend line and note is printed on
-    // exactly one page, its text inside the printable area.
+    // round at 100 and 600 px/in: every table line and row is printed on exactly one page, its
+    // text inside the printable area; so are the legend lines and notes, wrapped at their blanks
+    // onto lines of the printout's size (11 hundredths of an inch: 11 and 66 pixels) that end
+    // within the title block's frame, 7.90 in from the printable area's left edge. (The
+    // recording's 0.6 em to a character makes the legend 131 x 6.6 = 865 hundredths long: more
+    // than the 720 it wraps at.)
     LoadTableSet set = Tables(4, 40);
     std::vector<std::string> expected;
     for (int t = 1; t <= 4; ++t) {
@@ -251,9 +255,11 @@ TEST_F(LoadTableChartDrawingTest, EveryLinePrintsOnceAndWholeOnEveryPaper) {
         table.m_adLeftOutSpan[++table.m_nLeftOut] = 60.0 + t;
         table.m_anLeftOutWhy[table.m_nLeftOut] = kLoadTableLeftFciBelowMin;
     }
-    for (const std::string& line : LoadTableLegendLines(set)) expected.push_back(line);
+    std::vector<std::string> words;  // of the legend lines and the notes, in order
+    for (const std::string& line : LoadTableLegendLines(set))
+        for (const std::string& word : WordsOf(line)) words.push_back(word);
     for (const LoadTableNote& note : LoadTableNotes(set))
-        expected.push_back(LoadTableNoteLine(set, note));
+        for (const std::string& word : WordsOf(LoadTableNoteLine(set, note))) words.push_back(word);
     for (platform::ui::PaperSize paper :
          {platform::ui::PaperSize::Letter, platform::ui::PaperSize::A4,
           platform::ui::PaperSize::Legal}) {
@@ -274,11 +280,25 @@ TEST_F(LoadTableChartDrawingTest, EveryLinePrintsOnceAndWholeOnEveryPaper) {
                 platform::ui::RecordingPrintSurface surface("", g);
                 ASSERT_EQ(platform::ui::RunPrintLoop(printout, surface, info), info.maxPage);
                 std::vector<int> printed(expected.size(), 0);
+                std::vector<std::string> wordsPrinted;
                 for (int p = 0; p < surface.PageCount(); ++p) {
                     for (const ChartOp& op : surface.Page(p).OpsOf(ChartOpKind::Text)) {
+                        // The legend and the notes start at the lines' left edge, 0.70 in.
+                        const bool wrapped = std::abs(op.points[0].x - 0.70 * dpi) < 0.01;
                         const auto at = std::find(expected.begin(), expected.end(), op.text);
-                        if (at == expected.end()) continue;
-                        ++printed[static_cast<size_t>(at - expected.begin())];
+                        if (at == expected.end() && !wrapped) continue;
+                        if (wrapped) {
+                            for (const std::string& word : WordsOf(op.text))
+                                wordsPrinted.push_back(word);
+                            EXPECT_DOUBLE_EQ(op.fontSize, 0.11 * dpi) << op.text;
+                            const double right =
+                                op.points[0].x + static_cast<double>(op.text.size()) *
+                                                     platform::ui::RecordingDC::kAdvancePerEm *
+                                                     op.fontSize;
+                            EXPECT_LE(right, 7.90 * dpi + 0.01) << op.text;
+                        } else {
+                            ++printed[static_cast<size_t>(at - expected.begin())];
+                        }
                         const double top = op.points[0].y - 0.8 * op.fontSize;
                         const double foot = op.points[0].y + 0.2 * op.fontSize;
                         EXPECT_GE(top, 0.0) << op.text;
@@ -287,6 +307,7 @@ TEST_F(LoadTableChartDrawingTest, EveryLinePrintsOnceAndWholeOnEveryPaper) {
                 }
                 for (size_t i = 0; i < expected.size(); ++i)
                     EXPECT_EQ(printed[i], 1) << expected[i];
+                EXPECT_EQ(wordsPrinted, words);
             }
         }
     }
@@ -340,9 +361,63 @@ TEST_F(LoadTableChartDrawingTest, TheChartAndThePrintoutSayWhichSpansWereLeftOut
     const auto legend = std::find_if(texts.begin(), texts.end(),
                                      [](const std::string& t) { return t.starts_with("Legend:"); });
     ASSERT_NE(legend, texts.end());
-    ASSERT_NE(legend + 1, texts.end());
-    EXPECT_EQ(*(legend + 1), "Spacing  7.50 ft: " + note);
+    // The note after the legend, on a line of its own: 95 x 6.6 = 627 hundredths of 720.
+    EXPECT_TRUE(std::find(legend, texts.end(), "Spacing  7.50 ft: " + note) != texts.end());
     EXPECT_TRUE(Has(texts, note)) << "on the printed chart too";
+}
+
+// A note wider than the plot wraps onto lines of its own at the side panel's size (never in a
+// smaller font), led once by its table's letter; where the notes would take more than half the
+// plot, their last line counts those that only the printout lists.
+TEST_F(LoadTableChartDrawingTest, ANoteWiderThanThePlotWrapsAtThePanelsSize) {
+    // Table A's rows all marked for the longitudinal reinforcement: a note of 116 characters,
+    // 696 hundredths in the 10-unit font at the recording's 0.6 em a character. In {0, 0, 700,
+    // -400} the plot runs from x0 = 2 + 11 + 20 + 10 = 43 (the strand axis's title and labels
+    // of "100", 20 wide, 11 high in the 11-unit font) to x1 = 700 - 142 = 558: 497 after the
+    // letter ("W: ", 18). Two lines.
+    LoadTableSet set = Tables(2, 5);
+    for (int r = 1; r <= 5; ++r) set.m_aTables[1].m_anOtherMarks[r] = kLoadTableOtherLongitudinal;
+    const std::string note = LoadTableNotes(set).at(0).text;
+    ASSERT_EQ(note.size(), 116u) << note;
+    auto doc = NewDoc();
+    platform::ui::RecordingDC dc;
+    dc.SetMapMode(platform::ui::MapMode::LoEnglish);
+    DrawLoadTableChart(dc, {0, 0, 700, -400}, set, *doc);
+    const std::optional<ChartOp> letter = TextOp(dc, "A:");
+    ASSERT_TRUE(letter);
+    EXPECT_EQ(letter->points[0].x, 43.0);
+    std::vector<std::string> words;
+    int lines = 0;
+    for (const ChartOp& op : dc.OpsOf(ChartOpKind::Text)) {
+        EXPECT_NE(op.text, "B:") << "table B has no note";
+        if (op.points[0].x != 43.0 + 18.0) continue;
+        ++lines;
+        for (const std::string& word : WordsOf(op.text)) words.push_back(word);
+        EXPECT_EQ(op.fontSize, 10.0) << op.text;
+        const double right = op.points[0].x + static_cast<double>(op.text.size()) *
+                                                  platform::ui::RecordingDC::kAdvancePerEm * 10.0;
+        EXPECT_LE(right, 558.0) << op.text;
+    }
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(words, WordsOf(note));
+    const std::vector<std::string> drawn = dc.Texts();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "A:"), 1) << "one letter for both lines";
+
+    // A chart 90 high leaves the notes 2 lines: (-10 - -55) / 2 / 10. Table A's note of one
+    // span left out takes one; table B's of 116 characters would take two, so the second says
+    // that the printout lists it.
+    LoadTableSet two = Tables(2, 5);
+    LoadTable& a = two.m_aTables[1];
+    a.m_adLeftOutSpan[++a.m_nLeftOut] = 86.0;
+    a.m_anLeftOutWhy[a.m_nLeftOut] = kLoadTableLeftStrandsBelowMin;
+    for (int r = 1; r <= 5; ++r) two.m_aTables[2].m_anOtherMarks[r] = kLoadTableOtherLongitudinal;
+    platform::ui::RecordingDC small;
+    small.SetMapMode(platform::ui::MapMode::LoEnglish);
+    DrawLoadTableChart(small, {0, 0, 700, -90}, two, *doc);
+    const std::vector<std::string> texts = small.Texts();
+    EXPECT_TRUE(Has(texts, LoadTableNotes(two).at(0).text));
+    EXPECT_TRUE(Has(texts, "1 more note: printed after the tables"));
+    EXPECT_FALSE(Has(texts, "B:"));
 }
 
 // Every cell of the printout stays in its column with the values at the extremes a generation

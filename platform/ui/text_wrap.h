@@ -1,0 +1,24 @@
+// Text wrapped to a width at the blanks between its words, as a reader expects a line to break:
+// never inside a word, so that a name such as "Fc-brng" or "LRFD 4.6.2.2.5" stays whole where a
+// line-breaking rule would part it after its hyphen or point. The message box wraps its text so,
+// and the load tables' chart and printout their legend and notes.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/dc.h"
+
+namespace platform::ui {
+
+/// The lines of `text` within `width`: each of its lines (parted by '\n') broken at blanks into
+/// lines whose width, by `widthOf`, is `width` at most; the blanks at a break are dropped, those
+/// leading a line of the text kept. A word wider than `width` stands whole on a line of its own,
+/// which is then the wider. An empty line stays an empty line.
+std::vector<std::string> WrapAtBlanks(const std::string& text, int width,
+                                      const std::function<int(const std::string&)>& widthOf);
+/// The same, measured in the font selected into `dc` (logical units).
+std::vector<std::string> WrapAtBlanks(const DC& dc, const std::string& text, int width);
+
+}  // namespace platform::ui
