@@ -25,6 +25,7 @@
 #include "engine/checks/release_marks.h"
 #include "platform/text_format.h"
 #include "test_support.h"
+#include "tests/document/unsound_girders.h"
 
 namespace kordel::test {
 namespace {
@@ -1081,6 +1082,43 @@ TEST_F(DebondDesignDocTest, AGirderOfSegmentsTakesNoDebonding) {
                            }),
               report.end());
     EXPECT_EQ(DebondLengths(*doc), std::vector<double>(doc->m_nStrandGroupCount, 0.0));
+}
+
+// A prestress entered as a jacking force takes no strand pattern, and so no debonding: the design
+// is refused before any analysis, with the reason, and changes nothing, though a release stress
+// is marked (the search once ran on the force's one strand and said what it found). US and metric
+// alike.
+TEST_F(DebondDesignDocTest, AForceEntryIsRefusedBeforeAnythingRuns) {
+    const std::string refusal =
+        "The debonding design debonds strands of the strand pattern, and the analysis takes no "
+        "strand pattern for a prestress entered as a jacking force (P-Force). Choose \"Strand "
+        "Pattern\" as the Entry Method in Prestressing (Pretensioning) to design the debonding.";
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units == kUnitsUS ? "US" : "metric");
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(SeedSimpleSpan);
+        EXPECT_EQ(DebondDesignRefusal(*doc), std::nullopt) << "a strand pattern is designed";
+        EnterAsJackingForce(*doc, 800);
+        doc->m_nUnits = units;
+        // A tight release compression limit: a release stress is marked.
+        SpecifyStressLimit(*doc, kLimitReleaseCompression, 0.1);
+        doc->RunAnalysis();
+        ASSERT_FALSE(UndebondedRelease(*doc).empty()) << "the fixture's point is lost";
+        EXPECT_EQ(DebondDesignRefusal(*doc), refusal);
+        const std::vector<std::string> report = doc->Report();
+        const std::vector<double> lengths = DebondLengths(*doc);
+        host.ClearMessages();
+        StageCounter counter;
+        doc->m_pAnalysisObserver = &counter;
+        EXPECT_FALSE(doc->DesignDebonding());
+        doc->m_pAnalysisObserver = nullptr;
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text, refusal);
+        EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Error);
+        EXPECT_EQ(counter.stages, 0) << "no analysis runs";
+        EXPECT_EQ(DebondLengths(*doc), lengths);
+        EXPECT_EQ(doc->Report(), report);
+    }
 }
 
 // ---- The examples and a sweep of variants -------------------------------------------------------
