@@ -11,6 +11,7 @@
 #include "document/kordel_doc.h"
 #include "document/strand_units.h"
 #include "document/unit_conversions.h"
+#include "engine/checks/debond_design.h"
 #include "engine/core/detensioning.h"
 #include "resources/resource_ids.h"
 
@@ -83,6 +84,12 @@ bool CMainFrame::OnInputDebonding() {
 void CMainFrame::OnInputPrelimDebondDesign() {
     CKordelDoc* doc = ActiveDesign();
     if (!doc || doc->RefusedWhileHeld()) return;
+    // A design whose debonding the design cannot lay out (a force entry) is told why, and no
+    // pattern is shown to edit.
+    if (const auto why = DebondDesignRefusal(*doc)) {
+        platform::ShowMessage(*why, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return;
+    }
     const DesignSnapshot before(*doc);
     doc->DesignDebonding();
     RepaintDesign();

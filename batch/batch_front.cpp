@@ -11,6 +11,7 @@
 
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
+#include "engine/checks/debond_design.h"
 #include "engine/checks/girder_invariants.h"
 #include "engine/checks/load_tables.h"
 #include "engine/checks/strand_design.h"
@@ -366,14 +367,21 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
     }
 
-    // A design whose strands the strand design cannot grow (a force entry among them) is refused
-    // so too: the tool would report on a pattern the analysis does not take.
-    if (o.designStrands) {
-        if (const auto why = StrandDesignRefusal(*doc, "The strand design")) {
-            err << "kordel: --design strands: " << platform::Cp1252ToUtf8(*why) << '\n';
-            return kBatchUsage;
-        }
+    // A design tool asked of a design it cannot design (a force entry among them) is refused so
+    // too, before either tool runs: it would report on a pattern the analysis does not take. Each
+    // tool asked that refuses says why.
+    const std::pair<const char*, std::optional<std::string>> refusals[] = {
+        {"kordel: --design strands: ",
+         o.designStrands ? StrandDesignRefusal(*doc, "The strand design") : std::nullopt},
+        {"kordel: --design debond: ", o.designDebond ? DebondDesignRefusal(*doc) : std::nullopt},
+    };
+    bool refused = false;
+    for (const auto& [option, why] : refusals) {
+        if (!why) continue;
+        err << option << platform::Cp1252ToUtf8(*why) << '\n';
+        refused = true;
     }
+    if (refused) return kBatchUsage;
 
     // The design tools, each telling its outcome in one message: the strand pattern first, as
     // the debonding is laid out on its strands.

@@ -16,8 +16,9 @@ class CKordelDoc;
 
 /// Exit statuses of the batch front: success; a design that cannot be read, whose analysis is no
 /// girder (girder_invariants.h) or a file that cannot be written; wrong arguments (the load tables
-/// or the strand design asked of a design they do not take among them: StrandDesignRefusal); a
-/// design tool that found no solution (the report and the save were still made).
+/// or a design tool asked of a design it does not take among them: StrandDesignRefusal,
+/// DebondDesignRefusal); a design tool that found no solution (the report and the save were
+/// still made).
 enum BatchStatus : int {
     kBatchOk = 0,
     kBatchFailed = 1,

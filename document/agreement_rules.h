@@ -604,6 +604,9 @@ struct StrandPlacesOf {
     double diameterIn = 0;  ///< the strands' diameter
 };
 std::optional<RuleFault> StrandPlacesFault(const StrandPlacesOf& pattern, bool metric);
+/// Levels of a pattern (numbered from 1, ascending) as the rules' words name them: "level 16",
+/// "levels 16 to 35", "levels 2, 5 and 7"; empty for none.
+std::string LevelsText(const std::vector<int>& levels);
 
 /// The places for strands a strand template holds: the positions of its first `rows` rows.
 double TemplatePlaces(const double (*strandTemplate)[kMaxPatternColumns], int rows);

@@ -234,8 +234,7 @@ std::vector<PlacedStrand> StrandsOf(const StrandGroup* groups, int count, bool d
 }
 
 /// The levels (from 1) of the pattern that hold strands at elevation `y` at the girder end or at
-/// the drape point: "level 16", "levels 16 to 35", "levels 2, 5 and 7"; "a strand group" where
-/// none does.
+/// the drape point (LevelsText); "a strand group" where none does.
 std::string LevelsAt(int rowCount, int patternType, const StrandPatternRow* rows, double y) {
     std::vector<int> levels;
     for (int r = 0; r < std::clamp(rowCount, 0, kMaxPatternRows); ++r) {
@@ -247,6 +246,13 @@ std::string LevelsAt(int rowCount, int patternType, const StrandPatternRow* rows
         if (straight || draped) levels.push_back(r + 1);
     }
     if (levels.empty()) return "a strand group";
+    return LevelsText(levels);
+}
+
+}  // namespace
+
+std::string LevelsText(const std::vector<int>& levels) {
+    if (levels.empty()) return {};
     // Runs of consecutive levels as "a to b".
     std::vector<std::string> runs;
     for (std::size_t i = 0; i < levels.size();) {
@@ -262,8 +268,6 @@ std::string LevelsAt(int rowCount, int patternType, const StrandPatternRow* rows
         text += (k == 0 ? "" : k + 1 == runs.size() ? " and " : ", ") + runs[k];
     return text;
 }
-
-}  // namespace
 
 std::optional<RuleFault> StrandPlacesFault(const StrandPlacesOf& pattern, bool metric) {
     const double diameterIn = pattern.diameterIn;  // in

@@ -357,10 +357,9 @@ class CKordelDoc : public platform::Document,
     /// (stress) and Mr / Mu >= 1 over the girder (strength) pass, or the growth ends. 1 when the
     /// final design passes them, else 0;
     /// writes m_anLoadTableStatus. `search` chooses how the draped strands are raised. Where
-    /// `pastTemplate` is given, it is told why the growth ended short of the template's rows
-    /// (StrandPatternGrowth::PastTemplate).
+    /// `stop` is given, it is told why the growth ended short of the template's rows, if it did.
     int DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch search = DrapeSearch::Bisection,
-                               std::optional<std::string>* pastTemplate = nullptr);
+                               GrowthStop* stop = nullptr);
     /// The shortened analysis that a design loop reruns after changing the strand pattern.
     void RunDesignAnalysis(DesignAnalysis kind);
     /// The stages of the full analysis that give the release stresses, the release allowables

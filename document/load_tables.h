@@ -51,6 +51,12 @@ inline constexpr int kLoadTableLeftMarked = 8;
 /// girder's (GirderRefusal, engine/checks/girder_invariants.h): the rule's words, or the
 /// refusal's, are the check.
 inline constexpr int kLoadTableLeftBreaksRule = 9;
+/// No strand pattern passes the checks: the growth stopped before strands that would have no
+/// place of their own within the girder (draped strands of a level whose drape-point elevation
+/// was never set), a check failing. The check says which, with how many strands, and why no more
+/// were added ("final tension at mid-span with 58 strands; more need drape-point elevations at
+/// levels 16 to 35").
+inline constexpr int kLoadTableLeftNoPlaces = 10;
 
 /// Checks the strands do not govern that the full analysis of a row still marks
 /// (LoadTable::m_anOtherMarks, bits): the row stands, and the tables say so.
@@ -91,7 +97,8 @@ struct LoadTable {
     double m_adLeftOutSpan[kLoadTableRowSlots] = {};  ///< span, ft
     int m_anLeftOutWhy[kLoadTableRowSlots] = {};      ///< why (kLoadTableLeft...)
     /// The check that stopped the span, as the full report names it without its value ("STRESS
-    /// COMBOS @ FINAL: P+Pm b at Lt"); empty when the reason is a limit of the table.
+    /// COMBOS @ FINAL: P+Pm b at Lt"), of kLoadTableLeftNoPlaces with the strands and why no more
+    /// were added; empty when the reason is a limit of the table.
     std::string m_asLeftOutCheck[kLoadTableRowSlots];
 };
 

@@ -2,6 +2,9 @@
 // the load tables last generated.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "document/load_tables.h"
 
 namespace kordel {
@@ -41,6 +44,16 @@ enum class DrapeSearch : int {
     /// pass at every row above the first that passes; row by row where it is not.
     Bisection,
     RowWalk,  ///< row by row, an analysis after every move (the reference of the bisection)
+};
+
+/// How a strand design's growth ended short of the strand template's rows, where it did: the
+/// next strands would have no place of their own within the girder (StrandPatternGrowth::
+/// PastTemplate, UnsetDrapeLevels).
+struct GrowthStop {
+    std::optional<std::string> rule;  ///< what the next strands would break, in the rule's words
+    /// The levels whose draped places have no drape-point elevation, where the next strands were
+    /// draped strands of one of them ("levels 16 to 35"); empty where another rule stopped it.
+    std::string unsetDrapeLevels;
 };
 
 struct DesignResults {

@@ -95,6 +95,7 @@ std::string LeftOutWhy(int why, const std::string& check, const LoadTableLimits&
         case kLoadTableLeftMarked:
             return "the full analysis marks " + (check.empty() ? std::string("a check") : check);
         case kLoadTableLeftBreaksRule:
+        case kLoadTableLeftNoPlaces:
             return check;
         default:
             return check;

@@ -12,6 +12,7 @@
 #include "document/strand_units.h"
 #include "document/unit_conversions.h"
 #include "document/unit_exchange.h"
+#include "engine/checks/debond_design.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -220,6 +221,9 @@ bool CDebondingDlg::OnInitDialog() {
         SetDlgItemText(IDC_DEBOND_LENGTH_LABEL, "Lm Debonding");
         SetDlgItemText(IDC_DEBOND_LOCATION_LABEL, "Loc, m");
     }
+    // A prestress entered as a jacking force takes no strand pattern: no debonding to design, as
+    // the strand pattern editor's "Design Pattern" is greyed for it.
+    EnableItem(IDC_DEBOND_DESIGN, !m_pDoc || !DebondDesignRefusal(*m_pDoc));
     m_nCurGroup = 0;
     FillGroupList();
     UpdateTotals();
@@ -335,6 +339,10 @@ void CDebondingDlg::OnClear() {
 void CDebondingDlg::OnDesign() {
     // A design held by a rule or an invariant is not designed from, as the menu's tool refuses.
     if (!m_pDoc || m_pDoc->RefusedWhileHeld()) return;
+    if (const auto why = DebondDesignRefusal(*m_pDoc)) {
+        MessageBox(*why, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return;
+    }
     CDebondingConstraintsDlg constraints;
     const bool ok = RunSubDialog(
         constraints,

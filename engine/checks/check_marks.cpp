@@ -310,7 +310,7 @@ struct TableState {
     /// The lines without marks since the last blank line or sub-heading that name what follows
     /// (LeadsAStatus), as printed: "Vehicle1: HL-93" over the line of that vehicle's verdict.
     std::vector<std::string> groupLines;
-    std::map<std::string, int> occurrences;  ///< of each row within the table
+    std::map<std::string, int> occurrences;  ///< of each row within its part of the table (Scope)
 
     /// A new block: nothing of the last one holds.
     void NewBlock() {
@@ -615,7 +615,10 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
         if (!row.name.empty()) t.groupParts.push_back(row.name);
         std::string rowName = JoinParts(t.groupParts);
         if (!row.fibre.empty()) rowName += (rowName.empty() ? "" : " ") + row.fibre;
-        const int occurrence = t.occurrences[rowName]++;
+        // Counted within the row's own case and sub-heading: a case printed in one report and
+        // not in the other (one that did not converge prints a warning in place of its rows)
+        // leaves the rows of the cases after it their place.
+        const int occurrence = t.occurrences[t.Scope() + '\x1f' + rowName]++;
 
         const std::vector<FoundMark> found = MarksIn(line, numbers);
         for (const FoundMark& f : found) {
@@ -718,28 +721,28 @@ std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text) {
 
 namespace {
 
-/// The keys of the checks `marks` mark as failing (not only as a reminder of bonded
-/// reinforcement).
-std::set<std::string> FailingKeys(const std::vector<MarkedCheck>& marks) {
+/// The keys of the checks `marks` mark, as failures or as reminders of bonded reinforcement.
+std::set<std::string> MarkedKeys(const std::vector<MarkedCheck>& marks) {
     std::set<std::string> keys;
-    for (const MarkedCheck& m : marks)
-        if (!m.answeredByBondedSteel) keys.insert(m.key);
+    for (const MarkedCheck& m : marks) keys.insert(m.key);
     return keys;
 }
 
-/// True when `m` is a failure of a check that `failedBefore` does not hold.
-bool Broken(const MarkedCheck& m, const std::set<std::string>& failedBefore) {
-    return !m.answeredByBondedSteel && !failedBefore.count(m.key);
+/// True when `m` is a failure of a check that `markedBefore` does not hold: a check the report
+/// marked before, also as a reminder that bonded reinforcement carries its tension, did not
+/// pass then, whatever its mark is now.
+bool Broken(const MarkedCheck& m, const std::set<std::string>& markedBefore) {
+    return !m.answeredByBondedSteel && !markedBefore.count(m.key);
 }
 
 }  // namespace
 
 std::vector<MarkedCheck> NewlyFailing(const std::vector<MarkedCheck>& before,
                                       const std::vector<MarkedCheck>& after) {
-    const std::set<std::string> failedBefore = FailingKeys(before);
+    const std::set<std::string> markedBefore = MarkedKeys(before);
     std::vector<MarkedCheck> broken;
     for (const MarkedCheck& m : after)
-        if (Broken(m, failedBefore)) broken.push_back(m);
+        if (Broken(m, markedBefore)) broken.push_back(m);
     return broken;
 }
 
@@ -791,14 +794,14 @@ bool IsHandlingMark(const MarkedCheck& m) {
 /// handling; then the reminders of bonded reinforcement.
 std::string ListsOfChecks(const std::vector<MarkedCheck>* before,
                           const std::vector<MarkedCheck>& after, const char* brokenHeading) {
-    const std::set<std::string> failedBefore =
-        before ? FailingKeys(*before) : std::set<std::string>();
+    const std::set<std::string> markedBefore =
+        before ? MarkedKeys(*before) : std::set<std::string>();
     std::vector<const MarkedCheck*> broken, failing, bonded;
     for (const MarkedCheck& m : after) {
         if (m.answeredByBondedSteel)
             bonded.push_back(&m);
         else
-            (before && Broken(m, failedBefore) ? broken : failing).push_back(&m);
+            (before && Broken(m, markedBefore) ? broken : failing).push_back(&m);
     }
     const auto isHandling = [](const MarkedCheck* m) { return IsHandlingMark(*m); };
     const bool handling = std::any_of(broken.begin(), broken.end(), isHandling) ||

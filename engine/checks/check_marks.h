@@ -60,8 +60,8 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines);
 std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text);
 
 /// The failures of `after` (marks that are not only a reminder of bonded reinforcement) whose
-/// check `before` does not mark as failing: not marked there, or only as such a reminder. The
-/// checks a change of the design broke.
+/// check `before` does not mark at all: the checks a change of the design broke. A check `before`
+/// marks, also only as such a reminder, did not pass before the change.
 std::vector<MarkedCheck> NewlyFailing(const std::vector<MarkedCheck>& before,
                                       const std::vector<MarkedCheck>& after);
 
@@ -83,8 +83,8 @@ std::string MarkedChecksText(const std::vector<MarkedCheck>& marks);
 
 /// The same lists for a tool that changes a design the engineer made, whose report marked
 /// `before`: first, under `brokenHeading` ("Checks that passed before the debonding design and
-/// fail now:"), the failures of `after` that `before` did not have (NewlyFailing), then the
-/// lists of MarkedChecksText with the rest of `after`. Each mark is in one list only.
+/// fail now:"), the failures of `after` whose check `before` did not mark (NewlyFailing), then
+/// the lists of MarkedChecksText with the rest of `after`. Each mark is in one list only.
 std::string MarkedChecksText(const std::vector<MarkedCheck>& before,
                              const std::vector<MarkedCheck>& after, const char* brokenHeading);
 

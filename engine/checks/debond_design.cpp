@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,7 +50,7 @@ enum class Stop {
     Limits,       ///< every group the limits of debonded strands allow is debonded there
     Reach,        ///< the debonding would run past the longest a debonded strand may have
     NotRelieved,  ///< a stress that debonding the lowest strands does not relieve
-    NotAnalysed,  ///< the analysis takes no debonding for this girder
+    NotAnalysed,  ///< the analysis takes no debonding for a girder of several segments
 };
 
 /// The release stresses the report of the design as analysed marks, wherever it prints them,
@@ -245,11 +246,7 @@ std::string StopReason(const CKordelDoc& d, const PrintedReleaseStress& c, Stop 
             return text + "; relieving it would debond strands past " + LengthText(d, maxLength) +
                    " from the girder end: " + ReachText(d, ldDebonded) + ".";
         case Stop::NotAnalysed:
-            return text + (d.m_nSegments > 1
-                               ? "; the analysis takes no debonding for a girder of several "
-                                 "segments."
-                               : "; the analysis takes no debonding for a prestress entered as "
-                                 "a jacking force.");
+            return text + "; the analysis takes no debonding for a girder of several segments.";
         case Stop::NotRelieved:
         case Stop::None:
             break;
@@ -288,6 +285,15 @@ std::string DebondedText(const CKordelDoc& d, int count) {
 }
 
 }  // namespace
+
+std::optional<std::string> DebondDesignRefusal(const CKordelDoc& doc) {
+    // As the strand design refuses it (StrandDesignRefusal), in the debonding design's words.
+    if (doc.m_nPretensionEntryMode == kEntryStrandPattern) return std::nullopt;
+    return "The debonding design debonds strands of the strand pattern, and the analysis takes no "
+           "strand pattern for a prestress entered as a jacking force (P-Force). Choose \"Strand "
+           "Pattern\" as the Entry Method in Prestressing (Pretensioning) to design the "
+           "debonding.";
+}
 
 DebondOrder DebondingOrder(const StrandGroup* groups, int count, const StrandPatternRow* endRows,
                            int rowCount, double totalLimit, double rowLimit) {
@@ -357,6 +363,11 @@ void CKordelDoc::AnalyseReleaseStresses() {
 }
 
 bool CKordelDoc::DesignDebonding() {
+    // A design whose debonding the design cannot lay out is left as it is, and told why.
+    if (const std::optional<std::string> why = DebondDesignRefusal(*this)) {
+        platform::ShowMessage(*why, platform::MsgButtons::Ok, platform::MsgIcon::Error);
+        return false;
+    }
     // The many analyses of the design tell what they meet once.
     const platform::MessagesOnce once;
     const double step = m_dDebondLengthStep;  // ft
@@ -402,8 +413,8 @@ bool CKordelDoc::DesignDebonding() {
     const double ldDebonded = m_adDevelopmentLengths[kDevelopmentDebonded];  // ft
     const double maxLength = m_dGirderLength / 2.0 - ldDebonded;             // ft
 
-    // Only a one-piece girder whose prestress is its strand pattern takes debonding.
-    const bool analysed = m_nSegments <= 1 && m_nPretensionEntryMode == kEntryStrandPattern;
+    // Only a one-piece girder takes debonding (a force entry is refused above).
+    const bool analysed = m_nSegments <= 1;
     const DebondOrder order = DebondingOrder(m_aStrandGroup, count, m_aEndRows, m_nTemplateRowCount,
                                              totalLimit, rowLimit);
     DebondSteps steps(*this, order, step, maxLength);

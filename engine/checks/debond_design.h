@@ -5,11 +5,23 @@
 // report gives (Ld-debond).
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "document/model_limits.h"
 #include "document/model_records.h"
 #include "engine/checks/release_stresses.h"
 
 namespace kordel {
+
+class CKordelDoc;
+
+/// Why the debonding design cannot design the debonding of `doc`, in one message: its prestress
+/// is entered as a jacking force, whose analysis takes no strand pattern and so no debonding (as
+/// StrandDesignRefusal says for the strand design). The design, the batch front's --design
+/// debond, the menu command and the Design button of Debonding Pattern and Detensioning ask it
+/// before anything runs; nullopt where the design can run.
+std::optional<std::string> DebondDesignRefusal(const CKordelDoc& doc);
 
 /// The groups the design may debond, in the order it debonds them: the lowest at the girder end
 /// first (the most eccentric, which relieve both fibres most), of equal elevation the pairs

@@ -13,7 +13,7 @@ bool LoadTableChecksPass(const CKordelDoc& doc, LoadTableChecks checks) {
 }
 
 int CKordelDoc::DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch search,
-                                       std::optional<std::string>* pastTemplate) {
+                                       GrowthStop* stop) {
     // Nothing asked for passes nothing; the design is left as it is.
     if (!checks.Any()) return 0;
     m_anLoadTableStatus[kLoadTableGoverningCheck] =
@@ -46,7 +46,7 @@ int CKordelDoc::DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch searc
     // pattern that passes the checks asked for is accepted.
     growth.Design(DesignAnalysis::LoadTableGrowth, true, search, enough, grown,
                   [] { return true; });
-    if (pastTemplate) *pastTemplate = growth.PastTemplate();
+    if (stop) *stop = {growth.PastTemplate(), growth.UnsetDrapeLevels()};
 
     return LoadTableChecksPass(*this, checks) ? 1 : 0;
 }

@@ -121,6 +121,21 @@ GrowthFailure GrowthCheckFailing(const CKordelDoc& d, LoadTableChecks checks) {
     return {};
 }
 
+/// The check a span whose growth stopped before strands with no place of their own within the
+/// girder (`stop`) fails, `check`, with the strands it holds, and why no more were added: "final
+/// tension at mid-span with 58 strands; more need drape-point elevations at levels 16 to 35", or,
+/// for another rule, "...; more would have no place of their own within the girder". Short enough
+/// for a note's line.
+std::string NoPlaceCheck(const CKordelDoc& d, const std::string& check, const GrowthStop& stop) {
+    const std::string& levels = stop.unsetDrapeLevels;
+    const bool one = levels.rfind("level ", 0) == 0;
+    return check + " with " + Counted(d.m_nStrandCount, "strand") + "; " +
+           (levels.empty() ? std::string("more would have no place of their own within the girder")
+                           : std::string(one ? "more need a drape-point elevation at "
+                                             : "more need drape-point elevations at ") +
+                                 levels);
+}
+
 // ---- Release strength of a row ------------------------------------------------------------------
 //
 // A row's f'ci is the least release strength at which the full analysis of its design marks none
@@ -635,9 +650,13 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
             // Every pattern is designed at the design's own f'ci, as "Set as Current Design"
             // designs it; the row's f'ci is then found for that pattern.
             doc.m_dBeamFci = ownFci;
-            if (doc.DesignLoadTableStrands(request.checks) != 1) {
+            GrowthStop stop;
+            if (doc.DesignLoadTableStrands(request.checks, DrapeSearch::Bisection, &stop) != 1) {
                 const GrowthFailure failure = GrowthCheckFailing(doc, request.checks);
-                leaveOut(L, kLoadTableLeftNoPattern, failure.check);
+                if (stop.rule)
+                    leaveOut(L, kLoadTableLeftNoPlaces, NoPlaceCheck(doc, failure.check, stop));
+                else
+                    leaveOut(L, kLoadTableLeftNoPattern, failure.check);
                 designing = !failure.failsLongerSpans;
                 continue;
             }
@@ -720,8 +739,8 @@ bool ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) 
     // The same strand design, on the same checks, at the same f'ci as the table's row, so the
     // design gets the strands it shows; then the row's release strength.
     if (set.m_dDesignFci > 0.0) doc.m_dBeamFci = set.m_dDesignFci;
-    std::optional<std::string> pastTemplate;
-    doc.DesignLoadTableStrands(checks, DrapeSearch::Bisection, &pastTemplate);
+    GrowthStop stop;
+    doc.DesignLoadTableStrands(checks, DrapeSearch::Bisection, &stop);
     if (table.m_adFci[r] != doc.m_dBeamFci) {
         doc.m_dBeamFci = table.m_adFci[r];
         doc.RunAnalysis();
@@ -740,7 +759,7 @@ bool ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) 
     // full analysis still marks.
     bool found = false;
     bool failing = false;
-    std::string outcome = StrandDesignMessage(doc, found, failing, pastTemplate);
+    std::string outcome = StrandDesignMessage(doc, found, failing, stop.rule);
     // The outcome checks everything; say which check alone set the strands.
     if (!checks.Both() && checks.Any())
         outcome += checks.stress

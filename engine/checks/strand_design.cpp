@@ -268,6 +268,7 @@ void StrandPatternGrowth::Start() {
     StartingPattern(m_doc, m_doc.m_aEndRows, m_doc.m_aDrapeRows);
     m_nRow = 0;
     m_pastTemplate.reset();
+    m_unsetDrapeLevels.clear();
 }
 
 GrowthStep StrandPatternGrowth::AddStrands(bool stopAboveKern) {
@@ -312,6 +313,14 @@ GrowthStep StrandPatternGrowth::AddStrands(bool stopAboveKern) {
             d.m_aEndRows[r][value] = end;
             d.m_aDrapeRows[r][value] = drape;
             m_pastTemplate = std::move(why);
+            if (value == kRowDrapedCount && d.m_aDrapeRows[r][kRowDrapedElevation] == 0.0) {
+                std::vector<int> levels;
+                for (int k = r; k < rows; ++k)
+                    if (Count(d.m_adStrandTemplate[k][kTemplateDrapedPositions]) > 0 &&
+                        d.m_aDrapeRows[k][kRowDrapedElevation] == 0.0)
+                        levels.push_back(k + 1);
+                m_unsetDrapeLevels = LevelsText(levels);
+            }
             return GrowthStep::PastTemplate;
         }
         return GrowthStep::Added;

@@ -84,6 +84,10 @@ class StrandPatternGrowth {
     /// Why the growth ended short of the template's rows: the rule the next strands would have
     /// broken (PatternPlacesFault); nullopt where it did not.
     const std::optional<std::string>& PastTemplate() const { return m_pastTemplate; }
+    /// Where the growth ended before draped strands of a level whose drape-point elevation was
+    /// never set (0: they would lie on the girder's bottom face), the levels from there up whose
+    /// draped places have no drape-point elevation ("levels 16 to 35"); empty where it did not.
+    const std::string& UnsetDrapeLevels() const { return m_unsetDrapeLevels; }
     /// Draped pattern only: moves the draped strands at the girder end up, the highest row of
     /// them first, until the release stresses at the transfer point pass or no row is left;
     /// each row's strands stop at the first row up at which the release passes, else at the
@@ -152,6 +156,7 @@ class StrandPatternGrowth {
     CKordelDoc& m_doc;
     int m_nRow = 0;  ///< row cursor of the growth
     std::optional<std::string> m_pastTemplate;
+    std::string m_unsetDrapeLevels;
 };
 
 /// The five checks of the preliminary strand design on the analysed design, as its status

@@ -9,11 +9,13 @@
 #include <functional>
 
 #include "dialogs/prestress/debonding_dlg.h"
+#include "document/filled_design.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/load_tables.h"
 #include "engine/checks/mark_list_checks.h"
 #include "platform/text_format.h"
 #include "tests/app/desktop_test_support.h"
+#include "tests/document/unsound_girders.h"
 
 namespace kordel::test {
 namespace {
@@ -109,6 +111,48 @@ TEST_F(PrelimDebondCommandTest, AStepReadFromAFileThatIsNotPositiveRunsNoDesign)
         Messages()[0],
         "The debonding length step must be greater than 0.\nThe debonding design is not run.");
     EXPECT_EQ(doc.m_anDebondFlags[kDebondFlagEnd], 0);
+}
+
+TEST_F(PrelimDebondCommandTest, AForceEntryIsNotDesignedAtAnyDoor) {
+    // Example 1 entered as a jacking force of 800 kip, in either units: the command tells why and
+    // opens no dialog; the Design button of Debonding Pattern and Detensioning is greyed; the
+    // design stays as it was.
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units == kUnitsUS ? "US" : "metric");
+        CKordelDoc& doc = *Doc();
+        EnterAsJackingForce(doc, 800);
+        doc.m_nUnits = units;
+        doc.RunAnalysis();
+        doc.SetModifiedFlag(false);
+        const std::vector<std::string> report = doc.Report();
+        const StoredGroups groups(doc);
+        host.ClearMessages();
+        ASSERT_TRUE(Choose(ID_INPUT_PRELIM_DEBOND_DESIGN));  // no dialog queued: none may open
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{
+                      "The debonding design debonds strands of the strand pattern, and the "
+                      "analysis takes no strand pattern for a prestress entered as a jacking force "
+                      "(P-Force). Choose \"Strand Pattern\" as the Entry Method in Prestressing "
+                      "(Pretensioning) to design the debonding."});
+        toolkit.QueueDialog([](DialogDriver& d) {
+            EXPECT_EQ(d.TemplateId(), IDD_DEBONDING_DETENSIONING);
+            EXPECT_FALSE(d.IsEnabled(IDC_DEBOND_DESIGN));
+            EXPECT_TRUE(d.IsEnabled(IDC_DEBOND_CLEAR)) << "only the design is greyed";
+            d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_DEBONDING));
+        EXPECT_EQ(doc.m_nPretensionEntryMode, kEntryPrestressForce);
+        EXPECT_TRUE(SameGroups(StoredGroups(doc), groups));
+        EXPECT_EQ(doc.Report(), report);
+        EXPECT_FALSE(doc.IsModified());
+    }
+    // A strand pattern has the button.
+    NewDesign();
+    toolkit.QueueDialog([](DialogDriver& d) {
+        EXPECT_TRUE(d.IsEnabled(IDC_DEBOND_DESIGN));
+        d.Cancel();
+    });
+    ASSERT_TRUE(Choose(ID_INPUT_DEBONDING));
 }
 
 /// A design as saved and as reported.

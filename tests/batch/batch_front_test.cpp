@@ -1146,29 +1146,51 @@ TEST_F(BatchToolsTest, LoadTablesRefuseADesignTheyDoNotTake) {
 }
 
 // The strand design of a prestress entered as a jacking force would grow a pattern the analysis
-// does not take: it is refused before anything runs or is written, as the load tables of a design
-// they do not take are, with the reason and the status of wrong arguments, whatever other tool
-// is asked for.
-TEST_F(BatchToolsTest, TheStrandDesignRefusesAForceEntryAndWritesNothing) {
-    const std::string force =
-        Design(1, "force.kdx", [](CKordelDoc& d) { EnterAsJackingForce(d, 800); });
-    const std::string report = m_files.Path("report.txt");
-    const std::string saved = m_files.Path("saved.kdx");
-    for (const std::vector<std::string>& tools :
-         {std::vector<std::string>{"--design", "strands"},
-          std::vector<std::string>{"--design", "debond", "--design", "strands"}}) {
-        std::vector<std::string> args{"--batch", force};
-        args.insert(args.end(), tools.begin(), tools.end());
-        args.insert(args.end(), {"--export", report, "--save", saved});
-        const BatchRun r = Batch(args);
-        EXPECT_EQ(r.status, kBatchUsage);
-        EXPECT_EQ(r.err,
-                  "kordel: --design strands: The strand design lays out a strand pattern, and the "
-                  "analysis takes no strand pattern for a prestress entered as a jacking force "
-                  "(P-Force). Choose \"Strand Pattern\" as the Entry Method in Prestressing "
-                  "(Pretensioning) to design the strands.\n");
-        EXPECT_TRUE(r.out.empty());
-        for (const std::string& f : {report, saved}) EXPECT_FALSE(std::filesystem::exists(f)) << f;
+// does not take, and the debonding design would debond strands of it: each is refused before
+// anything runs or is written, as the load tables of a design they do not take are, with the
+// reason and the status of wrong arguments; given both, both say why and neither runs. A metric
+// design alike. (The debonding design once ran on the force's one strand, told its outcome and
+// saved the design.)
+TEST_F(BatchToolsTest, TheDesignToolsRefuseAForceEntryAndWriteNothing) {
+    const std::string strands =
+        "kordel: --design strands: The strand design lays out a strand pattern, and the analysis "
+        "takes no strand pattern for a prestress entered as a jacking force (P-Force). Choose "
+        "\"Strand Pattern\" as the Entry Method in Prestressing (Pretensioning) to design the "
+        "strands.\n";
+    const std::string debond =
+        "kordel: --design debond: The debonding design debonds strands of the strand pattern, "
+        "and the analysis takes no strand pattern for a prestress entered as a jacking force "
+        "(P-Force). Choose \"Strand Pattern\" as the Entry Method in Prestressing "
+        "(Pretensioning) to design the debonding.\n";
+    struct Case {
+        std::vector<std::string> tools;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--design", "strands"}, strands},
+        {{"--design", "debond"}, debond},
+        {{"--design", "debond", "--design", "strands"}, strands + debond},
+    };
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        const std::string force =
+            Design(1, units == kUnitsUS ? "force.kdx" : "force_metric.kdx", [units](CKordelDoc& d) {
+                EnterAsJackingForce(d, 800);
+                d.m_nUnits = units;
+            });
+        const std::string report = m_files.Path("report.txt");
+        const std::string saved = m_files.Path("saved.kdx");
+        for (const Case& c : cases) {
+            std::vector<std::string> args{"--batch", force};
+            args.insert(args.end(), c.tools.begin(), c.tools.end());
+            args.insert(args.end(), {"--export", report, "--save", saved});
+            SCOPED_TRACE(::testing::PrintToString(args));
+            const BatchRun r = Batch(args);
+            EXPECT_EQ(r.status, kBatchUsage);
+            EXPECT_EQ(r.err, c.err);
+            EXPECT_TRUE(r.out.empty());
+            for (const std::string& f : {report, saved})
+                EXPECT_FALSE(std::filesystem::exists(f)) << f;
+        }
     }
 }
 

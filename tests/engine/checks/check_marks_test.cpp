@@ -236,9 +236,13 @@ TEST(CheckMarksTest, OnlyChecksThatPassedBeforeAreNewlyFailing) {
                   "-0.464* at Lt (2.00 ft), -0.091* at 0.1L (10.50 ft)");
 
     // A reminder before that fails now ('#': beyond even the limit with bonded reinforcement)
-    // passed before.
+    // did not pass before: its mark was there. It is still failing, not broken.
     const auto beyondSteel = MarkedChecks(Excerpt("404.2*", "-0.600#", "239*", "NG"));
-    EXPECT_EQ(NamesOf(NewlyFailing(after, beyondSteel)),
+    EXPECT_TRUE(NewlyFailing(after, beyondSteel).empty());
+    EXPECT_EQ(MarkedChecksText(after, beyondSteel, "Broken:").find("Broken:"), std::string::npos);
+    // A value newly marked in a cell the report left unmarked before is broken, whatever mark.
+    const auto unmarked = MarkedChecks(Excerpt("404.2*", "-0.091 ", "239*", "NG"));
+    EXPECT_EQ(NamesOf(NewlyFailing(unmarked, beyondSteel)),
               std::vector<std::string>{"Service Limit State: Stresses (ksi), CONCRETE STRESSES "
                                        "AT RELEASE: PS+Bm t -0.600# at 0.1L (10.50 ft)"});
     // Where no bonded reinforcement is sized, a tension beyond the limit fails with either mark:
@@ -373,6 +377,64 @@ TEST(CheckMarksTest, EachStrippingCaseIsAnsweredByItsOwnBondedReinforcement) {
                   "Case B -0.280* at Lt (2.50 ft)", "Case B -0.361* at Lift (6.00 ft)",
                   "Case B -0.280* at Lt (68.50 ft)", "Case D -0.281* at Lt (68.50 ft)",
                   "Case E -0.281* at Lt (2.50 ft)", "Case E -0.363* at Lift (6.00 ft)"}));
+}
+
+// A change of the design may take away the bonded reinforcement that answered a stripping case's
+// tension, and a case may print a warning in place of its rows: a check is the same check by its
+// block, table, case, row and column all the same. Before, case D's top tension at the left Lt,
+// -0.348*, was a reminder (its Astt row sized 2.069 in2 there) and case B did not converge; after,
+// the same cell reads -0.191* with no steel: a failure, but not of a check that passed before.
+// Only case D's Lift, unmarked before, is broken.
+TEST(CheckMarksTest, AStrippingCheckMarkedBeforeIsTheSameCheckWhateverItsMarkAndTheCasesBefore) {
+    const auto stripping = [](std::vector<std::string> cases) {
+        std::vector<std::string> lines = {
+            "STRIPPING ANALYSIS",
+            "Service Limit State: Stresses (ksi), f'ci = 4.000 ksi (Case A controls, "
+            "tens=-0.190/-0.480, comp= 2.400)",
+            "             Lt    Lift      Lt",
+            "Loc(ft)    2.50    6.00   87.50",
+        };
+        lines.insert(lines.end(), cases.begin(), cases.end());
+        return MarkedChecks(lines);
+    };
+    const auto before = stripping({
+        "Case A",
+        "PS+Bm t: -0.410* -0.150  -0.410*",
+        "Astt,in2  2.088      --   2.088 ",
+        "Case B >>>WARNING: Iteration to find required initial release strength does not "
+        "converge, last f'ci value= 4.100",
+        "Case D",
+        "PS+Bm t: -0.348* -0.150  -0.544#",
+        "Astt,in2  2.069      --   3.155 ",
+    });
+    const auto after = stripping({
+        "Case A",
+        "PS+Bm t: -0.293* -0.123  -0.293*",
+        "Astt,in2  1.415      --   1.415 ",
+        "Case B",
+        "PS+Bm t: -0.427* -0.444* -0.427*",
+        "Astt,in2  2.473   2.616   2.473 ",
+        "Case D",
+        "PS+Bm t: -0.191* -0.195* -0.427*",
+        "Astt,in2     --      --   2.476 ",
+    });
+    const std::string scope =
+        "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case D: PS+Bm t ";
+    EXPECT_EQ(NamesOf(NewlyFailing(before, after)),
+              std::vector<std::string>{scope + "-0.195* at Lift (6.00 ft)"});
+    EXPECT_EQ(MarkedChecksText(before, after, "Checks that passed before and fail now:"),
+              "\n\nChecks that passed before and fail now:\n  " + scope +
+                  "-0.195* at Lift (6.00 ft)"
+                  "\n\nChecks that the full analysis still marks as failing:\n  " +
+                  scope + "-0.191* at Lt (2.50 ft)\n\n" + kHandlingNotDesigned +
+                  "\n\nRelease tension that needs the bonded reinforcement (Astt) the report "
+                  "gives:\n"
+                  "  STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case A: PS+Bm t "
+                  "-0.293* at Lt (2.50 ft), -0.293* at Lt (87.50 ft)\n"
+                  "  STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm t "
+                  "-0.427* at Lt (2.50 ft), -0.444* at Lift (6.00 ft), -0.427* at Lt (87.50 ft)\n"
+                  "  " +
+                  scope + "-0.427* at Lt (87.50 ft)");
 }
 
 /// Every value mark of the examples' long reports, in both unit systems, is named with the

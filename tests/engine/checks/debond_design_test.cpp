@@ -25,6 +25,7 @@
 #include "engine/checks/release_marks.h"
 #include "platform/text_format.h"
 #include "test_support.h"
+#include "tests/document/unsound_girders.h"
 
 namespace kordel::test {
 namespace {
@@ -386,12 +387,12 @@ class DebondDesignDocTest : public EngineTest {
             EXPECT_EQ(failingSet, failingPlaces) << o.text;
             EXPECT_EQ(reminderSet, reminderPlaces) << o.text;
             // A failure is listed as one the design broke exactly where the report of the design
-            // before it did not mark that check (block, table, row, station) as failing.
-            std::set<std::string> failedBefore, broken;
-            for (const MarkedCheck& mark : o.before)
-                if (!mark.answeredByBondedSteel) failedBefore.insert(Check(mark));
+            // before it did not mark that check (block, table, row, station) at all: a reminder
+            // of bonded reinforcement before is a mark too.
+            std::set<std::string> markedBefore, broken;
+            for (const MarkedCheck& mark : o.before) markedBefore.insert(Check(mark));
             for (const MarkedCheck& mark : o.marks)
-                if (!mark.answeredByBondedSteel && !failedBefore.count(Check(mark)))
+                if (!mark.answeredByBondedSteel && !markedBefore.count(Check(mark)))
                     broken.insert(Place(mark));
             const std::vector<std::string> listedBroken = PlacesOf(m.broken, o.marks);
             EXPECT_EQ(std::set<std::string>(listedBroken.begin(), listedBroken.end()), broken)
@@ -697,17 +698,17 @@ TEST_F(DebondDesignDocTest, LimitsThatAreNoPercentagesAreRefused) {
     }
 }
 
-/// Example 2 (adjacent box beam) with 23 straight strands in the bottom row and 4 in the next,
-/// no debonding, analysed.
+/// Example 2 (adjacent box beam) with `bottom` straight strands in the bottom row and `second`
+/// in the next (23 and 4 unless given), no debonding, analysed.
 class DebondExample2Test : public DebondDesignDocTest {
   protected:
-    std::unique_ptr<CKordelDoc> Example2() {
+    std::unique_ptr<CKordelDoc> Example2(int bottom = 23, int second = 4) {
         auto doc = NewDoc();
         doc->BuildExampleDesign(SeedAdjacentBox);
         for (int r = 0; r < kMaxPatternRows; ++r)
             doc->m_aEndRows[r][kRowStraightCount] = doc->m_aEndRows[r][kRowDrapedCount] =
                 doc->m_aDrapeRows[r][kRowStraightCount] = doc->m_aDrapeRows[r][kRowDrapedCount] = 0;
-        for (const auto& [row, n] : {std::pair{0, 23}, std::pair{1, 4}})
+        for (const auto& [row, n] : {std::pair{0, bottom}, std::pair{1, second}})
             doc->m_aEndRows[row][kRowStraightCount] = doc->m_aDrapeRows[row][kRowStraightCount] = n;
         doc->RebuildStrandGroups();
         for (int g = 0; g < doc->m_nStrandGroupCount; ++g)
@@ -759,14 +760,80 @@ TEST_F(DebondExample2Test, ChecksTheProposalBreaksAreNamed) {
     EXPECT_EQ(o.icon, platform::MsgIcon::Warning);
     const DebondShares s = SharesOf(*doc);
     EXPECT_GT(s.total, 25.0);
-    // Every failure the design brought is among the broken, none that failed before.
+    // Every failure the design brought is among the broken, none that was marked before.
     std::set<std::string> known, brought;
-    for (const MarkedCheck& mark : before)
-        if (!mark.answeredByBondedSteel) known.insert(mark.key);
+    for (const MarkedCheck& mark : before) known.insert(mark.key);
     for (const MarkedCheck& mark : o.marks)
         if (!mark.answeredByBondedSteel && !known.count(mark.key)) brought.insert(Place(mark));
     const std::vector<std::string> broken = PlacesOf(m.broken, o.marks);
     EXPECT_EQ(std::set<std::string>(broken.begin(), broken.end()), brought);
+}
+
+// A stripping check the report marked before the tool, as release tension its bonded
+// reinforcement (Astt) carries, that the debonded pattern leaves beyond the limit with no such
+// steel is still failing: its mark was there before. Example 2 on a 90 ft girder with stripping on
+// and f'ci 3 ksi (tension limit 0.0948 sqrt(3) = 0.164 ksi), its 29 strands 18 and 11 in its two
+// lowest rows with no debonding: the top of case D at the left lifting device, -0.286* with 1.026
+// in2 of Astt before, reads -0.194* with none after 7 strands are debonded 5 ft at each end, and
+// case E's mirror the same. Only the longitudinal reinforcement at the bearings' faces, which
+// passed before, is listed as broken. US and metric.
+TEST_F(DebondExample2Test, AStrippingCheckMarkedBeforeIsStillFailingNotBroken) {
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        const bool metric = units == kUnitsMetric;
+        SCOPED_TRACE(metric ? "metric" : "US");
+        auto doc = Example2(18, 11);
+        for (const LayoutFitNote& note : SetLoadTableSpan(*doc, 89))
+            ADD_FAILURE() << "the girder's layout could not follow: " << note.text;
+        ASSERT_EQ(doc->m_dGirderLength, 90.0);
+        doc->m_nUnits = units;
+        doc->m_bCheckStripping = 1;
+        doc->m_dBeamFci = 3.0;  // ksi
+        doc->RunAnalysis();
+        const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
+        const Outcome o = Design(*doc);
+        ExpectTruthful(*doc, o, undebonded);
+        const Message m = Parse(o.text);
+        EXPECT_EQ(m.head.rfind(std::string(kNotFound) + "It debonded 7 strands, " +
+                                   (metric ? "1.524 m" : "5.00 ft") + " at each end",
+                               0),
+                  0u)
+            << m.head;
+        const std::string stripping =
+            std::string("ANALYSIS RESULTS, STRIPPING ANALYSIS, Service Limit State: Stresses (") +
+            (metric ? "MPa" : "ksi") + "), ";
+        EXPECT_EQ(m.broken,
+                  std::vector<std::string>{
+                      metric ? "Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5): "
+                               "Fl-prov,kN 1042.3* at Fc-brng (0.152 m), 1042.3* at Fc-brng "
+                               "(26.975 m)"
+                             : "Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5): "
+                               "Fl-prov,k 234.3* at Fc-brng (0.50 ft), 234.3* at Fc-brng (88.50 "
+                               "ft)"})
+            << o.text;
+        // -0.194 ksi x 6.8948 = -1.338 MPa.
+        for (const std::string& line : {
+                 stripping + (metric ? "Case D: PS+Bm t -1.338* at Lift (1.829 m), -3.600# at "
+                                       "Lift (25.603 m), -3.042# at Lt (26.670 m)"
+                                     : "Case D: PS+Bm t -0.194* at Lift (6.00 ft), -0.522# at "
+                                       "Lift (84.00 ft), -0.441# at Lt (87.50 ft)"),
+                 stripping + (metric ? "Case E: PS+Bm t -3.042# at Lt (0.762 m), -3.600# at Lift "
+                                       "(1.829 m), -1.338* at Lift (25.603 m)"
+                                     : "Case E: PS+Bm t -0.441# at Lt (2.50 ft), -0.522# at Lift "
+                                       "(6.00 ft), -0.194* at Lift (84.00 ft)"),
+             })
+            EXPECT_NE(std::find(m.failing.begin(), m.failing.end(), line), m.failing.end())
+                << line << "\n"
+                << o.text;
+        // Before the tool the same cells were reminders of bonded reinforcement.
+        const auto reminderBefore = [&](const char* caseName, const char* place) {
+            return std::any_of(o.before.begin(), o.before.end(), [&](const MarkedCheck& mark) {
+                return mark.answeredByBondedSteel && mark.caseName == caseName &&
+                       mark.check.ends_with(": PS+Bm t") && mark.where.ends_with(place);
+            });
+        };
+        EXPECT_TRUE(reminderBefore("Case D", metric ? "Lift (1.829 m)" : "Lift (6.00 ft)"));
+        EXPECT_TRUE(reminderBefore("Case E", metric ? "Lift (25.603 m)" : "Lift (84.00 ft)"));
+    }
 }
 
 /// The lines of `lines` that begin with `label` and hold "--" in every cell after it.
@@ -1015,6 +1082,43 @@ TEST_F(DebondDesignDocTest, AGirderOfSegmentsTakesNoDebonding) {
                            }),
               report.end());
     EXPECT_EQ(DebondLengths(*doc), std::vector<double>(doc->m_nStrandGroupCount, 0.0));
+}
+
+// A prestress entered as a jacking force takes no strand pattern, and so no debonding: the design
+// is refused before any analysis, with the reason, and changes nothing, though a release stress
+// is marked (the search once ran on the force's one strand and said what it found). US and metric
+// alike.
+TEST_F(DebondDesignDocTest, AForceEntryIsRefusedBeforeAnythingRuns) {
+    const std::string refusal =
+        "The debonding design debonds strands of the strand pattern, and the analysis takes no "
+        "strand pattern for a prestress entered as a jacking force (P-Force). Choose \"Strand "
+        "Pattern\" as the Entry Method in Prestressing (Pretensioning) to design the debonding.";
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        SCOPED_TRACE(units == kUnitsUS ? "US" : "metric");
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(SeedSimpleSpan);
+        EXPECT_EQ(DebondDesignRefusal(*doc), std::nullopt) << "a strand pattern is designed";
+        EnterAsJackingForce(*doc, 800);
+        doc->m_nUnits = units;
+        // A tight release compression limit: a release stress is marked.
+        SpecifyStressLimit(*doc, kLimitReleaseCompression, 0.1);
+        doc->RunAnalysis();
+        ASSERT_FALSE(UndebondedRelease(*doc).empty()) << "the fixture's point is lost";
+        EXPECT_EQ(DebondDesignRefusal(*doc), refusal);
+        const std::vector<std::string> report = doc->Report();
+        const std::vector<double> lengths = DebondLengths(*doc);
+        host.ClearMessages();
+        StageCounter counter;
+        doc->m_pAnalysisObserver = &counter;
+        EXPECT_FALSE(doc->DesignDebonding());
+        doc->m_pAnalysisObserver = nullptr;
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text, refusal);
+        EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Error);
+        EXPECT_EQ(counter.stages, 0) << "no analysis runs";
+        EXPECT_EQ(DebondLengths(*doc), lengths);
+        EXPECT_EQ(doc->Report(), report);
+    }
 }
 
 // ---- The examples and a sweep of variants -------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "engine/checks/no_girder_designs.h"
 #include "engine/checks/strand_design.h"
 #include "platform/text_format.h"
+#include "report/load_table_text.h"
 #include "report/text_report.h"
 #include "test_support.h"
 #include "tests/report/report_test_support.h"
@@ -273,6 +274,51 @@ TEST_F(LoadTablesTest, EveryRowPassesTheFullAnalysisAtItsFciAndNotAtOneStepLess)
             }
         }
         EXPECT_GE(rows, 8);
+    }
+}
+
+// Example 1 leaves levels 16 to 35 without a drape-point elevation (0): at 134 ft and a 7.50 ft
+// spacing the growth stops at 58 strands (levels 1 to 15 full: 12 + 12 + 8 + 4 + 11 x 2), where
+// level 16's draped strands would lie on the bottom face, with the final tension at mid-span
+// still failing. The span is left out saying so, in a note short enough for the printout's and
+// the chart's line; the longer spans are not designed. The tables once said "no strand pattern
+// passes the checks: final tension at mid-span", as if the template were full. With the levels
+// stacked on level 15's drape-point elevation, another rule stops the growth, and the note says
+// that more strands would have no place.
+TEST_F(LoadTablesTest, ASpanWhoseGrowthStopsBeforeStrandsWithNoPlaceSaysWhy) {
+    struct Case {
+        const char* name;
+        double drapeElevation;  // in, of levels 16 to 35 at the drape point
+        std::string stop;       // why the growth stopped, as the note says it
+    };
+    const Case cases[] = {
+        {"no drape-point elevation", 0.0, "more need drape-point elevations at levels 16 to 35"},
+        // Level 15's draped strands are at 30 in there: those of level 16 would stand on them.
+        {"stacked on level 15", 30.0, "more would have no place of their own within the girder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = Example1();
+        for (int r = 15; r < doc->m_nTemplateRowCount; ++r)
+            doc->m_aDrapeRows[r][kRowDrapedElevation] = c.drapeElevation;
+        LoadTableRequest request = DefaultRequest();
+        for (int p = 2; p <= kMaxLoadTableSpacings; ++p) request.spacing[p] = 0;
+        std::tie(request.spanMin, request.spanMax, request.spanInc) = std::tuple(132.0, 136.0, 2.0);
+        const LoadTableSet set = OneTable(*doc, request);
+        const LoadTable& table = set.m_aTables[1];
+        ASSERT_EQ(table.m_nRows, 1);
+        EXPECT_EQ(table.m_adSpan[1], 132.0);
+        EXPECT_EQ(table.m_anStrands[1], 58);
+        ASSERT_EQ(table.m_nLeftOut, 2);
+        const std::string check = "final tension at mid-span with 58 strands; " + c.stop;
+        EXPECT_EQ(table.m_adLeftOutSpan[1], 134.0);
+        EXPECT_EQ(table.m_anLeftOutWhy[1], kLoadTableLeftNoPlaces);
+        EXPECT_EQ(table.m_asLeftOutCheck[1], check);
+        EXPECT_EQ(table.m_anLeftOutWhy[2], kLoadTableLeftNotDesigned);
+        const std::vector<LoadTableNote> notes = LoadTableNotes(set);
+        ASSERT_FALSE(notes.empty());
+        EXPECT_EQ(LoadTableNoteLine(set, notes[0]),
+                  "Spacing  7.50 ft: 134 ft left out (" + check + ")");
     }
 }
 
@@ -708,8 +754,9 @@ TEST_F(LoadTablesTest, RowsWithinTheLimitsOnlyAndOneTablePerSpacingInUse) {
         EXPECT_EQ(why, c.middleLeftOut);
     }
 
-    // Past the longest span the section can carry, no strand pattern passes; the longer spans
-    // of the table are not designed at all, and say so.
+    // Past the longest span the section can carry, no strand pattern passes (the growth stops
+    // where example 1's levels 16 up have no drape-point elevation); the longer spans of the
+    // table are not designed at all, and say so.
     LoadTableRequest longSpans = request;
     longSpans.spanMin = 170;
     longSpans.spanMax = 250;
@@ -719,7 +766,7 @@ TEST_F(LoadTablesTest, RowsWithinTheLimitsOnlyAndOneTablePerSpacingInUse) {
     std::vector<std::pair<double, int>> leftOut;
     for (int i = 1; i <= tooLong.m_nLeftOut; ++i)
         leftOut.push_back({tooLong.m_adLeftOutSpan[i], tooLong.m_anLeftOutWhy[i]});
-    EXPECT_EQ(leftOut, (std::vector<std::pair<double, int>>{{170, kLoadTableLeftNoPattern},
+    EXPECT_EQ(leftOut, (std::vector<std::pair<double, int>>{{170, kLoadTableLeftNoPlaces},
                                                             {210, kLoadTableLeftNotDesigned},
                                                             {250, kLoadTableLeftNotDesigned}}));
 

@@ -578,12 +578,12 @@ TEST_F(StrandDesignTest, DesignThatCannotPassSaysSoWithItsStatusLines) {
 }
 
 TEST_F(StrandDesignTest, GrowthEndsBeforeStrandsWithNoPlaceOfTheirOwn) {
-    // Two levels of 2 drapable positions; level 2's drape-point elevation never set (0): its
-    // draped strands would lie on the bottom face. The growth fills level 1 and stops, the
-    // pattern as it was.
+    // Three levels of 2 drapable positions and a straight one; the drape-point elevations of
+    // levels 2 and 3 never set (0): their draped strands would lie on the bottom face. The growth
+    // fills level 1 and stops, the pattern as it was, and names the levels without an elevation.
     auto doc = Example1();
-    SetTemplate(*doc, {{2, 2}, {2, 2}});
-    doc->m_aDrapeRows[1][kRowDrapedElevation] = 0;
+    SetTemplate(*doc, {{2, 2}, {2, 2}, {2, 2}, {2, 0}});
+    for (const int r : {1, 2, 3}) doc->m_aDrapeRows[r][kRowDrapedElevation] = 0;
     doc->m_nPatternType = kPatternDraped;
     doc->m_bDesignIncludeTopStrands = 0;
     StrandPatternGrowth growth(*doc);
@@ -598,12 +598,23 @@ TEST_F(StrandDesignTest, GrowthEndsBeforeStrandsWithNoPlaceOfTheirOwn) {
               "stand partly outside the girder: a strand of 0.5 in needs its centre at least its "
               "radius from the bottom and the top of the girder, 0.25 in up to 71.75 in. Set the "
               "level's elevation at the drape point where its strands lie in the concrete.");
+    EXPECT_EQ(growth.UnsetDrapeLevels(), "levels 2 and 3") << "level 4 has no draped places";
     // Given an elevation, they are added; the next start forgets why the growth ended before.
     doc->m_aDrapeRows[1][kRowDrapedElevation] = 6;  // in
     EXPECT_EQ(growth.AddStrands(false), GrowthStep::Added);
     EXPECT_EQ(Row(*doc, 1), std::make_pair(0, 2));
     growth.Start();
     EXPECT_FALSE(growth.PastTemplate());
+    EXPECT_EQ(growth.UnsetDrapeLevels(), "");
+    // Level 2's draped strands stacked on level 1's at the drape point (2 in): another rule ends
+    // the growth, and no level is said to lack its elevation.
+    doc->m_aDrapeRows[1][kRowDrapedElevation] = 2;  // in
+    EXPECT_EQ(growth.AddStrands(false), GrowthStep::PastTemplate);
+    ASSERT_TRUE(growth.PastTemplate());
+    EXPECT_EQ(growth.PastTemplate()->rfind("Two strands at the drape point stand 0 in apart", 0),
+              0u)
+        << *growth.PastTemplate();
+    EXPECT_EQ(growth.UnsetDrapeLevels(), "");
 }
 
 TEST_F(StrandDesignTest, LongSpansOfExampleOneEndOnTheLastPatternThatStandsOnTheTemplate) {
