@@ -1,5 +1,6 @@
 #include "drawing/title_block.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -186,6 +187,19 @@ void DrawTitleBlock(DC& dc, const CKordelDoc& doc, Point corner, int page, int p
 
     dc.SelectFont(previousFont);
     dc.SelectPen(previousPen);
+}
+
+SheetPlacement PlaceSheet(Size sheet, Size printable) {
+    SheetPlacement place;
+    const double across = static_cast<double>(printable.cx) / sheet.cx;
+    const double down = static_cast<double>(printable.cy) / sheet.cy;
+    place.zoom = std::min({1.0, across, down});
+    if (!(place.zoom > 0.0)) place.zoom = 1.0;  // no printable area to fit
+    const int roomAcross = ToLogical(printable.cx / place.zoom) - sheet.cx;
+    const int roomDown = ToLogical(printable.cy / place.zoom) - sheet.cy;
+    place.left = std::clamp(roomAcross, 0, kSheetLeftOffset);
+    place.top = std::clamp(roomDown, 0, kSheetTopOffset);
+    return place;
 }
 
 int DrawPageTitleBlock(DC& dc, const CKordelDoc& doc, int page, int pageCount,
