@@ -77,6 +77,9 @@ struct TitleFrame {
 };
 inline constexpr TitleFrame kSheetTitleFrame{};
 inline constexpr TitleFrame kGraphTitleFrame{1010, 10, 1011};
+/// How deep the program line under a frame is on `dc` (in MapMode::LoEnglish at true size), in
+/// its font of `footHeight`: 0.01 inch, rounded up. The font selected before stays selected.
+int ProgramLineDepth(platform::ui::DC& dc, int footHeight);
 
 /// Where a printed sheet goes on its page: its top-left corner 0.60 inch right of and 0.30 inch
 /// below the printable area's corner when there is room, the offsets narrowed where the paper is
