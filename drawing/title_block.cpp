@@ -1,5 +1,7 @@
 #include "drawing/title_block.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +18,11 @@ namespace {
 
 /// The one tab stop of the job lines, 0.01 inch from the tab origin 0 (the block's left edge).
 constexpr int kJobTabStop = 70;
+
+/// The font of the program line under the frame.
+Font ProgramLineFont(int footHeight) {
+    return Font{drawing::kBodyFont.face, -footHeight};
+}
 }  // namespace
 
 void RightColumnText(DC& dc, int y, const std::string& text, int left) {
@@ -179,13 +186,34 @@ void DrawTitleBlock(DC& dc, const CKordelDoc& doc, Point corner, int page, int p
     if (!detail.empty()) RightColumnText(dc, top - 64, detail, a);
     RightColumnText(dc, top - 82, Format("Kordel p. %d of %d", page, pageCount), a);
 
-    dc.SelectFont(Font{drawing::kBodyFont.face, -frame.footHeight});
+    dc.SelectFont(ProgramLineFont(frame.footHeight));
     dc.TextOut({a + 1, top - frame.footY},
                Format("Kordel - Prestressed concrete bridge beam design, version %s",
                       doc.m_strFileVersion.c_str()));
 
     dc.SelectFont(previousFont);
     dc.SelectPen(previousPen);
+}
+
+int ProgramLineDepth(DC& dc, int footHeight) {
+    constexpr double kUnitsPerInch = 100.0;
+    const Font previous = dc.SelectFont(ProgramLineFont(footHeight));
+    const double depth = dc.DeviceTextHeight() * kUnitsPerInch / dc.DpiY();
+    dc.SelectFont(previous);
+    return static_cast<int>(std::ceil(depth - 1e-9));
+}
+
+SheetPlacement PlaceSheet(Size sheet, Size printable) {
+    SheetPlacement place;
+    const double across = static_cast<double>(printable.cx) / sheet.cx;
+    const double down = static_cast<double>(printable.cy) / sheet.cy;
+    place.zoom = std::min({1.0, across, down});
+    if (!(place.zoom > 0.0)) place.zoom = 1.0;  // no printable area to fit
+    const int roomAcross = ToLogical(printable.cx / place.zoom) - sheet.cx;
+    const int roomDown = ToLogical(printable.cy / place.zoom) - sheet.cy;
+    place.left = std::clamp(roomAcross, 0, kSheetLeftOffset);
+    place.top = std::clamp(roomDown, 0, kSheetTopOffset);
+    return place;
 }
 
 int DrawPageTitleBlock(DC& dc, const CKordelDoc& doc, int page, int pageCount,

@@ -4,7 +4,8 @@
 // frame the program line with the design file's version.
 //
 // Sheet p of a printout is the band of the drawing from top = -(p - 1) x 1060 down, 0.01 inch
-// units with y up; the block's positions are relative to that top.
+// units with y up; the block's positions are relative to that top. PlaceSheet puts a sheet on
+// the printable area of the paper it is printed on.
 #pragma once
 
 #include <string>
@@ -37,6 +38,9 @@ inline constexpr int kProjectLineLimit = kTitleRuleX - kJobLineX - kFieldGap;
 inline constexpr int kJobLineLimit = kClientX - kJobLineX - kFieldGap;
 inline constexpr int kClientLineLimit = kFileX - kClientX - kFieldGap;
 inline constexpr int kFileLineLimit = kTitleRuleX - kFileX - kFieldGap;
+
+/// The width of the block's frame with its pen, 0.01 inch from the block's left edge.
+inline constexpr int kTitleBlockWidth = 736;
 
 /// The right column of the title area: its texts start at x = 605, its frame is at 735.
 inline constexpr int kRightColumnX = 605;
@@ -73,6 +77,25 @@ struct TitleFrame {
 };
 inline constexpr TitleFrame kSheetTitleFrame{};
 inline constexpr TitleFrame kGraphTitleFrame{1010, 10, 1011};
+/// How deep the program line under a frame is on `dc` (in MapMode::LoEnglish at true size), in
+/// its font of `footHeight`: 0.01 inch, rounded up. The font selected before stays selected.
+int ProgramLineDepth(platform::ui::DC& dc, int footHeight);
+
+/// Where a printed sheet goes on its page: its top-left corner 0.60 inch right of and 0.30 inch
+/// below the printable area's corner when there is room, the offsets narrowed where the paper is
+/// too small for them, and the whole sheet shrunk (`zoom` below 1) when it is larger than the
+/// printable area itself.
+inline constexpr int kSheetLeftOffset = 60;  ///< 0.01 inch
+inline constexpr int kSheetTopOffset = 30;   ///< 0.01 inch
+struct SheetPlacement {
+    double zoom = 1.0;
+    int left = kSheetLeftOffset;
+    int top = kSheetTopOffset;
+    friend bool operator==(const SheetPlacement&, const SheetPlacement&) = default;
+};
+/// The placement of a sheet of `sheet` (0.01 inch: the frame and the program line under it, from
+/// the frame's top-left corner) on a printable area of `printable` (0.01 inch).
+SheetPlacement PlaceSheet(platform::ui::Size sheet, platform::ui::Size printable);
 
 /// The designer's line of the right column: "By: JRS, Ck:_____", or with no designer a blank to
 /// sign like the checker's, "By: ____, Ck:_____".

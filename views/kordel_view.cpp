@@ -132,19 +132,6 @@ bool CKordelView::OnPreparePrinting(PrintInfo& info) {
     return true;
 }
 
-CKordelView::SheetPlacement CKordelView::PlaceSheet(Size printable) {
-    SheetPlacement place;
-    const double across = static_cast<double>(printable.cx) / kPrintedSheet.cx;
-    const double down = static_cast<double>(printable.cy) / kPrintedSheet.cy;
-    place.zoom = std::min({1.0, across, down});
-    if (!(place.zoom > 0.0)) place.zoom = 1.0;  // no printable area to fit
-    const int roomAcross = ToLogical(printable.cx / place.zoom) - kPrintedSheet.cx;
-    const int roomDown = ToLogical(printable.cy / place.zoom) - kPrintedSheet.cy;
-    place.left = std::clamp(roomAcross, 0, kPrintLeftOffset);
-    place.top = std::clamp(roomDown, 0, kPrintTopOffset);
-    return place;
-}
-
 void CKordelView::OnPrint(DC& dc, PrintInfo& info) {
     PrintSheetBand(dc, info.curPage, [&] { OnDraw(dc); });
 }
@@ -152,7 +139,7 @@ void CKordelView::OnPrint(DC& dc, PrintInfo& info) {
 void CKordelView::PrintSheetBand(DC& dc, int page, const std::function<void()>& draw) {
     dc.SetMapMode(MapMode::LoEnglish);
     const double previousZoom = dc.SetZoom(1.0);
-    const SheetPlacement place = PlaceSheet(dc.DPtoLP(dc.DeviceSize()));
+    const SheetPlacement place = PlaceSheet(kPrintedSheet, dc.DPtoLP(dc.DeviceSize()));
     dc.SetZoom(place.zoom);
     // The sheet's band of the drawing, its top-left corner placed on the printable area and
     // everything outside the band clipped away.

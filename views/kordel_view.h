@@ -10,6 +10,7 @@
 
 #include "document/model_limits.h"
 #include "drawing/sheet_elements.h"
+#include "drawing/title_block.h"
 #include "platform/ui/view.h"
 
 namespace kordel {
@@ -28,14 +29,12 @@ class CKordelView : public platform::ui::ScrollView {
     static constexpr int kPagePitch = 1005;
     static constexpr int kPageLines[] = {-1000, -2000, -3000};
 
-    /// Where a printed sheet's band lands on its page: 0.60 inch right of and 0.30 inch below
-    /// the printable area's corner, and the band's clip (7.55 x 10.60 inches).
-    static constexpr int kPrintLeftOffset = 60;
-    static constexpr int kPrintTopOffset = 30;
+    /// The clip of a printed sheet's band (7.55 x 10.60 inches), placed on its page by
+    /// PlaceSheet (drawing/title_block.h).
     static constexpr platform::ui::Size kPrintBand{755, 1060};
     /// What a printed sheet holds from its band's top-left corner: the frame and the program
     /// line below it.
-    static constexpr platform::ui::Size kPrintedSheet{736, 1027};
+    static constexpr platform::ui::Size kPrintedSheet{kTitleBlockWidth, 1027};
 
     CKordelView();
     CKordelDoc* GetDocument() const;
@@ -63,16 +62,6 @@ class CKordelView : public platform::ui::ScrollView {
     /// count; returns the offset of the sheet's content.
     int DrawTitleBlock(platform::ui::DC& dc, int page);
 
-    /// How a printed sheet is placed on a page whose printable area is `printable` (0.01 inch):
-    /// at true size with the 0.60 and 0.30 inch offsets when they fit, the offsets narrowed when
-    /// the paper is too small for them, and the sheet shrunk (`zoom` below 1) when it is larger
-    /// than the printable area itself.
-    struct SheetPlacement {
-        double zoom = 1.0;
-        int left = kPrintLeftOffset;
-        int top = kPrintTopOffset;
-    };
-    static SheetPlacement PlaceSheet(platform::ui::Size printable);
     /// Prints sheet `page` of a drawing view: the band of that page placed on the paper and
     /// clipped to, then `draw` (the view's whole drawing).
     static void PrintSheetBand(platform::ui::DC& dc, int page, const std::function<void()>& draw);

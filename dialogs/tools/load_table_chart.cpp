@@ -33,6 +33,10 @@ const Font kPrintFont{"Arial", -kLoadTablePrintEm};
 constexpr int kLineStep = 15;
 constexpr int kFirstPageRule = -600;
 constexpr int kContinuationRule = -170;
+/// The title block's top-left corner in the printout's own coordinates.
+constexpr Point kBlockCorner{60, -30};
+/// What a full page leaves between its last line's text and the frame's foot.
+constexpr int kFrameGap = 20;
 
 int Trunc(double v) {
     return ToLogical(v);
@@ -471,21 +475,41 @@ int LoadTablePageCount(const LoadTableSet& set, int pageFull, const LoadTableTex
     return LoadTablePrintLines(set, pageFull, widthOf).back().page;
 }
 
-int LoadTablePageFull(const DC* printer, const PageSetup& paper) {
-    constexpr double kUnitsPerInch = 100.0;
-    // The foot of the printable area, in whole 0.01 inches down from its top: a line whose
-    // text ends there is shown whole.
-    const double inches = printer ? printer->DeviceSize().cy / printer->DpiY()
-                                  : paper.HeightInches() - 2.0 * kPaperMarginInches;
-    const int foot = static_cast<int>(std::floor(inches * kUnitsPerInch + 1e-9));
-    return std::min(kLoadTablePageFull, std::max(0, foot));
+LoadTablePage LoadTablePageFor(Size printable, int programLine) {
+    // Depths below the block's top, 0.01 inch: the printout's top lies 0.30 inch above it.
+    const int blockTop = -kBlockCorner.y;
+    const int firstLine = -(kFirstPageRule - kLineStep) - blockTop;
+    const int foot = 1 + programLine;  // the program line stands 0.01 inch under the frame
+    const int least = firstLine + kFrameGap + foot;
+    LoadTablePage page;
+    page.place = PlaceSheet({kTitleBlockWidth, least}, printable);
+    const int depth = ToLogical(printable.cy / page.place.zoom) - page.place.top;
+    page.frame.bottom = std::max(depth, least) - foot;
+    page.frame.footY = page.frame.bottom + 1;
+    page.frame.footHeight = kSheetTitleFrame.footHeight;
+    page.pageFull = blockTop + page.frame.bottom - kFrameGap;
+    return page;
 }
 
-void DrawLoadTableTitleBlock(DC& dc, const CKordelDoc& doc, int a, int b, int page, int pages) {
+Size PrintableHundredths(const DC* printer, const PageSetup& paper) {
+    constexpr double kUnitsPerInch = 100.0;
+    // Whole 0.01 inches, down: what lies inside them is on the printable area.
+    const auto hundredths = [](double inches) {
+        return std::max(0, static_cast<int>(std::floor(inches * kUnitsPerInch + 1e-9)));
+    };
+    if (printer)
+        return {hundredths(printer->DeviceSize().cx / printer->DpiX()),
+                hundredths(printer->DeviceSize().cy / printer->DpiY())};
+    return {hundredths(paper.WidthInches() - 2.0 * kPaperMarginInches),
+            hundredths(paper.HeightInches() - 2.0 * kPaperMarginInches)};
+}
+
+void DrawLoadTableTitleBlock(DC& dc, const CKordelDoc& doc, int a, int b, int page, int pages,
+                             const TitleFrame& frame) {
     const unsigned previousAlign = dc.SetTextAlign(kAlignLeft | kAlignTop);
     // The frame is drawn over nothing: the page below it stays as it is.
     const Brush previousBrush = dc.SelectBrush(Brush{BrushStyle::Null, kWhite});
-    DrawTitleBlock(dc, doc, {a, b}, page, pages, {});
+    DrawTitleBlock(dc, doc, {a, b}, page, pages, {}, frame);
     dc.SelectBrush(previousBrush);
     dc.SetTextAlign(previousAlign);
 }
@@ -499,16 +523,30 @@ LoadTableTextWidth PrintedWidth(DC& dc) {
     return [&dc](const std::string& text) { return std::abs(dc.GetTextExtent(text).cx); };
 }
 
+/// How the page of `dc` (a printer's, or a page of the job) takes the printout.
+LoadTablePage PageOf(DC& dc, Size printable) {
+    dc.SetMapMode(MapMode::LoEnglish);
+    const double zoom = dc.SetZoom(1.0);
+    const LoadTablePage page =
+        LoadTablePageFor(printable, ProgramLineDepth(dc, kSheetTitleFrame.footHeight));
+    dc.SetZoom(zoom);
+    return page;
+}
+
 }  // namespace
 
 bool LoadTablePrintout::OnPreparePrinting(PrintInfo& info) {
-    // The pages are cut, and the long lines wrapped, for the default printer's page, which every
-    // job and preview prints on (measured on the screen when there is no printer).
+    // The page is laid out, the pages cut and the long lines wrapped, for the default printer's
+    // page, which every job and preview prints on (measured on the screen when there is no
+    // printer).
     std::unique_ptr<DC> printer = GetToolkit().CreatePrinterMeasureDC();
-    m_nPageFull = LoadTablePageFull(printer.get(), GetToolkit().GetPageSetup());
+    const Size printable = PrintableHundredths(printer.get(), GetToolkit().GetPageSetup());
     const std::unique_ptr<DC> measure =
         printer ? std::move(printer) : GetToolkit().CreateScreenMeasureDC();
-    m_lines = LoadTablePrintLines(m_tables, m_nPageFull,
+    // With nothing to measure on, a line of the program line's font is taken as 1.25 em deep.
+    m_page = measure ? PageOf(*measure, printable)
+                     : LoadTablePageFor(printable, kSheetTitleFrame.footHeight * 5 / 4);
+    m_lines = LoadTablePrintLines(m_tables, m_page.pageFull,
                                   measure ? PrintedWidth(*measure) : LoadTableTextWidth{});
     info.SetMaxPage(m_lines.back().page);
     info.previewPages = 1;
@@ -518,18 +556,25 @@ bool LoadTablePrintout::OnPreparePrinting(PrintInfo& info) {
 void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
     constexpr int kLeft = 70;
     // The lines end 0.05 in inside the title block's frame (60 + 735).
-    static_assert(kLeft + kLoadTableTextRoom == 60 + 735 - 5);
+    static_assert(kLeft + kLoadTableTextRoom == kBlockCorner.x + 735 - 5);
     const int page = info.curPage;
-    if (m_lines.empty()) m_lines = LoadTablePrintLines(m_tables, m_nPageFull, PrintedWidth(dc));
+    if (m_lines.empty()) {
+        m_page = PageOf(dc, PrintableHundredths(&dc, {}));
+        m_lines = LoadTablePrintLines(m_tables, m_page.pageFull, PrintedWidth(dc));
+    }
     const std::vector<LoadTableLine>& lines = m_lines;
     const int pages = lines.back().page;
 
+    // The printout's own coordinates, its block's corner where the page places it.
     dc.SetMapMode(MapMode::LoEnglish);
+    const double previousZoom = dc.SetZoom(m_page.place.zoom);
+    const Point previousOrigin =
+        dc.SetWindowOrg({kBlockCorner.x - m_page.place.left, kBlockCorner.y + m_page.place.top});
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextColour(kBlack);
     const Pen previousPen = dc.SelectPen(drawing::kInkPen);
     const Font previousFont = dc.SelectFont(kPrintFont);
-    DrawLoadTableTitleBlock(dc, m_doc, 60, -30, page, pages);
+    DrawLoadTableTitleBlock(dc, m_doc, kBlockCorner.x, kBlockCorner.y, page, pages, m_page.frame);
     if (page == 1) DrawLoadTableChart(dc, {75, -145, 775, -570}, m_tables, m_doc);
 
     // The column heading on the first page and on every page a table runs on to, so that a
@@ -574,6 +619,8 @@ void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
     }
     dc.SelectFont(previousFont);
     dc.SelectPen(previousPen);
+    dc.SetWindowOrg(previousOrigin);
+    dc.SetZoom(previousZoom);
 }
 
 }  // namespace kordel

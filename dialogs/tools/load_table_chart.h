@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/load_tables.h"
+#include "drawing/title_block.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/print.h"
 
@@ -62,8 +63,8 @@ struct LoadTableLine {
     std::string text;
 };
 
-/// The lowest a printed line's text may end, 0.01 inch below the top of the printable area:
-/// 10.20 inches, under which a page is full.
+/// The lowest a printed line's text may end on Letter paper upright, 0.01 inch below the
+/// printout's top (LoadTablePageFor): 10.20 inches, under which a page is full.
 inline constexpr int kLoadTablePageFull = 1020;
 /// The width a legend line or note of the printout wraps at, 0.01 inch: from the lines' left
 /// edge (0.70 in) to 0.05 in inside the title block's frame (7.95 in).
@@ -84,11 +85,25 @@ std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& tables,
 /// Pages of the printout of `tables` (see LoadTablePrintLines).
 int LoadTablePageCount(const LoadTableSet& tables, int pageFull = kLoadTablePageFull,
                        const LoadTableTextWidth& widthOf = {});
-/// The page-full depth of LoadTablePrintLines for a page of `printer` (a device context of
-/// the printer's page; nullptr with no printer, for the Print Setup paper `paper` with its
-/// quarter-inch strips, as jobs printed to a file have it): kLoadTablePageFull, or the foot of
-/// a printable area less deep than that (a landscape sheet), so every line is printed whole.
-int LoadTablePageFull(const platform::ui::DC* printer, const platform::ui::PageSetup& paper);
+
+/// How the printout lies on a page. Its own coordinates put the title block's corner at (60, -30)
+/// (0.01 inch, y up from the printout's top); `place` puts that corner on the printable area, the
+/// whole shrunk where the area is smaller than the first page needs at the least (the chart, the
+/// column heading and one line). The frame reaches down as far as the area lets the program line
+/// under it stay whole, and a page of lines is full 0.20 inch above the frame's foot.
+struct LoadTablePage {
+    SheetPlacement place;
+    TitleFrame frame;  ///< the frame's depth below the block's top, and the program line's
+    int pageFull = kLoadTablePageFull;  ///< LoadTablePrintLines' depth
+    friend bool operator==(const LoadTablePage&, const LoadTablePage&) = default;
+};
+/// The page of a printable area of `printable` (0.01 inch) on which the program line under the
+/// frame is `programLine` deep (ProgramLineDepth).
+LoadTablePage LoadTablePageFor(platform::ui::Size printable, int programLine);
+/// The printable area of `printer`'s page in whole 0.01 inches; with no printer (nullptr), that of
+/// the Print Setup paper `paper` with its quarter-inch strips, as jobs printed to a file have it.
+platform::ui::Size PrintableHundredths(const platform::ui::DC* printer,
+                                       const platform::ui::PageSetup& paper);
 
 /// The printout of the load tables: the title block and the column heading on every page, the
 /// chart on the first, the tables, the legend and the spans left out.
@@ -102,12 +117,13 @@ class LoadTablePrintout : public platform::ui::Printable {
   private:
     const LoadTableSet& m_tables;
     const CKordelDoc& m_doc;
-    int m_nPageFull = kLoadTablePageFull;  ///< LoadTablePrintLines' depth, for the job's page
-    std::vector<LoadTableLine> m_lines;    ///< the lines, as the job's printer measures them
+    LoadTablePage m_page;                ///< how the job's page takes the printout
+    std::vector<LoadTableLine> m_lines;  ///< the lines, as the job's printer measures them
 };
 
-/// The printout's title block with its top left corner at (a, b), page `page` of `pages`.
+/// The printout's title block with its top left corner at (a, b), page `page` of `pages`, its
+/// frame `frame`.
 void DrawLoadTableTitleBlock(platform::ui::DC& dc, const CKordelDoc& doc, int a, int b, int page,
-                             int pages);
+                             int pages, const TitleFrame& frame = kSheetTitleFrame);
 
 }  // namespace kordel

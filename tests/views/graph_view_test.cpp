@@ -213,8 +213,9 @@ class GraphViewTest : public test::EngineTest {
         return dc;
     }
 
-    std::unique_ptr<RecordingPrintSurface> Print() {
-        auto surface = std::make_unique<RecordingPrintSurface>("", PageGeometry::Letter(100.0));
+    std::unique_ptr<RecordingPrintSurface> Print(
+        const PageGeometry& page = PageGeometry::Letter(100.0)) {
+        auto surface = std::make_unique<RecordingPrintSurface>("", page);
         PrintInfo info;
         EXPECT_TRUE(view.OnPreparePrinting(info));
         EXPECT_GE(platform::ui::RunPrintLoop(view, *surface, info), 0);
@@ -758,6 +759,22 @@ TEST_F(GraphViewTest, EachPrintedPageCarriesItsTitleBlockAndContentBelowIt) {
     // A job number that cannot be shortened enough still ends the shortening.
     m_doc->m_strJobNumber = "WWWWWWW";
     EXPECT_EQ(Print()->PageCount(), 3);
+}
+
+TEST_F(GraphViewTest, OnEveryPaperThePagesStayInsideThePrintableArea) {
+    Example(1);
+    for (const auto paper : {platform::ui::PaperSize::Letter, platform::ui::PaperSize::A4,
+                             platform::ui::PaperSize::Legal}) {
+        for (const auto turn :
+             {platform::ui::PageOrientation::Portrait, platform::ui::PageOrientation::Landscape}) {
+            SCOPED_TRACE(std::string(platform::ui::PageSetup::PaperName(paper)) +
+                         (turn == platform::ui::PageOrientation::Landscape ? " landscape" : ""));
+            const PageGeometry page = PageGeometry::ForPaper({paper, turn}, 100.0);
+            auto printed = Print(page);
+            ASSERT_EQ(printed->PageCount(), 3);
+            test::ExpectTitleBlocksOnThePrintableArea(*printed, page);
+        }
+    }
 }
 
 TEST_F(GraphViewTest, TheViewTakesTheResultsCommandsAndClearsItsFlag) {

@@ -21,6 +21,7 @@
 
 #include "document/kordel_doc.h"
 #include "drawing/drawing_style.h"
+#include "drawing/title_block.h"
 #include "platform/text_format.h"
 #include "platform/ui/headless_toolkit.h"
 #include "platform/ui/recording_print.h"
@@ -558,7 +559,7 @@ TEST_F(SheetTest, ASheetIsPlacedOnThePaperWithItsOffsetsOrShrunkToFit) {
         {"no printable area", {0, 0}, 1.0, 0, 0},
     };
     for (const Case& c : cases) {
-        const CKordelView::SheetPlacement place = CKordelView::PlaceSheet(c.printable);
+        const SheetPlacement place = PlaceSheet(CKordelView::kPrintedSheet, c.printable);
         EXPECT_DOUBLE_EQ(place.zoom, c.zoom) << c.paper;
         EXPECT_EQ(place.left, c.left) << c.paper;
         EXPECT_EQ(place.top, c.top) << c.paper;
@@ -574,26 +575,7 @@ TEST_F(SheetTest, OnEveryPaperTheSheetStaysInsideThePrintableArea) {
             const PageGeometry page = PageGeometry::ForPaper({paper, orientation}, 100.0);
             auto printed = Print(page);
             ASSERT_EQ(printed->PageCount(), 3);
-            // The frame of each sheet and the program line under it lie in the printable area.
-            for (int p = 0; p < 3; ++p) {
-                for (const auto& op : printed->Page(p).Ops()) {
-                    const bool titleBlock = op.kind == OpKind::Rectangle && op.hasPen &&
-                                            op.penColour == platform::ui::kBlack && !op.hasFill;
-                    const bool programLine =
-                        op.kind == OpKind::Text && op.text.rfind("Kordel - ", 0) == 0;
-                    if (!titleBlock && !programLine) continue;
-                    const double clipBottom = page.printableSize.cy;
-                    for (const auto& pt : op.points) {
-                        if (pt.y < 0 || pt.y > clipBottom + 1) continue;  // another sheet's
-                        EXPECT_GE(pt.x, 0.0);
-                        EXPECT_LE(pt.x, page.printableSize.cx);
-                    }
-                    if (programLine && op.points[0].y > 0 && op.points[0].y < clipBottom + 1) {
-                        EXPECT_LE(op.points[0].y + 0.2 * op.fontSize, clipBottom)
-                            << "program line cut off";
-                    }
-                }
-            }
+            test::ExpectTitleBlocksOnThePrintableArea(*printed, page);
         }
     }
 }

@@ -112,21 +112,54 @@ inline std::string Squeezed(const std::string& text) {
     return out;
 }
 
-/// The share of pixels darker than mid-grey in a binary PGM picture (P5, 8 bits).
-inline double InkShare(const std::string& pgmPath) {
-    std::ifstream in(pgmPath, std::ios::binary);
-    std::string magic;
+/// A binary PGM picture (P5, 8 bits): its size and its pixels row by row; none (0 x 0) when the
+/// file is not one.
+struct GreyPicture {
     int width = 0;
     int height = 0;
+    std::string pixels;
+    bool Dark(int x, int y) const {
+        return static_cast<unsigned char>(
+                   pixels[static_cast<size_t>(y) * static_cast<size_t>(width) +
+                          static_cast<size_t>(x)]) < 128;
+    }
+};
+inline GreyPicture ReadGreyPicture(const std::string& pgmPath) {
+    std::ifstream in(pgmPath, std::ios::binary);
+    std::string magic;
+    GreyPicture picture;
     int maxValue = 0;
-    in >> magic >> width >> height >> maxValue;
+    in >> magic >> picture.width >> picture.height >> maxValue;
     in.get();
-    if (magic != "P5" || width <= 0 || height <= 0 || maxValue != 255) return 0.0;
-    std::string pixels(static_cast<size_t>(width) * static_cast<size_t>(height), '\0');
-    in.read(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+    if (magic != "P5" || picture.width <= 0 || picture.height <= 0 || maxValue != 255) return {};
+    picture.pixels.assign(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height),
+                          '\0');
+    in.read(picture.pixels.data(), static_cast<std::streamsize>(picture.pixels.size()));
+    return picture;
+}
+
+/// The share of pixels darker than mid-grey in a binary PGM picture (P5, 8 bits).
+inline double InkShare(const std::string& pgmPath) {
+    const GreyPicture picture = ReadGreyPicture(pgmPath);
+    if (picture.pixels.empty()) return 0.0;
     size_t dark = 0;
-    for (char p : pixels) dark += static_cast<unsigned char>(p) < 128 ? 1 : 0;
-    return static_cast<double>(dark) / static_cast<double>(pixels.size());
+    for (char p : picture.pixels) dark += static_cast<unsigned char>(p) < 128 ? 1 : 0;
+    return static_cast<double>(dark) / static_cast<double>(picture.pixels.size());
+}
+
+/// The pixels darker than mid-grey within `strip` pixels of the picture's edges (the sheet's
+/// unprintable strips), of a binary PGM picture.
+inline int InkInStrips(const std::string& pgmPath, int strip) {
+    const GreyPicture picture = ReadGreyPicture(pgmPath);
+    int dark = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const bool inStrip =
+                x < strip || y < strip || x >= picture.width - strip || y >= picture.height - strip;
+            dark += inStrip && picture.Dark(x, y) ? 1 : 0;
+        }
+    }
+    return dark;
 }
 
 }  // namespace kordel::test

@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/print.h"
 #include "platform/ui/recording_dc.h"
+#include "platform/ui/recording_print.h"
 #include "tests/report/report_test_support.h"
 
 namespace kordel::test {
@@ -59,6 +61,61 @@ inline std::vector<std::string> Describe(const platform::ui::RecordingDC& dc) {
     std::vector<std::string> lines;
     for (const auto& op : dc.Ops()) lines.push_back(Describe(op));
     return lines;
+}
+
+/// The title block's frame of every printed sheet of `printed` and the program line under it lie
+/// in the printable area of `page`. (The recording holds the whole drawing, the other sheets'
+/// bands among it, which the sheet's clip keeps off the paper: what starts outside the clip is
+/// theirs.)
+inline void ExpectTitleBlocksOnThePrintableArea(const platform::ui::RecordingPrintSurface& printed,
+                                                const platform::ui::PageGeometry& page) {
+    using Kind = platform::ui::RecordingDC::OpKind;
+    const double width = page.printableSize.cx;
+    const double depth = page.printableSize.cy;
+    for (int p = 0; p < printed.PageCount(); ++p) {
+        SCOPED_TRACE("sheet " + std::to_string(p + 1));
+        const std::vector<platform::ui::RecordingDC::Op> clips = printed.Page(p).OpsOf(Kind::Clip);
+        ASSERT_FALSE(clips.empty()) << "the sheet's band is clipped to";
+        const platform::ui::PointD a = clips.front().points[0], b = clips.front().points[1];
+        const auto inBand = [&](const platform::ui::PointD& pt) {
+            return pt.x >= std::min(a.x, b.x) - 1 && pt.x <= std::max(a.x, b.x) + 1 &&
+                   pt.y >= std::min(a.y, b.y) - 1 && pt.y <= std::max(a.y, b.y) + 1;
+        };
+        // The frame: the widest rectangle of the band (filled white on the sheets, over nothing
+        // on the load tables).
+        const platform::ui::RecordingDC::Op* frame = nullptr;
+        const auto wide = [](const platform::ui::RecordingDC::Op& op) {
+            return std::abs(op.points[1].x - op.points[0].x);
+        };
+        std::vector<const platform::ui::RecordingDC::Op*> checked;
+        for (const auto& op : printed.Page(p).Ops()) {
+            if (!inBand(op.points.empty() ? platform::ui::PointD{-1e9, -1e9} : op.points[0]))
+                continue;
+            if (op.kind == Kind::Rectangle && op.hasPen && (!frame || wide(op) > wide(*frame)))
+                frame = &op;
+            if (op.kind == Kind::Text && op.text.starts_with("Kordel - ")) checked.push_back(&op);
+        }
+        ASSERT_NE(frame, nullptr) << "no frame";
+        checked.push_back(frame);
+        for (const platform::ui::RecordingDC::Op* op : checked) {
+            for (const auto& pt : op->points) {
+                EXPECT_GE(pt.x, 0.0) << op->text;
+                EXPECT_LE(pt.x, width) << op->text;
+                EXPECT_GE(pt.y, 0.0) << op->text;
+                EXPECT_LE(pt.y, depth) << op->text;
+            }
+        }
+        ASSERT_GE(checked.size(), 2u) << "no program line";
+        const platform::ui::RecordingDC::Op& programLine = *checked.front();
+        EXPECT_GE(programLine.points[0].y -
+                      platform::ui::RecordingDC::kAscentPerEm * programLine.fontSize,
+                  frame->points[1].y)
+            << "the program line under the frame";
+        EXPECT_LE(programLine.points[0].y +
+                      platform::ui::RecordingDC::kDescentPerEm * programLine.fontSize,
+                  depth)
+            << "program line cut off";
+    }
 }
 
 // ---- The same picture -------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 // The load-table printout through the real PDF printer: four tables of 13 rows on two pages,
 // each under its title block numbered "p. N of 2", the chart and heading on the first, the
-// legend after the last table on the second; and long notes of spans left out on every paper,
-// wrapped within the page's frame at the tables' size. The PDFs are left in the build folder's
-// artefacts/.
+// legend after the last table on the second; long notes of spans left out on every paper,
+// wrapped within the page's frame at the tables' size; and every line of the tables on the sheet
+// of Letter and A4, upright and turned. The PDFs are left in the build folder's artefacts/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "dialogs/tools/load_table_chart.h"
 #include "document/kordel_doc.h"
 #include "platform/draw/pdf_print.h"
+#include "platform/text_format.h"
 #include "report/load_table_text.h"
 #include "tests/test_support.h"
 #include "tests/text_lists.h"
@@ -29,15 +30,36 @@ class LoadTablePdfTest : public test::EngineTest {
     LoadTablePdfTest() : m_toolkitGuard(toolkit) { host.FixTime({2019, 7, 4, 9, 5, 3}); }
     test::CairoMeasuringToolkit toolkit{host};
 
+    /// "Letter-portrait" and the like: the paper of `setup` in the names of the files.
+    static std::string PaperName(const platform::ui::PageSetup& setup) {
+        return std::string(platform::ui::PageSetup::PaperName(setup.paper)) +
+               (setup.orientation == platform::ui::PageOrientation::Portrait ? "-portrait"
+                                                                             : "-landscape");
+    }
+    /// Prints `set` of `doc` on the paper of `setup`, chosen in Print Setup, into the PDF file
+    /// artefacts/load-tables/STEM-PAPER.pdf; returns the file and sets `pages` to the pages
+    /// printed.
+    std::string PrintOn(const LoadTableSet& set, const CKordelDoc& doc,
+                        const platform::ui::PageSetup& setup, const std::string& stem, int& pages) {
+        const fs::path folder = fs::path(KORDEL_ARTEFACTS_DIR) / "load-tables";
+        fs::create_directories(folder);
+        toolkit.SetPageSetup(setup);
+        LoadTablePrintout printout(set, doc);
+        platform::ui::PrintInfo info;
+        EXPECT_TRUE(printout.OnPreparePrinting(info));
+        const std::string pdf = (folder / (stem + "-" + PaperName(setup) + ".pdf")).string();
+        platform::draw::PdfPrintSurface surface(pdf, setup);
+        pages = platform::ui::RunPrintLoop(printout, surface, info);
+        EXPECT_EQ(pages, info.maxPage);
+        return pdf;
+    }
+
   private:
     platform::ui::ScopedToolkit m_toolkitGuard;
 };
 
-TEST_F(LoadTablePdfTest, FourTablesPrintOnTwoNumberedPages) {
-    auto doc = NewDoc();
-    frame.m_nSeedChoice = SeedSimpleSpan;
-    ASSERT_TRUE(doc->OnNewDocument());
-    doc->m_strProject = "Cedar Creek Bridge";
+/// Four tables of 13 rows, spans 90 to 138 ft, told apart by their spacings, girders and Mr.
+LoadTableSet FourTablesOf13Rows() {
     LoadTableSet set;
     set.m_nTables = 4;
     for (int t = 1; t <= 4; ++t) {
@@ -50,9 +72,43 @@ TEST_F(LoadTablePdfTest, FourTablesPrintOnTwoNumberedPages) {
             table.m_adSpan[r] = 86.0 + 4.0 * r;
             table.m_anStrands[r] = 10 + 2 * r + 2 * t;
             table.m_adFci[r] = 4.0 + 0.1 * r;
+            table.m_adMrMid[r] = 1000.0 * t + r;
             table.m_anMode[r] = 1;
         }
     }
+    return set;
+}
+
+/// The lines of page `page` as its words stand: those whose feet lie within a point of one
+/// another make a line, read from the left, one blank between words.
+std::vector<std::string> LinesOfWords(const std::vector<test::PdfWord>& words, int page) {
+    std::vector<test::PdfWord> on;
+    for (const test::PdfWord& word : words)
+        if (word.page == page) on.push_back(word);
+    std::sort(on.begin(), on.end(),
+              [](const test::PdfWord& a, const test::PdfWord& b) { return a.yMax < b.yMax; });
+    std::vector<std::vector<test::PdfWord>> rows;
+    for (const test::PdfWord& word : on) {
+        if (rows.empty() || word.yMax - rows.back().front().yMax > 1.0) rows.emplace_back();
+        rows.back().push_back(word);
+    }
+    std::vector<std::string> lines;
+    for (std::vector<test::PdfWord>& row : rows) {
+        std::sort(row.begin(), row.end(),
+                  [](const test::PdfWord& a, const test::PdfWord& b) { return a.xMin < b.xMin; });
+        std::string text;
+        for (const test::PdfWord& word : row) text += (text.empty() ? "" : " ") + word.text;
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+TEST_F(LoadTablePdfTest, FourTablesPrintOnTwoNumberedPages) {
+    auto doc = NewDoc();
+    frame.m_nSeedChoice = SeedSimpleSpan;
+    ASSERT_TRUE(doc->OnNewDocument());
+    doc->m_strProject = "Cedar Creek Bridge";
+    const LoadTableSet set = FourTablesOf13Rows();
     LoadTablePrintout printout(set, *doc);
     platform::ui::PrintInfo info;
     ASSERT_TRUE(printout.OnPreparePrinting(info));
@@ -141,26 +197,14 @@ TEST_F(LoadTablePdfTest, ALongNoteWrapsWithinTheFrameOnEveryPaper) {
         "(32.00 ft), 3.687* at 0.3L (48.00 ft), 3.860* at 0.4L (64.00 ft)";
     const std::vector<std::string> note =
         test::WordsOf(LoadTableNoteLine(set, LoadTableNotes(set).at(0)));
-    const fs::path folder = fs::path(KORDEL_ARTEFACTS_DIR) / "load-tables";
-    fs::create_directories(folder);
     for (const platform::ui::PaperSize paper :
          {platform::ui::PaperSize::Letter, platform::ui::PaperSize::A4}) {
         for (const platform::ui::PageOrientation turn :
              {platform::ui::PageOrientation::Portrait, platform::ui::PageOrientation::Landscape}) {
             const platform::ui::PageSetup setup{paper, turn};
-            const std::string name =
-                std::string(platform::ui::PageSetup::PaperName(paper)) +
-                (turn == platform::ui::PageOrientation::Portrait ? "-portrait" : "-landscape");
-            SCOPED_TRACE(name);
-            toolkit.SetPageSetup(setup);
-            LoadTablePrintout printout(set, *doc);
-            platform::ui::PrintInfo info;
-            ASSERT_TRUE(printout.OnPreparePrinting(info));
-            const std::string pdf = (folder / ("long-note-" + name + ".pdf")).string();
-            {
-                platform::draw::PdfPrintSurface surface(pdf, setup);
-                EXPECT_EQ(platform::ui::RunPrintLoop(printout, surface, info), info.maxPage);
-            }
+            SCOPED_TRACE(PaperName(setup));
+            int pages = 0;
+            const std::string pdf = PrintOn(set, *doc, setup, "long-note", pages);
             const std::vector<test::PdfWord> words = test::PdfWords(pdf);
             const auto reqd = std::find_if(words.begin(), words.end(),
                                            [](const test::PdfWord& w) { return w.text == "Reqd"; });
@@ -183,6 +227,91 @@ TEST_F(LoadTablePdfTest, ALongNoteWrapsWithinTheFrameOnEveryPaper) {
                 lines.insert(word.yMin);
             }
             EXPECT_GE(lines.size(), 2u) << "one line cannot hold it";
+        }
+    }
+}
+
+// The tables on Letter and A4, upright and turned: every line of them is read back from the PDF
+// (pdftotext) whole, on the page under a heading; every word lies on the printable area (0.25 in,
+// 18 points, in from each edge) and no ink in the strips around it (pdftoppm at 50 px/in, the
+// strips 12 px: 0.24 in), so the frame and the program line under it are on the sheet too. The
+// pages as PNG pictures are left beside the PDFs.
+TEST_F(LoadTablePdfTest, EveryLineOfTheTablesIsOnTheSheetOfEveryPaper) {
+    if (!test::HasTool("pdftotext") || !test::HasTool("pdftoppm"))
+        GTEST_SKIP() << "poppler-utils is not installed";
+    auto doc = NewDoc();
+    frame.m_nSeedChoice = SeedSimpleSpan;
+    ASSERT_TRUE(doc->OnNewDocument());
+    const LoadTableSet set = FourTablesOf13Rows();
+    // A line as pdftotext lays it out: its cells one blank apart.
+    const auto line = [](const auto& cells) {
+        std::string text;
+        for (const std::string& cell : cells) {
+            const std::vector<std::string> words = test::WordsOf(cell);
+            for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+        }
+        return text;
+    };
+    std::vector<std::string> lines;
+    for (int t = 1; t <= 4; ++t) {
+        lines.push_back(line(LoadTablePrintCells(set.m_aTables[t])));
+        for (int r = 1; r <= 13; ++r)
+            lines.push_back(line(LoadTablePrintRowCells(set.m_aTables[t], r)));
+    }
+    using platform::ui::PageOrientation;
+    using platform::ui::PaperSize;
+    for (const PaperSize paper : {PaperSize::Letter, PaperSize::A4}) {
+        for (const PageOrientation turn : {PageOrientation::Portrait, PageOrientation::Landscape}) {
+            const platform::ui::PageSetup setup{paper, turn};
+            const std::string name = PaperName(setup);
+            SCOPED_TRACE(name);
+            int pages = 0;
+            const std::string pdf = PrintOn(set, *doc, setup, "tables", pages);
+            ASSERT_GT(pages, 0);
+            const std::vector<test::PdfWord> words = test::PdfWords(pdf);
+            std::vector<int> found(lines.size(), 0);
+            for (int p = 1; p <= pages; ++p) {
+                SCOPED_TRACE("page " + std::to_string(p));
+                const std::string n = std::to_string(p);
+                const std::vector<std::string> printed = LinesOfWords(words, p);
+                const auto has = [&printed](const std::string& text) {
+                    return std::any_of(printed.begin(), printed.end(), [&](const std::string& l) {
+                        return l.find(text) != std::string::npos;
+                    });
+                };
+                EXPECT_TRUE(has(Format("Kordel p. %d of %d", p, pages)));
+                EXPECT_TRUE(has("Kordel - Prestressed concrete bridge beam design, version"));
+                bool rows = false;
+                for (size_t i = 0; i < lines.size(); ++i) {
+                    if (!has(lines[i])) continue;
+                    ++found[i];
+                    rows = true;
+                }
+                if (rows) {
+                    EXPECT_TRUE(has("Reqd f'ci")) << "the heading";
+                }
+                const std::string picture = pdf.substr(0, pdf.size() - 4) + "-" + n;
+                ASSERT_EQ(std::system(("pdftoppm -gray -r 50 -singlefile -f " + n + " -l " + n +
+                                       " '" + pdf + "' '" + picture + "'")
+                                          .c_str()),
+                          0);
+                EXPECT_EQ(test::InkInStrips(picture + ".pgm", 12), 0) << "ink off the area";
+                EXPECT_GT(test::InkShare(picture + ".pgm"), 0.0);
+                fs::remove(picture + ".pgm");
+                EXPECT_EQ(std::system(("pdftoppm -png -r 60 -singlefile -f " + n + " -l " + n +
+                                       " '" + pdf + "' '" + picture + "'")
+                                          .c_str()),
+                          0);
+            }
+            for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(found[i], 1) << lines[i];
+            const double right = setup.WidthInches() * 72.0 - 18.0;
+            const double foot = setup.HeightInches() * 72.0 - 18.0;
+            for (const test::PdfWord& word : words) {
+                EXPECT_GE(word.xMin, 18.0) << word.text << " on page " << word.page;
+                EXPECT_GE(word.yMin, 18.0) << word.text << " on page " << word.page;
+                EXPECT_LE(word.xMax, right) << word.text << " on page " << word.page;
+                EXPECT_LE(word.yMax, foot) << word.text << " on page " << word.page;
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/tools/load_table_chart.h"
@@ -195,54 +196,109 @@ TEST_F(LoadTableChartDrawingTest, EveryPageOfThePrintoutHasTheColumnHeading) {
                     "minimum of 0)"));
 }
 
-TEST(LoadTableChartTest, APageIsFullWhereThePrintableAreaEnds) {
-    // 10.20 inches under the printable area's top, or the foot of a printable area less deep:
-    // Letter and A4 landscape with quarter-inch strips are 8.00 and 7.77 inches deep.
+TEST(LoadTableChartTest, ThePageLaysTheFrameAndTheLinesOutOnItsPrintableArea) {
+    // The printable area with quarter-inch strips, in whole hundredths: A4 is 8.27 x 11.69 in
+    // (210 x 297 mm), so 7.77 x 11.19 in; at 600 px/in 4661 px is 776.8 hundredths, 776 whole.
+    // The frame reaches down to 1 + 9 above the area's foot (the program line, 9 deep: Arial's
+    // 1.117 em of 8 units, rounded up, stands 1 under it); a page is full 20 above the frame,
+    // 30 + frame - 20 below the printout's top. On A4 upright the block moves in to 776 - 736 =
+    // 40 from the left so that its frame ends on the area.
     struct Case {
+        const char* name;
         platform::ui::PageSetup paper;
-        double dpi;
-        int full;
+        platform::ui::Size printable;
+        int left, frame, full;
     };
+    using platform::ui::PaperSize;
+    constexpr auto up = platform::ui::PageOrientation::Portrait;
+    constexpr auto turned = platform::ui::PageOrientation::Landscape;
     const Case cases[] = {
-        {{platform::ui::PaperSize::Letter, platform::ui::PageOrientation::Portrait}, 100.0, 1020},
-        {{platform::ui::PaperSize::Legal, platform::ui::PageOrientation::Portrait}, 600.0, 1020},
-        {{platform::ui::PaperSize::A4, platform::ui::PageOrientation::Portrait}, 600.0, 1020},
-        {{platform::ui::PaperSize::Letter, platform::ui::PageOrientation::Landscape}, 100.0, 800},
-        {{platform::ui::PaperSize::Legal, platform::ui::PageOrientation::Landscape}, 600.0, 800},
-        // 8.27 - 0.50 = 7.77 inches: 4661 px at 600 px/in, 776.8 hundredths: 776 whole.
-        {{platform::ui::PaperSize::A4, platform::ui::PageOrientation::Landscape}, 600.0, 776},
+        // 1050 - 30 - 10 = 1010: Letter upright keeps its 1020 of 10.20 in.
+        {"Letter", {PaperSize::Letter, up}, {800, 1050}, 60, 1010, 1020},
+        {"A4", {PaperSize::A4, up}, {776, 1119}, 40, 1079, 1089},
+        {"Legal", {PaperSize::Legal, up}, {800, 1350}, 60, 1310, 1320},
+        // 800 - 30 - 10 = 760, full at 30 + 760 - 20 = 770.
+        {"Letter landscape", {PaperSize::Letter, turned}, {1050, 800}, 60, 760, 770},
+        {"A4 landscape", {PaperSize::A4, turned}, {1119, 776}, 60, 736, 746},
+        {"Legal landscape", {PaperSize::Legal, turned}, {1350, 800}, 60, 760, 770},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(platform::ui::PageSetup::PaperName(c.paper.paper) + std::to_string(c.dpi));
-        const platform::ui::PageGeometry g = platform::ui::PageGeometry::ForPaper(c.paper, c.dpi);
-        platform::ui::RecordingDC printer(c.dpi, true, g.printableSize);
-        EXPECT_EQ(LoadTablePageFull(&printer, {}), c.full);
-        EXPECT_EQ(LoadTablePageFull(nullptr, c.paper), c.full) << "no printer: the paper";
+        SCOPED_TRACE(c.name);
+        const platform::ui::PageGeometry g = platform::ui::PageGeometry::ForPaper(c.paper, 600.0);
+        platform::ui::RecordingDC printer(600.0, true, g.printableSize);
+        EXPECT_EQ(PrintableHundredths(&printer, {}), c.printable) << "a printer of 600 px/in";
+        EXPECT_EQ(PrintableHundredths(nullptr, c.paper), c.printable) << "no printer: the paper";
+        const LoadTablePage page = LoadTablePageFor(c.printable, 9);
+        EXPECT_EQ(page.place, (SheetPlacement{1.0, c.left, 30}));
+        EXPECT_EQ(page.frame.bottom, c.frame);
+        EXPECT_EQ(page.frame.footY, c.frame + 1);
+        EXPECT_EQ(page.pageFull, c.full);
     }
-    // On a landscape page table 1 ends page 1 at -795, and table 2, which would start at
-    // -825, starts page 2; no line ends below -800.
-    const std::vector<LoadTableLine> lines = LoadTablePrintLines(Tables(4, 13), 800);
-    for (const LoadTableLine& l : lines) EXPECT_GE(l.y, -800) << l.table << "." << l.row;
+    // An area shallower than the first page needs at true size (585 to its first line below the
+    // block's top, 20 to the frame, 10 to the program line's foot: 615) is printed smaller:
+    // 500 / 615, the block at the area's top, the first page holding one line.
+    const LoadTablePage small = LoadTablePageFor({700, 500}, 9);
+    EXPECT_DOUBLE_EQ(small.place.zoom, 500.0 / 615.0);
+    EXPECT_EQ(small.place.top, 0);
+    EXPECT_EQ(small.pageFull, 615);
+
+    // On Letter landscape table 1 runs on to page 2: its row 11 ends page 1 at -615 - 10 x 15 =
+    // -765, and row 12, which would end at -780, opens page 2 at -185 under the heading.
+    const std::vector<LoadTableLine> lines = LoadTablePrintLines(Tables(4, 13), 770);
+    for (const LoadTableLine& l : lines) EXPECT_GE(l.y, -770) << l.table << "." << l.row;
     for (const LoadTableLine& l : lines) {
-        if (l.kind == LoadTableLine::Row && l.row == 13 && l.table == 1) {
-            EXPECT_EQ(l.y, -795);
-            EXPECT_EQ(l.page, 1);
+        if (l.kind != LoadTableLine::Row || l.table != 1) continue;
+        if (l.row == 11) {
+            EXPECT_EQ(std::pair(l.page, l.y), std::pair(1, -765));
         }
-        if (l.kind == LoadTableLine::Table && l.table == 2) {
-            EXPECT_EQ(l.y, -185);
-            EXPECT_EQ(l.page, 2);
+        if (l.row == 12) {
+            EXPECT_EQ(std::pair(l.page, l.y), std::pair(2, -185));
         }
     }
 }
 
-TEST_F(LoadTableChartDrawingTest, EveryLinePrintsOnceAndWholeOnEveryPaper) {
+/// The box a recorded op inks, device pixels (y down): its points, and for a text its run as the
+/// recording measures it (0.6 em a character along the baseline, 0.8 em above it and 0.2 em
+/// below), turned with the text.
+struct InkBox {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    void Add(double x, double y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+};
+InkBox BoxOf(const ChartOp& op) {
+    using platform::ui::RecordingDC;
+    InkBox box;
+    if (op.kind != ChartOpKind::Text) {
+        for (const platform::ui::PointD& p : op.points) box.Add(p.x, p.y);
+        return box;
+    }
+    const double em = op.fontSize;
+    const double length = static_cast<double>(op.text.size()) * RecordingDC::kAdvancePerEm * em;
+    const double turn = op.angle * std::acos(-1.0) / 180.0;  // counter-clockwise on the page
+    const double alongX = std::cos(turn), alongY = -std::sin(turn);
+    const double downX = std::sin(turn), downY = std::cos(turn);  // toward the letters' feet
+    for (const double along : {0.0, length}) {
+        for (const double down : {-RecordingDC::kAscentPerEm * em, RecordingDC::kDescentPerEm * em})
+            box.Add(op.points[0].x + along * alongX + down * downX,
+                    op.points[0].y + along * alongY + down * downY);
+    }
+    return box;
+}
+
+TEST_F(LoadTableChartDrawingTest, OnEveryPaperEveryLinePrintsOnceInsideTheFrameAndTheSheet) {
     // Four tables of 40 rows and a note of spans left out for each, on each paper both ways
-    // round at 100 and 600 px/in: every table line and row is printed on exactly one page, its
-    // text inside the printable area; so are the legend lines and notes, wrapped at their blanks
-    // onto lines of the printout's size (11 hundredths of an inch: 11 and 66 pixels) that end
-    // within the title block's frame, 7.90 in from the printable area's left edge. (The
-    // recording's 0.6 em to a character makes the legend 131 x 6.6 = 865 hundredths long: more
-    // than the 720 it wraps at.)
+    // round at 100 and 600 px/in. Every table line and row is printed on exactly one page;
+    // the legend lines and notes wrap at their blanks onto lines of the printout's size (11
+    // hundredths of an inch: 11 and 66 pixels) that end within the title block's frame, 0.05 in
+    // inside it. (The recording's 0.6 em to a character makes the legend 131 x 6.6 = 865
+    // hundredths long: more than the 720 it wraps at.) Everything drawn lies in the printable
+    // area; every text but the program line inside the frame, which reaches down to the
+    // program line standing at the area's foot; and a page with rows has the column heading
+    // above them.
     LoadTableSet set = Tables(4, 40);
     std::vector<std::string> expected;
     for (int t = 1; t <= 4; ++t) {
@@ -279,30 +335,50 @@ TEST_F(LoadTableChartDrawingTest, EveryLinePrintsOnceAndWholeOnEveryPaper) {
                 ASSERT_TRUE(printout.OnPreparePrinting(info));
                 platform::ui::RecordingPrintSurface surface("", g);
                 ASSERT_EQ(platform::ui::RunPrintLoop(printout, surface, info), info.maxPage);
+                const double width = g.printableSize.cx, depth = g.printableSize.cy;
                 std::vector<int> printed(expected.size(), 0);
                 std::vector<std::string> wordsPrinted;
                 for (int p = 0; p < surface.PageCount(); ++p) {
-                    for (const ChartOp& op : surface.Page(p).OpsOf(ChartOpKind::Text)) {
-                        // The legend and the notes start at the lines' left edge, 0.70 in.
-                        const bool wrapped = std::abs(op.points[0].x - 0.70 * dpi) < 0.01;
+                    SCOPED_TRACE("page " + std::to_string(p + 1));
+                    const platform::ui::RecordingDC& dc = surface.Page(p);
+                    // The title block's frame: the one rectangle drawn over nothing.
+                    std::optional<InkBox> block;
+                    for (const ChartOp& op : dc.OpsOf(ChartOpKind::Rectangle))
+                        if (!op.hasFill) block = BoxOf(op);
+                    ASSERT_TRUE(block);
+                    // The frame's left edge, where the block's corner lies: the legend and the
+                    // notes start 0.10 in right of it.
+                    const double lineLeft = block->left - 0.01 * dpi + 0.10 * dpi;
+                    double headingFoot = -1, firstRow = 1e9;
+                    for (const ChartOp& op : dc.Ops()) {
+                        if (op.kind == ChartOpKind::Clip) continue;
+                        const InkBox box = BoxOf(op);
+                        EXPECT_GE(box.left, -0.01) << op.text;
+                        EXPECT_GE(box.top, -0.01) << op.text;
+                        EXPECT_LE(box.right, width + 0.01) << op.text;
+                        EXPECT_LE(box.bottom, depth + 0.01) << op.text;
+                        if (op.kind != ChartOpKind::Text) continue;
+                        if (op.text.starts_with("Kordel - ")) {
+                            EXPECT_GE(box.top, block->bottom) << "the program line under the frame";
+                            EXPECT_GE(box.bottom, depth - 0.02 * dpi) << "at the area's foot";
+                            continue;
+                        }
+                        EXPECT_LE(box.bottom, block->bottom) << op.text;
+                        if (op.text == "(ksi)") headingFoot = std::max(headingFoot, box.bottom);
+                        const bool wrapped = std::abs(op.points[0].x - lineLeft) < 0.01;
                         const auto at = std::find(expected.begin(), expected.end(), op.text);
-                        if (at == expected.end() && !wrapped) continue;
                         if (wrapped) {
                             for (const std::string& word : WordsOf(op.text))
                                 wordsPrinted.push_back(word);
                             EXPECT_DOUBLE_EQ(op.fontSize, 0.11 * dpi) << op.text;
-                            const double right =
-                                op.points[0].x + static_cast<double>(op.text.size()) *
-                                                     platform::ui::RecordingDC::kAdvancePerEm *
-                                                     op.fontSize;
-                            EXPECT_LE(right, 7.90 * dpi + 0.01) << op.text;
-                        } else {
+                            EXPECT_LE(box.right, block->right - 0.05 * dpi + 0.01) << op.text;
+                        } else if (at != expected.end()) {
                             ++printed[static_cast<size_t>(at - expected.begin())];
+                            firstRow = std::min(firstRow, box.top);
                         }
-                        const double top = op.points[0].y - 0.8 * op.fontSize;
-                        const double foot = op.points[0].y + 0.2 * op.fontSize;
-                        EXPECT_GE(top, 0.0) << op.text;
-                        EXPECT_LE(foot, g.printableSize.cy) << op.text << " on page " << p + 1;
+                    }
+                    if (firstRow < 1e9) {
+                        EXPECT_LT(headingFoot, firstRow) << "a heading over the rows";
                     }
                 }
                 for (size_t i = 0; i < expected.size(); ++i)
