@@ -435,7 +435,15 @@ std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& set, int page
         lines.push_back({LoadTableLine::Table, t, 0, page, y, {}});
         const int rows = std::clamp(set.m_aTables[t].m_nRows, 0, kMaxLoadTableRows);
         for (int r = 1; r <= rows; ++r) {
+            const int before = page;
             place();
+            // Rows that run on to a new page go under their table's own line again, so that they
+            // read with their spacing, slab and loads. (Row 1 shares the table's line, which has
+            // just been placed: it never starts a page of its own.)
+            if (page != before) {
+                lines.push_back({LoadTableLine::Continued, t, 0, page, y, kLoadTableContinued});
+                y -= kLineStep;
+            }
             lines.push_back({LoadTableLine::Row, t, r, page, y, {}});
             y -= kLineStep;
         }
@@ -580,7 +588,7 @@ void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
     // The column heading on the first page and on every page a table runs on to, so that a
     // continued table reads on its own.
     const bool tableLines = std::any_of(lines.begin(), lines.end(), [&](const LoadTableLine& l) {
-        return l.page == page && (l.kind == LoadTableLine::Table || l.kind == LoadTableLine::Row);
+        return l.page == page && l.kind != LoadTableLine::Legend && l.kind != LoadTableLine::Note;
     });
     dc.SelectFont(kPrintFont);
     dc.SelectPen(drawing::kInkPen);
@@ -599,18 +607,27 @@ void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
     auto cell = [&](int column, int y, const std::string& text) {
         dc.TextOut({kLeft + kLoadTableColumns[column].offset, y}, text);
     };
+    // Words of a line, from x on.
+    auto words = [&](int x, int y, const std::string& text) {
+        dc.SetTextAlign(kAlignLeft | kAlignBottom);
+        dc.TextOut({x, y}, text);
+        dc.SetTextAlign(kAlignRight | kAlignBottom);
+    };
     for (const LoadTableLine& line : lines) {
         if (line.page != page) continue;
         if (line.kind == LoadTableLine::Legend || line.kind == LoadTableLine::Note) {
-            dc.SetTextAlign(kAlignLeft | kAlignBottom);
-            dc.TextOut({kLeft, line.y}, line.text);
-            dc.SetTextAlign(kAlignRight | kAlignBottom);
+            words(kLeft, line.y, line.text);
             continue;
         }
         const LoadTable& t = m_tables.m_aTables[line.table];
-        if (line.kind == LoadTableLine::Table) {
+        if (line.kind == LoadTableLine::Table || line.kind == LoadTableLine::Continued) {
             const auto cells = LoadTablePrintCells(t);
             for (int c = 0; c < kLoadTableTableCells; ++c) cell(c, line.y, cells[c]);
+            // One em right of the last of the table's own values, over the rows' first cells.
+            if (line.kind == LoadTableLine::Continued)
+                words(
+                    kLeft + kLoadTableColumns[kLoadTableTableCells - 1].offset + kLoadTablePrintEm,
+                    line.y, line.text);
             continue;
         }
         const auto cells = LoadTablePrintRowCells(t, line.row);

@@ -49,9 +49,15 @@ std::string LoadTableSpacingLabel(double spacing);
 void DrawLoadTableChart(platform::ui::DC& dc, const platform::ui::Rect& r,
                         const LoadTableSet& tables, const CKordelDoc& doc);
 
+/// Said after a table's own line where the table runs on to a new page.
+inline constexpr const char kLoadTableContinued[] = "(continued)";
+
 /// The page and line of one printed line of the tables.
 struct LoadTableLine {
-    enum Kind { Table, Row, Legend, Note } kind = Row;
+    /// Table: a table's own values (spacing to barrier load), on the line of its first row.
+    /// Continued: the same values again, followed by kLoadTableContinued on a line of their own,
+    /// at the head of a page the table's rows run on to, over the first of those rows.
+    enum Kind { Table, Continued, Row, Legend, Note } kind = Row;
     int table = 0;  ///< table number
     /// Row number (0: a table line without a row); of a Legend or a Note, its index among the
     /// legend lines (LoadTableLegendLines) or the notes (LoadTableNotes).
@@ -59,7 +65,7 @@ struct LoadTableLine {
     int page = 1;
     int y = 0;  ///< text bottom, 0.01 inch (negative, down from the page top)
     /// Of a Legend or a Note, the words of it printed on this line: a legend line or note wider
-    /// than the page wraps onto lines of its own.
+    /// than the page wraps onto lines of its own. Of a Continued line, kLoadTableContinued.
     std::string text;
 };
 
@@ -74,7 +80,8 @@ inline constexpr int kLoadTableTextRoom = 720;
 using LoadTableTextWidth = std::function<int(const std::string&)>;
 
 /// Where every line of the printed tables goes: the first page under the chart and the column
-/// heading, continuation pages under their title block and the heading again, the legend lines
+/// heading, continuation pages under their title block and the heading again (a table whose rows
+/// run on to such a page under its own line again, marked continued), the legend lines
 /// after the last table and then the notes (LoadTableNotes), each wrapped at its blanks onto as
 /// many lines as it needs within kLoadTableTextRoom by `widthOf` (whole on one line with none). A
 /// line goes on the next page when its text would end lower than `pageFull` (0.01 inch below the
@@ -106,7 +113,8 @@ platform::ui::Size PrintableHundredths(const platform::ui::DC* printer,
                                        const platform::ui::PageSetup& paper);
 
 /// The printout of the load tables: the title block and the column heading on every page, the
-/// chart on the first, the tables, the legend and the spans left out.
+/// chart on the first, the tables (a table's own line again, marked continued, over its rows on
+/// every page they run on to), the legend and the spans left out.
 class LoadTablePrintout : public platform::ui::Printable {
   public:
     LoadTablePrintout(const LoadTableSet& tables, const CKordelDoc& doc)

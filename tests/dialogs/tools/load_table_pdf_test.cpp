@@ -232,7 +232,8 @@ TEST_F(LoadTablePdfTest, ALongNoteWrapsWithinTheFrameOnEveryPaper) {
 }
 
 // The tables on Letter and A4, upright and turned: every line of them is read back from the PDF
-// (pdftotext) whole, on the page under a heading; every word lies on the printable area (0.25 in,
+// (pdftotext) whole, on the page under a heading, a table that runs on to a page under its own
+// line again, marked "(continued)"; every word lies on the printable area (0.25 in,
 // 18 points, in from each edge) and no ink in the strips around it (pdftoppm at 50 px/in, the
 // strips 12 px: 0.24 in), so the frame and the program line under it are on the sheet too. The
 // pages as PNG pictures are left beside the PDFs.
@@ -252,66 +253,104 @@ TEST_F(LoadTablePdfTest, EveryLineOfTheTablesIsOnTheSheetOfEveryPaper) {
         }
         return text;
     };
-    std::vector<std::string> lines;
+    // Table t's lines 13 (t - 1) to 13 t - 1: its own values with its first row beside them,
+    // then its further rows; and its own values marked continued, over the rows it runs on with.
+    std::vector<std::string> lines, continuedLines;
     for (int t = 1; t <= 4; ++t) {
-        lines.push_back(line(LoadTablePrintCells(set.m_aTables[t])));
+        const std::string own = line(LoadTablePrintCells(set.m_aTables[t]));
         for (int r = 1; r <= 13; ++r)
-            lines.push_back(line(LoadTablePrintRowCells(set.m_aTables[t], r)));
+            lines.push_back((r == 1 ? own + " " : "") +
+                            line(LoadTablePrintRowCells(set.m_aTables[t], r)));
+        continuedLines.push_back(own + " (continued)");
     }
     using platform::ui::PageOrientation;
     using platform::ui::PaperSize;
-    for (const PaperSize paper : {PaperSize::Letter, PaperSize::A4}) {
-        for (const PageOrientation turn : {PageOrientation::Portrait, PageOrientation::Landscape}) {
-            const platform::ui::PageSetup setup{paper, turn};
-            const std::string name = PaperName(setup);
-            SCOPED_TRACE(name);
-            int pages = 0;
-            const std::string pdf = PrintOn(set, *doc, setup, "tables", pages);
-            ASSERT_GT(pages, 0);
-            const std::vector<test::PdfWord> words = test::PdfWords(pdf);
-            std::vector<int> found(lines.size(), 0);
-            for (int p = 1; p <= pages; ++p) {
-                SCOPED_TRACE("page " + std::to_string(p));
-                const std::string n = std::to_string(p);
-                const std::vector<std::string> printed = LinesOfWords(words, p);
-                const auto has = [&printed](const std::string& text) {
-                    return std::any_of(printed.begin(), printed.end(), [&](const std::string& l) {
-                        return l.find(text) != std::string::npos;
-                    });
-                };
-                EXPECT_TRUE(has(Format("Kordel p. %d of %d", p, pages)));
-                EXPECT_TRUE(has("Kordel - Prestressed concrete bridge beam design, version"));
-                bool rows = false;
-                for (size_t i = 0; i < lines.size(); ++i) {
-                    if (!has(lines[i])) continue;
-                    ++found[i];
-                    rows = true;
-                }
-                if (rows) {
-                    EXPECT_TRUE(has("Reqd f'ci")) << "the heading";
-                }
-                const std::string picture = pdf.substr(0, pdf.size() - 4) + "-" + n;
-                ASSERT_EQ(std::system(("pdftoppm -gray -r 50 -singlefile -f " + n + " -l " + n +
-                                       " '" + pdf + "' '" + picture + "'")
-                                          .c_str()),
-                          0);
-                EXPECT_EQ(test::InkInStrips(picture + ".pgm", 12), 0) << "ink off the area";
-                EXPECT_GT(test::InkShare(picture + ".pgm"), 0.0);
-                fs::remove(picture + ".pgm");
-                EXPECT_EQ(std::system(("pdftoppm -png -r 60 -singlefile -f " + n + " -l " + n +
-                                       " '" + pdf + "' '" + picture + "'")
-                                          .c_str()),
-                          0);
+    // The tables that run on to another page: none on Letter upright (tables 1 and 2 on page 1,
+    // 3 and 4 on page 2); on A4 upright table 3 (page 1 holds 32 lines down to 10.89 in: two
+    // tables, two blank lines and table 3's rows 1 to 4); turned, tables 1 and 4 (page 1 holds
+    // 11 rows on Letter, 9 on A4, a further page 40 and 38 lines).
+    struct Paper {
+        PaperSize paper;
+        PageOrientation turn;
+        int runOn;
+    };
+    for (const Paper c : {Paper{PaperSize::Letter, PageOrientation::Portrait, 0},
+                          Paper{PaperSize::Letter, PageOrientation::Landscape, 2},
+                          Paper{PaperSize::A4, PageOrientation::Portrait, 1},
+                          Paper{PaperSize::A4, PageOrientation::Landscape, 2}}) {
+        const platform::ui::PageSetup setup{c.paper, c.turn};
+        const std::string name = PaperName(setup);
+        SCOPED_TRACE(name);
+        int pages = 0;
+        const std::string pdf = PrintOn(set, *doc, setup, "tables", pages);
+        ASSERT_GT(pages, 0);
+        const std::vector<test::PdfWord> words = test::PdfWords(pdf);
+        std::vector<int> found(lines.size(), 0);
+        int runOn = 0;
+        for (int p = 1; p <= pages; ++p) {
+            SCOPED_TRACE("page " + std::to_string(p));
+            const std::string n = std::to_string(p);
+            const std::vector<std::string> printed = LinesOfWords(words, p);
+            const auto has = [&printed](const std::string& text) {
+                return std::any_of(printed.begin(), printed.end(), [&](const std::string& l) {
+                    return l.find(text) != std::string::npos;
+                });
+            };
+            EXPECT_TRUE(has(Format("Kordel p. %d of %d", p, pages)));
+            EXPECT_TRUE(has("Kordel - Prestressed concrete bridge beam design, version"));
+            bool rows = false;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const auto times = std::count(printed.begin(), printed.end(), lines[i]);
+                found[i] += static_cast<int>(times);
+                rows = rows || times > 0;
             }
-            for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(found[i], 1) << lines[i];
-            const double right = setup.WidthInches() * 72.0 - 18.0;
-            const double foot = setup.HeightInches() * 72.0 - 18.0;
-            for (const test::PdfWord& word : words) {
-                EXPECT_GE(word.xMin, 18.0) << word.text << " on page " << word.page;
-                EXPECT_GE(word.yMin, 18.0) << word.text << " on page " << word.page;
-                EXPECT_LE(word.xMax, right) << word.text << " on page " << word.page;
-                EXPECT_LE(word.yMax, foot) << word.text << " on page " << word.page;
+            if (rows) {
+                EXPECT_TRUE(has("Reqd f'ci")) << "the heading";
             }
+            // The highest line of each table on the page: its first, or under the table's
+            // own values marked continued; those stand nowhere else.
+            std::vector<bool> seen(4, false);
+            int marked = 0, runOnHere = 0;
+            for (size_t k = 0; k < printed.size(); ++k) {
+                const auto at = std::find(lines.begin(), lines.end(), printed[k]);
+                if (at == lines.end()) {
+                    marked += test::Has(continuedLines, printed[k]);
+                    continue;
+                }
+                const auto i = static_cast<size_t>(at - lines.begin());
+                const size_t t = i / 13;
+                if (seen[t]) continue;
+                seen[t] = true;
+                if (i % 13 == 0) continue;
+                SCOPED_TRACE(printed[k]);
+                ++runOnHere;
+                ASSERT_GT(k, 0u);
+                EXPECT_EQ(printed[k - 1], continuedLines[t]) << "the table's line over it";
+            }
+            EXPECT_EQ(marked, runOnHere);
+            runOn += runOnHere;
+            const std::string picture = pdf.substr(0, pdf.size() - 4) + "-" + n;
+            ASSERT_EQ(std::system(("pdftoppm -gray -r 50 -singlefile -f " + n + " -l " + n + " '" +
+                                   pdf + "' '" + picture + "'")
+                                      .c_str()),
+                      0);
+            EXPECT_EQ(test::InkInStrips(picture + ".pgm", 12), 0) << "ink off the area";
+            EXPECT_GT(test::InkShare(picture + ".pgm"), 0.0);
+            fs::remove(picture + ".pgm");
+            EXPECT_EQ(std::system(("pdftoppm -png -r 60 -singlefile -f " + n + " -l " + n + " '" +
+                                   pdf + "' '" + picture + "'")
+                                      .c_str()),
+                      0);
+        }
+        for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(found[i], 1) << lines[i];
+        EXPECT_EQ(runOn, c.runOn) << "tables run on to another page";
+        const double right = setup.WidthInches() * 72.0 - 18.0;
+        const double foot = setup.HeightInches() * 72.0 - 18.0;
+        for (const test::PdfWord& word : words) {
+            EXPECT_GE(word.xMin, 18.0) << word.text << " on page " << word.page;
+            EXPECT_GE(word.yMin, 18.0) << word.text << " on page " << word.page;
+            EXPECT_LE(word.xMax, right) << word.text << " on page " << word.page;
+            EXPECT_LE(word.yMax, foot) << word.text << " on page " << word.page;
         }
     }
 }

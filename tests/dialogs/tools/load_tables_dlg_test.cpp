@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -243,7 +244,8 @@ TEST(LoadTableChartTest, ThePageLaysTheFrameAndTheLinesOutOnItsPrintableArea) {
     EXPECT_EQ(small.pageFull, 615);
 
     // On Letter landscape table 1 runs on to page 2: its row 11 ends page 1 at -615 - 10 x 15 =
-    // -765, and row 12, which would end at -780, opens page 2 at -185 under the heading.
+    // -765, and row 12, which would end at -780, goes on page 2 at -200, under the column heading
+    // and the table's own line again at -185.
     const std::vector<LoadTableLine> lines = LoadTablePrintLines(Tables(4, 13), 770);
     for (const LoadTableLine& l : lines) EXPECT_GE(l.y, -770) << l.table << "." << l.row;
     for (const LoadTableLine& l : lines) {
@@ -252,8 +254,56 @@ TEST(LoadTableChartTest, ThePageLaysTheFrameAndTheLinesOutOnItsPrintableArea) {
             EXPECT_EQ(std::pair(l.page, l.y), std::pair(1, -765));
         }
         if (l.row == 12) {
-            EXPECT_EQ(std::pair(l.page, l.y), std::pair(2, -185));
+            EXPECT_EQ(std::pair(l.page, l.y), std::pair(2, -200));
         }
+    }
+}
+
+// A table whose rows run on to a new page opens it with its own line again (spacing to barrier
+// load, marked "(continued)") over the first of those rows, so that they read with the table they
+// belong to; the line takes a row's place. Four tables of 40 rows: a table's first line shares
+// its first row, a blank line follows a table, page 1 holds the lines -615 to the page's full
+// depth, a further page the lines from -185.
+TEST(LoadTableChartTest, ATableRunningOnToANewPageOpensItUnderItsOwnLine) {
+    // The table and the page it runs on to, and the row it runs on with.
+    using Continued = std::tuple<int, int, int>;
+    struct Case {
+        const char* name;
+        int pageFull;
+        std::vector<Continued> continued;
+    };
+    const Case cases[] = {
+        // Letter upright, full at 1020: page 1 holds rows 1 to 28 of table 1 (-615 to -1020).
+        // Page 2: table 1's line at -185, its rows 29 to 40 from -200 to -365, a blank line,
+        // table 2 from -395 to -980, a blank line, table 3's first row at -1010. Page 3: table
+        // 3's line, rows 2 to 40 from -200 to -770, table 4's rows 1 to 15 from -800 to -1010.
+        // Page 4: table 4's line, its row 16. (Without the table's line, page 3 opened at row 3
+        // and page 4 at row 18.)
+        {"Letter", 1020, {{1, 2, 29}, {3, 3, 2}, {4, 4, 16}}},
+        // Letter landscape, full at 770: page 1 rows 1 to 11 (to -765); page 2 table 1's rows
+        // 12 to 40 from -200 to -620, table 2's rows 1 to 9 from -650 to -770; page 3 its rows
+        // 10 to 40 to -650, table 3's rows 1 to 7 from -680 to -770; page 4 rows 8 to 40 to
+        // -680, table 4's rows 1 to 5 from -710 to -770; page 5 its rows 6 to 40.
+        {"Letter landscape", 770, {{1, 2, 12}, {2, 3, 10}, {3, 4, 8}, {4, 5, 6}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<LoadTableLine> lines = LoadTablePrintLines(Tables(4, 40), c.pageFull);
+        std::vector<Continued> continued;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const LoadTableLine& l = lines[i];
+            EXPECT_GE(l.y, -c.pageFull);
+            if (l.kind != LoadTableLine::Continued) continue;
+            EXPECT_EQ(l.y, -185) << "the first line of its page";
+            EXPECT_EQ(l.text, "(continued)");
+            ASSERT_LT(i + 1, lines.size());
+            const LoadTableLine& next = lines[i + 1];
+            EXPECT_EQ(next.kind, LoadTableLine::Row);
+            EXPECT_EQ(next.table, l.table);
+            EXPECT_EQ(std::pair(next.page, next.y), std::pair(l.page, -200)) << "the row under it";
+            continued.emplace_back(l.table, l.page, next.row);
+        }
+        EXPECT_EQ(continued, c.continued);
     }
 }
 
@@ -291,19 +341,22 @@ InkBox BoxOf(const ChartOp& op) {
 
 TEST_F(LoadTableChartDrawingTest, OnEveryPaperEveryLinePrintsOnceInsideTheFrameAndTheSheet) {
     // Four tables of 40 rows and a note of spans left out for each, on each paper both ways
-    // round at 100 and 600 px/in. Every table line and row is printed on exactly one page;
-    // the legend lines and notes wrap at their blanks onto lines of the printout's size (11
-    // hundredths of an inch: 11 and 66 pixels) that end within the title block's frame, 0.05 in
-    // inside it. (The recording's 0.6 em to a character makes the legend 131 x 6.6 = 865
-    // hundredths long: more than the 720 it wraps at.) Everything drawn lies in the printable
-    // area; every text but the program line inside the frame, which reaches down to the
-    // program line standing at the area's foot; and a page with rows has the column heading
-    // above them.
+    // round at 100 and 600 px/in. Every row is printed on exactly one page, and on every page
+    // a table's rows are on, the highest of them has the table's own line (its spacing) over
+    // it: on its line where it is the table's first row, else on the line above, marked
+    // "(continued)", and nowhere else on the page (never alone at its foot). The legend lines
+    // and notes wrap at their blanks onto lines of the printout's size (11 hundredths of an
+    // inch: 11 and 66 pixels) that end within the title block's frame, 0.05 in inside it. (The
+    // recording's 0.6 em to a character makes the legend 131 x 6.6 = 865 hundredths long: more
+    // than the 720 it wraps at.) Everything drawn lies in the printable area; every text but
+    // the program line inside the frame, which reaches down to the program line standing at the
+    // area's foot; and a page with rows has the column heading above them.
     LoadTableSet set = Tables(4, 40);
-    std::vector<std::string> expected;
+    std::vector<std::string> expected;  // Mr of every row, table by table
+    std::vector<std::string> spacings;  // of tables 1 to 4
     for (int t = 1; t <= 4; ++t) {
         LoadTable& table = set.m_aTables[t];
-        expected.push_back(LoadTablePrintCells(table)[0]);  // the spacing: one per table
+        spacings.push_back(LoadTablePrintCells(table)[0]);
         for (int r = 1; r <= 40; ++r) {
             table.m_adMrMid[r] = 1000.0 * t + r;  // Mr tells the rows apart
             expected.push_back(LoadTablePrintRowCells(table, r)[kLoadTableRowCells - 1]);
@@ -338,6 +391,7 @@ TEST_F(LoadTableChartDrawingTest, OnEveryPaperEveryLinePrintsOnceInsideTheFrameA
                 const double width = g.printableSize.cx, depth = g.printableSize.cy;
                 std::vector<int> printed(expected.size(), 0);
                 std::vector<std::string> wordsPrinted;
+                size_t runsOn = 0;  // pages a table runs on to
                 for (int p = 0; p < surface.PageCount(); ++p) {
                     SCOPED_TRACE("page " + std::to_string(p + 1));
                     const platform::ui::RecordingDC& dc = surface.Page(p);
@@ -350,6 +404,12 @@ TEST_F(LoadTableChartDrawingTest, OnEveryPaperEveryLinePrintsOnceInsideTheFrameA
                     // notes start 0.10 in right of it.
                     const double lineLeft = block->left - 0.01 * dpi + 0.10 * dpi;
                     double headingFoot = -1, firstRow = 1e9;
+                    // Baselines, device y: of each table's rows (with their numbers), of its
+                    // own lines, and of the "(continued)" marks.
+                    std::vector<std::vector<std::pair<double, int>>> rowsAt(4);
+                    std::vector<std::vector<double>> ownAt(4);
+                    std::vector<double> continuedAt;
+                    double step = 0;  // the line step: 15 hundredths of an inch to 11 of the em
                     for (const ChartOp& op : dc.Ops()) {
                         if (op.kind == ChartOpKind::Clip) continue;
                         const InkBox box = BoxOf(op);
@@ -373,14 +433,47 @@ TEST_F(LoadTableChartDrawingTest, OnEveryPaperEveryLinePrintsOnceInsideTheFrameA
                             EXPECT_DOUBLE_EQ(op.fontSize, 0.11 * dpi) << op.text;
                             EXPECT_LE(box.right, block->right - 0.05 * dpi + 0.01) << op.text;
                         } else if (at != expected.end()) {
-                            ++printed[static_cast<size_t>(at - expected.begin())];
+                            const auto i = static_cast<size_t>(at - expected.begin());
+                            ++printed[i];
+                            rowsAt[i / 40].emplace_back(op.points[0].y,
+                                                        static_cast<int>(i % 40) + 1);
                             firstRow = std::min(firstRow, box.top);
+                            step = op.fontSize * 15.0 / 11.0;
+                        } else if (const auto own =
+                                       std::find(spacings.begin(), spacings.end(), op.text);
+                                   own != spacings.end()) {
+                            ownAt[static_cast<size_t>(own - spacings.begin())].push_back(
+                                op.points[0].y);
+                            firstRow = std::min(firstRow, box.top);
+                        } else if (op.text == kLoadTableContinued) {
+                            continuedAt.push_back(op.points[0].y);
                         }
                     }
                     if (firstRow < 1e9) {
                         EXPECT_LT(headingFoot, firstRow) << "a heading over the rows";
                     }
+                    size_t continued = 0;
+                    for (size_t t = 0; t < 4; ++t) {
+                        SCOPED_TRACE("table " + std::to_string(t + 1));
+                        if (rowsAt[t].empty()) {
+                            EXPECT_TRUE(ownAt[t].empty()) << "a table's line without its rows";
+                            continue;
+                        }
+                        const auto [y, row] = *std::min_element(rowsAt[t].begin(), rowsAt[t].end());
+                        ASSERT_EQ(ownAt[t].size(), 1u) << "the table's line, once";
+                        const double own = row == 1 ? y : y - step;
+                        EXPECT_NEAR(ownAt[t][0], own, 0.01 * dpi) << "over row " << row;
+                        if (row == 1) continue;
+                        ++continued;
+                        EXPECT_TRUE(
+                            std::any_of(continuedAt.begin(), continuedAt.end(),
+                                        [&](double c) { return std::abs(c - own) < 0.01 * dpi; }))
+                            << "marked continued, over row " << row;
+                    }
+                    EXPECT_EQ(continuedAt.size(), continued);
+                    runsOn += continued;
                 }
+                EXPECT_GE(runsOn, 1u) << "no page held 160 rows: some table runs on";
                 for (size_t i = 0; i < expected.size(); ++i)
                     EXPECT_EQ(printed[i], 1) << expected[i];
                 EXPECT_EQ(wordsPrinted, words);
