@@ -893,7 +893,8 @@ void RequireStrandPattern(const Design& d) {
 /// 3.0 are rebuilt from its pattern once read: they contradict nothing.
 void RequireGroupsMatchPattern(const StoredDesign& d, const OlderFile& file) {
     if (file.layout == OlderLayout::Pre30) return;
-    if (std::optional<std::string> why = GroupsContradictPattern(d, d)) throw ArchiveError(*why);
+    if (std::optional<std::string> why = GroupsContradictPattern(d, d, d.m_nUnits == kUnitsMetric))
+        throw ArchiveError(*why);
 }
 
 /// Refuses a design whose values contradict one another as no dialog's OK lets them
@@ -1004,7 +1005,8 @@ void StoreDesign(const CKordelDoc& doc, std::string_view versionText, Archive& a
     // against the pattern, the rules between fields. A design the program saves is one it opens.
     WalkIntoScratch(const_cast<CKordelDoc&>(doc), version);  // storing changes no member
     RequireStrandPattern(doc);
-    if (std::optional<std::string> why = GroupsContradictPattern(doc, doc))
+    if (std::optional<std::string> why =
+            GroupsContradictPattern(doc, doc, doc.m_nUnits == kUnitsMetric))
         throw ArchiveError(*why);
     RequireAgreement(doc);
     LayoutWalker w(WalkDirection::Store, &ar, version, nullptr);

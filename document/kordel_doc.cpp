@@ -142,7 +142,7 @@ std::vector<RuleBreak> CKordelDoc::RuleBreaksOf() const {
             add({*why, kPattern});
         } else if (breaks.empty()) {
             if (std::optional<std::string> groups =
-                    design_file::GroupsContradictPattern(*this, *this))
+                    design_file::GroupsContradictPattern(*this, *this, m_nUnits == kUnitsMetric))
                 add({*groups, kPattern});
         }
         // The rules built on a number out of its range wait on it.

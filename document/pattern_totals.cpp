@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "document/agreement_rules_parts.h"
+#include "document/field_declarations.h"
 #include "document/model_prestress.h"
 #include "document/model_section.h"
 #include "document/quantity_bounds.h"
@@ -260,7 +262,7 @@ std::optional<std::string> StrandPatternFault(const SectionModel& section,
 namespace design_file {
 
 std::optional<std::string> GroupsContradictPattern(const SectionModel& section,
-                                                   const PrestressModel& p) {
+                                                   const PrestressModel& p, bool metric) {
     if (p.m_nPretensionEntryMode != kEntryStrandPattern) return std::nullopt;
     const int used = GroupsUsed(p);
     for (int g = 0; g < used; ++g) {
@@ -289,6 +291,7 @@ std::optional<std::string> GroupsContradictPattern(const SectionModel& section,
                              "): ";
     // A level moved out of the section is named, with the section's height.
     const double h = section.m_dSectionHeight;  // in
+    const platform::DeclaredField& elevation = decl::kDrapePointElevation;
     const bool draped = p.m_nPatternType == kPatternDraped;
     for (int row = 0; row < TemplateRows(section); ++row) {
         const StrandPatternRow& level = atEnd ? p.m_aEndRows[row] : p.m_aDrapeRows[row];
@@ -305,15 +308,16 @@ std::optional<std::string> GroupsContradictPattern(const SectionModel& section,
             return head + "level " + std::to_string(row + 1) + " holds " +
                    std::to_string(set.strands) + " " + set.kind +
                    (set.strands == 1 ? " strand " : " strands ") + place + " at " +
-                   FormatNumber(set.elevation) +
-                   " in above the girder bottom, outside the section height of " + FormatNumber(h) +
-                   " in, where the groups hold " + StrandsThere(g.At(set.elevation)) + ".";
+                   agreement::Held(elevation, set.elevation, metric) +
+                   " above the girder bottom, outside the section height of " +
+                   agreement::Held(decl::kSectionHeight, h, metric) + ", where the groups hold " +
+                   StrandsThere(g.At(set.elevation)) + ".";
         }
     }
     const double y = *g.FirstDifference(r);
-    return head + "at " + FormatNumber(y) + " in above the girder bottom " + place +
-           " the groups hold " + StrandsThere(g.At(y)) + ", the pattern " + StrandsThere(r.At(y)) +
-           ".";
+    return head + "at " + agreement::Held(elevation, y, metric) + " above the girder bottom " +
+           place + " the groups hold " + StrandsThere(g.At(y)) + ", the pattern " +
+           StrandsThere(r.At(y)) + ".";
 }
 
 void DerivePatternTotals(const SectionModel& section, PrestressModel& p) {

@@ -57,9 +57,10 @@ namespace design_file {
 /// a sentence; nullopt when they agree or the prestress is a force entry (which takes neither).
 /// The groups agree when they place the pattern's strands at the pattern's elevations, at the
 /// girder end and at the drape point: every strand of the rows, or those the group builder
-/// finds a place for. A group holds one strand or a pair.
+/// finds a place for. A group holds one strand or a pair. Heights are told in the design's units
+/// (`metric`), as the pattern's dialog shows them.
 std::optional<std::string> GroupsContradictPattern(const SectionModel& section,
-                                                   const PrestressModel& p);
+                                                   const PrestressModel& p, bool metric);
 
 /// Derives what follows from the rows and the groups: the strand count (the strands of the
 /// groups, as the analysis counts them) and, for a strand pattern, its centroids at the girder

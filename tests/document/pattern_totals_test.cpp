@@ -48,22 +48,37 @@ class PatternTotalsTest : public EngineTest {
 // the report. The groups carry the debonding, pulls and places edited group by group: which of
 // the two is meant cannot be told, so the file is refused, saying where they differ.
 TEST_F(PatternTotalsTest, GroupsThatContradictTheRowsAreRefusedSayingWhere) {
+    // Example 2's first row of 2 straight strands, at 36 in (36 x 0.0254 = 0.9144 m as its dialog
+    // shows it in a metric design).
+    struct Case {
+        int units;
+        const char* where;
+    };
+    for (const Case& c : {Case{kUnitsUS, "36 in"}, Case{kUnitsMetric, "0.9144 m"}}) {
+        auto design = Example(SeedAdjacentBox, c.units);
+        int level = 0;
+        while (level < design->m_nTemplateRowCount &&
+               design->m_aEndRows[level][kRowStraightCount] != 2)
+            ++level;
+        ASSERT_LT(level, design->m_nTemplateRowCount) << "a row of 2 straight strands";
+        ASSERT_EQ(design->m_aEndRows[level][kRowStraightElevation], 36.0);
+        Bytes saved = Save(*design);
+        Poke(saved, OffsetOf(*design, &design->m_aEndRows[level][kRowStraightCount]), 0.0);
+        Poke(saved, OffsetOf(*design, &design->m_aDrapeRows[level][kRowStraightCount]), 0.0);
+        std::string refusal;
+        EXPECT_EQ(Open(saved, refusal), nullptr);
+        EXPECT_EQ(refusal, std::string("Unexpected file format.\nThe strand groups (31 strands) do "
+                                       "not match the strand pattern (29 strands): at ") +
+                               c.where +
+                               " above the girder bottom at the girder end the groups hold 2 "
+                               "strands, the pattern none.");
+    }
     auto example = Example(SeedAdjacentBox);
     int row = 0;
     while (row < example->m_nTemplateRowCount && example->m_aEndRows[row][kRowStraightCount] != 2)
         ++row;
-    ASSERT_LT(row, example->m_nTemplateRowCount) << "a row of 2 straight strands";
-    Bytes bytes = Save(*example);
-    Poke(bytes, OffsetOf(*example, &example->m_aEndRows[row][kRowStraightCount]), 0.0);
-    Poke(bytes, OffsetOf(*example, &example->m_aDrapeRows[row][kRowStraightCount]), 0.0);
+    Bytes bytes;
     std::string message;
-    EXPECT_EQ(Open(bytes, message), nullptr);
-    EXPECT_EQ(message,
-              "Unexpected file format.\nThe strand groups (31 strands) do not match the "
-              "strand pattern (29 strands): at " +
-                  FormatNumber(example->m_aEndRows[row][kRowStraightElevation]) +
-                  " in above the girder bottom at the girder end the groups hold 2 "
-                  "strands, the pattern none.");
 
     // Nor is such a design saved: its file would not open again.
     {
