@@ -74,6 +74,7 @@ struct TitleFrame {
     int bottom = 1015;
     int footHeight = 8;
     int footY = 1016;
+    friend bool operator==(const TitleFrame&, const TitleFrame&) = default;
 };
 inline constexpr TitleFrame kSheetTitleFrame{};
 inline constexpr TitleFrame kGraphTitleFrame{1010, 10, 1011};
