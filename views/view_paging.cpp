@@ -1,13 +1,12 @@
 #include "views/view_paging.h"
 
-#include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "document/kordel_doc.h"
 #include "drawing/drawing_style.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/text_wrap.h"
 
 namespace kordel {
 
@@ -22,39 +21,9 @@ constexpr int kHeldLineIndent = 25;
 }  // namespace
 
 std::vector<std::string> FoldedLines(const DC& dc, const std::string& text, int width) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        // Each line of the text folds on its own; one of a list (indented) keeps its indent, and
-        // its folds stand two blanks further in, under its own text.
-        std::size_t to = text.find('\n', from);
-        if (to == std::string::npos) to = text.size();
-        const std::string_view source(text.data() + from, to - from);
-        from = to + 1;
-        const std::size_t first = std::min(source.find_first_not_of(' '), source.size());
-        const std::string indent(source.substr(0, first));
-        const std::string hanging = indent.empty() ? "" : indent + "  ";
-        std::string line = indent;
-        bool empty = true;
-        for (std::size_t start = first; start < source.size();) {
-            std::size_t end = source.find(' ', start);
-            if (end == std::string_view::npos) end = source.size();
-            const std::string_view word = source.substr(start, end - start);
-            std::string longer = line;
-            if (!empty) longer += ' ';
-            longer += word;
-            if (!empty && dc.GetTextExtent(longer).cx > width) {
-                lines.push_back(line);
-                line = hanging;
-                line += word;
-            } else {
-                line = std::move(longer);
-            }
-            empty = false;
-            start = end + 1;
-        }
-        lines.push_back(line);
-    }
+    if (text.empty()) return {};
+    std::vector<std::string> lines = WrapAtBlanks(dc, text, width, WrapIndent::Hanging);
+    if (text.back() == '\n') lines.pop_back();  // no line after the last line feed
     return lines;
 }
 

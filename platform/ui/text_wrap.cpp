@@ -9,13 +9,16 @@ namespace {
 
 /// Appends to `lines` the pieces of `line` (which holds no line feed) within `width`.
 void WrapLine(const std::string& line, int width,
-              const std::function<int(const std::string&)>& widthOf,
+              const std::function<int(const std::string&)>& widthOf, WrapIndent wrapIndent,
               std::vector<std::string>& lines) {
     const std::size_t indent = line.find_first_not_of(' ');
     if (indent == std::string::npos) {
         lines.push_back(line);
         return;
     }
+    // What a line this one wraps onto starts with.
+    const std::string hanging =
+        wrapIndent == WrapIndent::Hanging && indent > 0 ? std::string(indent + 2, ' ') : "";
     std::string current = line.substr(0, indent);  // the line being filled: indent, then words
     bool empty = true;                             // no word on it yet
     std::size_t at = indent;                       // where the blanks before the next word start
@@ -31,7 +34,7 @@ void WrapLine(const std::string& line, int width,
             current = std::move(longer);
         } else {
             lines.push_back(std::move(current));
-            current = line.substr(start, end - start);
+            current = hanging + line.substr(start, end - start);
         }
         at = end;
     }
@@ -41,22 +44,25 @@ void WrapLine(const std::string& line, int width,
 }  // namespace
 
 std::vector<std::string> WrapAtBlanks(const std::string& text, int width,
-                                      const std::function<int(const std::string&)>& widthOf) {
+                                      const std::function<int(const std::string&)>& widthOf,
+                                      WrapIndent indent) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find('\n', start);
         WrapLine(text.substr(start, end == std::string::npos ? std::string::npos : end - start),
-                 width, widthOf, lines);
+                 width, widthOf, indent, lines);
         if (end == std::string::npos) break;
         start = end + 1;
     }
     return lines;
 }
 
-std::vector<std::string> WrapAtBlanks(const DC& dc, const std::string& text, int width) {
-    return WrapAtBlanks(text, width,
-                        [&dc](const std::string& s) { return std::abs(dc.GetTextExtent(s).cx); });
+std::vector<std::string> WrapAtBlanks(const DC& dc, const std::string& text, int width,
+                                      WrapIndent indent) {
+    return WrapAtBlanks(
+        text, width, [&dc](const std::string& s) { return std::abs(dc.GetTextExtent(s).cx); },
+        indent);
 }
 
 }  // namespace platform::ui

@@ -12,13 +12,22 @@
 
 namespace platform::ui {
 
+/// Where the lines a line of the text wraps onto start.
+enum class WrapIndent {
+    Flush,    ///< at the left edge
+    Hanging,  ///< a line indented by blanks (an item of a list): its indent and two blanks more
+};
+
 /// The lines of `text` within `width`: each of its lines (parted by '\n') broken at blanks into
 /// lines whose width, by `widthOf`, is `width` at most; the blanks at a break are dropped, those
-/// leading a line of the text kept. A word wider than `width` stands whole on a line of its own,
-/// which is then the wider. An empty line stays an empty line.
+/// leading a line of the text kept, and the lines it wraps onto start as `indent` says. A word
+/// wider than `width` stands whole on a line of its own, which is then the wider. An empty line
+/// stays an empty line.
 std::vector<std::string> WrapAtBlanks(const std::string& text, int width,
-                                      const std::function<int(const std::string&)>& widthOf);
+                                      const std::function<int(const std::string&)>& widthOf,
+                                      WrapIndent indent = WrapIndent::Flush);
 /// The same, measured in the font selected into `dc` (logical units).
-std::vector<std::string> WrapAtBlanks(const DC& dc, const std::string& text, int width);
+std::vector<std::string> WrapAtBlanks(const DC& dc, const std::string& text, int width,
+                                      WrapIndent indent = WrapIndent::Flush);
 
 }  // namespace platform::ui
