@@ -288,8 +288,8 @@ std::string JoinParts(const std::vector<std::string>& parts) {
 
 /// What the scan knows of the table a line sits in.
 struct TableState {
-    std::string heading;     ///< the block's underlined heading
-    std::string title;       ///< the table's title in capitals
+    std::string heading;  ///< the block's underlined heading
+    std::string title;    ///< the table's title in capitals
     /// The quantity and unit of the values below a table's title where no block heading over
     /// it names them (QuantityOf: "Service Limit State: Stresses (ksi)" of the stripping cases).
     std::string quantity;
@@ -648,8 +648,8 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
                 // A table whose rows begin with their location ("Loc" over "ft") prints its
                 // columns' units in its second heading line: the column is named with its unit
                 // as a row label is ("Mr,k-ft"), not with a limit printed there ("(>1)").
-                const bool locatedRows =
-                    !rowHasLabel && !numbers.empty() && t.Heading(0, numbers[0]).rfind("Loc", 0) == 0;
+                const bool locatedRows = !rowHasLabel && !numbers.empty() &&
+                                         t.Heading(0, numbers[0]).rfind("Loc", 0) == 0;
                 if (locatedRows && !heading.empty()) {
                     const std::string unit = t.HeadingOfCell(1, cells, cell);
                     if (!unit.empty() && IsAlpha(unit.front())) check += ',' + unit;

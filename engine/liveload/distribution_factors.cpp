@@ -369,7 +369,7 @@ void ApplyRigidSectionMinimum(CKordelDoc& doc, const LrfdTerms& t) {
     auto R = [&t](int lanes) {
         return RigidSectionExterior(t.Nb, t.S, t.curb, t.laneWidth, lanes);
     };
-    const double oneLane = R(1);                              // lanes, without m
+    const double oneLane = R(1);                            // lanes, without m
     double moreLanes = kOneLaneMultiplePresence * oneLane;  // lanes, with m
     const int loaded = std::min(doc.m_nLanes, t.lanesOnRoadway);
     for (int n = 2; n <= loaded; ++n) {

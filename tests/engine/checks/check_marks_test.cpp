@@ -684,65 +684,69 @@ TEST(CheckMarksTest, EachMarkNamedWithItsCaseRowAndUnit) {
         "PS+Bm t: -0.338* -0.423* -0.33*",
     };
     const std::vector<MarkedCheck> marks = MarkedChecks(stripping);
-    EXPECT_EQ(NamesOf(marks),
-              (std::vector<std::string>{
-                  "[Astt] STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case A: PS+Bm t "
-                  "-0.256* at Lt (2.50 ft)",
-                  "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm t -0.256* "
-                  "at Lt (2.50 ft)",
-                  "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm t -0.429* "
-                  "at Lift (9.00 ft)",
-                  "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm b 3.041* "
-                  "at Lt (2.50 ft)",
-                  "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm b 3.135* "
-                  "at Lift (9.00 ft)",
-                  "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (+25.00% Impact): PS+Bm "
-                  "t -0.339* at Lt (2.50 ft)",
-                  "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (+25.00% Impact): PS+Bm "
-                  "t -0.436* at Lift (9.00 ft)",
-                  "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (-25.00% Impact): PS+Bm "
-                  "t -0.338* at Lt (2.50 ft)",
-                  "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (-25.00% Impact): PS+Bm "
-                  "t -0.423* at Lift (9.00 ft)",
-                  "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (-25.00% Impact): PS+Bm "
-                  "t -0.33* at 0.2L (21.50 ft)",
-              }));
+    EXPECT_EQ(
+        NamesOf(marks),
+        (std::vector<std::string>{
+            "[Astt] STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case A: PS+Bm t "
+            "-0.256* at Lt (2.50 ft)",
+            "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm t -0.256* "
+            "at Lt (2.50 ft)",
+            "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm t -0.429* "
+            "at Lift (9.00 ft)",
+            "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm b 3.041* "
+            "at Lt (2.50 ft)",
+            "STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm b 3.135* "
+            "at Lift (9.00 ft)",
+            "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (+25.00% Impact): PS+Bm "
+            "t -0.339* at Lt (2.50 ft)",
+            "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (+25.00% Impact): PS+Bm "
+            "t -0.436* at Lift (9.00 ft)",
+            "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (-25.00% Impact): PS+Bm "
+            "t -0.338* at Lt (2.50 ft)",
+            "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (-25.00% Impact): PS+Bm "
+            "t -0.423* at Lift (9.00 ft)",
+            "HANDLING ANALYSIS, Service Limit State: Stresses (ksi), (-25.00% Impact): PS+Bm "
+            "t -0.33* at 0.2L (21.50 ft)",
+        }));
     EXPECT_EQ(marks[1].caseName, "Case B");
     EXPECT_NE(marks[0].key, marks[1].key);
     // One mark in one list: the reminder of case A apart from the failure of case B at the same
     // cell, whose equal value is listed too.
     const std::string text = MarkedChecksText(marks);
-    EXPECT_NE(text.find("  STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm t "
-                        "-0.256* at Lt (2.50 ft), -0.429* at Lift (9.00 ft)"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("  STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case B: PS+Bm t "
+                  "-0.256* at Lt (2.50 ft), -0.429* at Lift (9.00 ft)"),
+        std::string::npos)
         << text;
-    EXPECT_NE(text.find("gives:\n  STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case A: "
-                        "PS+Bm t -0.256* at Lt (2.50 ft)"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("gives:\n  STRIPPING ANALYSIS, Service Limit State: Stresses (ksi), Case A: "
+                  "PS+Bm t -0.256* at Lt (2.50 ft)"),
+        std::string::npos)
         << text;
 
     // The handling strength, under the handling stresses, is named by its own limit state; the
     // metric stresses by theirs.
-    EXPECT_EQ(NamesOfLines({
-                  "HANDLING ANALYSIS",
-                  "Service Limit State: Stresses (MPa, Allowable: tens=-1.379/-3.700, comp=20.684)",
-                  "             Lt    Lift   0.2L",
-                  "Loc(m)    0.762   2.743  6.553",
-                  "(+25.00% Impact)",
-                  "PS+Bm t: -2.337* -0.920  -1.38 ",
-                  " ",
-                  "Strength Limit State: Flexure",
-                  "   Loc     Mu     Mr  Mr/Mu",
-                  "    ft   k-ft   k-ft   (>1)",
-                  "---------------------------",
-                  "(+25.00% Impact)",
-                  "  9.00   -510    366*  0.72",
-              }),
-              (std::vector<std::string>{
-                  "HANDLING ANALYSIS, Service Limit State: Stresses (MPa), (+25.00% Impact): PS+Bm "
-                  "t -2.337* at Lt (0.762 m)",
-                  "HANDLING ANALYSIS, Strength Limit State: Flexure, (+25.00% Impact): Mr,k-ft 366* "
-                  "at 9.00 ft"}));
+    EXPECT_EQ(
+        NamesOfLines({
+            "HANDLING ANALYSIS",
+            "Service Limit State: Stresses (MPa, Allowable: tens=-1.379/-3.700, comp=20.684)",
+            "             Lt    Lift   0.2L",
+            "Loc(m)    0.762   2.743  6.553",
+            "(+25.00% Impact)",
+            "PS+Bm t: -2.337* -0.920  -1.38 ",
+            " ",
+            "Strength Limit State: Flexure",
+            "   Loc     Mu     Mr  Mr/Mu",
+            "    ft   k-ft   k-ft   (>1)",
+            "---------------------------",
+            "(+25.00% Impact)",
+            "  9.00   -510    366*  0.72",
+        }),
+        (std::vector<std::string>{
+            "HANDLING ANALYSIS, Service Limit State: Stresses (MPa), (+25.00% Impact): PS+Bm "
+            "t -2.337* at Lt (0.762 m)",
+            "HANDLING ANALYSIS, Strength Limit State: Flexure, (+25.00% Impact): Mr,k-ft 366* "
+            "at 9.00 ft"}));
 
     // A page break inside a row group leaves the group whole; a note over the column headings
     // ("Using strain compatibility") is no heading: the flexure row's mark is named by its
@@ -867,4 +871,3 @@ TEST(CheckMarksTest, MetricReportNamesEveryCheckTheUsReportNames) {
 
 }  // namespace
 }  // namespace kordel
-

@@ -769,13 +769,12 @@ struct DesignStep {
     std::string (*outcome)(CKordelDoc&, bool& found);
 };
 
-const DesignStep kStrandDesign = {"strand design",
-                                  [](CKordelDoc& d) { return d.DesignStrandPattern(); },
-                                  [](CKordelDoc& d, bool& found) {
-                                      bool failing = false;
-                                      return StrandDesignMessage(d, found, failing,
-                                                                 NextStrandsBreak(d));
-                                  }};
+const DesignStep kStrandDesign = {
+    "strand design", [](CKordelDoc& d) { return d.DesignStrandPattern(); },
+    [](CKordelDoc& d, bool& found) {
+        bool failing = false;
+        return StrandDesignMessage(d, found, failing, NextStrandsBreak(d));
+    }};
 
 /// Runs `step` on `doc` and checks its message, check by check, against a fresh full analysis
 /// of a copy of the design it leaves. Returns what the design said.

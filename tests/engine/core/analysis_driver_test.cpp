@@ -392,7 +392,8 @@ std::unique_ptr<CKordelDoc> BottomHalfDebonded(int n) {
     }
     EXPECT_EQ(debonded, 5) << "example " << n << ": the five pairs of the bottom rows";
     design_file::DerivePatternTotals(*d, *d);
-    EXPECT_EQ(design_file::GroupsContradictPattern(*d, *d, d->m_nUnits == kUnitsMetric), std::nullopt);
+    EXPECT_EQ(design_file::GroupsContradictPattern(*d, *d, d->m_nUnits == kUnitsMetric),
+              std::nullopt);
     return d;
 }
 

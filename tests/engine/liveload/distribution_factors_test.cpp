@@ -1002,7 +1002,11 @@ TEST_F(ExteriorStaticsTest, AGirderUnderAWideSidewalkTakesItsShareByStaticsNever
          {{1, 1, 1}, kDfELimitsIBeam}},
         {"two lanes, de -4.5 ft, diaphragms: the rigid section, one lane loaded alone governing",
          braced(BuildTwoLaneSidewalkBridge),
-         {1.2 * (0.2 + 30.0 / 360.0), 1.2 * (0.2 + 30.0 / 360.0), 0.2 + 30.0 / 360.0, {1, 1, 1}, 1,
+         {1.2 * (0.2 + 30.0 / 360.0),
+          1.2 * (0.2 + 30.0 / 360.0),
+          0.2 + 30.0 / 360.0,
+          {1, 1, 1},
+          1,
           0},
          {{1, 1, 1}, kDfELimitsIBeam}},
     };
