@@ -84,8 +84,8 @@ bool CMainFrame::OnInputDebonding() {
 void CMainFrame::OnInputPrelimDebondDesign() {
     CKordelDoc* doc = ActiveDesign();
     if (!doc || doc->RefusedWhileHeld()) return;
-    // A design whose debonding the design cannot lay out (a force entry) is told why, and no
-    // pattern is shown to edit.
+    // A design whose debonding the design cannot lay out (a force entry, a spliced girder) is
+    // told why, and no pattern is shown to edit.
     if (const auto why = DebondDesignRefusal(*doc)) {
         platform::ShowMessage(*why, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;

@@ -332,7 +332,7 @@ void CKordelApp::TellHeldOnOpening() const {
                               platform::MsgIcon::Warning);
 }
 
-CKordelDoc* CKordelApp::OpenDocumentFile(const std::string& path, bool tellHeld) {
+CKordelDoc* CKordelApp::OpenDocumentFile(const std::string& path, OpenFor purpose) {
     const std::string full = AbsolutePath(path);
     CKordelDoc* doc = AdoptNewDocument();
     if (!doc) return nullptr;
@@ -341,10 +341,10 @@ CKordelDoc* CKordelApp::OpenDocumentFile(const std::string& path, bool tellHeld)
         return nullptr;
     }
     doc->SetPathName(full);
-    AddToRecentFileList(full);
+    if (purpose == OpenFor::Desktop) AddToRecentFileList(full);
     m_frames.front()->InitialUpdateFrame();
     UpdateTitles();
-    if (tellHeld) TellHeldOnOpening();
+    if (purpose == OpenFor::Desktop) TellHeldOnOpening();
     return m_pDocument.get();
 }
 

@@ -63,11 +63,15 @@ class CKordelApp : public platform::ui::Application, public platform::DocumentOw
     /// design closes only when the file can be read; otherwise the reason is shown and it stays
     /// as it was. nullptr when nothing new was opened.
     CKordelDoc* ReplaceDesignWithFile(const std::string& path);
-    /// The framework's open road: a new document and frame, the file read into it, the file
-    /// added to the recent files, and a design held told as it opens (TellHeldOnOpening) unless
-    /// `tellHeld` is false (a print from the command line, which opens nothing to be mended).
-    /// No design may be open; nullptr when the file cannot be opened.
-    CKordelDoc* OpenDocumentFile(const std::string& path, bool tellHeld = true);
+    /// Whom a file is opened for: the user at the desktop, or a print from the command line,
+    /// which opens nothing to be mended and adds the file to the recent files only once it has
+    /// printed.
+    enum class OpenFor { Desktop, Printing };
+    /// The framework's open road: a new document and frame, the file read into it and, opened
+    /// for the desktop, the file added to the recent files (a design held too: it opens to be
+    /// mended) and a design held told as it opens (TellHeldOnOpening). No design may be open;
+    /// nullptr when the file cannot be opened, the recent files as they were.
+    CKordelDoc* OpenDocumentFile(const std::string& path, OpenFor purpose = OpenFor::Desktop);
     /// The framework's File New: a new document built from the main frame's seed choice.
     CKordelDoc* NewDocumentFile();
     /// Tells, as a design that breaks a rule or the invariants of a girder opens (a file, a

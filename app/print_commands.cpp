@@ -112,8 +112,9 @@ void CKordelApp::PrintFromShell(const CommandLineInfo& info) {
     platform::ScopedHost hostGuard(host);
     m_nExitCode = 1;
     // A design held prints nothing and opens nothing to be mended: one message, its rules
-    // named in the dialogs of the desktop program.
-    const CKordelDoc* doc = OpenDocumentFile(info.fileName, false);
+    // named in the dialogs of the desktop program. A print that fails, whatever the reason,
+    // leaves the recent files as they were.
+    const CKordelDoc* doc = OpenDocumentFile(info.fileName, OpenFor::Printing);
     if (!doc || m_frames.empty() || doc->RefusedWhileHeld(" in the desktop program")) return;
     // The design's main view, the first pane of its first window, on the printer named or
     // the default one.
@@ -123,7 +124,9 @@ void CKordelApp::PrintFromShell(const CommandLineInfo& info) {
     job.prompt = false;
     job.printer = info.printerName;
     const PrintOutcome outcome = PrintView(*views.front(), job);
-    if (outcome.status == PrintOutcome::Status::Printed) m_nExitCode = 0;
+    if (outcome.status != PrintOutcome::Status::Printed) return;
+    m_nExitCode = 0;
+    AddToRecentFileList(doc->GetPathName());
 }
 
 }  // namespace kordel

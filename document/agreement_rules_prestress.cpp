@@ -274,11 +274,12 @@ std::optional<RuleFault> StrandPlacesFault(const StrandPlacesOf& pattern, bool m
     if (!(diameterIn > 0) || !std::isfinite(diameterIn)) return std::nullopt;
     const int count = std::clamp(pattern.groupCount, 0, kMaxStrandGroups);
     const double radius = diameterIn / 2.0;  // in
+    // A height as the level's "Elev" column shows it, a place across as the template's.
     const platform::DeclaredField& elevation = decl::kDrapePointElevation;
     const platform::DeclaredField& diameter = decl::kStrandDiameter;
     const auto place = [&](PlanePoint q) {
-        return Held(elevation, q.y, metric) + " up and " + Held(elevation, std::fabs(q.x), metric) +
-               " from the centreline";
+        return Held(elevation, q.y, metric) + " up and " +
+               Held(decl::kTemplateLocation, std::fabs(q.x), metric) + " from the centreline";
     };
     const double h = pattern.heightIn;  // in
     for (const bool drape : {false, true}) {

@@ -23,12 +23,12 @@ void KeepDerivedInputs(DesignInputs& after, const DesignInputs& before) {
         if (!(before.*weakAxis > 1.0)) keep(after.*weakAxis, before.*weakAxis);
     }
     keep(after.m_dSectionIyy, before.m_dSectionIyy);
-    if (before.m_nEcMethod != 3) {  // 3: the moduli as entered
+    if (before.m_nEcMethod != kEcSpecified) {
         keep(after.m_dBeamEc, before.m_dBeamEc);
         keep(after.m_dBeamEci, before.m_dBeamEci);
         keep(after.m_dDeckEc, before.m_dDeckEc);
     }
-    if (before.m_nDeckVolumeToSurfaceMode != 0)
+    if (before.m_nDeckVolumeToSurfaceMode != kDeckVolumeToSurfaceEntered)
         keep(after.m_dDeckVolumeToSurface, before.m_dDeckVolumeToSurface);
     if (before.m_nBarrierLoadMode == kLoadVariable)
         keep(after.m_dBarrierLoad, before.m_dBarrierLoad);

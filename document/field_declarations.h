@@ -286,7 +286,7 @@ inline constexpr DeclaredField kDrapedStrandsAtEnd{"Draped strands at the girder
                                                    kStrandsInALevel, true};
 inline constexpr DeclaredField kDrapedStrandsAtDrapePoint{"Draped strands at the drape point",
                                                           kNoUnit, kStrandsInALevel, true};
-inline constexpr DeclaredField kDrapePointElevation{"Elevation at the drape point", kInchesAsMetres,
+inline constexpr DeclaredField kDrapePointElevation{"Elevation at the drape point", kLevelElevation,
                                                     kDimensionIn};
 
 // Debonding and the strand list (m_aStrandGroup [group][StrandGroupValue]): a debonded length

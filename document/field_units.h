@@ -29,6 +29,9 @@ inline constexpr FieldUnit kNoUnit{};
 inline constexpr FieldUnit kFeet{"ft", "m", &ConvertFeetMeters, 2, 3};
 inline constexpr FieldUnit kInches{"in", "mm", &ConvertInchesMillimeters, 3, 2};
 inline constexpr FieldUnit kInchesAsMetres{"in", "m", &ConvertInchesMeters, 3, 4};
+/// A strand level's elevation as the pattern's dialogs show it (their "Elev,in" and "Elev,m"
+/// columns): three places in either unit system.
+inline constexpr FieldUnit kLevelElevation{"in", "m", &ConvertInchesMeters, 3, 3};
 inline constexpr FieldUnit kSquareInchesAsSquareMetres{"in2", "m2", &ConvertSqInSqM, 2, 4};
 inline constexpr FieldUnit kInches4AsMetres4{"in4", "m4", &ConvertIn4M4};
 inline constexpr FieldUnit kKsi{"ksi", "MPa", &ConvertKsiMpa, 3, 2};

@@ -260,6 +260,11 @@ std::string FieldUnit::Printed(double usValue, bool metric) const {
     return PrintedNumber(Shown(usValue, metric), Decimals(metric), Converts(metric));
 }
 
+std::string FieldUnit::Column(double shown, bool metric, int width) const {
+    // A precision of kSignificant (negative) is printf's own: six places.
+    return Format("%*.*f", width, Decimals(metric), shown);
+}
+
 std::string HeldNumber(double value, const NumberRange& range, bool whole, int decimals,
                        bool converted) {
     if (std::isnan(value)) return "not a number";

@@ -52,6 +52,11 @@ struct FieldUnit {
     constexpr bool Converts(bool metric) const { return metric && convert != nullptr; }
     /// `usValue` as a message prints it in the unit shown (PrintedNumber), without the unit.
     std::string Printed(double usValue, bool metric) const;
+    /// `shown`, a value in the unit shown, as a dialog's column or text shows it: at the unit's
+    /// places (six where it has none), right-aligned in `width` characters.
+    /// The column and the field's refusals take their places from the one unit, so that an
+    /// end a refusal names reads as the column shows it.
+    std::string Column(double shown, bool metric, int width) const;
 };
 
 /// `value` as a message prints it, the one form every refusal takes its numbers in: to

@@ -221,8 +221,9 @@ bool CDebondingDlg::OnInitDialog() {
         SetDlgItemText(IDC_DEBOND_LENGTH_LABEL, "Lm Debonding");
         SetDlgItemText(IDC_DEBOND_LOCATION_LABEL, "Loc, m");
     }
-    // A prestress entered as a jacking force takes no strand pattern: no debonding to design, as
-    // the strand pattern editor's "Design Pattern" is greyed for it.
+    // A prestress entered as a jacking force takes no strand pattern, and a girder of several
+    // segments no debonding: none to design, as the strand pattern editor's "Design Pattern" is
+    // greyed for a force.
     EnableItem(IDC_DEBOND_DESIGN, !m_pDoc || !DebondDesignRefusal(*m_pDoc));
     m_nCurGroup = 0;
     FillGroupList();

@@ -156,7 +156,8 @@ void CStrandPatternLayoutDlg::FillGrid(CGridCtrl& grid, int which) {
         grid.SetCellText(k, kLayoutColumnLevel, FormatCount("%3d", r + 1));
         grid.SetCellText(k, kLayoutColumnCapacity, FormatValue("%3.0f", capacity));
         grid.SetCellText(k, kLayoutColumnQuantity, QuantityText(quantity));
-        grid.SetCellText(k, kLayoutColumnElevation, FormatValue("%6.3f", elevation));
+        grid.SetCellText(k, kLayoutColumnElevation,
+                         LevelElevationText(elevation, m_nUnits != kUnitsUS));
         MarkReadOnly(grid, k, kLayoutColumnLevel, drawing::kReadOnlyCellGrey);
         MarkReadOnly(grid, k, kLayoutColumnCapacity, drawing::kReadOnlyCellGrey);
         if (which != kDrapedAtDrapePoint)
@@ -217,9 +218,10 @@ void CStrandPatternLayoutDlg::OnOK() {
         const double keptElevation =
             drape[r][kRowDrapedCount] > 0 ? shownElevation : m_aDrapeRows[r][kRowDrapedElevation];
         drape[r][kRowDrapedElevation] =
-            draped ? CellValue(m_gridDrape, k, kLayoutColumnElevation,
-                               FormatValue("%6.3f", shownElevation), keptElevation)
-                   : m_aDrapeRows[r][kRowDrapedElevation];  // no grid shows it: kept
+            draped
+                ? CellValue(m_gridDrape, k, kLayoutColumnElevation,
+                            LevelElevationText(shownElevation, m_nUnits != kUnitsUS), keptElevation)
+                : m_aDrapeRows[r][kRowDrapedElevation];  // no grid shows it: kept
     }
     GroupLayout layout;
     layout.rowCount = n;

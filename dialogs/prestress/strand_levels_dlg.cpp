@@ -274,7 +274,8 @@ std::string CStrandPatDlg::Line(List list, int r) const {
     const double elevation = list == kDrapePoint ? m_aDrapeRows[r][kRowDrapedElevation]
                                                  : m_aEndRows[r][kRowStraightElevation];
     return FormatCount("%2.0d", r + 1) + "\t" + FormatValue("%3.0f", capacity) + "\t" +
-           FormatValue("%3.0f", quantity) + "\t" + FormatValue("%6.3f", elevation);
+           FormatValue("%3.0f", quantity) + "\t" +
+           LevelElevationText(elevation, m_nUnits != kUnitsUS);
 }
 
 void CStrandPatDlg::FillLists() {
@@ -303,13 +304,15 @@ void CStrandPatDlg::ShowLevel(List list) {
         case kStraight:
             m_strStraightLev = lev;
             m_strStraightCap = FormatValue("%2.0f", m_adTemplate[r][kTemplatePositions]);
-            m_strStraightElev = FormatValue("%6.3f", m_aEndRows[r][kRowStraightElevation]);
+            m_strStraightElev =
+                LevelElevationText(m_aEndRows[r][kRowStraightElevation], m_nUnits != kUnitsUS);
             m_dStraightQty = std::trunc(m_aEndRows[r][kRowStraightCount]);
             break;
         case kDrapedEnd:
             m_strEndDrapedLev = lev;
             m_strEndDrapedCap = FormatValue("%2.0f", m_adTemplate[r][kTemplateDrapedPositions]);
-            m_strEndDrapedElev = FormatValue("%6.3f", m_aEndRows[r][kRowStraightElevation]);
+            m_strEndDrapedElev =
+                LevelElevationText(m_aEndRows[r][kRowStraightElevation], m_nUnits != kUnitsUS);
             m_dDrapedEndQty = std::trunc(m_aEndRows[r][kRowDrapedCount]);
             break;
         case kDrapePoint:

@@ -17,6 +17,10 @@ namespace kordel {
 
 using namespace platform::ui;
 
+std::string LevelElevationText(double elevation, bool metric) {
+    return decl::kDrapePointElevation.unit.Column(elevation, metric, 6);
+}
+
 PatternTotals PatternCountAndCentroid(const StrandPatternRow* rows, int rowsInUse) {
     const int n = std::clamp(rowsInUse, 0, kMaxPatternRows);
     double sum = 0.0;

@@ -29,6 +29,11 @@ struct PatternTotals {
 };
 PatternTotals PatternCountAndCentroid(const StrandPatternRow* rows, int rowsInUse);
 
+/// A level's elevation, in the units shown (metres when `metric`), as the editors' "Elev"
+/// columns and texts show it: at the places of the field (decl::kDrapePointElevation), which its
+/// refusals print it at too.
+std::string LevelElevationText(double elevation, bool metric);
+
 /// Total strand length of `count` strands for a girder of `girderLength` over `span` draped at
 /// `fraction` of the span: the pieces from each end to the drape point run on the slope of the
 /// centroid line. Lengths in feet with centroids in inches (`metric` false) or all in metres.

@@ -50,7 +50,6 @@ enum class Stop {
     Limits,       ///< every group the limits of debonded strands allow is debonded there
     Reach,        ///< the debonding would run past the longest a debonded strand may have
     NotRelieved,  ///< a stress that debonding the lowest strands does not relieve
-    NotAnalysed,  ///< the analysis takes no debonding for a girder of several segments
 };
 
 /// The release stresses the report of the design as analysed marks, wherever it prints them,
@@ -245,8 +244,6 @@ std::string StopReason(const CKordelDoc& d, const PrintedReleaseStress& c, Stop 
                        ReachText(d, ldDebonded) + ".";
             return text + "; relieving it would debond strands past " + LengthText(d, maxLength) +
                    " from the girder end: " + ReachText(d, ldDebonded) + ".";
-        case Stop::NotAnalysed:
-            return text + "; the analysis takes no debonding for a girder of several segments.";
         case Stop::NotRelieved:
         case Stop::None:
             break;
@@ -288,11 +285,18 @@ std::string DebondedText(const CKordelDoc& d, int count) {
 
 std::optional<std::string> DebondDesignRefusal(const CKordelDoc& doc) {
     // As the strand design refuses it (StrandDesignRefusal), in the debonding design's words.
-    if (doc.m_nPretensionEntryMode == kEntryStrandPattern) return std::nullopt;
-    return "The debonding design debonds strands of the strand pattern, and the analysis takes no "
-           "strand pattern for a prestress entered as a jacking force (P-Force). Choose \"Strand "
-           "Pattern\" as the Entry Method in Prestressing (Pretensioning) to design the "
-           "debonding.";
+    if (doc.m_nPretensionEntryMode != kEntryStrandPattern)
+        return "The debonding design debonds strands of the strand pattern, and the analysis "
+               "takes no strand pattern for a prestress entered as a jacking force (P-Force). "
+               "Choose \"Strand Pattern\" as the Entry Method in Prestressing (Pretensioning) to "
+               "design the debonding.";
+    // The strand-force stage develops every strand of a girder of several segments from each
+    // segment's ends: no debonding changes a stress its report prints.
+    if (doc.m_nSegments > 1)
+        return "The debonding design debonds strands at the ends of a girder of one piece, and "
+               "the analysis takes no debonding for a girder of several segments (Segments... "
+               "in Bridge Section Geometry): it develops every strand from each segment's ends.";
+    return std::nullopt;
 }
 
 DebondOrder DebondingOrder(const StrandGroup* groups, int count, const StrandPatternRow* endRows,
@@ -413,8 +417,6 @@ bool CKordelDoc::DesignDebonding() {
     const double ldDebonded = m_adDevelopmentLengths[kDevelopmentDebonded];  // ft
     const double maxLength = m_dGirderLength / 2.0 - ldDebonded;             // ft
 
-    // Only a one-piece girder takes debonding (a force entry is refused above).
-    const bool analysed = m_nSegments <= 1;
     const DebondOrder order = DebondingOrder(m_aStrandGroup, count, m_aEndRows, m_nTemplateRowCount,
                                              totalLimit, rowLimit);
     DebondSteps steps(*this, order, step, maxLength);
@@ -431,9 +433,7 @@ bool CKordelDoc::DesignDebonding() {
         bool lengthened = false;
         stop = firstStop = Stop::None;
         for (const MarkedStress& cell : marked) {
-            const Stop s = !analysed                ? Stop::NotAnalysed
-                           : !Relievable(cell.cell) ? Stop::NotRelieved
-                                                    : steps.Relieve(cell);
+            const Stop s = Relievable(cell.cell) ? steps.Relieve(cell) : Stop::NotRelieved;
             lengthened = s == Stop::None;
             if (lengthened) break;
             if (firstStop == Stop::None) firstStop = s;

@@ -18,9 +18,10 @@ class CKordelDoc;
 
 /// Why the debonding design cannot design the debonding of `doc`, in one message: its prestress
 /// is entered as a jacking force, whose analysis takes no strand pattern and so no debonding (as
-/// StrandDesignRefusal says for the strand design). The design, the batch front's --design
-/// debond, the menu command and the Design button of Debonding Pattern and Detensioning ask it
-/// before anything runs; nullopt where the design can run.
+/// StrandDesignRefusal says for the strand design), or its girder is of several segments, whose
+/// analysis takes no debonding. The design, the batch front's --design debond, the menu command
+/// and the Design button of Debonding Pattern and Detensioning ask it before anything runs;
+/// nullopt where the design can run.
 std::optional<std::string> DebondDesignRefusal(const CKordelDoc& doc);
 
 /// The groups the design may debond, in the order it debonds them: the lowest at the girder end

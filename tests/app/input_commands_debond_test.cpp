@@ -113,40 +113,53 @@ TEST_F(PrelimDebondCommandTest, AStepReadFromAFileThatIsNotPositiveRunsNoDesign)
     EXPECT_EQ(doc.m_anDebondFlags[kDebondFlagEnd], 0);
 }
 
-TEST_F(PrelimDebondCommandTest, AForceEntryIsNotDesignedAtAnyDoor) {
-    // Example 1 entered as a jacking force of 800 kip, in either units: the command tells why and
-    // opens no dialog; the Design button of Debonding Pattern and Detensioning is greyed; the
-    // design stays as it was.
-    for (const int units : {kUnitsUS, kUnitsMetric}) {
-        SCOPED_TRACE(units == kUnitsUS ? "US" : "metric");
-        CKordelDoc& doc = *Doc();
-        EnterAsJackingForce(doc, 800);
-        doc.m_nUnits = units;
-        doc.RunAnalysis();
-        doc.SetModifiedFlag(false);
-        const std::vector<std::string> report = doc.Report();
-        const StoredGroups groups(doc);
-        host.ClearMessages();
-        ASSERT_TRUE(Choose(ID_INPUT_PRELIM_DEBOND_DESIGN));  // no dialog queued: none may open
-        EXPECT_EQ(Messages(),
-                  std::vector<std::string>{
-                      "The debonding design debonds strands of the strand pattern, and the "
-                      "analysis takes no strand pattern for a prestress entered as a jacking force "
-                      "(P-Force). Choose \"Strand Pattern\" as the Entry Method in Prestressing "
-                      "(Pretensioning) to design the debonding."});
-        toolkit.QueueDialog([](DialogDriver& d) {
-            EXPECT_EQ(d.TemplateId(), IDD_DEBONDING_DETENSIONING);
-            EXPECT_FALSE(d.IsEnabled(IDC_DEBOND_DESIGN));
-            EXPECT_TRUE(d.IsEnabled(IDC_DEBOND_CLEAR)) << "only the design is greyed";
-            d.Cancel();
-        });
-        ASSERT_TRUE(Choose(ID_INPUT_DEBONDING));
-        EXPECT_EQ(doc.m_nPretensionEntryMode, kEntryPrestressForce);
-        EXPECT_TRUE(SameGroups(StoredGroups(doc), groups));
-        EXPECT_EQ(doc.Report(), report);
-        EXPECT_FALSE(doc.IsModified());
+TEST_F(PrelimDebondCommandTest, WhatTheAnalysisTakesNoDebondingForIsNotDesignedAtAnyDoor) {
+    // Example 1 entered as a jacking force of 800 kip, and example 4, spliced from segments, in
+    // either units: the command tells why and opens no dialog; the Design button of Debonding
+    // Pattern and Detensioning is greyed; the design stays as it was.
+    struct Case {
+        const char* what;
+        int example;
+        void (*set)(CKordelDoc&);
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a jacking force", 1, [](CKordelDoc& d) { EnterAsJackingForce(d, 800); },
+         "The debonding design debonds strands of the strand pattern, and the analysis takes no "
+         "strand pattern for a prestress entered as a jacking force (P-Force). Choose \"Strand "
+         "Pattern\" as the Entry Method in Prestressing (Pretensioning) to design the "
+         "debonding."},
+        {"a girder of several segments", 4, [](CKordelDoc&) {},
+         "The debonding design debonds strands at the ends of a girder of one piece, and the "
+         "analysis takes no debonding for a girder of several segments (Segments... in Bridge "
+         "Section Geometry): it develops every strand from each segment's ends."},
+    };
+    for (const Case& c : cases) {
+        for (const bool metric : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (metric ? ", metric" : ", US"));
+            NewExampleDesign(c.example, metric);
+            CKordelDoc& doc = *Doc();
+            c.set(doc);
+            doc.RunAnalysis();
+            doc.SetModifiedFlag(false);
+            const std::vector<std::string> report = doc.Report();
+            const StoredGroups groups(doc);
+            host.ClearMessages();
+            ASSERT_TRUE(Choose(ID_INPUT_PRELIM_DEBOND_DESIGN));  // no dialog queued: none opens
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.refusal});
+            toolkit.QueueDialog([](DialogDriver& d) {
+                EXPECT_EQ(d.TemplateId(), IDD_DEBONDING_DETENSIONING);
+                EXPECT_FALSE(d.IsEnabled(IDC_DEBOND_DESIGN));
+                EXPECT_TRUE(d.IsEnabled(IDC_DEBOND_CLEAR)) << "only the design is greyed";
+                d.Cancel();
+            });
+            ASSERT_TRUE(Choose(ID_INPUT_DEBONDING));
+            EXPECT_TRUE(SameGroups(StoredGroups(doc), groups));
+            EXPECT_EQ(doc.Report(), report);
+            EXPECT_FALSE(doc.IsModified());
+        }
     }
-    // A strand pattern has the button.
+    // A strand pattern of a girder of one piece has the button.
     NewDesign();
     toolkit.QueueDialog([](DialogDriver& d) {
         EXPECT_TRUE(d.IsEnabled(IDC_DEBOND_DESIGN));

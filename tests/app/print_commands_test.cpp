@@ -372,5 +372,74 @@ TEST_F(PrintCommandsTest, PrintOnTheCommandLineFailsWithAMessageWhenItCannotPrin
     }
 }
 
+// A command that fails leaves the recent files as they were: a print from the command line that
+// prints nothing (no printer, a damaged or missing file, a design held by a rule, named printer
+// or not), and a file named to open that cannot be read. A print that prints, and a held design
+// opened in the desktop program to be mended, join them.
+TEST_F(PrintCommandsTest, OnlyACommandThatSucceedsAddsItsFileToTheRecentFiles) {
+    ASSERT_TRUE(Start());
+    const std::string bridge = SavedDesign("bridge.kdx");
+    const std::string other = SavedDesign("other.kdx");
+    Exit();
+    const std::string bad = temp / "bad.kdx";
+    platform_test::WriteText(bad, "not a design");
+    const std::string missing = temp / "missing.kdx";
+    const std::string held = test::HeldDesignFixture();
+    // The recent files as the next start reads them.
+    const auto recent = [this] {
+        EXPECT_TRUE(Start());
+        std::vector<std::string> files;
+        for (int i = 0; i < app->RecentFiles().Count(); ++i) files.push_back(app->RecentFiles()[i]);
+        app.reset();
+        return files;
+    };
+    ASSERT_EQ(recent(), (std::vector<std::string>{other, bridge}));
+
+    struct Case {
+        const char* what;
+        bool printer;
+        std::vector<std::string> args;
+    };
+    const Case failing[] = {
+        {"--print with no printer", false, {"--print", bridge}},
+        {"--print of a damaged file", true, {"--print", bad}},
+        {"--print-to of a missing file", true, {"--print-to", "Office", missing}},
+        {"--print of a held design", true, {"--print", held}},
+        {"--print-to of a held design", true, {"--print-to", "Office", held}},
+        {"a damaged file to open", true, {bad}},
+    };
+    for (const Case& c : failing) {
+        SCOPED_TRACE(c.what);
+        if (c.printer) {
+            toolkit.SetDefaultPrinter(platform::ui::PageGeometry::Letter(100.0));
+        } else {
+            toolkit.SetDefaultPrinter(std::nullopt);
+        }
+        const bool print = c.args.size() > 1;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Start(c.args), !print) << "a print ends the program";
+        testing::internal::GetCapturedStderr();
+        if (print) {
+            EXPECT_EQ(app->ExitInstance(), 1);
+        } else {
+            EXPECT_EQ(Doc(), nullptr);
+        }
+        app.reset();
+        EXPECT_EQ(recent(), (std::vector<std::string>{other, bridge}));
+    }
+
+    toolkit.SetDefaultPrinter(platform::ui::PageGeometry::Letter(100.0));
+    EXPECT_FALSE(Start({"--print", bridge}));
+    EXPECT_EQ(app->ExitInstance(), 0) << "printed";
+    app.reset();
+    EXPECT_EQ(recent(), (std::vector<std::string>{bridge, other}));
+    // A held design opens in the desktop program to be mended: it is opened.
+    ASSERT_TRUE(Start({held}));
+    ASSERT_NE(Doc(), nullptr);
+    EXPECT_TRUE(Doc()->HeldBy().has_value());
+    app.reset();
+    EXPECT_EQ(recent(), (std::vector<std::string>{held, bridge, other}));
+}
+
 }  // namespace
 }  // namespace kordel

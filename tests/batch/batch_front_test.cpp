@@ -1194,5 +1194,43 @@ TEST_F(BatchToolsTest, TheDesignToolsRefuseAForceEntryAndWriteNothing) {
     }
 }
 
+// The analysis of a girder of several segments takes no debonding: the debonding design of
+// example 4 is refused so too, before the strand design asked with it runs or anything is
+// written. (It once ran, said "Debonding not necessary." or that it found no pattern, and saved
+// the design.) The design of one piece is designed.
+TEST_F(BatchToolsTest, TheDebondingDesignRefusesAGirderOfSegmentsAndWritesNothing) {
+    const std::string debond =
+        "kordel: --design debond: The debonding design debonds strands at the ends of a girder of "
+        "one piece, and the analysis takes no debonding for a girder of several segments "
+        "(Segments... in Bridge Section Geometry): it develops every strand from each segment's "
+        "ends.\n";
+    const std::string report = m_files.Path("report.txt");
+    const std::string saved = m_files.Path("saved.kdx");
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        const std::string spliced =
+            Design(SeedSpliced, units == kUnitsUS ? "spliced.kdx" : "spliced_metric.kdx",
+                   [units](CKordelDoc& d) { d.m_nUnits = units; });
+        for (const std::vector<std::string>& tools :
+             {std::vector<std::string>{"--design", "debond"},
+              std::vector<std::string>{"--design", "strands", "--design", "debond"}}) {
+            std::vector<std::string> args{"--batch", spliced};
+            args.insert(args.end(), tools.begin(), tools.end());
+            args.insert(args.end(), {"--export", report, "--save", saved});
+            SCOPED_TRACE(::testing::PrintToString(args));
+            const BatchRun r = Batch(args);
+            EXPECT_EQ(r.status, kBatchUsage);
+            EXPECT_EQ(r.err, debond);
+            EXPECT_TRUE(r.out.empty());
+            for (const std::string& f : {report, saved})
+                EXPECT_FALSE(std::filesystem::exists(f)) << f;
+        }
+    }
+    const std::string onePiece =
+        Design(SeedSpliced, "one_piece.kdx", [](CKordelDoc& d) { d.m_nSegments = 1; });
+    const BatchRun r = Batch({"--batch", onePiece, "--design", "debond", "--save", saved});
+    EXPECT_NE(r.status, kBatchUsage) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(saved));
+}
+
 }  // namespace
 }  // namespace kordel::test

@@ -811,7 +811,7 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{DrapeRow(0, kRowDrapedElevation), 4.0}, {GroupValue(4, kGroupElevationDrape), 4.0}},
          true,
-         "Two strands at the drape point stand 0 mm apart, centre to centre, at 0.1016 m up and "
+         "Two strands at the drape point stand 0 mm apart, centre to centre, at 0.102 m up and "
          "0.0254 m from the centreline (levels 1 and 2): strands of 12.7 mm need their diameter "
          "between centres, or they would share concrete. Set the levels' elevations at the drape "
          "point a strand's diameter apart.",

@@ -16,6 +16,7 @@
 #include "document/field_declarations.h"
 #include "document/filled_design.h"
 #include "document/printed_refusal.h"
+#include "engine/checks/debond_design.h"
 #include "engine/checks/mark_list_checks.h"
 #include "platform/archive.h"
 #include "platform/document.h"
@@ -86,8 +87,10 @@ TEST_F(InputRangesTest, EveryExampleAndWhatTheToolsMakeOfItSavesAndOpensUnchange
                              ", tools run " + std::to_string(tool));
                 host.ClearMessages();
                 if (tool == 1) doc->DesignStrandPattern();
+                // Example 4's girder of segments takes no debonding: the design says so.
+                const bool refused = tool == 2 && DebondDesignRefusal(*doc).has_value();
                 if (tool == 2) doc->DesignDebonding();
-                if (tool > 0 && !host.Messages().empty())
+                if (tool > 0 && !refused && !host.Messages().empty())
                     ExpectMarkListNamesEachMarkOnce(*doc, host.Messages().back().text);
                 EXPECT_EQ(FirstValueOutOfRange(*doc), std::nullopt);
                 const Bytes saved = Save(*doc);
@@ -165,14 +168,16 @@ TEST_F(InputRangesTest, ANumberNoDialogTakesIsRefusedNamingItInAFileAndInASave) 
         {SeedSimpleSpan,
          [](const CKordelDoc& d) -> const void* { return &d.m_dOtherNonCompositeLoad; }, -20,
          "Other uniform dead load is -20 klf: enter a number between -0.798 and 20 klf."},
-        // A level at the drape point lies within the section, 72 in (1.8288 m) high.
+        // A level at the drape point lies within the section, 72 in (1.8288 m) high; in metres
+        // at the three places of the levels' "Elev,m" column, -3 in = -0.0762 m and the height
+        // rounded into the range.
         {SeedSimpleSpan,
          [](const CKordelDoc& d) -> const void* { return &d.m_aDrapeRows[0][kRowDrapedElevation]; },
          -3, "Level 1, elevation at the drape point is -3 in: enter a number between 0 and 72 in."},
         {SeedSimpleSpan,
          [](const CKordelDoc& d) -> const void* { return &d.m_aDrapeRows[0][kRowDrapedElevation]; },
          -3,
-         "Level 1, elevation at the drape point is -0.0762 m: enter a number between 0 and 1.8288 "
+         "Level 1, elevation at the drape point is -0.076 m: enter a number between 0 and 1.828 "
          "m.",
          false, kUnitsMetric},
         // Round-off below 0 of a metric design: the digits that show it below the range (it

@@ -48,13 +48,13 @@ class PatternTotalsTest : public EngineTest {
 // the report. The groups carry the debonding, pulls and places edited group by group: which of
 // the two is meant cannot be told, so the file is refused, saying where they differ.
 TEST_F(PatternTotalsTest, GroupsThatContradictTheRowsAreRefusedSayingWhere) {
-    // Example 2's first row of 2 straight strands, at 36 in (36 x 0.0254 = 0.9144 m as its dialog
-    // shows it in a metric design).
+    // Example 2's first row of 2 straight strands, at 36 in (36 x 0.0254 = 0.9144 m, 0.914 m at
+    // the three places of the levels' "Elev,m" column in a metric design).
     struct Case {
         int units;
         const char* where;
     };
-    for (const Case& c : {Case{kUnitsUS, "36 in"}, Case{kUnitsMetric, "0.9144 m"}}) {
+    for (const Case& c : {Case{kUnitsUS, "36 in"}, Case{kUnitsMetric, "0.914 m"}}) {
         auto design = Example(SeedAdjacentBox, c.units);
         int level = 0;
         while (level < design->m_nTemplateRowCount &&

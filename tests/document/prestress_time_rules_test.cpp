@@ -313,20 +313,21 @@ TEST(StrandRules, AStrandsPlaceIsRefusedInTheWordsOfItsLevelsAndUnits) {
               "stand partly outside the girder: a strand of 0.5 in needs its centre at least its "
               "radius from the bottom and the top of the girder, 0.25 in up to 71.75 in. Set the "
               "level's elevation at the drape point where its strands lie in the concrete.");
-    // In metric units the strand's size in mm and the places in m, as Materials and the
-    // template show them, the ends at the places' 4 decimals rounded into the range: a 0.6 in
-    // strand's radius 0.3 in is 0.00762 m, 72 - 0.3 = 71.7 in is 1.82118 m.
+    // In metric units the strand's size in mm as Materials shows it, a height in m at the 3
+    // places of the levels' "Elev,m" column and a place across at the template's 4, the ends at
+    // the column's places rounded into the range: a 0.6 in strand's radius 0.3 in is 0.00762 m
+    // (up to 0.008 m), 72 - 0.3 = 71.7 in is 1.82118 m (down to 1.821 m).
     StrandPlacesOf wide = pattern;
     wide.diameterIn = 0.6;
     EXPECT_EQ(StrandPlacesFault(wide, true)->reason,
               "The strands of level 1 at the drape point, 0 m up and 0.0254 m from the "
               "centreline, stand partly outside the girder: a strand of 15.24 mm needs its centre "
-              "at least its radius from the bottom and the top of the girder, 0.0077 m up to "
-              "1.8211 m. Set the level's elevation at the drape point where its strands lie in the "
+              "at least its radius from the bottom and the top of the girder, 0.008 m up to "
+              "1.821 m. Set the level's elevation at the drape point where its strands lie in the "
               "concrete.");
     drape[0][kRowDrapedElevation] = groups[0][kGroupElevationDrape] = 4;
     EXPECT_EQ(StrandPlacesFault(pattern, true)->reason,
-              "Two strands at the drape point stand 0 mm apart, centre to centre, at 0.1016 m up "
+              "Two strands at the drape point stand 0 mm apart, centre to centre, at 0.102 m up "
               "and 0.0254 m from the centreline (levels 1 and 2): strands of 12.7 mm need their "
               "diameter between centres, or they would share concrete. Set the levels' "
               "elevations at the drape point a strand's diameter apart.");

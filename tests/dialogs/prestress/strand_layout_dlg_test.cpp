@@ -271,5 +271,61 @@ TEST_F(StrandLayoutTest, EditTemplateStartsThePatternAfreshWithItsLayout) {
     }
 }
 
+// Example 1's draped strands of level 1 (a pair at 1 in either side of the centreline) typed
+// onto the bottom face at the drape point, in Layout and Pull... of Prestressing
+// (Pretensioning): the refusal names the range of their elevation at the places the "Elev"
+// column shows (three, in inches and in metres), rounded into the range, and the end it names,
+// typed, is taken. 0.5 in strands on a 72 in girder: from the radius, 0.25 in = 0.00635 m (0.007
+// m up), to 72 - 0.25 = 71.75 in = 1.82245 m (1.822 m down).
+TEST_F(StrandLayoutTest, AStrandOutsideTheGirderIsToldItsRangeAtTheColumnsPlaces) {
+    struct Case {
+        bool metric;
+        const char* shown;  // level 1's elevation at the drape point, 2 in
+        const char* typed;
+        const char* refusal;
+        const char* lowerEnd;
+    };
+    const Case cases[] = {
+        {false, " 2.000", "0.2",
+         "The strands of level 1 at the drape point, 0.2 in up and 1 in from the centreline, "
+         "stand partly outside the girder: a strand of 0.5 in needs its centre at least its "
+         "radius from the bottom and the top of the girder, 0.25 in up to 71.75 in. Set the "
+         "level's elevation at the drape point where its strands lie in the concrete.",
+         "0.25"},
+        {true, " 0.051", "0.006",
+         "The strands of level 1 at the drape point, 0.006 m up and 0.0254 m from the "
+         "centreline, stand partly outside the girder: a strand of 12.7 mm needs its centre at "
+         "least its radius from the bottom and the top of the girder, 0.007 m up to 1.822 m. Set "
+         "the level's elevation at the drape point where its strands lie in the concrete.",
+         "0.007"},
+    };
+    ASSERT_TRUE(Start());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.metric ? "metric" : "US");
+        NewExampleDesign(1, c.metric);
+        host.ClearMessages();
+        toolkit.QueueDialog([this, &c](DialogDriver& d) {
+            toolkit.QueueDialog([this, &c](DialogDriver& layout) {
+                CGridCtrl& grid = Dlg(layout).m_gridDrape;
+                const int level1 = Dlg(layout).m_nRowCount;  // the grid's last row
+                EXPECT_EQ(grid.GetCellText(0, kLayoutColumnElevation),
+                          c.metric ? "Elev,m" : "Elev,in");
+                EXPECT_EQ(grid.GetCellText(level1, kLayoutColumnElevation), c.shown);
+                grid.SetCellText(level1, kLayoutColumnElevation, c.typed);
+                layout.Ok();
+                EXPECT_FALSE(layout.Ended());
+                EXPECT_EQ(Messages(), std::vector<std::string>{c.refusal});
+                grid.SetCellText(level1, kLayoutColumnElevation, c.lowerEnd);
+                layout.Ok();
+                EXPECT_TRUE(layout.Ended()) << "the end the refusal names is taken";
+            });
+            d.Click(IDC_PRETENSION_LAYOUT);
+            d.Cancel();
+        });
+        ASSERT_TRUE(Choose(ID_INPUT_PRETENSIONING));
+        EXPECT_EQ(Messages().size(), 1u);
+    }
+}
+
 }  // namespace
 }  // namespace kordel::test

@@ -185,10 +185,12 @@ TEST_F(StrandLevelsTest, OkRefusesAPullOrAnElevationOutsideItsRange) {
          "Elevation at the drape point: enter a number between 0 and 72 in."},
     };
     for (const Refusal& c : cases) ExpectRefused(ID_INPUT_STRAND_PATTERN, c);
+    // In metres at the three places of the "Elev,m" column, the height rounded into the range:
+    // 72 in = 1.8288 m, at most 1.828 m.
     Doc()->m_nUnits = kUnitsMetric;
     ExpectRefused(ID_INPUT_STRAND_PATTERN,
                   {"a drape point below the girder, metric", IDC_LEVELS_DRAPE_ELEV, "-0.1",
-                   "Elevation at the drape point: enter a number between 0 and 1.8288 m."});
+                   "Elevation at the drape point: enter a number between 0 and 1.828 m."});
 }
 
 TEST_F(StrandLevelsTest, DesignPatternRunsTheDesignWithTheConstraintsAsked) {

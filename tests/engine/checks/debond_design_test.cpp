@@ -1054,71 +1054,91 @@ TEST_F(DebondExample2Test, AStressDebondingDoesNotRelieveEndsTheDesign) {
     EXPECT_EQ(DebondLengths(*doc), std::vector<double>(doc->m_nStrandGroupCount, 0.0));
 }
 
-TEST_F(DebondDesignDocTest, AGirderOfSegmentsTakesNoDebonding) {
-    // Example 4, spliced from segments, with a release compression limit of 0.05 f'ci: the
-    // analysis of a girder of several segments takes no debonding, so none is proposed.
+// The girders whose analysis takes no debonding: a prestress entered as a jacking force takes no
+// strand pattern, and a girder of several segments develops every strand from each segment's
+// ends. The design is refused before any analysis, with the reason, and changes nothing, though a
+// release stress is marked (the search once ran on the force's one strand, and on the segments'
+// strands to say "No strand was debonded"). US and metric alike.
+TEST_F(DebondDesignDocTest, WhatTheAnalysisTakesNoDebondingForIsRefusedBeforeAnythingRuns) {
+    struct Case {
+        const char* what;
+        int seed;
+        void (*set)(CKordelDoc&);
+        double compressionCoef;  // release compression limit, x f'ci
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"example 1 entered as a jacking force of 800 kip", SeedSimpleSpan,
+         [](CKordelDoc& d) { EnterAsJackingForce(d, 800); }, 0.1,
+         "The debonding design debonds strands of the strand pattern, and the analysis takes no "
+         "strand pattern for a prestress entered as a jacking force (P-Force). Choose \"Strand "
+         "Pattern\" as the Entry Method in Prestressing (Pretensioning) to design the "
+         "debonding."},
+        {"example 4, spliced from three segments", SeedSpliced, [](CKordelDoc&) {}, 0.05,
+         "The debonding design debonds strands at the ends of a girder of one piece, and the "
+         "analysis takes no debonding for a girder of several segments (Segments... in Bridge "
+         "Section Geometry): it develops every strand from each segment's ends."},
+    };
+    for (const Case& c : cases) {
+        for (const int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE(std::string(c.what) + (units == kUnitsUS ? ", US" : ", metric"));
+            auto doc = NewDoc();
+            doc->BuildExampleDesign(c.seed);
+            c.set(*doc);
+            doc->m_nUnits = units;
+            // A tight release compression limit: a release stress is marked.
+            SpecifyStressLimit(*doc, kLimitReleaseCompression, c.compressionCoef);
+            doc->RunAnalysis();
+            ASSERT_FALSE(UndebondedRelease(*doc).empty()) << "the fixture's point is lost";
+            EXPECT_EQ(DebondDesignRefusal(*doc), c.refusal);
+            const std::vector<std::string> report = doc->Report();
+            const std::vector<double> lengths = DebondLengths(*doc);
+            host.ClearMessages();
+            StageCounter counter;
+            doc->m_pAnalysisObserver = &counter;
+            EXPECT_FALSE(doc->DesignDebonding());
+            doc->m_pAnalysisObserver = nullptr;
+            ASSERT_EQ(host.Messages().size(), 1u);
+            EXPECT_EQ(host.Messages()[0].text, c.refusal);
+            EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Error);
+            EXPECT_EQ(counter.stages, 0) << "no analysis runs";
+            EXPECT_EQ(DebondLengths(*doc), lengths);
+            EXPECT_EQ(doc->Report(), report);
+        }
+    }
+    // Example 1 as designed, and example 4 made of one piece, are designed.
+    auto one = NewDoc();
+    one->BuildExampleDesign(SeedSimpleSpan);
+    EXPECT_EQ(DebondDesignRefusal(*one), std::nullopt);
+    auto four = NewDoc();
+    four->BuildExampleDesign(SeedSpliced);
+    four->m_nSegments = 1;
+    EXPECT_EQ(DebondDesignRefusal(*four), std::nullopt);
+}
+
+// Example 4 made of one piece: its tendons stress it with its strands, and the design names the
+// stress as the table the report prints it in, "CONCRETE STRESSES AT POST-TENSIONING", does.
+TEST_F(DebondDesignDocTest, AStressAtPostTensioningIsNamedAsItsTableNamesIt) {
     auto doc = NewDoc();
     doc->BuildExampleDesign(SeedSpliced);
-    ASSERT_GT(doc->m_nSegments, 1);
+    doc->m_nSegments = 1;
     SpecifyStressLimit(*doc, kLimitReleaseCompression, 0.05);
     doc->RunAnalysis();
     const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
     const Outcome o = Design(*doc);
     ExpectTruthful(*doc, o, undebonded);
-    const std::string head = Parse(o.text).head;
-    EXPECT_EQ(head.rfind(std::string(kNotFound) + kNoneDebonded, 0), 0u) << o.text;
-    EXPECT_NE(head.find("; the analysis takes no debonding for a girder of several segments."),
-              std::string::npos)
-        << head;
-    // Its tendons stress it with its strands: the stress is named as the table the report prints
-    // it in, "CONCRETE STRESSES AT POST-TENSIONING", names it.
-    EXPECT_NE(head.find("No strand was debonded.\nThe stress at post-tensioning PS+Bm "),
-              std::string::npos)
-        << head;
+    // The top fibre's compression at the transfer point is beyond 0.05 f'ci = 0.05 x 7.5 =
+    // 0.375 ksi: no debonding of the lowest strands relieves it.
+    EXPECT_EQ(Parse(o.text).head,
+              std::string(kNotFound) + kNoneDebonded +
+                  "The stress at post-tensioning PS+Bm t at Lt (2.00 ft), 2.476 ksi, is beyond its "
+                  "limit of 0.375 ksi; debonding the lowest strands does not relieve it.");
     const std::vector<std::string> report = doc->Report();
     EXPECT_NE(std::find_if(report.begin(), report.end(),
                            [](const std::string& line) {
                                return line.starts_with("CONCRETE STRESSES AT POST-TENSIONING");
                            }),
               report.end());
-    EXPECT_EQ(DebondLengths(*doc), std::vector<double>(doc->m_nStrandGroupCount, 0.0));
-}
-
-// A prestress entered as a jacking force takes no strand pattern, and so no debonding: the design
-// is refused before any analysis, with the reason, and changes nothing, though a release stress
-// is marked (the search once ran on the force's one strand and said what it found). US and metric
-// alike.
-TEST_F(DebondDesignDocTest, AForceEntryIsRefusedBeforeAnythingRuns) {
-    const std::string refusal =
-        "The debonding design debonds strands of the strand pattern, and the analysis takes no "
-        "strand pattern for a prestress entered as a jacking force (P-Force). Choose \"Strand "
-        "Pattern\" as the Entry Method in Prestressing (Pretensioning) to design the debonding.";
-    for (const int units : {kUnitsUS, kUnitsMetric}) {
-        SCOPED_TRACE(units == kUnitsUS ? "US" : "metric");
-        auto doc = NewDoc();
-        doc->BuildExampleDesign(SeedSimpleSpan);
-        EXPECT_EQ(DebondDesignRefusal(*doc), std::nullopt) << "a strand pattern is designed";
-        EnterAsJackingForce(*doc, 800);
-        doc->m_nUnits = units;
-        // A tight release compression limit: a release stress is marked.
-        SpecifyStressLimit(*doc, kLimitReleaseCompression, 0.1);
-        doc->RunAnalysis();
-        ASSERT_FALSE(UndebondedRelease(*doc).empty()) << "the fixture's point is lost";
-        EXPECT_EQ(DebondDesignRefusal(*doc), refusal);
-        const std::vector<std::string> report = doc->Report();
-        const std::vector<double> lengths = DebondLengths(*doc);
-        host.ClearMessages();
-        StageCounter counter;
-        doc->m_pAnalysisObserver = &counter;
-        EXPECT_FALSE(doc->DesignDebonding());
-        doc->m_pAnalysisObserver = nullptr;
-        ASSERT_EQ(host.Messages().size(), 1u);
-        EXPECT_EQ(host.Messages()[0].text, refusal);
-        EXPECT_EQ(host.Messages()[0].icon, platform::MsgIcon::Error);
-        EXPECT_EQ(counter.stages, 0) << "no analysis runs";
-        EXPECT_EQ(DebondLengths(*doc), lengths);
-        EXPECT_EQ(doc->Report(), report);
-    }
 }
 
 // ---- The examples and a sweep of variants -------------------------------------------------------
@@ -1180,8 +1200,9 @@ class DebondSweepTest : public DebondDesignDocTest {
     }
 };
 
-TEST_F(DebondSweepTest, TheFourExamplesInBothUnitSystems) {
-    for (const int seed : {SeedSimpleSpan, SeedAdjacentBox, SeedContinuous, SeedSpliced}) {
+// The examples of one piece (example 4, spliced, is refused above).
+TEST_F(DebondSweepTest, TheExamplesInBothUnitSystems) {
+    for (const int seed : {SeedSimpleSpan, SeedAdjacentBox, SeedContinuous}) {
         SCOPED_TRACE("example " + std::to_string(seed));
         auto doc = NewDoc();
         doc->BuildExampleDesign(seed);

@@ -331,6 +331,17 @@ TEST_F(AnalysisDriverTest, TheAnalysisLeavesTheInputOfDesignsThatSetItsOwnValues
              d.m_nSectionType = kSectionDeckedBulbTee;
              d.m_fDbtTopFlangeThickness = 6.0f;
          }},
+        // Moduli and a deck V/S the user entered are inputs the analysis reads, never writes
+        // (computed ones it writes, and the examples check those).
+        {"the moduli and the deck's volume-to-surface ratio as entered", 1,
+         [](CKordelDoc& d) {
+             d.m_nEcMethod = kEcSpecified;
+             d.m_dBeamEc = 5200.0;   // ksi
+             d.m_dBeamEci = 4600.0;  // ksi
+             d.m_dDeckEc = 3700.0;   // ksi
+             d.m_nDeckVolumeToSurfaceMode = kDeckVolumeToSurfaceEntered;
+             d.m_dDeckVolumeToSurface = 3.75;  // in
+         }},
         {"barrier and wearing-surface loads from their counts and pressure", 3,
          [](CKordelDoc& d) {
              d.m_nBarrierLoadMode = d.m_nFwsLoadMode = kLoadVariable;
