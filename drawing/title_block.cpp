@@ -26,7 +26,7 @@ Font ProgramLineFont(int footHeight) {
 }  // namespace
 
 void RightColumnText(DC& dc, int y, const std::string& text, int left) {
-    constexpr int kRightColumnRoom = 735 - kRightColumnX - 3;
+    constexpr int kRightColumnRoom = kTitleFrameRight - kRightColumnX - 3;
     const int width = dc.GetTextExtent(text).cx;
     if (width <= kRightColumnRoom) {
         dc.TextOut({left + kRightColumnX, y}, text);
@@ -105,10 +105,10 @@ std::string FormatTwoDigits(int value) {
     return text;
 }
 
-std::string JobLine(const DC& dc, const char* label, const std::string& text) {
+std::string JobLine(const DC& dc, const char* label, const std::string& text, int limit) {
     const std::string head = std::string(label) + "\t: ";
     return Shortened(
-        dc, Unpadded(text), kProjectLineLimit,
+        dc, Unpadded(text), limit,
         [&head](const std::string& name, bool cut) { return head + name + (cut ? "..." : ""); },
         WithoutLast, TabbedWidth);
 }
@@ -130,9 +130,9 @@ std::string ClientLine(const DC& dc, const std::string& client) {
         WithoutLast);
 }
 
-std::string FileLine(const DC& dc, const std::string& fileName) {
+std::string FileLine(const DC& dc, const std::string& fileName, int limit) {
     return Shortened(
-        dc, fileName, kFileLineLimit,
+        dc, fileName, limit,
         [](const std::string& name, bool) { return Format("File: %s", name.c_str()); },
         [](const std::string& name) { return name.substr(0, 7) + "..." + From(name, 11); });
 }
@@ -162,29 +162,35 @@ void DrawTitleBlock(DC& dc, const CKordelDoc& doc, Point corner, int page, int p
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
 
-    // The frame of the sheet, and the title area of its top inch: split at x = 601 into the job
-    // lines, themselves below a strip 0.40 inch high, and a right column.
-    dc.Rectangle({a + 1, top - 1, a + 735, top - frame.bottom});
+    // The frame of the sheet, and the title area of its top inch: split at the rule before the
+    // right column (x = 601 on a sheet) into the job lines, themselves below a strip 0.40 inch
+    // high, and the right column, which a wider frame moves to its right end.
+    const int wider = std::max(0, frame.right - kTitleFrameRight);
+    const int rule = a + kTitleRuleX + wider;
+    dc.Rectangle({a + 1, top - 1, a + kTitleFrameRight + wider, top - frame.bottom});
     dc.MoveTo({a + 1, top - 101});
-    dc.LineTo({a + 735, top - 101});
+    dc.LineTo({a + kTitleFrameRight + wider, top - 101});
     dc.MoveTo({a + 1, top - 41});
-    dc.LineTo({a + 601, top - 41});
-    dc.MoveTo({a + 601, top - 1});
-    dc.LineTo({a + 601, top - 101});
+    dc.LineTo({rule, top - 41});
+    dc.MoveTo({rule, top - 1});
+    dc.LineTo({rule, top - 101});
 
     dc.SelectFont(drawing::kBodyFont);
     const std::vector<int> tabs{kJobTabStop};
-    dc.TabbedTextOut({a + kJobLineX, top - 44}, JobLine(dc, "Project", doc.m_strProject), tabs, a);
-    dc.TabbedTextOut({a + kJobLineX, top - 64}, JobLine(dc, "Task", doc.m_strTask), tabs, a);
+    dc.TabbedTextOut({a + kJobLineX, top - 44},
+                     JobLine(dc, "Project", doc.m_strProject, kProjectLineLimit + wider), tabs, a);
+    dc.TabbedTextOut({a + kJobLineX, top - 64},
+                     JobLine(dc, "Task", doc.m_strTask, kProjectLineLimit + wider), tabs, a);
     dc.TabbedTextOut({a + kJobLineX, top - 84}, JobNumberLine(dc, doc.m_strJobNumber), tabs, a);
     dc.TextOut({a + kClientX, top - 84}, ClientLine(dc, doc.m_strClient));
-    dc.TextOut({a + kFileX, top - 84}, FileLine(dc, doc.m_strJobFileName));
+    dc.TextOut({a + kFileX, top - 84}, FileLine(dc, doc.m_strJobFileName, kFileLineLimit + wider));
 
-    RightColumnText(dc, top - 6, "Sht _____ of _____", a);
-    RightColumnText(dc, top - 25, DesignerLine(doc.m_strDesigner), a);
-    RightColumnText(dc, top - 45, PrintedAtLine(platform::GetHost().Now()), a);
-    if (!detail.empty()) RightColumnText(dc, top - 64, detail, a);
-    RightColumnText(dc, top - 82, Format("Kordel p. %d of %d", page, pageCount), a);
+    const int column = a + wider;  // the right column's texts start kRightColumnX right of it
+    RightColumnText(dc, top - 6, "Sht _____ of _____", column);
+    RightColumnText(dc, top - 25, DesignerLine(doc.m_strDesigner), column);
+    RightColumnText(dc, top - 45, PrintedAtLine(platform::GetHost().Now()), column);
+    if (!detail.empty()) RightColumnText(dc, top - 64, detail, column);
+    RightColumnText(dc, top - 82, Format("Kordel p. %d of %d", page, pageCount), column);
 
     dc.SelectFont(ProgramLineFont(frame.footHeight));
     dc.TextOut({a + 1, top - frame.footY},

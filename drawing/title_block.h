@@ -39,8 +39,10 @@ inline constexpr int kJobLineLimit = kClientX - kJobLineX - kFieldGap;
 inline constexpr int kClientLineLimit = kFileX - kClientX - kFieldGap;
 inline constexpr int kFileLineLimit = kTitleRuleX - kFileX - kFieldGap;
 
-/// The width of the block's frame with its pen, 0.01 inch from the block's left edge.
-inline constexpr int kTitleBlockWidth = 736;
+/// The right edge of the block's frame on a sheet, 0.01 inch from the block's left edge, and the
+/// frame's width with its pen.
+inline constexpr int kTitleFrameRight = 735;
+inline constexpr int kTitleBlockWidth = kTitleFrameRight + 1;
 
 /// The right column of the title area: its texts start at x = 605, its frame is at 735.
 inline constexpr int kRightColumnX = 605;
@@ -54,8 +56,10 @@ std::string FormatTwoDigits(int value);
 
 /// A job line of the title area, "Project\t: %s" or "Task\t: %s" (`label` the word before the
 /// tab), its text cut from the end and closed with "..." until the line measures less than
-/// kProjectLineLimit on `dc` (in its selected font). The design file holds any length.
-std::string JobLine(const platform::ui::DC& dc, const char* label, const std::string& text);
+/// `limit` (kProjectLineLimit on a sheet) on `dc` (in its selected font). The design file holds
+/// any length.
+std::string JobLine(const platform::ui::DC& dc, const char* label, const std::string& text,
+                    int limit = kProjectLineLimit);
 /// The job number line, "Job. No.\t: %s", shortened until it measures less than kJobLineLimit
 /// on `dc` (in its selected font): the number keeps its first three characters, then "...",
 /// then loses one more character after the ellipsis each time; a number with nothing left to
@@ -65,15 +69,21 @@ std::string JobNumberLine(const platform::ui::DC& dc, const std::string& jobNumb
 /// measures less than kClientLineLimit (or the name is gone), so that it ends before "File:".
 std::string ClientLine(const platform::ui::DC& dc, const std::string& client);
 /// The file text, "File: %s", the name keeping its first seven characters and its end joined by
-/// "..." until it measures less than kFileLineLimit (or nothing is left to remove).
-std::string FileLine(const platform::ui::DC& dc, const std::string& fileName);
+/// "..." until it measures less than `limit` (kFileLineLimit on a sheet), or nothing is left to
+/// remove.
+std::string FileLine(const platform::ui::DC& dc, const std::string& fileName,
+                     int limit = kFileLineLimit);
 
-/// Where a view's sheet frame ends below the band's top, and the size and y of the program line
-/// under it.
+/// Where a view's sheet frame ends below the band's top, the size and y of the program line
+/// under it, and where the frame ends right of the block's left edge. A frame wider than a
+/// sheet's (a page turned to landscape) keeps the title area's job lines where they are, gives
+/// the project, task and file lines the room it adds, and sets the right column at its right
+/// end.
 struct TitleFrame {
     int bottom = 1015;
     int footHeight = 8;
     int footY = 1016;
+    int right = kTitleFrameRight;
     friend bool operator==(const TitleFrame&, const TitleFrame&) = default;
 };
 inline constexpr TitleFrame kSheetTitleFrame{};

@@ -4,8 +4,10 @@
 #   - Job Information takes at most what the design keeps of a field, 30 characters: a project
 #     of 42 and a client of 46 characters typed in are held to their first 30;
 #   - File/Print Results opens the system print dialog on Print to File, offering
-#     "ex1 Input Summary.pdf" beside the design, and Return prints it; the title block of its
-#     first page is kept as a picture (title-block.png), the client ending before "File:";
+#     "ex1 Input Summary.pdf" beside the design, its Page Setup tab showing the paper the job
+#     prints on, greyed (print-dialog-page-setup.png: US Letter, Portrait), and Return prints it;
+#     the title block of its first page is kept as a picture (title-block.png), the client
+#     ending before "File:";
 #   - the graph view's print preview, its pages drawn at the printer's resolution, at the
 #     paper's true size and at twice it (preview-graph-true-size.png, preview-graph-double.png);
 #   - the main window at 700 x 500 pixels: its status bar (status-bar-700.png) shows the
@@ -68,6 +70,10 @@ PRINT=$(wait_for '^Print$')
 sleep 1.5
 import -window "$PRINT" "$OUT/print-dialog-no-printer.png"
 xdotool windowfocus --sync "$PRINT"
+xdotool key ctrl+Page_Down
+sleep 0.8
+import -window "$PRINT" "$OUT/print-dialog-page-setup.png"
+not_blank "$OUT/print-dialog-page-setup.png"
 xdotool key Return
 wait_gone '^Print$' || fail "Return did not print: no printer is selected"
 PDF="$WORK/ex1 Input Summary.pdf"
@@ -121,5 +127,5 @@ awk -v m="$(ink 50)" 'BEGIN { exit !(m > 0.02) }' || fail "no design code at the
 awk -v m="$(ink 3)" 'BEGIN { exit !(m == 0) }' || fail "the status bar's last text runs to the window's edge"
 
 kill -0 "$KORDEL_PID" 2>/dev/null || { cat "$WORK/kordel.log"; fail "the program ended"; }
-echo "printouts: $OUT/title-block.png, $OUT/preview-graph-true-size.png," \
+echo "printouts: $OUT/print-dialog-page-setup.png, $OUT/title-block.png, $OUT/preview-graph-true-size.png," \
     "$OUT/preview-graph-double.png, $OUT/status-bar-700.png"

@@ -418,8 +418,14 @@ void DrawLoadTableChart(DC& dc, const Rect& r, const LoadTableSet& set, const CK
 
 // ---- Printout -----------------------------------------------------------------------------------
 
+int LoadTableColumnEdge(int c, int wider) {
+    const int offset = kLoadTableColumns[std::clamp(c, 0, kLoadTableColumnCount - 1)].offset;
+    return offset + static_cast<int>(std::lround(static_cast<double>(std::max(0, wider)) * offset /
+                                                 kLoadTableRuleLength));
+}
+
 std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& set, int pageFull,
-                                               const LoadTableTextWidth& widthOf) {
+                                               const LoadTableTextWidth& widthOf, int textRoom) {
     std::vector<LoadTableLine> lines;
     int page = 1;
     int y = kFirstPageRule;
@@ -453,8 +459,7 @@ std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& set, int page
         y -= kLineStep;  // a last table without rows printed only its own line
     // The lines of a legend line or note: its words within the room, at the printout's size.
     const auto wrapped = [&](const std::string& text) {
-        return widthOf ? WrapAtBlanks(text, kLoadTableTextRoom, widthOf)
-                       : std::vector<std::string>{text};
+        return widthOf ? WrapAtBlanks(text, textRoom, widthOf) : std::vector<std::string>{text};
     };
     bool first = true;  // the first legend line stands on the line the tables ended on
     const std::vector<std::string> legend = LoadTableLegendLines(set);
@@ -491,6 +496,12 @@ LoadTablePage LoadTablePageFor(Size printable, int programLine) {
     const int least = firstLine + kFrameGap + foot;
     LoadTablePage page;
     page.place = PlaceSheet({kTitleBlockWidth, least}, printable);
+    // Across the area, in the printout's units: wider than an upright sheet's frame with the
+    // sheet's left offset at both sides, the frame takes the area less the offset at both sides
+    // (PlaceSheet then keeps the whole offset at the left).
+    const int across = ToLogical(printable.cx / page.place.zoom);
+    page.frame.right = std::max(
+        kTitleFrameRight, across - 2 * kSheetLeftOffset - (kTitleBlockWidth - kTitleFrameRight));
     const int depth = ToLogical(printable.cy / page.place.zoom) - page.place.top;
     page.frame.bottom = std::max(depth, least) - foot;
     page.frame.footY = page.frame.bottom + 1;
@@ -555,7 +566,8 @@ bool LoadTablePrintout::OnPreparePrinting(PrintInfo& info) {
     m_page = measure ? PageOf(*measure, printable)
                      : LoadTablePageFor(printable, kSheetTitleFrame.footHeight * 5 / 4);
     m_lines = LoadTablePrintLines(m_tables, m_page.pageFull,
-                                  measure ? PrintedWidth(*measure) : LoadTableTextWidth{});
+                                  measure ? PrintedWidth(*measure) : LoadTableTextWidth{},
+                                  kLoadTableTextRoom + m_page.Wider());
     info.SetMaxPage(m_lines.back().page);
     info.previewPages = 1;
     return true;
@@ -563,13 +575,15 @@ bool LoadTablePrintout::OnPreparePrinting(PrintInfo& info) {
 
 void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
     constexpr int kLeft = 70;
-    // The lines end 0.05 in inside the title block's frame (60 + 735).
-    static_assert(kLeft + kLoadTableTextRoom == kBlockCorner.x + 735 - 5);
+    // The lines end 0.05 in inside the title block's frame (60 + 735 on an upright sheet).
+    static_assert(kLeft + kLoadTableTextRoom == kBlockCorner.x + kTitleFrameRight - 5);
     const int page = info.curPage;
     if (m_lines.empty()) {
         m_page = PageOf(dc, PrintableHundredths(&dc, {}));
-        m_lines = LoadTablePrintLines(m_tables, m_page.pageFull, PrintedWidth(dc));
+        m_lines = LoadTablePrintLines(m_tables, m_page.pageFull, PrintedWidth(dc),
+                                      kLoadTableTextRoom + m_page.Wider());
     }
+    const int wider = m_page.Wider();
     const std::vector<LoadTableLine>& lines = m_lines;
     const int pages = lines.back().page;
 
@@ -583,7 +597,7 @@ void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
     const Pen previousPen = dc.SelectPen(drawing::kInkPen);
     const Font previousFont = dc.SelectFont(kPrintFont);
     DrawLoadTableTitleBlock(dc, m_doc, kBlockCorner.x, kBlockCorner.y, page, pages, m_page.frame);
-    if (page == 1) DrawLoadTableChart(dc, {75, -145, 775, -570}, m_tables, m_doc);
+    if (page == 1) DrawLoadTableChart(dc, {75, -145, 775 + wider, -570}, m_tables, m_doc);
 
     // The column heading on the first page and on every page a table runs on to, so that a
     // continued table reads on its own.
@@ -595,17 +609,18 @@ void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
     if (page == 1 || tableLines) {
         const int rule = page == 1 ? kFirstPageRule : kContinuationRule;
         dc.MoveTo({kLeft, rule});
-        dc.LineTo({kLeft + kLoadTableRuleLength, rule});
+        dc.LineTo({kLeft + kLoadTableRuleLength + wider, rule});
         dc.SetTextAlign(kAlignRight | kAlignBottom);
-        for (const LoadTableColumn& c : kLoadTableColumns) {
-            dc.TextOut({kLeft + c.offset, rule}, c.unit);
-            dc.TextOut({kLeft + c.offset, rule + 15}, c.name);
+        for (int c = 0; c < kLoadTableColumnCount; ++c) {
+            const int edge = kLeft + LoadTableColumnEdge(c, wider);
+            dc.TextOut({edge, rule}, kLoadTableColumns[c].unit);
+            dc.TextOut({edge, rule + 15}, kLoadTableColumns[c].name);
         }
     }
 
     dc.SetTextAlign(kAlignRight | kAlignBottom);
     auto cell = [&](int column, int y, const std::string& text) {
-        dc.TextOut({kLeft + kLoadTableColumns[column].offset, y}, text);
+        dc.TextOut({kLeft + LoadTableColumnEdge(column, wider), y}, text);
     };
     // Words of a line, from x on.
     auto words = [&](int x, int y, const std::string& text) {
@@ -625,9 +640,9 @@ void LoadTablePrintout::OnPrint(DC& dc, PrintInfo& info) {
             for (int c = 0; c < kLoadTableTableCells; ++c) cell(c, line.y, cells[c]);
             // One em right of the last of the table's own values, over the rows' first cells.
             if (line.kind == LoadTableLine::Continued)
-                words(
-                    kLeft + kLoadTableColumns[kLoadTableTableCells - 1].offset + kLoadTablePrintEm,
-                    line.y, line.text);
+                words(kLeft + LoadTableColumnEdge(kLoadTableTableCells - 1, wider) +
+                          kLoadTablePrintEm,
+                      line.y, line.text);
             continue;
         }
         const auto cells = LoadTablePrintRowCells(t, line.row);

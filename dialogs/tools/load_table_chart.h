@@ -4,6 +4,7 @@
 // 0.01 inch units with y up. The printout adds a title block and the tables as columns.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,6 +77,12 @@ inline constexpr int kLoadTablePageFull = 1020;
 /// edge (0.70 in) to 0.05 in inside the title block's frame (7.95 in).
 inline constexpr int kLoadTableTextRoom = 720;
 
+/// The right edge of column `c` of kLoadTableColumns, 0.01 inch right of where the heading's
+/// rule starts, on a page whose frame is `wider` wider than an upright sheet's: the columns
+/// share the added width in proportion to their own, so that the rule (kLoadTableRuleLength +
+/// `wider` long) and its last column end as far inside the frame as on an upright sheet.
+int LoadTableColumnEdge(int c, int wider = 0);
+
 /// The width of a text in the printout's font, 0.01 inch.
 using LoadTableTextWidth = std::function<int(const std::string&)>;
 
@@ -83,12 +90,13 @@ using LoadTableTextWidth = std::function<int(const std::string&)>;
 /// heading, continuation pages under their title block and the heading again (a table whose rows
 /// run on to such a page under its own line again, marked continued), the legend lines
 /// after the last table and then the notes (LoadTableNotes), each wrapped at its blanks onto as
-/// many lines as it needs within kLoadTableTextRoom by `widthOf` (whole on one line with none). A
-/// line goes on the next page when its text would end lower than `pageFull` (0.01 inch below the
-/// page top).
+/// many lines as it needs within `textRoom` (kLoadTableTextRoom on an upright sheet) by `widthOf`
+/// (whole on one line with none). A line goes on the next page when its text would end lower
+/// than `pageFull` (0.01 inch below the page top).
 std::vector<LoadTableLine> LoadTablePrintLines(const LoadTableSet& tables,
                                                int pageFull = kLoadTablePageFull,
-                                               const LoadTableTextWidth& widthOf = {});
+                                               const LoadTableTextWidth& widthOf = {},
+                                               int textRoom = kLoadTableTextRoom);
 /// Pages of the printout of `tables` (see LoadTablePrintLines).
 int LoadTablePageCount(const LoadTableSet& tables, int pageFull = kLoadTablePageFull,
                        const LoadTableTextWidth& widthOf = {});
@@ -97,11 +105,19 @@ int LoadTablePageCount(const LoadTableSet& tables, int pageFull = kLoadTablePage
 /// (0.01 inch, y up from the printout's top); `place` puts that corner on the printable area, the
 /// whole shrunk where the area is smaller than the first page needs at the least (the chart, the
 /// column heading and one line). The frame reaches down as far as the area lets the program line
-/// under it stay whole, and a page of lines is full 0.20 inch above the frame's foot.
+/// under it stay whole, and a page of lines is full 0.20 inch above the frame's foot. Across, the
+/// frame spans the printable area as on an upright sheet (from the sheet's left offset to the
+/// area's right edge, or less where the area is narrower); on an area wider than that frame with
+/// the offset at both sides (a page turned to landscape) it is as wide as the area less the
+/// offset at both sides, so it stands in the middle, and the chart, the columns and the lines of
+/// words take the width it adds.
 struct LoadTablePage {
     SheetPlacement place;
-    TitleFrame frame;  ///< the frame's depth below the block's top, and the program line's
+    /// The frame's depth below the block's top, the program line's, and the frame's right edge.
+    TitleFrame frame;
     int pageFull = kLoadTablePageFull;  ///< LoadTablePrintLines' depth
+    /// How much wider the frame is than on an upright sheet, 0.01 inch.
+    int Wider() const { return std::max(0, frame.right - kTitleFrameRight); }
     friend bool operator==(const LoadTablePage&, const LoadTablePage&) = default;
 };
 /// The page of a printable area of `printable` (0.01 inch) on which the program line under the

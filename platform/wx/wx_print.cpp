@@ -9,7 +9,9 @@
 #include <wx/wx.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "platform/draw/cairo_dc.h"
@@ -166,6 +168,75 @@ std::string PrinterToOpenOn() {
     return search.hasDefault ? std::string() : search.file;
 }
 
+/// The names GTK's print dialog gives its paper size and orientation choices (on its Page Setup
+/// tab).
+constexpr const char* kPaperChoices[] = {"paper_size_combo", "orientation_combo"};
+
+/// Greys the paper size and orientation choices of the print dialog `widget` (they are Print
+/// Setup's); returns how many it found.
+int GreyPaperChoices(GtkWidget* widget) {
+    int found = 0;
+    const char* name =
+        GTK_IS_BUILDABLE(widget) ? gtk_buildable_get_name(GTK_BUILDABLE(widget)) : nullptr;
+    if (name && GTK_IS_COMBO_BOX(widget)) {
+        for (const char* choice : kPaperChoices) {
+            if (std::strcmp(name, choice) != 0) continue;
+            gtk_widget_set_sensitive(widget, FALSE);
+            ++found;
+        }
+    }
+    if (GTK_IS_CONTAINER(widget)) {
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            [](GtkWidget* child, gpointer data) {
+                *static_cast<int*>(data) += GreyPaperChoices(child);
+            },
+            &found);
+    }
+    return found;
+}
+
+/// While it lives, the print dialog shows the paper and the orientation the job prints on
+/// (Print Setup's), greyed. GTK's dialog shows the page setup it is given only where the user may
+/// change it there (it "embeds" it); otherwise its greyed fields show the printer's default
+/// paper, whatever the job prints on. So the dialog is given the page setup to embed, and as
+/// it is shown its two choices are greyed; where they cannot be found, the dialog falls back to
+/// not embedding it, so that the job never prints on a paper its pages were not laid out for.
+class PaperShownGreyed {
+  public:
+    PaperShownGreyed()
+        : m_signal(g_signal_lookup("show", GTK_TYPE_WIDGET)),
+          m_hook(g_signal_add_emission_hook(m_signal, 0, &PaperShownGreyed::OnShow, nullptr,
+                                            nullptr)) {}
+    ~PaperShownGreyed() { g_signal_remove_emission_hook(m_signal, m_hook); }
+    PaperShownGreyed(const PaperShownGreyed&) = delete;
+    PaperShownGreyed& operator=(const PaperShownGreyed&) = delete;
+
+  private:
+    static gboolean OnShow(GSignalInvocationHint*, guint count, const GValue* values, gpointer) {
+        GObject* shown =
+            count > 0 ? static_cast<GObject*>(g_value_get_object(&values[0])) : nullptr;
+        if (shown && GTK_IS_PRINT_UNIX_DIALOG(shown)) {
+            GtkPrintUnixDialog* dialog = GTK_PRINT_UNIX_DIALOG(shown);
+            if (GreyPaperChoices(GTK_WIDGET(dialog)) !=
+                static_cast<int>(std::size(kPaperChoices))) {
+                gtk_print_unix_dialog_set_embed_page_setup(dialog, FALSE);
+            } else {
+                // A printer chosen in the dialog fills the choices again.
+                g_signal_connect(dialog, "notify::selected-printer",
+                                 G_CALLBACK(&PaperShownGreyed::OnPrinterChosen), nullptr);
+            }
+        }
+        return TRUE;  // stays hooked for the next dialog
+    }
+    static void OnPrinterChosen(GObject* dialog, GParamSpec*, gpointer) {
+        GreyPaperChoices(GTK_WIDGET(dialog));
+    }
+
+    guint m_signal;
+    gulong m_hook;
+};
+
 /// The system print dialog, and the job printed on what it chose. (Printing on a printer without
 /// the dialog goes through GtkJobSurface: GTK's own search for a printer by name can wait for
 /// ever on a machine whose print server does not answer.)
@@ -179,6 +250,7 @@ PrintOutcome RunPrintDialog(Printable& printable, PrintInfo& info, const PrintJo
     gtk_print_operation_set_unit(operation, GTK_UNIT_POINTS);
     GtkPageSetup* page = NewGtkPageSetup(setup);
     gtk_print_operation_set_default_page_setup(operation, page);
+    gtk_print_operation_set_embed_page_setup(operation, TRUE);
     g_object_unref(page);
 
     GtkPrintSettings* settings = NewPrintSettings(request);
@@ -198,8 +270,12 @@ PrintOutcome RunPrintDialog(Printable& printable, PrintInfo& info, const PrintJo
         if (GTK_IS_WINDOW(top)) parent = GTK_WINDOW(top);
     }
     GError* error = nullptr;
-    const GtkPrintOperationResult result =
-        gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_PRINT_DIALOG, parent, &error);
+    GtkPrintOperationResult result = GTK_PRINT_OPERATION_RESULT_ERROR;
+    {
+        const PaperShownGreyed paper;
+        result = gtk_print_operation_run(operation, GTK_PRINT_OPERATION_ACTION_PRINT_DIALOG, parent,
+                                         &error);
+    }
     g_object_unref(operation);
 
     PrintOutcome outcome;

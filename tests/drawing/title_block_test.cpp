@@ -167,6 +167,52 @@ TEST_F(TitleBlockTest, TheTitleAreasTextsEndBeforeTheNextFieldBegins) {
     }
 }
 
+// A frame wider than a sheet's (a page turned to landscape, 929 from the block's corner instead
+// of 735): the frame and the rules reach its right edge, the right column stands at its right end
+// (its rule at 601 + 194 = 795, its texts from 605 + 194 = 799), and the project, task and file
+// lines take the room it adds: a file name the sheet cuts is printed whole.
+TEST_F(TitleBlockTest, AWiderFrameSetsTheRightColumnAtItsEnd) {
+    Example(1);
+    m_doc->m_strJobFileName = "cedar-creek-bridge-girder-final.kdx";
+    m_doc->m_strProject = std::string(30, 'P');
+    m_doc->m_strDesigner = "R. W. Kowalczyk";
+    constexpr int kRight = 929;
+    constexpr int kWider = kRight - kTitleFrameRight;  // 194
+    TitleFrame wide;
+    wide.right = kRight;
+    auto dc = LoEnglish(true);
+    DrawTitleBlock(*dc, *m_doc, {0, 0}, 1, 2, "Span/Girder  1 / 1", wide);
+    const auto frames = dc->OpsOf(OpKind::Rectangle);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].points[0], (platform::ui::PointD{1.0, 1.0}));
+    EXPECT_EQ(frames[0].points[1], (platform::ui::PointD{929.0, 1015.0}));
+    // The rules: across the block's foot to the frame, and the right column's at 795.
+    double across = 0, columnRule = 0;
+    for (const auto& op : dc->OpsOf(OpKind::Polyline)) {
+        if (op.points.size() != 2) continue;
+        if (op.points[0].y == 101.0 && op.points[1].y == 101.0)
+            across = std::max(op.points[0].x, op.points[1].x);
+        if (op.points[0].x == op.points[1].x && op.points[0].x > 1.0) columnRule = op.points[0].x;
+    }
+    EXPECT_EQ(across, 929.0);
+    EXPECT_EQ(columnRule, kTitleRuleX + kWider);
+    int column = 0;
+    for (const auto& op : dc->OpsOf(OpKind::Text)) {
+        const double right =
+            op.points[0].x + RecordingDC::kAdvancePerEm * op.fontSize * op.text.size();
+        if (op.points[0].x == kRightColumnX + kWider) {
+            ++column;
+            EXPECT_LE(right, kRight) << op.text;
+        } else if (op.fontSize == 14.0) {
+            EXPECT_LT(right, kTitleRuleX + kWider) << op.text << " before the column's rule";
+        }
+    }
+    EXPECT_EQ(column, 5);
+    const auto texts = dc->Texts();
+    EXPECT_TRUE(Has(texts, "File: cedar-creek-bridge-girder-final.kdx"));
+    EXPECT_TRUE(Has(texts, "Kordel p. 1 of 2"));
+}
+
 TEST_F(TitleBlockTest, TheShorteningLoopsEndWhenNothingIsLeftToRemove) {
     // A font so large that no line can meet its limit: each loop stops once nothing is left
     // to remove but the ellipsis, and a name too short to shorten is printed whole.

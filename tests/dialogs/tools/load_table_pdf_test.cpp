@@ -2,7 +2,8 @@
 // each under its title block numbered "p. N of 2", the chart and heading on the first, the
 // legend after the last table on the second; long notes of spans left out on every paper,
 // wrapped within the page's frame at the tables' size; and every line of the tables on the sheet
-// of Letter and A4, upright and turned. The PDFs are left in the build folder's artefacts/.
+// of Letter, A4 and Legal, upright and turned, in a frame across the printable width. The PDFs
+// are left in the build folder's artefacts/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -168,10 +169,11 @@ TEST_F(LoadTablePdfTest, FourTablesPrintOnTwoNumberedPages) {
     EXPECT_EQ(second.find("of 1"), std::string::npos);
 }
 
-// A note longer than the page is wide wraps at its blanks onto lines of the tables' size, Letter
-// and A4 both ways round: its words follow one another whole, each as high as the heading
-// "Reqd" (the one font of the tables), none past the title block's frame, 8.20 in from the
-// sheet's left edge (0.25 + 0.60 + 7.35): 590.4 points.
+// A note longer than the page is wide (even Legal turned) wraps at its blanks onto lines of the tables' size, on
+// every paper both ways round: its words follow one another whole, each as high as the heading
+// "Reqd" (the one font of the tables), none past the title block's frame: upright 8.20 in from
+// the sheet's left edge (0.25 + 0.60 + 7.35), 590.4 points; turned, 0.86 in from its right edge
+// (the frame's right edge as LoadTablePageFor sets it).
 TEST_F(LoadTablePdfTest, ALongNoteWrapsWithinTheFrameOnEveryPaper) {
     if (!test::HasTool("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
     auto doc = NewDoc();
@@ -194,15 +196,26 @@ TEST_F(LoadTablePdfTest, ALongNoteWrapsWithinTheFrameOnEveryPaper) {
     table.m_anLeftOutWhy[1] = kLoadTableLeftMarked;
     table.m_asLeftOutCheck[1] =
         "Service Limit State: Stresses (ksi), STRESS COMBOS @ FINAL: P+Pm t 3.160* at 0.2L "
-        "(32.00 ft), 3.687* at 0.3L (48.00 ft), 3.860* at 0.4L (64.00 ft)";
+        "(32.00 ft), 3.687* at 0.3L (48.00 ft), 3.860* at 0.4L (64.00 ft), 3.902* at 0.5L "
+        "(80.00 ft), 3.860* at 0.6L (96.00 ft), 3.687* at 0.7L (112.00 ft), 3.160* at 0.8L "
+        "(128.00 ft)";
     const std::vector<std::string> note =
         test::WordsOf(LoadTableNoteLine(set, LoadTableNotes(set).at(0)));
     for (const platform::ui::PaperSize paper :
-         {platform::ui::PaperSize::Letter, platform::ui::PaperSize::A4}) {
+         {platform::ui::PaperSize::Letter, platform::ui::PaperSize::A4,
+          platform::ui::PaperSize::Legal}) {
         for (const platform::ui::PageOrientation turn :
              {platform::ui::PageOrientation::Portrait, platform::ui::PageOrientation::Landscape}) {
             const platform::ui::PageSetup setup{paper, turn};
             SCOPED_TRACE(PaperName(setup));
+            // The frame's right edge, points: the quarter-inch strip, the block's offset and the
+            // frame's right edge from the block's corner (735 upright: 590.4 points).
+            const LoadTablePage page = LoadTablePageFor(PrintableHundredths(nullptr, setup), 9);
+            const double frameRight = (25 + page.place.left + page.frame.right) * 0.72;
+            if (turn == platform::ui::PageOrientation::Portrait &&
+                paper != platform::ui::PaperSize::A4) {
+                EXPECT_DOUBLE_EQ(frameRight, 590.4);
+            }
             int pages = 0;
             const std::string pdf = PrintOn(set, *doc, setup, "long-note", pages);
             const std::vector<test::PdfWord> words = test::PdfWords(pdf);
@@ -223,7 +236,7 @@ TEST_F(LoadTablePdfTest, ALongNoteWrapsWithinTheFrameOnEveryPaper) {
             for (size_t n = 0; n < note.size(); ++n) {
                 const test::PdfWord& word = words[at + n];
                 EXPECT_NEAR(word.yMax - word.yMin, high, 0.01) << word.text;
-                EXPECT_LE(word.xMax, 590.4) << word.text;
+                EXPECT_LE(word.xMax, frameRight) << word.text;
                 lines.insert(word.yMin);
             }
             EXPECT_GE(lines.size(), 2u) << "one line cannot hold it";
@@ -231,11 +244,15 @@ TEST_F(LoadTablePdfTest, ALongNoteWrapsWithinTheFrameOnEveryPaper) {
     }
 }
 
-// The tables on Letter and A4, upright and turned: every line of them is read back from the PDF
-// (pdftotext) whole, on the page under a heading, a table that runs on to a page under its own
-// line again, marked "(continued)"; every word lies on the printable area (0.25 in,
+// The tables on Letter, A4 and Legal, upright and turned: every line of them is read back from
+// the PDF (pdftotext) whole, on the page under a heading, a table that runs on to a page under
+// its own line again, marked "(continued)"; every word lies on the printable area (0.25 in,
 // 18 points, in from each edge) and no ink in the strips around it (pdftoppm at 50 px/in, the
 // strips 12 px: 0.24 in), so the frame and the program line under it are on the sheet too. The
+// frame, found on a picture of 200 px/in as the columns of ink that run down most of the page
+// (its sides), spans the printable width: upright from the sheet's offset (0.60 in) to 7.35 in
+// right of it, turned as wide as the area less 0.61 in at each side, so in the middle of the
+// sheet; and the columns reach across it, the last heading ("Mr") ending 0.45 in inside it. The
 // pages as PNG pictures are left beside the PDFs.
 TEST_F(LoadTablePdfTest, EveryLineOfTheTablesIsOnTheSheetOfEveryPaper) {
     if (!test::HasTool("pdftotext") || !test::HasTool("pdftoppm"))
@@ -267,17 +284,26 @@ TEST_F(LoadTablePdfTest, EveryLineOfTheTablesIsOnTheSheetOfEveryPaper) {
     using platform::ui::PaperSize;
     // The tables that run on to another page: none on Letter upright (tables 1 and 2 on page 1,
     // 3 and 4 on page 2); on A4 upright table 3 (page 1 holds 32 lines down to 10.89 in: two
-    // tables, two blank lines and table 3's rows 1 to 4); turned, tables 1 and 4 (page 1 holds
-    // 11 rows on Letter, 9 on A4, a further page 40 and 38 lines).
+    // tables, two blank lines and table 3's rows 1 to 4); on Legal upright table 4 (page 1
+    // holds (1320 - 615) / 15 + 1 = 48 lines: three tables, three blank lines and table 4's rows
+    // 1 to 6); turned, tables 1 and 4 (page 1 holds 11 rows on Letter and Legal, 9 on A4, a
+    // further page 40 and 38 lines).
+    // The frame's sides, inches from the sheet's left edge: upright 0.25 + 0.60 + 0.01 = 0.86
+    // and 0.25 + 0.60 + 7.35 = 8.20 (on A4, 7.76 in across, the offset is 0.40: 0.66 and 8.00);
+    // turned, 0.86 and the sheet's width less 0.86 (A4: 11.69 - 0.25 less 0.61 is 10.83, 0.01
+    // under, as the area is cut to whole hundredths: 11.19).
     struct Paper {
         PaperSize paper;
         PageOrientation turn;
         int runOn;
+        double frameLeft, frameRight;
     };
-    for (const Paper c : {Paper{PaperSize::Letter, PageOrientation::Portrait, 0},
-                          Paper{PaperSize::Letter, PageOrientation::Landscape, 2},
-                          Paper{PaperSize::A4, PageOrientation::Portrait, 1},
-                          Paper{PaperSize::A4, PageOrientation::Landscape, 2}}) {
+    for (const Paper c : {Paper{PaperSize::Letter, PageOrientation::Portrait, 0, 0.86, 8.20},
+                          Paper{PaperSize::Letter, PageOrientation::Landscape, 2, 0.86, 10.14},
+                          Paper{PaperSize::A4, PageOrientation::Portrait, 1, 0.66, 8.00},
+                          Paper{PaperSize::A4, PageOrientation::Landscape, 2, 0.86, 10.83},
+                          Paper{PaperSize::Legal, PageOrientation::Portrait, 1, 0.86, 8.20},
+                          Paper{PaperSize::Legal, PageOrientation::Landscape, 2, 0.86, 13.14}}) {
         const platform::ui::PageSetup setup{c.paper, c.turn};
         const std::string name = PaperName(setup);
         SCOPED_TRACE(name);
@@ -337,6 +363,37 @@ TEST_F(LoadTablePdfTest, EveryLineOfTheTablesIsOnTheSheetOfEveryPaper) {
             EXPECT_EQ(test::InkInStrips(picture + ".pgm", 12), 0) << "ink off the area";
             EXPECT_GT(test::InkShare(picture + ".pgm"), 0.0);
             fs::remove(picture + ".pgm");
+            // The frame's sides at 200 px/in: the columns dark over three quarters of the height
+            // (the chart's axis and the title area's rule are shorter).
+            ASSERT_EQ(std::system(("pdftoppm -gray -r 200 -singlefile -f " + n + " -l " + n + " '" +
+                                   pdf + "' '" + picture + "-frame'")
+                                      .c_str()),
+                      0);
+            const test::GreyPicture sheet = test::ReadGreyPicture(picture + "-frame.pgm");
+            fs::remove(picture + "-frame.pgm");
+            std::vector<int> sides;
+            for (int x = 0; x < sheet.width; ++x) {
+                int dark = 0;
+                for (int y = 0; y < sheet.height; ++y) dark += sheet.Dark(x, y) ? 1 : 0;
+                if (dark * 4 >= sheet.height * 3) sides.push_back(x);
+            }
+            ASSERT_FALSE(sides.empty()) << "no frame";
+            // Inches from the sheet's left edge to the middle of each side's line.
+            const double left = (sides.front() + 0.5) / 200.0;
+            const double right = (sides.back() + 0.5) / 200.0;
+            EXPECT_NEAR(left, c.frameLeft, 0.015);
+            EXPECT_NEAR(right, c.frameRight, 0.015);
+            EXPECT_LE(right, setup.WidthInches() - 0.25) << "on the printable area";
+            if (c.turn == PageOrientation::Landscape) {
+                EXPECT_NEAR(left, setup.WidthInches() - right, 0.015) << "in the middle";
+                EXPECT_NEAR(right - left, setup.WidthInches() - 0.50 - 1.22, 0.015)
+                    << "the printable width less 0.61 in at each side";
+            }
+            // The last column's heading ends 0.45 in inside the frame.
+            for (const test::PdfWord& word : words) {
+                if (word.page != p || word.text != "Mr") continue;
+                EXPECT_NEAR(word.xMax / 72.0, right - 0.45, 0.02) << "the column of Mr";
+            }
             EXPECT_EQ(std::system(("pdftoppm -png -r 60 -singlefile -f " + n + " -l " + n + " '" +
                                    pdf + "' '" + picture + "'")
                                       .c_str()),

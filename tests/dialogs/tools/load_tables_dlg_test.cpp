@@ -203,25 +203,30 @@ TEST(LoadTableChartTest, ThePageLaysTheFrameAndTheLinesOutOnItsPrintableArea) {
     // The frame reaches down to 1 + 9 above the area's foot (the program line, 9 deep: Arial's
     // 1.117 em of 8 units, rounded up, stands 1 under it); a page is full 20 above the frame,
     // 30 + frame - 20 below the printout's top. On A4 upright the block moves in to 776 - 736 =
-    // 40 from the left so that its frame ends on the area.
+    // 40 from the left so that its frame ends on the area. Across, upright, the frame keeps its
+    // right edge at 735 from the block's corner (7.35 in); on an area wider than 736 with 60 at
+    // both sides it is the area less 60 + 1 at each side: its right edge at the area's width
+    // less 121, as far from the area's right edge (61) as its left edge from the area's left.
     struct Case {
         const char* name;
         platform::ui::PageSetup paper;
         platform::ui::Size printable;
-        int left, frame, full;
+        int left, frame, full, right;
     };
     using platform::ui::PaperSize;
     constexpr auto up = platform::ui::PageOrientation::Portrait;
     constexpr auto turned = platform::ui::PageOrientation::Landscape;
     const Case cases[] = {
-        // 1050 - 30 - 10 = 1010: Letter upright keeps its 1020 of 10.20 in.
-        {"Letter", {PaperSize::Letter, up}, {800, 1050}, 60, 1010, 1020},
-        {"A4", {PaperSize::A4, up}, {776, 1119}, 40, 1079, 1089},
-        {"Legal", {PaperSize::Legal, up}, {800, 1350}, 60, 1310, 1320},
-        // 800 - 30 - 10 = 760, full at 30 + 760 - 20 = 770.
-        {"Letter landscape", {PaperSize::Letter, turned}, {1050, 800}, 60, 760, 770},
-        {"A4 landscape", {PaperSize::A4, turned}, {1119, 776}, 60, 736, 746},
-        {"Legal landscape", {PaperSize::Legal, turned}, {1350, 800}, 60, 760, 770},
+        // 1050 - 30 - 10 = 1010: Letter upright keeps its 1020 of 10.20 in; 800 - 120 = 680 is
+        // less than 736, so the frame keeps its 735.
+        {"Letter", {PaperSize::Letter, up}, {800, 1050}, 60, 1010, 1020, 735},
+        {"A4", {PaperSize::A4, up}, {776, 1119}, 40, 1079, 1089, 735},
+        {"Legal", {PaperSize::Legal, up}, {800, 1350}, 60, 1310, 1320, 735},
+        // 800 - 30 - 10 = 760, full at 30 + 760 - 20 = 770; across 1050 - 121 = 929.
+        {"Letter landscape", {PaperSize::Letter, turned}, {1050, 800}, 60, 760, 770, 929},
+        // 1119 - 121 = 998; 1350 - 121 = 1229.
+        {"A4 landscape", {PaperSize::A4, turned}, {1119, 776}, 60, 736, 746, 998},
+        {"Legal landscape", {PaperSize::Legal, turned}, {1350, 800}, 60, 760, 770, 1229},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,6 +239,15 @@ TEST(LoadTableChartTest, ThePageLaysTheFrameAndTheLinesOutOnItsPrintableArea) {
         EXPECT_EQ(page.frame.bottom, c.frame);
         EXPECT_EQ(page.frame.footY, c.frame + 1);
         EXPECT_EQ(page.pageFull, c.full);
+        EXPECT_EQ(page.frame.right, c.right);
+        EXPECT_EQ(page.Wider(), c.right - 735);
+        // The frame's edges, 0.01 in from the area's left: both on the area.
+        const int frameLeft = page.place.left + 1;
+        const int frameRight = page.place.left + page.frame.right;
+        EXPECT_LE(frameRight, c.printable.cx);
+        if (page.Wider() > 0) {
+            EXPECT_EQ(frameLeft, c.printable.cx - frameRight) << "in the middle";
+        }
     }
     // An area shallower than the first page needs at true size (585 to its first line below the
     // block's top, 20 to the frame, 10 to the program line's foot: 615) is printed smaller:
@@ -242,6 +256,25 @@ TEST(LoadTableChartTest, ThePageLaysTheFrameAndTheLinesOutOnItsPrintableArea) {
     EXPECT_DOUBLE_EQ(small.place.zoom, 500.0 / 615.0);
     EXPECT_EQ(small.place.top, 0);
     EXPECT_EQ(small.pageFull, 615);
+    // Across, at that size, the area is 700 x 615 / 500 = 861 (860 once the division rounds
+    // down), so the frame takes it less 121: 739 or 740, and its whole left offset.
+    EXPECT_NEAR(small.frame.right, 740, 1);
+    EXPECT_EQ(small.place.left, 60);
+
+    // The columns take the width a wider frame adds in proportion to their own: on Legal
+    // landscape 494 more, so the first edge moves from 50 to 50 + 494 x 50 / 680 = 86.3, 86, and
+    // the last from 680 to 1174, 0.45 in inside the frame (70 + 1174 = 60 + 1229 - 45) as upright
+    // (70 + 680 = 60 + 735 - 45).
+    EXPECT_EQ(LoadTableColumnEdge(0, 494), 86);
+    EXPECT_EQ(LoadTableColumnEdge(kLoadTableColumnCount - 1, 494), 1174);
+    for (int c = 0; c < kLoadTableColumnCount; ++c) {
+        EXPECT_EQ(LoadTableColumnEdge(c), kLoadTableColumns[c].offset);
+        if (c > 0) {
+            EXPECT_GE(LoadTableColumnEdge(c, 494) - LoadTableColumnEdge(c - 1, 494),
+                      kLoadTableColumns[c].offset - kLoadTableColumns[c - 1].offset)
+                << "no column narrower than upright: " << kLoadTableColumns[c].name;
+        }
+    }
 
     // On Letter landscape table 1 runs on to page 2: its row 11 ends page 1 at -615 - 10 x 15 =
     // -765, and row 12, which would end at -780, goes on page 2 at -200, under the column heading
@@ -593,34 +626,55 @@ TEST_F(LoadTableChartDrawingTest, ANoteWiderThanThePlotWrapsAtThePanelsSize) {
 // can give them: set right-aligned at its column's edge, it starts right of the edge of the
 // column before it (the lines' left edge for the first), in the printout's font as the
 // recording sets it (0.6 em to a character, wider than the font's figures).
+// On Legal turned to landscape the columns are wider, 494 hundredths more in all (1350 - 121 -
+// 735: see ThePageLaysTheFrameAndTheLinesOutOnItsPrintableArea), and the cells stay in them.
 TEST_F(LoadTableChartDrawingTest, EveryCellOfThePrintoutStaysInItsColumn) {
-    const auto dc = PrintedPage(ExtremeLoadTables(), 1);
-    const auto width = [](const ChartOp& op) {
-        return static_cast<double>(op.text.size()) * platform::ui::RecordingDC::kAdvancePerEm *
-               op.fontSize;
+    using platform::ui::PageOrientation;
+    using platform::ui::PaperSize;
+    struct Case {
+        platform::ui::PageSetup paper;
+        int wider;
     };
-    // The lines' left edge: the right end of the first column's heading, less its offset.
-    const std::optional<ChartOp> first = TextOp(*dc, kLoadTableColumns[0].name);
-    ASSERT_TRUE(first);
-    const double left = first->points[0].x + width(*first) - kLoadTableColumns[0].offset;
-    // The headings' words are set in the same columns (their letters are narrower than 0.6 em).
-    std::vector<std::string> headings;
-    for (const LoadTableColumn& c : kLoadTableColumns)
-        headings.insert(headings.end(), {c.name, c.unit});
-    int cells = 0;
-    for (const ChartOp& op : dc->OpsOf(ChartOpKind::Text)) {
-        if (Has(headings, op.text)) continue;
-        const double right = op.points[0].x + width(op);
-        for (int c = 0; c < kLoadTableColumnCount; ++c) {
-            if (std::abs(right - (left + kLoadTableColumns[c].offset)) > 0.01) continue;
-            ++cells;
-            const double room = left + (c > 0 ? kLoadTableColumns[c - 1].offset : 0);
-            EXPECT_GE(op.points[0].x, room)
-                << "\"" << op.text << "\" reaches into the column before "
-                << kLoadTableColumns[c].name;
+    for (const Case k : {Case{{PaperSize::Letter, PageOrientation::Portrait}, 0},
+                         Case{{PaperSize::Legal, PageOrientation::Landscape}, 494}}) {
+        SCOPED_TRACE(k.wider);
+        toolkit.SetDefaultPrinter(platform::ui::PageGeometry::ForPaper(k.paper, 100.0));
+        const auto dc = PrintedPage(ExtremeLoadTables(), 1);
+        const auto width = [](const ChartOp& op) {
+            return static_cast<double>(op.text.size()) * platform::ui::RecordingDC::kAdvancePerEm *
+                   op.fontSize;
+        };
+        const auto edge = [&k](int c) { return c < 0 ? 0 : LoadTableColumnEdge(c, k.wider); };
+        // The lines' left edge: the right end of the first column's heading, less its edge.
+        const std::optional<ChartOp> first = TextOp(*dc, kLoadTableColumns[0].name);
+        const std::optional<ChartOp> last =
+            TextOp(*dc, kLoadTableColumns[kLoadTableColumnCount - 1].name);
+        ASSERT_TRUE(first && last);
+        const double left = first->points[0].x + width(*first) - edge(0);
+        // The headings span the rule: upright 680 - 50 = 630 between the first heading's end
+        // and the last's; on Legal landscape 1174 - 86 = 1088.
+        EXPECT_NEAR(last->points[0].x + width(*last) - (first->points[0].x + width(*first)),
+                    k.wider == 0 ? 630.0 : 1088.0, 0.01);
+        // The headings' words are set in the same columns (their letters are narrower than
+        // 0.6 em).
+        std::vector<std::string> headings;
+        for (const LoadTableColumn& c : kLoadTableColumns)
+            headings.insert(headings.end(), {c.name, c.unit});
+        int cells = 0;
+        for (const ChartOp& op : dc->OpsOf(ChartOpKind::Text)) {
+            if (Has(headings, op.text)) continue;
+            const double right = op.points[0].x + width(op);
+            for (int c = 0; c < kLoadTableColumnCount; ++c) {
+                if (std::abs(right - (left + edge(c))) > 0.01) continue;
+                ++cells;
+                EXPECT_GE(op.points[0].x, left + edge(c - 1))
+                    << "\"" << op.text << "\" reaches into the column before "
+                    << kLoadTableColumns[c].name;
+            }
         }
+        // Two tables of 3 rows.
+        EXPECT_EQ(cells, 2 * (kLoadTableTableCells + 3 * kLoadTableRowCells));
     }
-    EXPECT_EQ(cells, 2 * (kLoadTableTableCells + 3 * kLoadTableRowCells));  // two tables of 3 rows
 }
 
 // The load-table printout's title block reads as the sheets' do: the date on its own line, never
