@@ -1,13 +1,13 @@
 // One menu command of the desktop program on an example design, for screenshots of the dialog
 // it opens: the program starts as usual (no splash), makes a new design from the example as
 // File/New Design would, sets it on another simple span when asked (EXAMPLE@SPAN, the span in
-// ft, as a load-table row sets it; the stirrup zones dropped where they cannot follow), switches
-// it to metric display units when asked, and runs the command through the same routing as the
-// menu (a disabled command is an error). The program ends when the command returns, that is when
-// its dialog is closed.
+// ft, as a load-table row sets it; the stirrup zones dropped where they cannot follow), or opens
+// a design file (FILE.kdx) as File/Open would, switches it to metric display units when asked,
+// and runs the command through the same routing as the menu (a disabled command is an error).
+// The program ends when the command returns, that is when its dialog is closed.
 //
-//   kordel_command_demo EXAMPLE[@SPAN] us|metric COMMAND-ID     (e.g. 1 metric 32771, 1@160 us
-//   32816)
+//   kordel_command_demo EXAMPLE[@SPAN]|FILE.kdx us|metric COMMAND-ID     (e.g. 1 metric 32771,
+//   1@160 us 32816)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -29,18 +29,21 @@ class CommandDemo : public CKordelApp {
   public:
     bool InitInstance(const std::vector<std::string>& args) override {
         if (args.size() < 3) {
-            std::fputs("usage: kordel_command_demo EXAMPLE[@SPAN] us|metric COMMAND-ID\n", stderr);
+            std::fputs("usage: kordel_command_demo EXAMPLE[@SPAN]|FILE.kdx us|metric COMMAND-ID\n",
+                       stderr);
             return false;
         }
+        const bool file = args[0].ends_with(".kdx");
         const int example = std::atoi(args[0].c_str());
         const std::size_t at = args[0].find('@');
-        const double span = at == std::string::npos ? 0.0 : std::atof(args[0].c_str() + at + 1);
+        const double span =
+            file || at == std::string::npos ? 0.0 : std::atof(args[0].c_str() + at + 1);
         const bool metric = args[1] == "metric";
         m_command = std::atoi(args[2].c_str());
-        if (example < SeedSimpleSpan || example > SeedSpliced) return false;
+        if (!file && (example < SeedSimpleSpan || example > SeedSpliced)) return false;
         if (!CKordelApp::InitInstance({"--nosplash"})) return false;
-        GetMainWnd()->m_nSeedChoice = example;
-        CKordelDoc* doc = NewDocumentFile();
+        if (!file) GetMainWnd()->m_nSeedChoice = example;
+        CKordelDoc* doc = file ? OpenDocumentFile(args[0]) : NewDocumentFile();
         if (!doc) return false;
         if (span > 0.0) {
             for (const LayoutFitNote& note : SetLoadTableSpan(*doc, span)) {

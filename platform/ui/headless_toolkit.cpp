@@ -412,6 +412,48 @@ std::unique_ptr<DC> HeadlessToolkit::CreateScreenMeasureDC() {
     return std::make_unique<RecordingDC>(kScreenDpi, false, Size{1280, 1024});
 }
 
+HeadlessMessageBox HeadlessToolkit::LayOutMessageBox(const HeadlessHost::Message& message) const {
+    using Spacing = MessageSpacing;
+    RecordingDC dc(kScreenDpi, false, Size{1280, 1024});
+    dc.SelectFont(kMessageFont);
+    const auto widthOf = [&dc](const std::string& s) { return dc.GetTextExtent(s).cx; };
+    const auto widest = [&widthOf](const std::vector<std::string>& lines) {
+        int width = 0;
+        for (const std::string& line : lines) width = std::max(width, widthOf(line));
+        return width;
+    };
+    const int lineHeight = kMessageLineHeight;
+    HeadlessMessageBox box;
+    box.blocks = MessageBlocksOf(message.text, Spacing::kWrapWidth, widthOf);
+    for (std::size_t b = 0; b < box.blocks.size(); ++b) {
+        const MessageBlock& block = box.blocks[b];
+        Size size;
+        if (block.kind == MessageBlock::Kind::Columns) {
+            const int rows = static_cast<int>(block.labels.size());
+            size = {Spacing::kTableIndent + widest(block.labels) + Spacing::kColumnGap +
+                        widest(block.values),
+                    rows * lineHeight + (rows - 1) * Spacing::kRowGap};
+        } else {
+            size = {widest(block.lines), static_cast<int>(block.lines.size()) * lineHeight};
+        }
+        const int gap =
+            b == 0 ? 0 : (block.afterBlankLine ? Spacing::kParagraphGap : Spacing::kBlockGap);
+        box.text = {std::max(box.text.cx, size.cx), box.text.cy + gap + size.cy};
+    }
+    // The icon and the text side by side, each in its margins; the buttons below, in theirs.
+    const int icon = message.icon == MsgIcon::None ? 0 : kMessageIcon + 2 * Spacing::kMargin;
+    MessageBoxSizes sizes;
+    sizes.buttons = Spacing::kMargin + kMessageButton + Spacing::kMargin;
+    sizes.whole = {icon + box.text.cx + 2 * Spacing::kMargin,
+                   kTitleBar + std::max(icon, box.text.cy + 2 * Spacing::kMargin) + sizes.buttons};
+    sizes.text = box.text.cy;
+    sizes.scrollBar = kMessageScrollBar;
+    sizes.leastText = Spacing::kLeastTextLines * lineHeight;
+    const Rect owner = message.owner.empty() && m_frame ? m_frame->GetPlacement().normal : Rect{};
+    box.place = PlaceMessageBox(sizes, owner, m_workArea);
+    return box;
+}
+
 std::unique_ptr<DC> HeadlessToolkit::CreatePrinterMeasureDC() {
     if (!m_printer) return nullptr;
     auto dc = std::make_unique<RecordingDC>(m_printer->dpi, true, m_printer->printableSize);

@@ -17,6 +17,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/gl_view.h"
 #include "platform/ui/headless_controls.h"
+#include "platform/ui/message_layout.h"
 #include "platform/ui/recording_dc.h"
 #include "platform/ui/recording_print.h"
 #include "platform/ui/toolkit.h"
@@ -435,8 +436,30 @@ class PreviewDriver {
     PrintPreview::Result m_result = PrintPreview::Result::Closed;
 };
 
+/// A message box as the headless backend lays it out, part for part as the windowed box does:
+/// its text in HeadlessToolkit::kMessageFont at 96 pixels per inch, its icon beside the text, its
+/// row of buttons below and a title bar over it, in MessageSpacing's margins, placed in the work
+/// area by PlaceMessageBox.
+struct HeadlessMessageBox {
+    std::vector<MessageBlock> blocks;  ///< the text as the box shows it, each line as wrapped
+    Size text;                         ///< the size of the whole text
+    MessageBoxPlace place;             ///< where the box stands, and how much text is in view
+};
+
 class HeadlessToolkit : public Toolkit {
   public:
+    /// A message box's text: its font, whose characters, 6.6 pixels wide, are as wide as those
+    /// of the desktop's font of 10 points are on average, and the height of its lines, as GTK
+    /// spaces a label's lines in that font. The side of its icon, the height of its buttons, the
+    /// width its scroll bar takes beside the text with its gap, and the height of the window
+    /// manager's title bar over it, all in pixels.
+    static inline const Font kMessageFont{"Sans", -11};
+    static constexpr int kMessageLineHeight = 17;
+    static constexpr int kMessageIcon = 48;
+    static constexpr int kMessageButton = 34;
+    static constexpr int kMessageScrollBar = 24;
+    static constexpr int kTitleBar = 37;
+
     using DialogScript = std::function<void(DialogDriver&)>;
     using PrintDialogScript = std::function<void(PrintDialogChoice&)>;
     using PreviewScript = std::function<void(PreviewDriver&)>;
@@ -503,6 +526,9 @@ class HeadlessToolkit : public Toolkit {
     void SetDefaultPrinter(std::optional<PageGeometry> page) { m_printer = page; }
     /// Moves the clock on by `milliseconds`, running every timer that falls due, in order.
     void AdvanceTime(int milliseconds);
+    /// The screen's room for windows, where message boxes are placed: unless set, a screen of
+    /// 1280 x 1024 pixels less a panel 32 pixels high across its top.
+    void SetWorkArea(const Rect& area) { m_workArea = area; }
 
     // ---- Record ----------------------------------------------------------------------------
     HeadlessHost& Headless() { return m_host; }
@@ -520,6 +546,9 @@ class HeadlessToolkit : public Toolkit {
     const std::vector<HeadlessPrintRequest>& PrintRequests() const { return m_printRequests; }
     /// Print previews shown.
     int PreviewsShown() const { return m_previewsShown; }
+    /// `message` (one the host recorded) laid out as its box shows it: over the main window's
+    /// placement where the box belongs to the main window, else in the middle of the work area.
+    HeadlessMessageBox LayOutMessageBox(const HeadlessHost::Message& message) const;
     /// What HelpRequests records for the guide's contents.
     static constexpr const char* kHelpContents = "(contents)";
     /// The pages of the user guide asked for, in order (kHelpContents for the contents).
@@ -561,6 +590,7 @@ class HeadlessToolkit : public Toolkit {
     int m_previewsShown = 0;
     std::vector<std::string> m_helpRequests;
     bool m_helpPointer = false;
+    Rect m_workArea{0, 32, 1280, 1024};
 };
 
 }  // namespace platform::ui

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/ui/text_wrap.h"
+
 namespace platform::ui {
 
 namespace {
@@ -93,10 +95,49 @@ std::vector<MessageBlock> MessageBlocksOf(const std::string& text) {
     return blocks;
 }
 
+std::vector<MessageBlock> MessageBlocksOf(const std::string& text, int width,
+                                          const std::function<int(const std::string&)>& widthOf) {
+    std::vector<MessageBlock> blocks = MessageBlocksOf(text);
+    for (MessageBlock& block : blocks) {
+        if (block.kind != MessageBlock::Kind::Text) continue;
+        std::vector<std::string> lines;
+        for (const std::string& line : block.lines) {
+            const std::vector<std::string> parts =
+                WrapAtBlanks(line, width, widthOf, WrapIndent::Hanging);
+            lines.insert(lines.end(), parts.begin(), parts.end());
+        }
+        block.lines = std::move(lines);
+    }
+    return blocks;
+}
+
 bool HasColumns(const std::vector<MessageBlock>& blocks) {
-    return std::any_of(blocks.begin(), blocks.end(), [](const MessageBlock& b) {
-        return b.kind == MessageBlock::Kind::Columns;
-    });
+    return std::any_of(blocks.begin(), blocks.end(),
+                       [](const MessageBlock& b) { return b.kind == MessageBlock::Kind::Columns; });
+}
+
+MessageBoxPlace PlaceMessageBox(const MessageBoxSizes& sizes, const Rect& owner,
+                                const Rect& workArea) {
+    MessageBoxPlace place;
+    const int around = sizes.whole.cy - sizes.text;  // the frame's height beside its text
+    Size frame = sizes.whole;
+    place.textView = sizes.text;
+    if (frame.cy > workArea.Height() && sizes.text > sizes.leastText) {
+        place.scrolls = true;
+        place.textView = std::max(sizes.leastText, workArea.Height() - around);
+        frame = {frame.cx + sizes.scrollBar, around + place.textView};
+    }
+    // Centred over its owner, then moved into the work area: its right and bottom edges first,
+    // then its left and top, which stay in view however large the box.
+    const Rect& over = owner.IsEmpty() ? workArea : owner;
+    int left = over.left + (over.Width() - frame.cx) / 2;
+    int top = over.top + (over.Height() - frame.cy) / 2;
+    left = std::max(workArea.left, std::min(left, workArea.right - frame.cx));
+    top = std::max(workArea.top, std::min(top, workArea.bottom - frame.cy));
+    place.frame = {left, top, left + frame.cx, top + frame.cy};
+    place.buttons = {left, place.frame.bottom - sizes.buttons, place.frame.right,
+                     place.frame.bottom};
+    return place;
 }
 
 }  // namespace platform::ui

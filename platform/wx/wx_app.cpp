@@ -2,20 +2,23 @@
 #include "platform/wx/wx_app.h"
 
 #include <wx/artprov.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/statbmp.h>
-// The line wrapping of a label, which wxWidgets keeps on.
+// A label's line wrapping, which wxWidgets keeps on, and its selection.
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "platform/draw/pdf_print.h"
 #include "platform/draw/render.h"
 #include "platform/host.h"
 #include "platform/ui/message_layout.h"
-#include "platform/ui/text_wrap.h"
 #include "platform/wx/wx_support.h"
 #include "platform/wx/wx_toolkit.h"
 
@@ -90,59 +93,72 @@ namespace {
 /// labels to one column (a design tool's status lines) as two columns, label and value, so that
 /// the values line up in the dialog's proportional font as they do in the batch front's
 /// fixed-pitch lines. The text breaks only at blanks, as a reader expects a line to (a name such
-/// as "Fc-brng" stays whole): wrapped here, and never again by the toolkit, whose rules would part
-/// a word after its hyphen. `style` holds the buttons and the icon, as wxMessageDialog takes them.
+/// as "Fc-brng" stays whole), and what folds off an item of a list stands under the item's text:
+/// wrapped here, and never again by the toolkit, whose rules would part a word after its hyphen.
+/// The text stands in a window of its own, which scrolls it where the screen has no room for the
+/// whole of it (Page Up and Page Down scroll it too), the buttons below it in view; its labels
+/// can be selected and copied. `style` holds the buttons and the icon, as wxMessageDialog takes
+/// them.
 class MessageDialog : public wxDialog {
   public:
-    MessageDialog(wxWindow* owner, const std::vector<ui::MessageBlock>& blocks,
-                  const wxString& caption, long style, bool retry)
+    MessageDialog(wxWindow* owner, const std::string& message, const wxString& caption, long style,
+                  bool retry)
         : wxDialog(owner, wxID_ANY, caption) {
-        // The width at which lines of text wrap, as the system's box wraps them; a word wider
-        // than it widens the box.
-        const int wrap = FromDIP(560);
+        using Spacing = ui::MessageSpacing;
+        const int margin = FromDIP(Spacing::kMargin);
+        // Lines wrap at the width the system's box wraps them at; a word wider than it widens
+        // the box.
+        const auto widthOf = [this](const std::string& s) { return GetTextExtent(ToWx(s)).x; };
+        const std::vector<ui::MessageBlock> blocks =
+            ui::MessageBlocksOf(message, FromDIP(Spacing::kWrapWidth), widthOf);
         auto* top = new wxBoxSizer(wxHORIZONTAL);
         if (const wxArtID art = ArtOf(style); !art.empty()) {
             top->Add(new wxStaticBitmap(this, wxID_ANY,
                                         wxArtProvider::GetBitmap(art, wxART_MESSAGE_BOX)),
-                     0, wxALL, FromDIP(10));
+                     0, wxALL, margin);
         }
+        m_text = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
         auto* text = new wxBoxSizer(wxVERTICAL);
         for (std::size_t b = 0; b < blocks.size(); ++b) {
             const ui::MessageBlock& block = blocks[b];
             // A blank line of the text parts its blocks as a paragraph; a table follows the
             // line that leads to it closely.
-            const int gap = b == 0 ? 0 : FromDIP(block.afterBlankLine ? 12 : 4);
+            const int gap = b == 0 ? 0
+                                   : FromDIP(block.afterBlankLine ? Spacing::kParagraphGap
+                                                                  : Spacing::kBlockGap);
             if (block.kind == ui::MessageBlock::Kind::Columns) {
                 // Each value a column's width after its label, indented as the lines are.
-                auto* table = new wxFlexGridSizer(2, FromDIP(2), FromDIP(12));
+                auto* table =
+                    new wxFlexGridSizer(2, FromDIP(Spacing::kRowGap), FromDIP(Spacing::kColumnGap));
                 for (std::size_t r = 0; r < block.labels.size(); ++r) {
                     table->Add(Label(block.labels[r]));
                     table->Add(Label(block.values[r]));
                 }
                 auto* indented = new wxBoxSizer(wxHORIZONTAL);
-                indented->AddSpacer(FromDIP(12));
+                indented->AddSpacer(FromDIP(Spacing::kTableIndent));
                 indented->Add(table);
                 text->Add(indented, 0, wxTOP, gap);
                 continue;
             }
-            const auto widthOf = [this](const std::string& s) { return GetTextExtent(ToWx(s)).x; };
-            const std::string lines = Joined(ui::WrapAtBlanks(Joined(block.lines), wrap, widthOf));
-            text->Add(Label(lines), 0, wxTOP, gap);
+            text->Add(Label(Joined(block.lines)), 0, wxTOP, gap);
         }
-        top->Add(text, 1, wxALL | wxEXPAND, FromDIP(10));
+        m_text->SetSizer(text);
+        // Only the buttons take the focus from the keyboard: the keys scroll the text from them.
+        m_text->DisableFocusFromKeyboard();
+        m_text->SetCanFocus(false);
+        const wxSize whole = text->GetMinSize();
+        m_text->SetMinSize(whole);
+        top->Add(m_text, 1, wxALL | wxEXPAND, margin);
 
         auto* all = new wxBoxSizer(wxVERTICAL);
         all->Add(top, 1, wxEXPAND);
-        if (wxSizer* buttons = CreateSeparatedButtonSizer(style & (wxOK | wxCANCEL | wxYES_NO)))
-            all->Add(buttons, 0, wxEXPAND | wxALL, FromDIP(10));
+        wxSizer* buttons = CreateSeparatedButtonSizer(style & (wxOK | wxCANCEL | wxYES_NO));
+        if (buttons) all->Add(buttons, 0, wxEXPAND | wxALL, margin);
         if (retry) {
             if (auto* ok = FindWindow(wxID_OK)) ok->SetLabel("&Retry");
         }
         SetSizerAndFit(all);
-        // A long message scrolls no further than the screen: it is shown from its top.
-        const int most = wxGetDisplaySize().GetHeight() * 9 / 10;
-        if (GetSize().GetHeight() > most) SetSize(wxSize(GetSize().GetWidth(), most));
-        CentreOnParent();
+        Place(owner, whole, buttons);
         // Yes and No answer as the system's box does; Escape cancels or says No.
         if (style & wxYES_NO) {
             Bind(
@@ -151,9 +167,67 @@ class MessageDialog : public wxDialog {
                 wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_NO); }, wxID_NO);
             if (!(style & wxCANCEL)) SetEscapeId(wxID_NO);
         }
+        // The keys scroll the text wherever the focus is, on a button as the box opens.
+        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+            const int key = event.GetKeyCode();
+            if (m_scrolls && !event.HasAnyModifiers() &&
+                (key == WXK_PAGEUP || key == WXK_PAGEDOWN)) {
+                int x = 0;
+                int y = 0;
+                m_text->GetViewStart(&x, &y);
+                const int page = std::max(1, m_text->GetClientSize().GetHeight() / GetCharHeight());
+                m_text->Scroll(-1, key == WXK_PAGEUP ? y - page : y + page);
+                return;
+            }
+            event.Skip();
+        });
+        if (wxWindow* button = GetDefaultItem()) button->SetFocus();
     }
 
   private:
+    /// Stands the box over `owner` in the work area of its screen, its text of size `whole`
+    /// scrolling where the work area has no room for all of it (PlaceMessageBox).
+    void Place(wxWindow* owner, const wxSize& whole, wxSizer* buttons) {
+        const int margin = FromDIP(ui::MessageSpacing::kMargin);
+        const int display = wxDisplay::GetFromWindow(owner ? owner : this);
+        const wxRect work =
+            wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+        const wxRect over = owner ? owner->GetScreenRect() : wxRect();
+        const auto rectOf = [](const wxRect& r) {
+            return ui::Rect{r.GetLeft(), r.GetTop(), r.GetLeft() + r.GetWidth(),
+                            r.GetTop() + r.GetHeight()};
+        };
+        ui::MessageBoxSizes sizes;
+        // Fit keeps a window within its screen, which may have cut the box: its size with the
+        // whole text is what its parts ask for, and the frame's decorations around them.
+        const wxSize frame = GetSizer()->GetMinSize() + GetSize() - GetClientSize();
+        sizes.whole = {frame.GetWidth(), frame.GetHeight()};
+        sizes.text = whole.GetHeight();
+        // The frame's edge below the client area is taken as nothing: its decorations stand
+        // above it.
+        sizes.buttons = buttons ? GetClientSize().GetHeight() - buttons->GetPosition().y : 0;
+        sizes.scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + margin;
+        sizes.leastText = ui::MessageSpacing::kLeastTextLines * GetCharHeight();
+        const ui::MessageBoxPlace place = ui::PlaceMessageBox(sizes, rectOf(over), rectOf(work));
+        if (place.scrolls) {
+            m_scrolls = true;
+            // A scroll bar that stands beside the text, not one that shows only while the
+            // pointer moves over it: the user sees at once that there is more.
+            if (GTK_IS_SCROLLED_WINDOW(m_text->GetHandle())) {
+                gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(m_text->GetHandle()),
+                                                          FALSE);
+            }
+            m_text->SetScrollRate(0, GetCharHeight());
+            m_text->SetMinSize(wxSize(whole.GetWidth() + sizes.scrollBar, place.textView));
+            Fit();
+            // A window manager that keeps the box smaller still takes the room from the text.
+            m_text->SetMinSize(wxSize(whole.GetWidth() + sizes.scrollBar, sizes.leastText));
+            SetMinClientSize(GetSizer()->GetMinSize());
+            m_text->FitInside();
+        }
+        Move(place.frame.left, place.frame.top);
+    }
+
     /// `lines` as one text, a line feed after each but the last.
     static std::string Joined(const std::vector<std::string>& lines) {
         std::string text;
@@ -161,11 +235,13 @@ class MessageDialog : public wxDialog {
         return text;
     }
 
-    /// A label of `text` as it stands: its lines are the text's, the toolkit breaks none.
+    /// A label of `text` as it stands in the text's window: its lines are the text's, the
+    /// toolkit breaks none; the user may select it and copy it.
     wxStaticText* Label(const std::string& text) {
-        auto* label = new wxStaticText(this, wxID_ANY, ToWx(text));
+        auto* label = new wxStaticText(m_text, wxID_ANY, ToWx(text));
         if (GTK_IS_LABEL(label->GetHandle())) {
             gtk_label_set_line_wrap(GTK_LABEL(label->GetHandle()), FALSE);
+            gtk_label_set_selectable(GTK_LABEL(label->GetHandle()), TRUE);
             label->InvalidateBestSize();
         }
         return label;
@@ -178,6 +254,9 @@ class MessageDialog : public wxDialog {
         if (style & wxICON_INFORMATION) return wxART_INFORMATION;
         return {};
     }
+
+    wxScrolledWindow* m_text = nullptr;  ///< the window of the text
+    bool m_scrolls = false;              ///< the text is taller than its window, and scrolls
 };
 
 class WxHost : public Host {
@@ -219,7 +298,7 @@ class WxHost : public Host {
                 break;
         }
         OwnedModal owned;
-        MessageDialog box(owned.Owner(), ui::MessageBlocksOf(text), ToWx(caption), style,
+        MessageDialog box(owned.Owner(), text, ToWx(caption), style,
                           buttons == MsgButtons::RetryCancel);
         switch (box.ShowModal()) {
             case wxID_OK:

@@ -1,6 +1,9 @@
 // The layout of a message box's text: a design tool's status lines, padded to one column, become
 // a table of label and value; the paragraphs and the lists of checks around them stay lines of
-// text; lines that only happen to share a colon's place do not make a table.
+// text, wrapped at blanks, what folds off an item of a list under the item's text; lines that
+// only happen to share a colon's place do not make a table. And the box's place on the screen: a
+// message taller than the screen scrolls within a box as tall as the work area, its buttons in
+// view.
 #include "platform/ui/message_layout.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +34,9 @@ TEST(MessageLayoutTest, StatusLinesPaddedToOneColumnAreATable) {
     EXPECT_EQ(blocks[0].kind, Kind::Text);
     EXPECT_EQ(blocks[0].lines, std::vector<std::string>{"No solution found. Status: "});
     EXPECT_EQ(blocks[1].kind, Kind::Columns);
-    EXPECT_EQ(blocks[1].labels,
-              (std::vector<std::string>{"Release Tension (Lt, DepPt)",
-                                        "Release Compression (Lt, DepPt)",
-                                        "Final Tension (mid-span)"}));
+    EXPECT_EQ(blocks[1].labels, (std::vector<std::string>{"Release Tension (Lt, DepPt)",
+                                                          "Release Compression (Lt, DepPt)",
+                                                          "Final Tension (mid-span)"}));
     EXPECT_EQ(blocks[1].values, (std::vector<std::string>{"OK", "NG", "NG"}));
     EXPECT_FALSE(blocks[1].afterBlankLine) << "the table follows the line leading to it";
     EXPECT_EQ(blocks[2].kind, Kind::Text);
@@ -72,6 +74,108 @@ TEST(MessageLayoutTest, TextWithoutPaddedColumnsStaysText) {
     ASSERT_EQ(between.size(), 3u);
     EXPECT_EQ(between[1].labels, (std::vector<std::string>{"a", "bcd"}));
     EXPECT_EQ(between[2].lines, std::vector<std::string>{"After"});
+}
+
+// Every character 6 pixels wide, as a fixed-pitch font would measure it.
+int SixPixelsEach(const std::string& s) {
+    return 6 * static_cast<int>(s.size());
+}
+
+TEST(MessageLayoutTest, ListItemsFoldUnderTheirOwnTextAndParagraphsAtTheMargin) {
+    // 20 characters wide (120 pixels). The paragraph's lines start at the margin; an item of a
+    // list ("  " in) folds four blanks in, under its text; the table keeps its rows whole.
+    const std::string text =
+        "The design breaks 2 rules; mend each:\n"
+        "  Geometry: Height is 0 in\n"
+        "  Materials: f'ci is above f'c\n"
+        "\n"
+        "Status:\n"
+        "  Release Tension (Lt, DepPt)    : OK\n"
+        "  Final Tension (mid-span)       : NG";
+    const std::vector<MessageBlock> blocks = MessageBlocksOf(text, 120, SixPixelsEach);
+    ASSERT_EQ(blocks.size(), 3u);
+    EXPECT_EQ(blocks[0].lines, (std::vector<std::string>{
+                                   "The design breaks 2",  // 19 characters
+                                   "rules; mend each:",
+                                   "  Geometry: Height",  // 18, " is" would make 21
+                                   "    is 0 in",
+                                   "  Materials: f'ci is",  // 20
+                                   "    above f'c",
+                               }));
+    EXPECT_EQ(blocks[1].lines, std::vector<std::string>{"Status:"});
+    EXPECT_EQ(blocks[2].kind, Kind::Columns);
+    EXPECT_EQ(blocks[2].labels, (std::vector<std::string>{"Release Tension (Lt, DepPt)",
+                                                          "Final Tension (mid-span)"}));
+}
+
+/// A work area of 1280 x 960 below a panel 40 high.
+constexpr Rect kWorkArea{0, 40, 1280, 1000};
+
+/// A box of `whole` around `text` pixels of text: its buttons 54 from its bottom edge, its
+/// scroll bar 14 wide, 60 pixels of text at least.
+MessageBoxSizes BoxOf(Size whole, int text) {
+    MessageBoxSizes sizes;
+    sizes.whole = whole;
+    sizes.text = text;
+    sizes.buttons = 54;
+    sizes.scrollBar = 14;
+    sizes.leastText = 60;
+    return sizes;
+}
+
+TEST(MessageLayoutTest, ABoxStandsOverItsOwnerWithinTheWorkArea) {
+    // A box of 400 x 300 around 200 of text.
+    const MessageBoxSizes sizes = BoxOf({400, 300}, 200);
+    struct Case {
+        const char* what;
+        Rect owner;
+        Rect frame;
+    };
+    const Case cases[] = {
+        // (1280 - 400) / 2 = 440; 40 + (960 - 300) / 2 = 370.
+        {"no owner: the middle of the work area", {}, {440, 370, 840, 670}},
+        // 100 + (600 - 400) / 2 = 200; 100 + (500 - 300) / 2 = 200.
+        {"centred over its owner", {100, 100, 700, 600}, {200, 200, 600, 500}},
+        // Over an owner in the lower right corner it would end at 1300 x 1050: moved in.
+        {"moved in from the right and the bottom", {1000, 800, 1400, 1000}, {880, 700, 1280, 1000}},
+        // Over an owner above the work area's top it would start at y 0, above the panel.
+        {"moved below the panel", {-300, 0, 100, 200}, {0, 40, 400, 340}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MessageBoxPlace place = PlaceMessageBox(sizes, c.owner, kWorkArea);
+        EXPECT_EQ(place.frame, c.frame);
+        EXPECT_FALSE(place.scrolls);
+        EXPECT_EQ(place.textView, 200) << "the whole text in view";
+        EXPECT_EQ(place.buttons,
+                  (Rect{c.frame.left, c.frame.bottom - 54, c.frame.right, c.frame.bottom}));
+    }
+}
+
+TEST(MessageLayoutTest, AMessageTallerThanTheWorkAreaScrollsWithItsButtonsInView) {
+    // 2000 pixels of text in a box 2100 high (100 around the text: title bar, margins,
+    // buttons) on a work area 960 high: 860 of text in view, the box 960 high from the work
+    // area's top, 14 wider for the scroll bar.
+    MessageBoxSizes sizes = BoxOf({600, 2100}, 2000);
+    const MessageBoxPlace place = PlaceMessageBox(sizes, Rect{100, 100, 1100, 900}, kWorkArea);
+    EXPECT_TRUE(place.scrolls);
+    EXPECT_EQ(place.textView, 860);
+    // 100 + (1000 - 614) / 2 = 293.
+    EXPECT_EQ(place.frame, (Rect{293, 40, 907, 1000}));
+    EXPECT_EQ(place.buttons, (Rect{293, 946, 907, 1000})) << "at the work area's bottom";
+
+    // A work area that leaves less than the least text: the least text, the box from the top.
+    const MessageBoxPlace small = PlaceMessageBox(sizes, {}, Rect{0, 0, 800, 120});
+    EXPECT_TRUE(small.scrolls);
+    EXPECT_EQ(small.textView, 60);
+    EXPECT_EQ(small.frame, (Rect{93, 0, 707, 160}));
+
+    // A box as high as the work area, and no higher, does not scroll.
+    sizes.whole.cy = 960;
+    EXPECT_FALSE(PlaceMessageBox(sizes, {}, kWorkArea).scrolls);
+    // One wider than the work area stands at its left edge.
+    sizes.whole.cx = 1500;
+    EXPECT_EQ(PlaceMessageBox(sizes, {}, kWorkArea).frame.left, 0);
 }
 
 }  // namespace
