@@ -92,14 +92,14 @@ inline double LeverRuleExterior(double S, double de) {
     return LeverRuleExterior(S, de, 0.0, 1);
 }
 
-/// The largest of presence(k) x share(k) over the lane counts k = 1 to `lanes` (at least one):
-/// the load of the lane count that loads the girder most, each with its multiple-presence
-/// factor. (One lane loaded alone may load an exterior girder most.)
+/// The largest of presence(k) x share(k) over the lane counts k = `first` to `last`
+/// (1 <= first <= last): the load of the lane count that loads the girder most, each with its
+/// multiple-presence factor.
 /// AASHTO LRFD 6th ed. Art. 3.6.1.1.2
 template <class Share, class Presence>
-double LargestOverLaneCounts(int lanes, Share share, Presence presence) {
-    double largest = presence(1) * share(1);
-    for (int k = 2; k <= lanes; ++k) {
+double LargestOverLaneCounts(int first, int last, Share share, Presence presence) {
+    double largest = presence(first) * share(first);
+    for (int k = first + 1; k <= last; ++k) {
         const double load = presence(k) * share(k);
         if (load > largest) largest = load;
     }

@@ -213,8 +213,10 @@ using LanePresence = double (*)(int lanes);
 
 /// The lever rule's share (lanes) of a girder for the lanes of one computation, `lanes`: with one
 /// lane its share without m (the LRFD one-lane step multiplies it afterwards); with two or more the
-/// largest of `presence` times the share of one to `road.loaded` lanes, every lane's wheels that
-/// stand in the first bay counted. An interior girder whose curbs stand so far in that the
+/// largest of `presence` times the share of two to `road.loaded` lanes, every lane's wheels that
+/// stand in the first bay counted. One lane loaded alone is not among them: it is the one-lane
+/// computation, which the single-lane check adds; only a roadway that holds one lane loads that
+/// lane alone here, with its presence. An interior girder whose curbs stand so far in that the
 /// girder at the deck's edge would take none keeps a wheel over it: the interior form, with the
 /// same multiple presence.
 // AASHTO LRFD 6th ed. Art. 4.6.2.2.2d, 3.6.1.1.2; Standard Specifications 17th ed. Art. 3.12.1,
@@ -226,7 +228,7 @@ double LeverRuleShare(const LanesFromCurb& road, double S, int lanes, bool inter
         return interior && exterior == 0.0 ? LeverRuleInterior(S, k) : exterior;
     };
     if (lanes == 1) return share(1);
-    return LargestOverLaneCounts(road.loaded, share, presence);
+    return LargestOverLaneCounts(std::min(2, road.loaded), road.loaded, share, presence);
 }
 
 // ---- Writing the factors ------------------------------------------------------------------------
@@ -407,7 +409,7 @@ void ApplyRigidSectionMinimum(CKordelDoc& doc, const LrfdTerms& t) {
     };
     const double oneLane = R(1);  // lanes, without m
     const double moreLanes =
-        LargestOverLaneCounts(t.road.loaded, R, MultiplePresenceFactor);  // lanes, with m
+        LargestOverLaneCounts(1, t.road.loaded, R, MultiplePresenceFactor);  // lanes, with m
     for (DfFamily family : {kDfFamilyMoment, kDfFamilyShear}) {
         double minimum = moreLanes;
         if (t.oneLane) {

@@ -75,14 +75,30 @@ TEST(LeverRule, TheLaneCountThatLoadsTheGirderMostGoverns) {
     // Shares of S = 30 ft, the curb 8 ft outside: one lane 1.1, two 1.8, three 2.1 (above).
     // LRFD m: 1.2 x 1.1 = 1.32, 1.0 x 1.8, 0.85 x 2.1 = 1.785: two lanes govern, 1.8.
     // Standard Specifications: 1.0 x 1.1, 1.0 x 1.8, 0.90 x 2.1 = 1.89: three lanes govern.
-    // S = 12 ft, curb 6 ft: 1.2 x 1.083333 = 1.3 against two lanes' 1.25: one lane governs.
+    // S = 12 ft, curb 6 ft: one lane 1.2 x 1.083333 = 1.3, two lanes 1.25: counted from one lane,
+    // one lane governs; from two, 1.25.
     auto share = [](double S, double curb) {
         return [=](int k) { return LeverRuleExterior(S, curb, 12.0, k); };
     };
-    EXPECT_NEAR(LargestOverLaneCounts(3, share(30.0, 8.0), MultiplePresenceFactor), 1.8, 1e-12);
-    EXPECT_NEAR(LargestOverLaneCounts(3, share(30.0, 8.0), StandardLaneReduction), 1.89, 1e-12);
-    EXPECT_NEAR(LargestOverLaneCounts(2, share(12.0, 6.0), MultiplePresenceFactor), 1.3, 1e-12);
-    EXPECT_NEAR(LargestOverLaneCounts(1, share(12.0, 6.0), MultiplePresenceFactor), 1.3, 1e-12);
+    const struct {
+        double S, curb;
+        int first, last;
+        double (*presence)(int);
+        double expected;
+    } cases[] = {
+        {30.0, 8.0, 1, 3, MultiplePresenceFactor, 1.8},
+        {30.0, 8.0, 2, 3, MultiplePresenceFactor, 1.8},
+        {30.0, 8.0, 1, 3, StandardLaneReduction, 1.89},
+        {30.0, 8.0, 3, 3, MultiplePresenceFactor, 0.85 * 2.1},
+        {12.0, 6.0, 1, 2, MultiplePresenceFactor, 1.3},
+        {12.0, 6.0, 2, 2, MultiplePresenceFactor, 1.25},
+        {12.0, 6.0, 1, 1, MultiplePresenceFactor, 1.3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(LargestOverLaneCounts(c.first, c.last, share(c.S, c.curb), c.presence),
+                    c.expected, 1e-12)
+            << "S " << c.S << ", lanes " << c.first << " to " << c.last;
+    }
 }
 
 TEST(LeverRule, InteriorCountsTheWheelsWithinOneSpacing) {
