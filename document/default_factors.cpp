@@ -178,19 +178,9 @@ void CKordelDoc::SetDefaultModelColors() {
 
 void CKordelDoc::ApplyCamberMultiplierSet() {
     // The composite column of the entered multipliers; the camber stage chooses between the
-    // columns again by the composite flag. Entries 0, 2, 4, 6 and 8 are not used here.
-    const double* in = m_adCamberMultiplierInput;
-    double* W = m_adCamberMultiplier;
-    W[kWPrestressErection] = in[kCamberErectionPrestressComposite];
-    W[kWPrestressFinal] = in[kCamberFinalPrestressComposite];
-    W[kWGirderErection] = in[kCamberErectionGirderComposite];
-    W[kWGirderFinal] = in[kCamberFinalGirderComposite];
-    for (int w : {kWDeckFinal, kWOverlayFinal, kWDiaphragmsFinal}) {
-        W[w] = in[kCamberFinalDeckComposite];
-    }
-    for (int w : {kWOtherNonCompositeFinal, kWBarriersFinal, kWWearingSurfaceFinal,
-                  kWOtherCompositeFinal}) {
-        W[w] = in[kCamberFinalSuperimposedComposite];
+    // columns again by the composite flag.
+    for (int w = 0; w < kCamberMultiplierCount; ++w) {
+        m_adCamberMultiplier[w] = m_adCamberMultiplierInput[CamberMultiplierEntry(w, true)];
     }
 }
 

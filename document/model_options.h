@@ -64,6 +64,42 @@ enum CamberMultiplier : int {
     kWOtherCompositeFinal = 10,
 };
 
+/// No entered multiplier: the working multiplier is 0 (CamberMultiplierEntry).
+inline constexpr int kCamberNoEntry = -1;
+
+/// The entered multiplier [CamberMultiplierInput] that working multiplier `w` [CamberMultiplier]
+/// takes on a girder with a composite deck (`composite`) or without one; kCamberNoEntry for a
+/// load the girder cannot have. The camber stage and the composite set the Camber Multipliers
+/// command picks read it; the dialog shows it beside the deck weight ("as dead load").
+/// - A composite girder: the deck, the overlay and the diaphragms, cast on the girder before the
+///   deck acts with it, take the deck-weight multiplier; the later loads the composite dead-load
+///   one.
+/// - A girder without a composite deck has no deck or overlay weight. Every load on it stays on
+///   it and creeps with it, the diaphragms as much as the other non-composite load and the loads
+///   placed after them: each takes the non-composite dead-load multiplier.
+/// (PCI Bridge Design Manual, Art. 8.7.2, multipliers of Martin (1977))
+constexpr int CamberMultiplierEntry(int w, bool composite) {
+    switch (w) {
+        case kWPrestressErection:
+            return composite ? kCamberErectionPrestressComposite
+                             : kCamberErectionPrestressNonComposite;
+        case kWPrestressFinal:
+            return composite ? kCamberFinalPrestressComposite : kCamberFinalPrestressNonComposite;
+        case kWGirderErection:
+            return composite ? kCamberErectionGirderComposite : kCamberErectionGirderNonComposite;
+        case kWGirderFinal:
+            return composite ? kCamberFinalGirderComposite : kCamberFinalGirderNonComposite;
+        case kWDeckFinal:
+        case kWOverlayFinal:
+            return composite ? kCamberFinalDeckComposite : kCamberNoEntry;
+        case kWDiaphragmsFinal:
+            return composite ? kCamberFinalDeckComposite : kCamberFinalSuperimposedNonComposite;
+        default:
+            return composite ? kCamberFinalSuperimposedComposite
+                             : kCamberFinalSuperimposedNonComposite;
+    }
+}
+
 /// Entries of m_anLoadTableModes with a meaning; entries 2 to 9 are carried unchanged.
 enum LoadTableMode : int { kLoadTableModeStress = 0, kLoadTableModeStrength = 1 };
 

@@ -51,6 +51,12 @@ const DialogTemplate& CCamberMultDlg::Template() {
             if (r.nonComposite >= 0) {
                 c.push_back(MakeControl(ControlKind::Edit, kCamberMultiplierEdits[r.nonComposite],
                                         "", kNonComposite, r.top, 40, 12));
+            } else {
+                // A girder without a composite deck has no deck or overlay; its diaphragms take
+                // the dead-load multiplier (CamberMultiplierEntry).
+                c.push_back(MakeControl(ControlKind::Label, kIdStatic, "as dead load",
+                                        kNonComposite - 6, r.top + 2, 52, 9,
+                                        kStyleCenter | kStyleDisabled));
             }
             c.push_back(MakeControl(ControlKind::Edit, kCamberMultiplierEdits[r.composite], "",
                                     kComposite, r.top, 40, 12));

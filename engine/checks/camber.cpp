@@ -268,25 +268,12 @@ void SummarizeAt(const CKordelDoc& d, int i, double* s) {
 }  // namespace
 
 void CKordelDoc::ComputeCamber() {
-    // 1. Working multipliers, chosen by the composite flag. A non-composite girder has no
-    //    composite-girder multiplier for the deck, overlay and diaphragms: 0.
-    const double* in = m_adCamberMultiplierInput;
+    // 1. Working multipliers, chosen by the composite flag (CamberMultiplierEntry); a load the
+    //    girder cannot have takes 0.
     const bool composite = m_bCompositeDeck != 0;
-    const auto pick = [&](int nonComposite, int compositeEntry) {
-        return in[composite ? compositeEntry : nonComposite];
-    };
-    double* W = m_adCamberMultiplier;
-    W[kWPrestressErection] =
-        pick(kCamberErectionPrestressNonComposite, kCamberErectionPrestressComposite);
-    W[kWPrestressFinal] = pick(kCamberFinalPrestressNonComposite, kCamberFinalPrestressComposite);
-    W[kWGirderErection] = pick(kCamberErectionGirderNonComposite, kCamberErectionGirderComposite);
-    W[kWGirderFinal] = pick(kCamberFinalGirderNonComposite, kCamberFinalGirderComposite);
-    for (int w : {kWDeckFinal, kWOverlayFinal, kWDiaphragmsFinal}) {
-        W[w] = composite ? in[kCamberFinalDeckComposite] : 0.0;
-    }
-    for (int w : {kWOtherNonCompositeFinal, kWBarriersFinal, kWWearingSurfaceFinal,
-                  kWOtherCompositeFinal}) {
-        W[w] = pick(kCamberFinalSuperimposedNonComposite, kCamberFinalSuperimposedComposite);
+    for (int w = 0; w < kCamberMultiplierCount; ++w) {
+        const int entry = CamberMultiplierEntry(w, composite);
+        m_adCamberMultiplier[w] = entry == kCamberNoEntry ? 0.0 : m_adCamberMultiplierInput[entry];
     }
 
     const double Eci = m_dBeamEci;  // ksi

@@ -52,10 +52,21 @@ double LrfdPreliminaryK(int code) {
     return IsLrfdSectionType(code) ? kLrfdTypes[code].preliminaryK : kOtherPreliminaryK;
 }
 
-double LeverRuleExterior(double S, double de) {
-    if (S + de > 8.0) return (S + de - 5.0) / S;          // both wheels of the truck in the bay
-    if (S + de > 2.0) return (S + de - 2.0) / (2.0 * S);  // the outer wheel only
-    return 0.0;  // the outer wheel at the next girder or past it: none in the bay
+double TruckCentreFromCurbFt(double laneWidth, int lane) {
+    constexpr double kWheelFromLaneEdgeFt = 2.0;
+    return kWheelFromLaneEdgeFt + kWheelLineGaugeFt / 2.0 + laneWidth * (lane - 1);
+}
+
+double LeverRuleExterior(double S, double curb, double laneWidth, int lanes) {
+    double share = 0.0;  // lanes
+    for (int lane = 1; lane <= lanes; ++lane) {
+        const double centre = TruckCentreFromCurbFt(laneWidth, lane) - curb;  // ft in
+        for (double p : {centre - kWheelLineGaugeFt / 2.0, centre + kWheelLineGaugeFt / 2.0}) {
+            // A wheel at the next girder or past it stands beyond the hinge: none in the bay.
+            if (p < S) share += 0.5 * (S - p) / S;
+        }
+    }
+    return share;
 }
 
 double LeverRuleInterior(double S, int lanes) {
@@ -221,7 +232,7 @@ double RigidSectionExterior(int Nb, double S, double curb, double laneWidth, int
     const double Xext = (n - 1.0) * S / 2.0;                // ft, centre of the girders to this one
     const double sumX2 = S * S * n * (n * n - 1.0) / 12.0;  // ft^2
     double sumE = 0.0;                                      // ft
-    for (int i = 1; i <= lanes; ++i) sumE += Xext + curb - (5.0 + laneWidth * (i - 1));
+    for (int i = 1; i <= lanes; ++i) sumE += Xext + curb - TruckCentreFromCurbFt(laneWidth, i);
     return lanes / n + Xext * sumE / sumX2;
 }
 

@@ -59,17 +59,52 @@ inline constexpr double kMinSkewForMomentReduction = 30.0;
 /// AASHTO LRFD 6th ed. Table 4.6.2.2.2b-1 (range of applicability, S > 18.0 ft)
 inline constexpr double kLrfdSpreadBoxMaxSpacing = 18.0;
 
+// ---- Lanes on the roadway -------------------------------------------------------------------
+/// Where the design lanes stand for the statics of an exterior girder: side by side from its
+/// curb, each `laneWidth` ft wide (DesignLaneWidthFt), the truck of each with its wheel lines
+/// kWheelLineGaugeFt apart and the outer one 2 ft from the lane's edge nearer the curb. Returns
+/// the distance (ft) in from the curb of the truck's centre in lane `lane` (1 the lane at the
+/// curb): 5 + laneWidth (lane - 1).
+/// AASHTO LRFD 6th ed. Art. 3.6.1.1.1, 3.6.1.3.1
+double TruckCentreFromCurbFt(double laneWidth, int lane);
+
+/// Distance between the two wheel lines of a design truck, ft.
+/// AASHTO LRFD 6th ed. Art. 3.6.1.2.2, Fig. 3.6.1.2.2-1
+inline constexpr double kWheelLineGaugeFt = 6.0;
+
 // ---- Lever rule ------------------------------------------------------------------------------
-/// Lever rule for a girder next to the deck edge: the deck hinged over the next girder, one
-/// truck with wheel lines 6 ft apart (half a lane each), the outer wheel 2 ft from the curb at
-/// distance `de` (ft) outside the girder; the inner wheel reaches the girder bay only when S + de
-/// exceeds 8 ft. Where S + de is 2 ft or less (a curb far inside the girder, as of a wide
-/// sidewalk) the outer wheel stands over the next girder or past it, on the deck beyond the hinge,
-/// and the girder takes none of the lane: 0, never negative. Returns lanes, without a
-/// multiple-presence factor. S > 0.
+/// Lever rule for a girder next to the deck edge under `lanes` design lanes loaded side by side
+/// from the curb, which stands `curb` ft outside the girder's centre line (negative inside), each
+/// lane `laneWidth` ft wide (TruckCentreFromCurbFt): the deck hinged over the next girder, S ft
+/// in, each wheel line (half a lane) that stands short of it adds 0.5 (S - p) / S, p its distance
+/// in from the girder (negative outside it); a wheel over the next girder or past it, on the deck
+/// beyond the hinge, adds none. One lane gives (S + curb - 5) / S where both wheels stand in the
+/// bay (S + curb > 8 ft), (S + curb - 2) / (2 S) where the outer one only does, and 0 where
+/// neither does (S + curb <= 2 ft, a curb far inside the girder, as of a wide sidewalk): never
+/// negative.
+/// Returns lanes, without a multiple-presence factor. S > 0.
 /// AASHTO LRFD 6th ed. Art. 4.6.2.2.2d, Table 4.6.2.2.2d-1, Fig. C4.6.2.2.1-1;
 /// Standard Specifications 17th ed. Art. 3.23.2.3.1.2
-double LeverRuleExterior(double S, double de);
+double LeverRuleExterior(double S, double curb, double laneWidth, int lanes);
+
+/// The lever rule of one lane, its curb at `de` ft outside the girder.
+inline double LeverRuleExterior(double S, double de) {
+    return LeverRuleExterior(S, de, 0.0, 1);
+}
+
+/// The largest of presence(k) x share(k) over the lane counts k = `first` to `last`
+/// (1 <= first <= last): the load of the lane count that loads the girder most, each with its
+/// multiple-presence factor.
+/// AASHTO LRFD 6th ed. Art. 3.6.1.1.2
+template <class Share, class Presence>
+double LargestOverLaneCounts(int first, int last, Share share, Presence presence) {
+    double largest = presence(first) * share(first);
+    for (int k = first + 1; k <= last; ++k) {
+        const double load = presence(k) * share(k);
+        if (load > largest) largest = load;
+    }
+    return largest;
+}
 
 /// Lever rule for an interior girder: one wheel over the girder and the other wheels of `lanes`
 /// loaded lanes at 4, 6, 10 and 12 ft from it, each wheel within S adding 0.5 (S - x) / S.
@@ -212,9 +247,8 @@ double MultiplePresenceFactor(int lanes);
 /// Reaction (lanes, without a multiple-presence factor) of the exterior girder of `Nb` girders at
 /// the spacing `S` (ft) when the cross-section deflects and rotates as a rigid body under `lanes`
 /// lanes loaded side by side from the curb, which stands `curb` ft outside the girder's centre
-/// line (negative inside): each lane `laneWidth` ft wide (DesignLaneWidthFt), its truck's wheel
-/// lines 6 ft apart with the outer one 2 ft from the lane's edge, so that the truck of lane i
-/// stands 5 + laneWidth (i - 1) ft in from the curb. The caller loads no more lanes than the
+/// line (negative inside): each lane `laneWidth` ft wide, its truck where TruckCentreFromCurbFt
+/// puts it, as the lever rule of several lanes stands it. The caller loads no more lanes than the
 /// roadway holds, so that each stands on it. R = NL / Nb + Xext sum(e) / sum(x^2), with
 /// Xext = (Nb - 1) S / 2 and sum(x^2) = S^2 Nb (Nb^2 - 1) / 12. It may be negative (the load
 /// lifting this girder). Nb >= 2.

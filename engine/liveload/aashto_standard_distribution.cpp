@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/liveload/aashto_distribution.h"
 
@@ -44,6 +45,14 @@ const char* StandardUserFactorTypeName(int code) {
 
 double StandardPreliminaryK(int code) {
     return IsStandardSectionType(code) ? kStandardTypes[code].preliminaryK : 0.0;
+}
+
+double StandardLaneReduction(int lanes) {
+    // Art. 3.12.1. Rows: lanes loaded 1, 2, 3; four or more take 0.75.
+    static const double kReduction[] = {1.0, 1.0, 0.90};
+    if (lanes >= 1 && lanes <= static_cast<int>(std::size(kReduction)))
+        return kReduction[lanes - 1];
+    return 0.75;
 }
 
 double StandardInteriorGirderFactor(double S, int lanes, bool& leverRule) {

@@ -26,6 +26,12 @@ const char* StandardUserFactorTypeName(int code);
 /// others. AASHTO Standard Specifications 17th ed. Art. 3.23.4.3
 double StandardPreliminaryK(int code);
 
+/// Reduction in load intensity of `lanes` traffic lanes loaded at once: 1.0 for one or two lanes,
+/// 0.90 for three, 0.75 for four or more. The lever rule of several lanes takes it as LRFD's takes
+/// the multiple-presence factor.
+/// AASHTO Standard Specifications 17th ed. Art. 3.12.1
+double StandardLaneReduction(int lanes);
+
 /// Interior girder: S / 7.0 wheel lines for one lane below S = 10 ft, S / 5.5 for two or more
 /// lanes below S = 14 ft, the interior lever rule beyond; `leverRule` tells which. Lanes.
 /// AASHTO Standard Specifications 17th ed. Art. 3.23.2.2, Table 3.23.1 (prestressed concrete

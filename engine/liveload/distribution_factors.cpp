@@ -2,8 +2,8 @@
 // of the factors (one beam, user factors, the Standard Specifications rules, the LRFD formulas by
 // cross-section type with their skew corrections and the one-lane multiple presence, the exterior
 // girder's share by the lever rule where its de lies beyond the limits of e, and not less than
-// the rigid section's where diaphragms brace a beam-slab section), and the guards that keep every
-// factor finite.
+// the rigid section's where diaphragms brace a beam-slab section; both rules of statics load the
+// lanes from the girder's curb alike), and the guards that keep every factor finite.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -192,6 +192,45 @@ std::vector<std::string> SubstitutedInputs(const CKordelDoc& doc) {
     return messages;
 }
 
+// ---- The lanes on the roadway and the lever rule ------------------------------------------------
+
+/// The design lanes as the rules of statics load them (the lever rule and the rigid section):
+/// side by side from the girder's curb (TruckCentreFromCurbFt), no more than the roadway holds.
+struct LanesFromCurb {
+    double curb = 0;       ///< de_lever: the girder's curb, ft outside its centre line
+    double laneWidth = 0;  ///< each lane's width on the roadway, ft (DesignLaneWidthFt)
+    int loaded = 0;        ///< the lanes of the computation, at most those the roadway holds
+};
+
+LanesFromCurb LanesOf(const CKordelDoc& doc, double curb) {
+    return {curb, DesignLaneWidthFt(doc.m_dCurbToCurb),
+            std::clamp(LanesHeld(doc.m_dCurbToCurb, false), 1, std::max(doc.m_nLanes, 1))};
+}
+
+/// The multiple presence of each lane count that the lever rule of several lanes takes: LRFD's
+/// m, or the Standard Specifications' reduction in load intensity.
+using LanePresence = double (*)(int lanes);
+
+/// The lever rule's share (lanes) of a girder for the lanes of one computation, `lanes`: with one
+/// lane its share without m (the LRFD one-lane step multiplies it afterwards); with two or more the
+/// largest of `presence` times the share of two to `road.loaded` lanes, every lane's wheels that
+/// stand in the first bay counted. One lane loaded alone is not among them: it is the one-lane
+/// computation, which the single-lane check adds; only a roadway that holds one lane loads that
+/// lane alone here, with its presence. An interior girder whose curbs stand so far in that the
+/// girder at the deck's edge would take none keeps a wheel over it: the interior form, with the
+/// same multiple presence.
+// AASHTO LRFD 6th ed. Art. 4.6.2.2.2d, 3.6.1.1.2; Standard Specifications 17th ed. Art. 3.12.1,
+// 3.23.2.3.1
+double LeverRuleShare(const LanesFromCurb& road, double S, int lanes, bool interior,
+                      LanePresence presence) {
+    auto share = [&](int k) {
+        const double exterior = LeverRuleExterior(S, road.curb, road.laneWidth, k);
+        return interior && exterior == 0.0 ? LeverRuleInterior(S, k) : exterior;
+    };
+    if (lanes == 1) return share(1);
+    return LargestOverLaneCounts(std::min(2, road.loaded), road.loaded, share, presence);
+}
+
 // ---- Writing the factors ------------------------------------------------------------------------
 
 /// Moment factors from g(L): the current span and both support regions.
@@ -274,16 +313,15 @@ struct LrfdTerms {
     double Kg;      ///< in^4
     double k;       ///< adjacent-box k
     double IoverJ;  ///< I / J, from the preliminary K when J is kUsableTorsionConstant or less
-    /// Lever rule, lanes: the exterior form with de_lever (an interior girder's interior form
-    /// where that gives none)
+    /// Lever rule, lanes, of the moment and shear factors (LeverRuleShare): one lane's without m,
+    /// two or more lanes' with it
     double LR;
-    double curb;  ///< de_lever: the curb the lever rule takes, ft outside the girder's centre
-    int Nb;       ///< beams
+    double LRFatigue;  ///< lever rule of the one fatigue truck, lanes, without m
+    LanesFromCurb road;
+    int Nb;  ///< beams
     /// An exterior girder of a beam-slab section braced by diaphragms: its factors are not less
     /// than the rigid section's (RigidSectionApplies).
     bool rigidSection;
-    double laneWidth;    ///< each design lane's width on the roadway, ft
-    int lanesOnRoadway;  ///< the design lanes the curb-to-curb width holds
     SpanLengths L;
 };
 
@@ -367,14 +405,11 @@ void RaiseToRigidSection(CKordelDoc& doc, DfFamily family, double minimum) {
 void ApplyRigidSectionMinimum(CKordelDoc& doc, const LrfdTerms& t) {
     if (!t.rigidSection) return;
     auto R = [&t](int lanes) {
-        return RigidSectionExterior(t.Nb, t.S, t.curb, t.laneWidth, lanes);
+        return RigidSectionExterior(t.Nb, t.S, t.road.curb, t.road.laneWidth, lanes);
     };
-    const double oneLane = R(1);                            // lanes, without m
-    double moreLanes = kOneLaneMultiplePresence * oneLane;  // lanes, with m
-    const int loaded = std::min(doc.m_nLanes, t.lanesOnRoadway);
-    for (int n = 2; n <= loaded; ++n) {
-        moreLanes = std::max(moreLanes, MultiplePresenceFactor(n) * R(n));
-    }
+    const double oneLane = R(1);  // lanes, without m
+    const double moreLanes =
+        LargestOverLaneCounts(1, t.road.loaded, R, MultiplePresenceFactor);  // lanes, with m
     for (DfFamily family : {kDfFamilyMoment, kDfFamilyShear}) {
         double minimum = moreLanes;
         if (t.oneLane) {
@@ -418,7 +453,7 @@ void LrfdSpreadBox(CKordelDoc& doc, const LrfdTerms& t) {
             SetMoment(doc, t.L, [&](double L) { return eM * MB2(L); });
             SetShear(doc, t.L, [&](double L) { return eV * VB2(L); });
         }
-        SetLeverRule(doc, t.L, kDfFamilyFatigue, t.LR);
+        SetLeverRule(doc, t.L, kDfFamilyFatigue, t.LRFatigue);
     }
 }
 
@@ -448,7 +483,7 @@ void LrfdAdjacentBeams(CKordelDoc& doc, const LrfdTerms& t, bool unitForm, doubl
     } else if (beyondE) {
         SetLeverRule(doc, t.L, kDfFamilyMoment, t.LR);
         SetLeverRule(doc, t.L, kDfFamilyShear, t.LR);
-        SetLeverRule(doc, t.L, kDfFamilyFatigue, t.LR);
+        SetLeverRule(doc, t.L, kDfFamilyFatigue, t.LRFatigue);
     } else {
         const double eM =
             t.oneLane ? AdjacentBoxMomentOneLaneE(t.de) : AdjacentBoxMomentMultiLaneE(t.de);
@@ -480,15 +515,17 @@ void LrfdChannelComposite(CKordelDoc& doc, const LrfdTerms& t, double K) {
         SetLeverRule(doc, t.L, kDfFamilyMoment, t.LR);
     }
     SetLeverRule(doc, t.L, kDfFamilyShear, t.LR);
-    // Fatigue follows the moment; the S / D value carries the multiple presence, the lever rule
-    // does not.
-    const bool lever = doc.m_anDfLeverRuleFlags[kDfFamilyMoment] == 1;
-    const double divisor = lever ? 1.0 : kFatigueMultiplePresence;
-    doc.m_dDfFatigue = doc.m_dDfMoment / divisor;
-    for (int side : {kDfLeft, kDfRight}) {
-        doc.m_adDfFatigueLeftRight[side] = doc.m_adDfMomentLeftRight[side] / divisor;
+    // Fatigue follows the moment: the S / D value without its multiple presence, or the lever
+    // rule of the one fatigue truck.
+    if (doc.m_anDfLeverRuleFlags[kDfFamilyMoment] == 1) {
+        SetLeverRule(doc, t.L, kDfFamilyFatigue, t.LRFatigue);
+        return;
     }
-    doc.m_anDfLeverRuleFlags[kDfFamilyFatigue] = doc.m_anDfLeverRuleFlags[kDfFamilyMoment];
+    doc.m_dDfFatigue = doc.m_dDfMoment / kFatigueMultiplePresence;
+    for (int side : {kDfLeft, kDfRight}) {
+        doc.m_adDfFatigueLeftRight[side] =
+            doc.m_adDfMomentLeftRight[side] / kFatigueMultiplePresence;
+    }
 }
 
 // Table 4.6.2.2.2b-1 and 4.6.2.2.3a-1, (a, e, k), and (i, j) when sufficiently connected:
@@ -525,11 +562,11 @@ void LrfdBeams(CKordelDoc& doc, const LrfdTerms& t, bool connected, double K) {
             SetMoment(doc, t.L, [&](double L) { return eM * MI2(L); });
             SetShear(doc, t.L, [&](double L) { return eV * VI2(L); });
         }
-        SetLeverRule(doc, t.L, kDfFamilyFatigue, t.LR);
+        SetLeverRule(doc, t.L, kDfFamilyFatigue, t.LRFatigue);
     }
 }
 
-void ComputeLrfdFactors(CKordelDoc& doc, double ts, double bfac, double deLever) {
+void ComputeLrfdFactors(CKordelDoc& doc, double ts, double bfac, const LanesFromCurb& road) {
     LrfdTerms t{};
     t.S = doc.m_dBeamSpacing;
     t.d = doc.m_dSectionHeight;
@@ -543,16 +580,12 @@ void ComputeLrfdFactors(CKordelDoc& doc, double ts, double bfac, double deLever)
     t.interior = !IsExteriorGirder(doc);
     t.L = LrfdSpanLengths(doc);
     // An interior girder takes the lever rule of a girder at the deck's edge, its curb where the
-    // curbs stand equally far in. Curbs so far in that it gives none of the lane (the wheel past
-    // the next girder) leave an interior girder, with girders on both sides, a wheel over it all
-    // the same: there the interior form gives its share.
-    t.LR = LeverRuleExterior(t.S, deLever);
-    if (t.interior && t.LR == 0.0) t.LR = LeverRuleInterior(t.S, doc.m_nLanes);
-    t.curb = deLever;
+    // curbs stand equally far in (LeverRuleShare).
+    t.road = road;
+    t.LR = LeverRuleShare(road, t.S, doc.m_nLanes, t.interior, MultiplePresenceFactor);
+    t.LRFatigue = LeverRuleShare(road, t.S, 1, t.interior, MultiplePresenceFactor);
     t.Nb = doc.m_nBeams;
     t.rigidSection = RigidSectionApplies(doc);
-    t.laneWidth = DesignLaneWidthFt(doc.m_dCurbToCurb);
-    t.lanesOnRoadway = LanesHeld(doc.m_dCurbToCurb, false);
 
     const LongitudinalStiffness kg = ComputeLongitudinalStiffness(
         doc.m_dSectionHeight, doc.m_adCentroidAtStation[kStationMidspan][kSectionCaseGirder],
@@ -603,7 +636,8 @@ void ComputeLrfdFactors(CKordelDoc& doc, double ts, double bfac, double deLever)
     ApplyRigidSectionMinimum(doc, t);
     ApplySkew(doc, t, SkewRuleOf(doc));
 
-    // Multiple presence of one loaded lane on the lever-rule values; the formulas carry it.
+    // Multiple presence of one loaded lane on the lever-rule values; the formulas, and the lever
+    // rule of several lanes, carry it.
     if (doc.m_nLanes == 1) {
         for (DfFamily family : {kDfFamilyMoment, kDfFamilyShear}) {
             if (doc.m_anDfLeverRuleFlags[family] != 1) continue;
@@ -614,7 +648,7 @@ void ComputeLrfdFactors(CKordelDoc& doc, double ts, double bfac, double deLever)
 
 // ---- Standard Specifications --------------------------------------------------------------------
 
-void ComputeStandardFactors(CKordelDoc& doc, double deLever) {
+void ComputeStandardFactors(CKordelDoc& doc, const LanesFromCurb& road) {
     const double lanes = static_cast<double>(doc.m_nLanes);
     const double Nb = static_cast<double>(doc.m_nBeams);
     const double S = doc.m_dBeamSpacing;
@@ -622,6 +656,10 @@ void ComputeStandardFactors(CKordelDoc& doc, double deLever) {
     const int code = doc.m_nSuperstructureType;
     const bool composite = doc.m_bCompositeDeck != 0;
     const bool interior = !IsExteriorGirder(doc);
+    // The exterior girder's share by the lever rule, every lane's wheels in its bay counted.
+    auto leverRule = [&] {
+        return LeverRuleShare(road, S, doc.m_nLanes, false, StandardLaneReduction);
+    };
     doc.m_dDfWork2 = lanes;
     doc.m_adDfStandardTerms[kDfStdBeams] = Nb;
     doc.m_strSuperstructureType = StandardSectionTypeName(code, composite);
@@ -634,7 +672,7 @@ void ComputeStandardFactors(CKordelDoc& doc, double deLever) {
             g = StandardInteriorGirderFactor(S, doc.m_nLanes, lever);
             if (lever) doc.m_anDfLeverRuleFlags[kDfFamilyMoment] = 1;
         } else {
-            g = LeverRuleExterior(S, deLever);
+            g = leverRule();
             doc.m_anDfLeverRuleFlags[kDfFamilyMoment] = 1;
         }
     } else if (code == kStdSpreadBox) {
@@ -645,7 +683,7 @@ void ComputeStandardFactors(CKordelDoc& doc, double deLever) {
             doc.m_adDfStandardTerms[kDfStdSpacing] = f.S;
             doc.m_dDfK = f.k;
         } else {
-            f = StandardSpreadBoxExterior(Nb, lanes, LeverRuleExterior(S, deLever));
+            f = StandardSpreadBoxExterior(Nb, lanes, leverRule());
             doc.m_anDfLeverRuleFlags[kDfFamilyMoment] = 1;
         }
         doc.m_adDfStandardTerms[kDfStdBeams] = f.NB;
@@ -838,11 +876,12 @@ void CKordelDoc::ComputeDistributionFactorsForLanes() {
         SetAll(*this, m_dUserDfMoment, m_dUserDfShear, m_dUserDfFatigue);
         return;
     }
+    const LanesFromCurb road = LanesOf(*this, deLever);
     if (DesignCode().IsStandard()) {
-        ComputeStandardFactors(*this, deLever);
+        ComputeStandardFactors(*this, road);
         return;
     }
-    ComputeLrfdFactors(*this, ts, bfac, deLever);
+    ComputeLrfdFactors(*this, ts, bfac, road);
 }
 
 }  // namespace kordel

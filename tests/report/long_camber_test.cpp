@@ -69,6 +69,42 @@ TEST_F(LongCamberTest, ExamplesMatchTheirGoldens) {
     }
 }
 
+// Example 2 has no composite deck: its diaphragms keep their load and creep with the girder, the
+// non-composite dead-load multiplier 3.00 on their deflection (the engine's hand check:
+// -0.0742 in at mid-span, -0.0527 at the quarter point): final -0.2226 and -0.1581 in, and the
+// mid-span total with the live load -1.5978 - 0.2226 = -1.8203 in (-1.60 before). Metric:
+// x 0.0254, -0.0019 and -0.0057 m at mid-span, the total -0.0462 m.
+TEST_F(LongCamberTest, DiaphragmsOfAGirderWithoutACompositeDeckTakeTheDeadLoadMultiplier) {
+    const struct {
+        int units;
+        const char* diaphragms;
+        const char* total;
+    } cases[] = {
+        {kUnitsUS,
+         "Diaphragms                     -0.05   3.00    -0.16                      -0.07  3.00    "
+         "-0.22",
+         "  Total Deflection=                            -0.97                                     "
+         "-1.82"},
+        {kUnitsMetric,
+         "Diaphragms                    -0.001   3.00   -0.004                     -0.002  3.00   "
+         "-0.006",
+         "  Total Deflection=                           -0.025                                    "
+         "-0.046"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units);
+        const std::vector<std::string> lines = CamberLines(*LongFormExample(2, c.units));
+        const int diaphragms = FindPrefix(lines, "Diaphragms");
+        const int total = FindPrefix(lines, "  Total Deflection=");
+        ASSERT_GE(diaphragms, 0);
+        ASSERT_GE(total, 0);
+        EXPECT_EQ(lines[diaphragms], c.diaphragms);
+        EXPECT_EQ(lines[total], c.total);
+        EXPECT_EQ(FindPrefix(lines, "Deck "), -1);  // no deck or overlay row, as before
+        EXPECT_EQ(FindPrefix(lines, "Overlay"), -1);
+    }
+}
+
 // Under the Standard Specifications the camber table has no live-load rows and the interface
 // table is the horizontal-shear form with bv, d and the rough and not-rough capacities.
 TEST_F(LongCamberTest, StandardSpecificationsVariantMatchesItsGolden) {

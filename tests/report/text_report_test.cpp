@@ -171,6 +171,75 @@ TEST_F(TextReportTest, AnExteriorGirderBeyondTheLimitsOfESaysWhichRuleGaveItsFac
     EXPECT_EQ(DeBeyondENote(*doc, false), "");
 }
 
+// The lever rule of two lanes counts the second lane's wheels that stand in the first bay.
+// Example 1 as the exterior girder of four at 12 ft with 10 ft overhangs, two lanes on a 54 ft
+// roadway: de 9.00 ft (2.743 m) puts lane 1's wheels 7 and 1 ft outside the girder and lane 2's
+// 5 and 11 ft inside: 0.5 (19 + 13 + 7 + 1) / 12 = 1.6667 with m 1.0, above one lane's
+// 1.2 x 0.5 (19 + 13) / 12 = 1.6000, with the single-lane check or without; fatigue the one
+// truck, 1.3333. de 6.00 ft (1.829 m): two lanes 0.5 (16 + 10 + 4) / 12 = 1.2500; checking one
+// lane as well, one lane loaded alone governs, 1.2 x 0.5 (16 + 10) / 12 = 1.3000; fatigue 1.0833.
+TEST_F(TextReportTest, TheLeverRuleOfTwoLanesCountsTheSecondLanesWheelsInTheFirstBay) {
+    struct Case {
+        double de;
+        int units, checkSingleLane;
+        std::vector<std::string> lines;  // from "Dist Facs:" on
+    };
+    const Case cases[] = {
+        {9.0,
+         kUnitsUS,
+         0,
+         {"   Dist Facs: M=1.6667  (lever rule)", "              V=1.6667  (lever rule)",
+          "              F=1.3333  (lever rule)",
+          "   de   9.00 ft is outside the -1.00 to 5.50 ft range of e; M and V by the lever rule"}},
+        {9.0,
+         kUnitsUS,
+         1,
+         {"   Dist Facs: M=1.6667  (lever rule)", "              V=1.6667  (lever rule)",
+          "              F=1.3333  (lever rule)",
+          "   de   9.00 ft is outside the -1.00 to 5.50 ft range of e; M and V by the lever rule"}},
+        {9.0,
+         kUnitsMetric,
+         1,
+         {"   Dist Facs: M=1.6667  (lever rule)", "              V=1.6667  (lever rule)",
+          "              F=1.3333  (lever rule)",
+          "   de  2.743 m is outside the -0.305 to 1.676 m range of e; M and V by the lever rule"}},
+        {6.0,
+         kUnitsUS,
+         0,
+         {"   Dist Facs: M=1.2500  (lever rule)", "              V=1.2500  (lever rule)",
+          "              F=1.0833  (lever rule)",
+          "   de   6.00 ft is outside the -1.00 to 5.50 ft range of e; M and V by the lever rule"}},
+        {6.0,
+         kUnitsMetric,
+         0,
+         {"   Dist Facs: M=1.2500  (lever rule)", "              V=1.2500  (lever rule)",
+          "              F=1.0833  (lever rule)",
+          "   de  1.829 m is outside the -0.305 to 1.676 m range of e; M and V by the lever rule"}},
+        {6.0,
+         kUnitsUS,
+         1,
+         {"   Dist Facs: M=1.3000  (lever rule)", "              V=1.3000  (lever rule)",
+          "              F=1.0833  (lever rule)",
+          "   de   6.00 ft is outside the -1.00 to 5.50 ft range of e; M and V by the lever rule"}},
+        {6.0,
+         kUnitsMetric,
+         1,
+         {"   Dist Facs: M=1.3000  (lever rule)", "              V=1.3000  (lever rule)",
+          "              F=1.0833  (lever rule)",
+          "   de  1.829 m is outside the -0.305 to 1.676 m range of e; M and V by the lever rule"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "de " << c.de << ", units " << c.units
+                                        << ", single-lane check " << c.checkSingleLane);
+        auto doc = Example(1, c.units, [&c](CKordelDoc& d) {
+            d.m_nReportForm = kReportLongForm;
+            FrameAsExteriorGirder(d, 4, 12.0, 10.0, 2, 54.0, c.de);
+            d.m_bCheckSingleLane = c.checkSingleLane;
+        });
+        ExpectLinesFromTheFactors(*doc, c.lines);
+    }
+}
+
 // Example 1 as its own exterior girder (ExteriorGirderOfExampleOne: five girders at 9 ft, two
 // lanes on 27 ft), braced by diaphragms at the third points: the rigid section (Xext = 18 ft,
 // sum(x^2) = 810 ft^2, the trucks 5 and 17 ft in from the curb) gives moment and shear two lanes'

@@ -225,6 +225,63 @@ TEST_F(CamberTest, AllExamplesGiveFiniteResults) {
     }
 }
 
+// Which entered multiplier each working multiplier takes, with every entry told apart (entry i
+// entered as 1 + i / 10): a composite girder as ever; a girder without a composite deck keeps a
+// final multiplier for every load it carries, its diaphragms the non-composite dead-load entry 8
+// (they stay on the girder and creep with it), and none for the deck and overlay it has not.
+TEST_F(CamberTest, EveryLoadOnTheGirderTakesTheFinalMultiplierOfItsDeck) {
+    const struct {
+        int w;
+        int nonComposite, composite;  // entry, or -1 for a multiplier of 0
+    } table[] = {
+        {kWPrestressErection, 2, 3},   {kWPrestressFinal, 6, 7},
+        {kWGirderErection, 0, 1},      {kWGirderFinal, 4, 5},
+        {kWDeckFinal, -1, 10},         {kWOverlayFinal, -1, 10},
+        {kWDiaphragmsFinal, 8, 10},    {kWOtherNonCompositeFinal, 8, 9},
+        {kWBarriersFinal, 8, 9},       {kWWearingSurfaceFinal, 8, 9},
+        {kWOtherCompositeFinal, 8, 9},
+    };
+    for (int example : {SeedAdjacentBox, SeedSimpleSpan}) {
+        auto d = Example(example);
+        const bool composite = d->m_bCompositeDeck != 0;
+        for (int i = 0; i < kCamberMultiplierCount; ++i)
+            d->m_adCamberMultiplierInput[i] = 1 + i / 10.0;
+        d->ComputeCamber();
+        for (const auto& row : table) {
+            const int entry = composite ? row.composite : row.nonComposite;
+            EXPECT_EQ(d->m_adCamberMultiplier[row.w], entry < 0 ? 0.0 : 1 + entry / 10.0)
+                << "working multiplier " << row.w << ", composite " << composite;
+        }
+    }
+}
+
+// Example 2 (adjacent boxes, no composite deck): its diaphragms, P = 0.73 kip at the quarter
+// points and at mid-span of the 95 ft span, deflect the girder at mid-span by
+// 11 P L^3 / 384 EI + P L^3 / 48 EI = 19 P L^3 / 384 EI (Ec, the girder's I), -0.0742 in; their
+// final deflection is 3.00 times that (the non-composite dead-load multiplier; 0 once),
+// -0.2226 in, -0.07 and -0.22 as the report rounds them, and the final total takes it.
+TEST_F(CamberTest, TheDiaphragmsOfAGirderWithoutACompositeDeckCreepToTheFinalTotal) {
+    auto d = Example(SeedAdjacentBox);
+    ASSERT_EQ(d->m_bCompositeDeck, 0);
+    const double L = d->m_dDesignSpan * 12.0;  // in
+    const double EI = d->m_dBeamEc * d->m_adInertiaAtStation[kStationMidspan][kSectionCaseGirder];
+    const double diaphragms = -19.0 * 0.73 * L * L * L / (384.0 * EI);  // in
+    const double* C = d->m_adCamberSummary;
+    EXPECT_NEAR(C[kCamberDiaphragms], diaphragms, 0.01 * std::abs(diaphragms))
+        << "diaphragms at mid-span: " << C[kCamberDiaphragms] << " against " << diaphragms;
+    EXPECT_EQ(d->m_adCamberMultiplier[kWDiaphragmsFinal], 3.00);
+    EXPECT_NEAR(C[kCamberDiaphragms + 1], 3.00 * C[kCamberDiaphragms], 1e-12);
+    EXPECT_NEAR(d->m_adDeflectionSummary[int{kDeflSummaryQuarterFirst} + kCamberDiaphragms + 1],
+                3.00 * d->m_adDeflectionSummary[int{kDeflSummaryQuarterFirst} + kCamberDiaphragms],
+                1e-12);
+    // The final total holds every final value: the diaphragms' now among them.
+    const double others = C[kCamberPretensionFinal] + C[kCamberGirderFinal] +
+                          C[kCamberOtherNonComposite + 1] + C[kCamberBarriers + 1] +
+                          C[kCamberWearingSurface + 1];
+    EXPECT_NEAR(d->m_adDeflectionSummary[kDeflSummaryFinalTotal],
+                others + 3.00 * C[kCamberDiaphragms], 1e-12);
+}
+
 TEST_F(CamberTest, MultipliersTotalsAndContinuousTablesPerExample) {
     struct Case {
         int example;
@@ -241,10 +298,11 @@ TEST_F(CamberTest, MultipliersTotalsAndContinuousTablesPerExample) {
         ASSERT_EQ(d->m_bContinuous != 0, c.continuous) << name;
         const double* C = d->m_adCamberSummary;
         const double* W = d->m_adCamberMultiplier;
-        // Non-composite: deck 3.00 / composite-girder 2.30 not used, W4 to W6 are 0; W7 is the
-        // non-composite superimposed entry, 3.00 in every example.
+        // Composite: the deck, overlay and diaphragms take the deck-weight entry, 2.30.
+        // Non-composite: no deck or overlay (W4, W5 0); the diaphragms and the later loads take
+        // the non-composite superimposed entry, 3.00 in every example.
         EXPECT_EQ(W[kWDeckFinal], c.composite ? 2.30 : 0.0) << name;
-        EXPECT_EQ(W[kWDiaphragmsFinal], c.composite ? 2.30 : 0.0) << name;
+        EXPECT_EQ(W[kWDiaphragmsFinal], c.composite ? 2.30 : 3.00) << name;
         EXPECT_EQ(W[kWPrestressFinal], c.composite ? 2.20 : 2.45) << name;
         EXPECT_EQ(W[kWGirderFinal], c.composite ? 2.40 : 2.70) << name;
         EXPECT_EQ(W[kWBarriersFinal], 3.00) << name;

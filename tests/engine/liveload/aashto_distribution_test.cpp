@@ -10,6 +10,7 @@
 
 #include "document/results_liveload.h"
 #include "document/unit_conversions.h"
+#include "engine/liveload/aashto_standard_distribution.h"
 
 namespace kordel::test {
 namespace {
@@ -37,6 +38,66 @@ TEST(LeverRule, ExteriorTakesTheSecondWheelOnlyBeyondEightFeet) {
     for (const Case& c : cases) {
         EXPECT_NEAR(LeverRuleExterior(c.S, c.de), c.expected, 1e-6) << c.derivation;
         EXPECT_FALSE(std::signbit(LeverRuleExterior(c.S, c.de))) << c.derivation;
+    }
+}
+
+TEST(LeverRule, SeveralLanesCountEveryWheelShortOfTheNextGirder) {
+    // Lanes side by side from the curb, the truck of lane i 5 + w (i - 1) ft in from it, wheels
+    // 3 ft either side; a wheel p ft in from the girder adds 0.5 (S - p) / S while p < S.
+    struct Case {
+        double S, curb, laneWidth;
+        int lanes;
+        double expected;
+        const char* derivation;
+    };
+    const Case cases[] = {
+        {12.0, 9.0, 12.0, 1, 32.0 / 24.0, "wheels 7 and 1 ft outside: 0.5 (19 + 13) / 12"},
+        {12.0, 9.0, 12.0, 2, 40.0 / 24.0,
+         "lane 2's wheels 5 and 11 ft inside: 0.5 (19 + 13 + 7 + 1) / 12"},
+        {12.0, 6.0, 12.0, 2, 30.0 / 24.0, "lane 2's outer wheel 8 ft in: 0.5 (16 + 10 + 4) / 12"},
+        {12.0, -2.0, 12.0, 2, 10.0 / 24.0,
+         "lane 2's wheels 16 and 22 ft in, past: 0.5 (8 + 2) / 12"},
+        {12.0, 9.0, 11.0, 2, 42.0 / 24.0,
+         "lanes of 11 ft: lane 2's wheels 4 and 10 ft in, 0.5 (19 + 13 + 8 + 2) / 12"},
+        {30.0, 8.0, 12.0, 3, 126.0 / 60.0,
+         "0.5 (36 + 30 + 24 + 18 + 12 + 6) / 30: wheels -6, 0, 6, 12, 18, 24 ft in"},
+        {6.0, -8.5, 12.0, 2, 0.0, "under a wide sidewalk, every wheel past the next girder"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(LeverRuleExterior(c.S, c.curb, c.laneWidth, c.lanes), c.expected, 1e-12)
+            << c.derivation;
+    }
+    // One lane of any width is the one-lane form.
+    EXPECT_NEAR(LeverRuleExterior(9.0, 1.5, 12.0, 1), LeverRuleExterior(9.0, 1.5), 1e-15);
+}
+
+TEST(LeverRule, TheLaneCountThatLoadsTheGirderMostGoverns) {
+    // Shares of S = 30 ft, the curb 8 ft outside: one lane 1.1, two 1.8, three 2.1 (above).
+    // LRFD m: 1.2 x 1.1 = 1.32, 1.0 x 1.8, 0.85 x 2.1 = 1.785: two lanes govern, 1.8.
+    // Standard Specifications: 1.0 x 1.1, 1.0 x 1.8, 0.90 x 2.1 = 1.89: three lanes govern.
+    // S = 12 ft, curb 6 ft: one lane 1.2 x 1.083333 = 1.3, two lanes 1.25: counted from one lane,
+    // one lane governs; from two, 1.25.
+    auto share = [](double S, double curb) {
+        return [=](int k) { return LeverRuleExterior(S, curb, 12.0, k); };
+    };
+    const struct {
+        double S, curb;
+        int first, last;
+        double (*presence)(int);
+        double expected;
+    } cases[] = {
+        {30.0, 8.0, 1, 3, MultiplePresenceFactor, 1.8},
+        {30.0, 8.0, 2, 3, MultiplePresenceFactor, 1.8},
+        {30.0, 8.0, 1, 3, StandardLaneReduction, 1.89},
+        {30.0, 8.0, 3, 3, MultiplePresenceFactor, 0.85 * 2.1},
+        {12.0, 6.0, 1, 2, MultiplePresenceFactor, 1.3},
+        {12.0, 6.0, 2, 2, MultiplePresenceFactor, 1.25},
+        {12.0, 6.0, 1, 1, MultiplePresenceFactor, 1.3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(LargestOverLaneCounts(c.first, c.last, share(c.S, c.curb), c.presence),
+                    c.expected, 1e-12)
+            << "S " << c.S << ", lanes " << c.first << " to " << c.last;
     }
 }
 

@@ -31,6 +31,15 @@ TEST(StandardGirders, SpacingRuleAndLeverRuleBeyondIt) {
     }
 }
 
+TEST(StandardLanes, ReductionInLoadIntensityByTheLanesLoaded) {
+    // Art. 3.12.1: one or two lanes 100 percent, three 90 percent, four or more 75 percent.
+    const struct {
+        int lanes;
+        double reduction;
+    } cases[] = {{1, 1.0}, {2, 1.0}, {3, 0.90}, {4, 0.75}, {6, 0.75}};
+    for (const auto& c : cases) EXPECT_EQ(StandardLaneReduction(c.lanes), c.reduction) << c.lanes;
+}
+
 TEST(StandardMultiBeam, LoadFractionAndItsTerms) {
     // Box beams b = 48 in, K = 1.0, W = 40 ft, L = 60 ft, two lanes: C = 40/60 = 0.6667,
     // D = (5.75 - 1) + 1.4 (1 - 0.1333)^2 = 5.8016, S / D x 0.5 = 4 / 5.8016 / 2 = 0.3447.

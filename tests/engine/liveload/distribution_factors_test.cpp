@@ -217,7 +217,11 @@ class DistributionFactorsTest : public EngineTest {
 TEST_F(DistributionFactorsTest, LrfdIBeamsAndTheBeamsThatActLikeThem) {
     using namespace lrfd;
     const double S = 9.0, L = 105.0, Kg = kIBeamKg, ts = 8.0;
-    const double LRx = LR(9.0, 1.5);  // (10.5 - 5) / 9 = 0.6111
+    // (10.5 - 5) / 9 = 0.6111. Two or more lanes by the lever rule: lane 2's truck 17 - 1.5
+    // = 15.5 ft in, its wheels 12.5 and 18.5 ft in, past the next girder at 9 ft: two lanes give
+    // the same 0.6111 with m 1.0 (three 0.85 x 0.6111); one lane loaded alone is the single-lane
+    // check's, off here.
+    const double LRx = LR(9.0, 1.5);
     const double eI = 0.77 + 1.5 / 9.1, eIV = 0.6 + 1.5 / 10.0;
     const double bareKg = kIBeamBareKg, bareTs = 2.5;  // non-composite: ts is the top flange
     // Channel and T-beams not connected: S / D with the preliminary K (J = 1.0 is not usable).
@@ -258,13 +262,13 @@ TEST_F(DistributionFactorsTest, LrfdIBeamsAndTheBeamsThatActLikeThem) {
         {"(i) connected, exterior, 2 lanes: eI MI2, eIV VI2",
          ibeam(5, 2, 2, 0, 1),
          {eI * MI2(S, L, bareKg, bareTs), eIV * VI2(S), LRx, {0, 0, 1}, 1, 0}},
-        {"(i) not connected, exterior, 2 lanes: lever rule",
+        {"(i) not connected, exterior, 2 lanes: lever rule, fatigue one truck",
          ibeam(5, 2, 2, 0, 0),
          {LRx, LRx, LRx, {1, 1, 1}, 1, 0}},
         {"(h) interior, 3 lanes: S / D, K = 2.2",
          ibeam(4, 1, 3, 1, 0),
          {sdChannel3, LRx, sdChannel3 / 1.2, {0, 1, 0}, 1, 1}},
-        {"(h) exterior, 3 lanes: lever rule, fatigue not divided",
+        {"(h) exterior, 3 lanes: lever rule, fatigue the one truck's",
          ibeam(4, 2, 3, 1, 0),
          {LRx, LRx, LRx, {1, 1, 1}, 1, 0}},
         {"(h) exterior, 1 lane: the fatigue factor is the bare lever rule",
@@ -288,8 +292,12 @@ TEST_F(DistributionFactorsTest, LrfdSpreadBoxes) {
             design.m_dBeamSpacing = S;
         };
     };
-    // S = 18.01 ft: (18.01 + 1.5 - 5) / 18.01 = 0.80566.
+    // S = 18.01 ft: one truck (18.01 + 1.5 - 5) / 18.01 = 0.80566, the fatigue truck's. Two
+    // lanes add lane 2's outer wheel, 14 - 1.5 = 12.5 ft in: 0.5 x 5.51 / 18.01 = 0.15297,
+    // 0.95863 in all with m 1.0. (One lane loaded alone, 1.2 x 0.80566 = 0.96680, is the
+    // single-lane check's, off here.)
     const double LRwide = LR(18.01, 1.5);
+    const double LRwideLanes = LRwide + 0.5 * 5.51 / 18.01;
     const TypeCase cases[] = {
         {"(b) interior, 2 lanes: MB2, VB2, MB1 / 1.2",
          box(0, 1, 2, 9.0),
@@ -308,10 +316,10 @@ TEST_F(DistributionFactorsTest, LrfdSpreadBoxes) {
          {MB2(18, d, L), VB2(18, d, L), MB1(18, d, L) / 1.2, {0, 0, 0}, 1, 0}},
         {"(b) interior, S = 18.01 ft: lever rule; fatigue MB1 / 1.2 still",
          box(0, 1, 2, 18.01),
-         {LRwide, LRwide, MB1(18.01, d, L) / 1.2, {1, 1, 0}, 1, 0}},
+         {LRwideLanes, LRwideLanes, MB1(18.01, d, L) / 1.2, {1, 1, 0}, 1, 0}},
         {"(b) exterior, 2 lanes, S = 18.01 ft: lever rule",
          box(0, 2, 2, 18.01),
-         {LRwide, LRwide, LRwide, {1, 1, 1}, 1, 0}},
+         {LRwideLanes, LRwideLanes, LRwide, {1, 1, 1}, 1, 0}},
     };
     RunCases(cases, std::size(cases));
 }
@@ -1034,9 +1042,152 @@ TEST_F(DistributionFactorsTest, TheLeverRuleGivesNoneOnceTheWheelPassesTheNextGi
         doc->ComputeDistributionFactors();
         const std::string what = "de " + std::to_string(c.de);
         ExpectFactors(what.c_str(), {1.2 * c.share, 1.2 * c.share, c.share, {1, 1, 1}, 1, 0});
+        // Lane 2's wheels stand past the next girder: the two lanes as set give one truck's share
+        // with m 1.0; one lane loaded alone, x 1.2, governs wherever there is a share.
         EXPECT_NEAR(doc->m_adDfMomentByLanes[kDfLanesAsSet], c.share, 1e-12) << what;
+        EXPECT_EQ(doc->m_anDfGoverningLaneCount[kDfGoverningMoment], c.share > 0.0 ? 1 : 2) << what;
         EXPECT_EQ(doc->m_nDfDeBeyondE, kDfELimitsIBeam) << what;
     }
+}
+
+// ---- The lever rule of two or more lanes -------------------------------------------------------
+
+/// The hand-built I-beam bridge as an exterior girder of four at 12 ft with 10 ft overhangs
+/// (56 ft wide), two lanes on a 54 ft roadway (12 ft lanes), the curb `de` ft outside the web.
+void BuildWideOverhangBridge(CKordelDoc& d, double de) {
+    BuildIBeamBridge(d);
+    FrameAsExteriorGirder(d, 4, 12.0, 10.0, 2, 54.0, de);
+}
+
+TEST_F(DistributionFactorsTest, TheLeverRuleOfSeveralLanesCountsEveryWheelInTheFirstBay) {
+    // S = 12 ft; de lies beyond the I-beams' -1.0 to 5.5 ft, so the lever rule gives M and V. The
+    // truck of lane i stands 5 + 12 (i - 1) ft in from the curb, its wheels 3 ft either side; a
+    // wheel p ft in from the girder adds 0.5 (12 - p) / 12 while p < 12.
+    // de 9: lane 1's wheels 7 and 1 ft outside the girder, lane 2's 5 and 11 ft inside:
+    //   two lanes 0.5 (19 + 13 + 7 + 1) / 12 = 1.666667, x 1.0;
+    //   one lane alone 0.5 (19 + 13) / 12 = 1.333333, x 1.2 = 1.6: the two lanes govern.
+    // de 6: lane 1's wheels 4 ft outside and 2 ft inside, lane 2's 8 and 14 ft inside:
+    //   two lanes 0.5 (16 + 10 + 4) / 12 = 1.25;
+    //   one lane alone 0.5 (16 + 10) / 12 = 1.083333, x 1.2 = 1.3: one lane governs.
+    // de -2: lane 1's wheels 4 and 10 ft inside, lane 2's 16 and 22 ft, past the next girder:
+    //   two lanes 0.5 (8 + 2) / 12 = 0.416667; one lane alone x 1.2 = 0.5: one lane governs.
+    // The lanes as set (two) take the lever rule of two lanes; one lane loaded alone counts only
+    // through the single-lane check, which keeps the larger (ties to the lanes as set). Fatigue:
+    // one truck without m, either way.
+    struct Case {
+        const char* what;
+        double de;
+        double oneLane, twoLanes;  // the shares by the lever rule, lanes, without m
+        int governingLanes;        // with the single-lane check
+    };
+    const Case cases[] = {
+        {"de 9.00 ft: the second lane's truck stands in the bay", 9.0, 32.0 / 24.0, 40.0 / 24.0, 2},
+        {"de 6.00 ft: the second lane's outer wheel in the bay", 6.0, 26.0 / 24.0, 30.0 / 24.0, 1},
+        {"de -2.00 ft: the second lane's wheels past the next girder", -2.0, 10.0 / 24.0,
+         10.0 / 24.0, 1},
+    };
+    for (const Case& c : cases) {
+        for (int check : {0, 1}) {
+            doc = NewDoc();
+            BuildWideOverhangBridge(*doc, c.de);
+            doc->m_bCheckSingleLane = check;
+            doc->ComputeDistributionFactors();
+            const std::string what =
+                std::string(c.what) + ", single-lane check " + std::to_string(check);
+            const double factor = check == 1 ? std::max(1.2 * c.oneLane, c.twoLanes) : c.twoLanes;
+            ExpectFactors(what.c_str(), {factor, factor, c.oneLane, {1, 1, 1}, 1, 0});
+            EXPECT_EQ(doc->m_nDfDeBeyondE, kDfELimitsIBeam) << what;
+            if (check == 1) {
+                EXPECT_NEAR(doc->m_adDfMomentByLanes[kDfLanesAsSet], c.twoLanes, 1e-12) << what;
+                EXPECT_NEAR(doc->m_adDfMomentByLanes[kDfOneLane], 1.2 * c.oneLane, 1e-12) << what;
+                EXPECT_NEAR(doc->m_adDfShearByLanes[kDfLanesAsSet], c.twoLanes, 1e-12) << what;
+                for (int family : {kDfGoverningMoment, kDfGoverningShear}) {
+                    EXPECT_EQ(doc->m_anDfGoverningLaneCount[family], c.governingLanes) << what;
+                }
+            }
+        }
+    }
+
+    // Three lanes on the same roadway at de 9: lane 3's wheels 17 and 23 ft in, past the next
+    // girder; 0.85 x 1.666667 = 1.416667 governs nothing, two lanes' 1.666667 still do.
+    doc = NewDoc();
+    BuildWideOverhangBridge(*doc, 9.0);
+    doc->m_nLanes = 3;
+    doc->ComputeDistributionFactors();
+    ExpectFactors("three lanes, de 9.00 ft",
+                  {40.0 / 24.0, 40.0 / 24.0, 32.0 / 24.0, {1, 1, 1}, 1, 0});
+
+    // More lanes than the roadway holds load only those it holds: two girders at 12 ft with 10 ft
+    // overhangs, the girder's curb 9 ft outside it and a 22 ft roadway, which holds two lanes of
+    // 11 ft: lane 2's wheels 4 and 10 ft inside, 0.5 (19 + 13 + 8 + 2) / 12 = 1.75.
+    doc = NewDoc();
+    BuildIBeamBridge(*doc);
+    FrameAsExteriorGirder(*doc, 2, 12.0, 10.0, 3, 22.0, 9.0);
+    doc->ComputeDistributionFactors();
+    ExpectFactors("three lanes set, two held",
+                  {42.0 / 24.0, 42.0 / 24.0, 32.0 / 24.0, {1, 1, 1}, 1, 0});
+
+    // A roadway below 20 ft holds one lane: two lanes set load that one, with its m of 1.2, the
+    // single-lane check off: 1.2 x 0.5 (19 + 13) / 12 = 1.6.
+    doc = NewDoc();
+    BuildIBeamBridge(*doc);
+    FrameAsExteriorGirder(*doc, 2, 12.0, 10.0, 2, 18.0, 9.0);
+    doc->ComputeDistributionFactors();
+    ExpectFactors("two lanes set, one held", {1.6, 1.6, 32.0 / 24.0, {1, 1, 1}, 1, 0});
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(DistributionFactorsTest, EveryLeverRuleOfSeveralLanesTakesTheLanesFromTheCurb) {
+    // The framing (S = 12 ft, de 9 ft, two lanes of 12 ft): one lane 1.333333, two lanes
+    // 1.666667. Where the lever rule gives a factor:
+    // - LRFD channel beams (h), exterior: moment and shear 1.666667; fatigue follows the moment,
+    //   the one truck, 1.333333;
+    // - LRFD channel beams (h), interior: shear by the lever rule of the curbs equally far in
+    //   (10 - 1 = 9 ft): 1.666667;
+    // - LRFD spread boxes (b), interior, S above 18 ft (S = 24 ft, d = 48 in, de 9 ft): one lane
+    //   0.5 (31 + 25) / 24 = 1.166667, x 1.2 = 1.4; two lanes add lane 2's wheels 5 and 11 ft
+    //   in, 0.5 (19 + 13) / 24 = 0.666667: 1.833333; fatigue MB1 / 1.2;
+    // - the Standard Specifications' exterior girder: every family 1.666667 (one or two lanes
+    //   loaded keep the whole load intensity).
+    auto wide = [](int spec, int code, int location) {
+        return [=](CKordelDoc& d) {
+            BuildWideOverhangBridge(d, 9.0);
+            d.m_nSpecification = spec;
+            d.m_nSuperstructureType = code;
+            d.m_nGirderLocation = location;
+        };
+    };
+    auto spreadBoxes = [](CKordelDoc& d) {
+        BuildWideOverhangBridge(d, 9.0);
+        d.m_nSuperstructureType = kLrfdSpreadBoxClosed;
+        d.m_nGirderLocation = kGirderInterior;
+        d.m_dSectionHeight = 48.0;
+        d.m_dBeamSpacing = 24.0;
+        d.m_dBridgeWidth = 2.0 * 10.0 + 3.0 * 24.0;
+        d.m_dCurbToCurb = d.m_dBridgeWidth - 2.0;  // curbs 1 ft in from each edge: 9 ft
+    };
+    const double one = 32.0 / 24.0, two = 40.0 / 24.0;
+    const double wideOne = 56.0 / 48.0, wideTwo = 88.0 / 48.0;
+    const double MB1 = lrfd::MB1(24.0, 48.0, 105.0) / 1.2;
+    const TypeCase cases[] = {
+        {"(h) exterior",
+         wide(kSpecLrfd, kLrfdChannelComposite, kGirderExterior),
+         {two, two, one, {1, 1, 1}, 1, 0}},
+        {"(h) interior",
+         wide(kSpecLrfd, kLrfdChannelComposite, kGirderInterior),
+         {lrfd::SD(12.0, 2.2, 56.0, 105.0, 2.0),
+          two,
+          lrfd::SD(12.0, 2.2, 56.0, 105.0, 2.0) / 1.2,
+          {0, 1, 0},
+          1,
+          1}},
+        {"(b) interior, S = 24 ft", spreadBoxes, {wideTwo, wideTwo, MB1, {1, 1, 0}, 1, 0}},
+        {"Standard girder, exterior",
+         wide(kSpecStandard, kStdGirder, kGirderExterior),
+         {two, two, two, {1, 0, 1}, 1, 0}},
+    };
+    RunCases(cases, std::size(cases));
+    EXPECT_GT(wideTwo, 1.2 * wideOne);
 }
 
 TEST_F(DistributionFactorsTest, AnInteriorGirderKeepsAWheelOverItHoweverFarInTheCurbsStand) {
@@ -1086,11 +1237,15 @@ TEST_F(ExteriorStaticsTest, TheFormulasWithETakeDeWithinTheirLimitsTheLeverRuleB
     // eA1 = 1.125 + 2 / 30 = 1.191667 times MA1 / 1.2; 2.01: (6.01 - 2) / 8 = 0.50125.
     const double MA = MA2(kBoxK7, 48, 95, kBoxIJ), VA = VA2(48, 95, kBoxIJ);
     const double FA = (1.125 + 2.0 / 30.0) * MA1(kBoxK7, 48, 95, kBoxIJ) / 1.2;
-    // Beyond the limits the lever rule gives all three families `share`.
+    // Beyond the limits the lever rule gives the three families one truck's `share`: the second
+    // lane's wheels stand past the next girder, and a third lane takes m 0.85. I-beams at de 5.51
+    // ft: lane 2's outer wheel 14 - 5.51 = 8.49 ft in adds 0.5 x 0.51 / 9 = 0.028333 to
+    // moment and shear, 1.085 with m 1.0; fatigue the one truck's 1.056667.
     auto beyond = [](const char* what, std::function<void(CKordelDoc&)> build, double share,
-                     int approx, int kind) {
+                     int approx, int kind, double secondLane = 0.0) {
+        const double lanes = share + secondLane;
         return StaticsCase{
-            what, std::move(build), {share, share, share, {1, 1, 1}, approx, 0}, {{0, 0, 0}, kind}};
+            what, std::move(build), {lanes, lanes, share, {1, 1, 1}, approx, 0}, {{0, 0, 0}, kind}};
     };
     const StaticsCase cases[] = {
         {"I-beam, de -1.0 ft: e",
@@ -1103,8 +1258,8 @@ TEST_F(ExteriorStaticsTest, TheFormulasWithETakeDeWithinTheirLimitsTheLeverRuleB
          at(BuildIBeamBridge, 5.5),
          {(0.77 + 5.5 / 9.1) * MI, 1.15 * VI, LR(9, 5.5), {0, 0, 1}, 1, 0},
          {{0, 0, 0}, kDfELimitsNone}},
-        beyond("I-beam, de 5.51 ft: the lever rule", at(BuildIBeamBridge, 5.51), 9.51 / 9.0, 1,
-               kDfELimitsIBeam),
+        beyond("I-beam, de 5.51 ft: the lever rule, lane 2's outer wheel in the bay",
+               at(BuildIBeamBridge, 5.51), 9.51 / 9.0, 1, kDfELimitsIBeam, 0.5 * 0.51 / 9.0),
         {"spread box, de 0 ft: e",
          at(BuildSpreadBoxBridge, 0.0),
          {0.97 * MB, 0.8 * VB, FB, {0, 0, 1}, 1, 0},
