@@ -379,12 +379,14 @@ TEST_F(FactorCommandTest, StressLimitLabelsAndRuleCoefficientsFollowUnitsSpecifi
 // A rule of the code shows the coefficient the analysis takes for the design as it stands, whatever
 // the design stored beside it when the rule was chosen; kept, it leaves the stored one as it was.
 TEST_F(FactorCommandTest, ARuleShowsItsOwnCoefficientAndOkKeepsTheStoredOne) {
+    NewExampleDesign(4);  // spliced, post-tensioned, its tendons stressed with its strands
     CKordelDoc& doc = *Doc();
     UseStandardSpecifications(doc);
-    doc.m_nPrestressType = kPostTensioned;
-    doc.m_nTendonCount = 1;
+    doc.m_nLossMethod = kLossStandardSpecs;
+    ASSERT_TRUE(FirstStressedAtPostTensioning(doc));
     ASSERT_EQ(doc.m_nReleaseCompressionLimit, kCompressionBySpecification);
-    ASSERT_EQ(doc.m_dReleaseCompressionCoef, 0.6);  // stored while pretensioned
+    ASSERT_EQ(doc.m_dReleaseCompressionCoef, 0.6);  // stored under the LRFD
+    doc.RunAnalysis();
     const std::vector<std::uint8_t> before = Save(doc);
     Run(ID_INPUT_STRESS_LIMITS, [](DialogDriver& d) {
         EXPECT_TRUE(d.IsChecked(IDC_RELEASE_COMPRESSION_1));
@@ -393,8 +395,9 @@ TEST_F(FactorCommandTest, ARuleShowsItsOwnCoefficientAndOkKeepsTheStoredOne) {
         d.Ok();
     });
     EXPECT_EQ(Save(doc), before) << "OK unedited changes no saved byte";
-    // 0.55 x 5 = 2.75 ksi at post-tensioning, as the dialog showed.
-    EXPECT_NEAR(doc.m_dAllowReleaseCompression, 0.55 * doc.m_dBeamFci, 1e-12);
+    // 0.55 x 7.5 = 4.125 ksi at post-tensioning, as the dialog showed.
+    ASSERT_EQ(doc.m_dBeamFci, 7.5);
+    EXPECT_NEAR(doc.m_dAllowReleaseCompression, 4.125, 1e-12);
     // "Specify:" starts from the coefficient shown.
     Run(ID_INPUT_STRESS_LIMITS, [](DialogDriver& d) {
         d.Click(IDC_RELEASE_COMPRESSION_SPECIFY);
