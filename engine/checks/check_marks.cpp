@@ -694,15 +694,16 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
         // leaves the rows of the cases after it their place.
         const int occurrence = t.occurrences[t.Scope() + '\x1f' + rowName]++;
 
+        const std::vector<FoundMark> found = MarksIn(line, numbers);
         // A row of named values: a value the row prints after words of its own ("..., @end of
         // anchor zone: 196.4") is named by them, not by the row's label alone, nor by column
         // headings.
         bool namedValues = false;
-        for (std::size_t j = 1; j < cells.size(); ++j)
-            namedValues = namedValues || !WordsBefore(line, cells, j).empty();
-        const std::vector<std::string> labelParts = LabelParts(label);
+        for (std::size_t j = 1; !found.empty() && !namedValues && j < cells.size(); ++j)
+            namedValues = !WordsBefore(line, cells, j).empty();
+        const std::vector<std::string> labelParts =
+            namedValues ? LabelParts(label) : std::vector<std::string>();
 
-        const std::vector<FoundMark> found = MarksIn(line, numbers);
         for (const FoundMark& f : found) {
             const int cell = CellIndex(cells, f.number);
             MarkedCheck m;
@@ -814,8 +815,8 @@ std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text) {
     std::vector<MarkedCheck> marks = MarkedChecks(text.report);
     // The girder summary restates some checks of the report in lines the report prints too (the
     // live-load deflection, the tendon stresses, in US units whatever the report's); a mark of
-    // the summary that the report holds is the same mark, named where the report names it. The
-    // summary's own verdicts (the debonding limits) stay.
+    // the summary that the report holds is the same mark, named where the report names it. Its
+    // debonding verdict is its own, unless the report marks the shares it judges.
     std::set<std::string> reported;
     for (const MarkedCheck& m : marks) reported.insert(KeyWithinBlock(m));
     // Its debonding verdict judges the shares the strand pattern's end debonding summary marks.
