@@ -55,9 +55,9 @@ void SwitchSeventhEdition(CKordelDoc& doc, int oldEdition, int newEdition) {
     // The release compression rule's coefficient as Stress Limits shows it for the new edition
     // (the analysis takes the rule's own whatever is stored); one specified stays the user's.
     if (wasSeventh != isSeventh) {
-        if (const std::optional<double> rule =
-                StressLimitRuleCoefficient(kLimitReleaseCompression, doc.m_nReleaseCompressionLimit,
-                                           false, CodeEdition::OfEdition(newEdition)))
+        if (const std::optional<double> rule = StressLimitRuleCoefficient(
+                kLimitReleaseCompression, doc.m_nReleaseCompressionLimit, false,
+                CodeEdition::OfEdition(newEdition), FirstStressingOf(doc)))
             doc.m_dReleaseCompressionCoef = *rule;
     }
 }

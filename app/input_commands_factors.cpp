@@ -84,11 +84,19 @@ void CMainFrame::OnInputStressLimits() {
         [&dlg](CKordelDoc& doc) {
             dlg.m_nUnits = doc.m_nUnits;
             dlg.m_designCode = doc.DesignCode();
+            dlg.m_stressing = FirstStressingOf(doc);
             const bool metric = doc.m_nUnits == kUnitsMetric;
             for (int limit = 0; limit < kStressLimitCount; ++limit) {
-                dlg.Code(limit) = StressLimitCode(doc, limit);
+                const int code = StressLimitCode(doc, limit);
+                dlg.Code(limit) = code;
+                // A rule of the code shows its own coefficient for the design's edition and
+                // stressing, which the analysis takes; any other the one stored.
                 const double stored = StoredStressLimitCoefficient(doc, limit);
-                dlg.Coefficient(limit) = metric ? stored * StressLimitTensionFactor(limit) : stored;
+                const std::optional<double> rule = StressLimitRuleCoefficient(
+                    limit, code, metric, doc.DesignCode(), dlg.m_stressing);
+                dlg.Coefficient(limit) = rule     ? *rule
+                                         : metric ? stored * StressLimitTensionFactor(limit)
+                                                  : stored;
             }
         },
         [&dlg](CKordelDoc& doc) {
@@ -97,13 +105,17 @@ void CMainFrame::OnInputStressLimits() {
                 const int code = dlg.Code(limit);
                 const double shown = dlg.Coefficient(limit);
                 double& stored = StoredStressLimitCoefficient(doc, limit);
+                const bool sameRule = code == StressLimitCode(doc, limit) &&
+                                      !StressLimitCoefficientEntered(limit, code);
                 StressLimitCode(doc, limit) = code;
                 const double factor = metric ? StressLimitTensionFactor(limit) : 1.0;
-                // A value shown as it came keeps its bits; a fixed rule stores its own US
-                // coefficient, whatever the units it was chosen in.
-                if (shown == stored * factor) continue;
+                // A rule kept, and a value shown as it came, keep the stored bits (beside a rule
+                // they are read by nothing); a fixed rule chosen stores its own US coefficient,
+                // whatever the units it was chosen in.
+                if (sameRule || shown == stored * factor) continue;
                 const auto fixed = [&](bool inMetric) {
-                    return StressLimitRuleCoefficient(limit, code, inMetric, doc.DesignCode());
+                    return StressLimitRuleCoefficient(limit, code, inMetric, doc.DesignCode(),
+                                                      dlg.m_stressing);
                 };
                 if (fixed(metric) && *fixed(metric) == shown) {
                     stored = *fixed(false);

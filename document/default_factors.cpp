@@ -145,9 +145,9 @@ void CKordelDoc::SetDefaultFactors() {
     m_dTensionTieSteelStress =
         TensionTieSteelStress(designCode, m_dLongitudinalFy, m_nLongitudinalGrade);
     // What the stress-limit dialog shows beside the code's rule for this edition.
-    if (const auto rule =
-            StressLimitRuleCoefficient(kLimitFinalCompressionPermanent,
-                                       m_nFinalCompressionLimitPermanent, false, designCode)) {
+    if (const auto rule = StressLimitRuleCoefficient(kLimitFinalCompressionPermanent,
+                                                     m_nFinalCompressionLimitPermanent, false,
+                                                     designCode, FirstStressingOf(*this))) {
         m_dFinalCompressionCoefPermanent = *rule;
     }
     // The code's table of factors; the analysis derives the factors it takes each time it runs

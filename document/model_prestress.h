@@ -159,6 +159,13 @@ inline constexpr double kLrfdDebondLimits[2] = {25.0, 40.0};
 /// The debonding limits of agency "Caltrans", percent of the pattern and of one row.
 inline constexpr double kCaltransDebondLimits[2] = {33.0, 50.0};
 
+/// True when a debonded share of the strands (percent, of the pattern or of one row) is past its
+/// limit (percent): a share at its limit passes.
+/// AASHTO LRFD 6th ed. Art. 5.11.4.3
+inline bool DebondedSharePastLimit(double share, double limit) {
+    return share > limit;
+}
+
 /// The debonding limits of an agency, percent of the pattern and of one row: Caltrans's own, and
 /// the LRFD limits for every other agency. The design file does not store the limits (opening a
 /// design sets them by its agency), so an agency without limits of its own takes those a design

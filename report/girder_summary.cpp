@@ -147,7 +147,11 @@ void CKordelDoc::BuildGirderSummary() {
     const double row = static_cast<double>(m_afDebondSummary[kRowDebondedPercent]);
     const double rowLimit = m_adDebondSummary[kDebondLimitRow];
     const char* debondStatus = "  ";
-    if (m_bShowAsterisks == 1) debondStatus = (totalLimit < total || row > rowLimit) ? "NG" : "OK";
+    if (m_bShowAsterisks == 1) {
+        const bool past =
+            DebondedSharePastLimit(total, totalLimit) || DebondedSharePastLimit(row, rowLimit);
+        debondStatus = past ? "NG" : "OK";
+    }
     s.push_back(FormatCells(
         "Debonding Limit Check %s: Total :%5.1f%% (Limit%5.1f%%)  Max "
         "Row:%5.1f%% (Limit%5.1f%%)   %s",
@@ -217,6 +221,10 @@ void CKordelDoc::BuildGirderSummary() {
     }
     s.push_back(StressRow("   Top    ", allLoads(kServiceTop), *this, 3, kServiceTop));
     s.push_back(StressRow("   Bot    ", allLoads(kServiceBottom), *this, 3, kServiceBottom));
+
+    // The tendons of a post-tensioned girder, as the long form prints them (US units).
+    ReportContext tendons{*this, s, false, {}, m_bShowAsterisks ? "*" : " ", {}, {}, {}};
+    WriteTendonStressCheck(tendons);
 
     AddLiveLoadDeflectionLines(s);
     s.push_back(" ");

@@ -5,6 +5,7 @@
 
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
+#include "engine/core/aashto_post_tensioning.h"
 #include "platform/text_format.h"
 #include "report/long_input_common.h"
 #include "report/text_report.h"
@@ -164,15 +165,21 @@ void WriteStrandPattern(ReportContext& ctx) {
         if (d.m_anDebondFlags[kDebondFlagEnd] != 0) {
             ctx.Add("  end:");
             WriteDebondEntries(ctx, kGroupDebondEnd);
-            ctx.Add(
-                Format("  End Debonding Summary: Total No.   =   %2.0f (=%4.1f%%, Limit=%3.0f%%), "
-                       "Max./Row=%2.0f (=%4.1f%%, Limit=%3.0f%%)",
-                       Fin(d.m_adDebondSummary[kDebondedStrands]),
-                       Fin(d.m_adDebondSummary[kDebondedPercent]),
-                       Fin(d.m_adDebondSummary[kDebondLimitPattern]),
-                       Fin(static_cast<double>(d.m_afDebondSummary[kRowDebondedStrands])),
-                       Fin(static_cast<double>(d.m_afDebondSummary[kRowDebondedPercent])),
-                       Fin(d.m_adDebondSummary[kDebondLimitRow])));
+            // Each share marked past its limit ("*", else a blank), as the girder summary judges
+            // them.
+            const double total = d.m_adDebondSummary[kDebondedPercent];
+            const double totalLimit = d.m_adDebondSummary[kDebondLimitPattern];
+            const double row = static_cast<double>(d.m_afDebondSummary[kRowDebondedPercent]);
+            const double rowLimit = d.m_adDebondSummary[kDebondLimitRow];
+            const auto mark = [&](double share, double limit) {
+                return DebondedSharePastLimit(share, limit) ? ctx.strAsteriskMark.c_str() : " ";
+            };
+            ctx.Add(Format(
+                "  End Debonding Summary: Total No.   =   %2.0f (=%4.1f%%%s, "
+                "Limit=%3.0f%%), Max./Row=%2.0f (=%4.1f%%%s, Limit=%3.0f%%)",
+                Fin(d.m_adDebondSummary[kDebondedStrands]), Fin(total), mark(total, totalLimit),
+                Fin(totalLimit), Fin(static_cast<double>(d.m_afDebondSummary[kRowDebondedStrands])),
+                Fin(row), mark(row, rowLimit), Fin(rowLimit)));
             ctx.Add(Format(m ? "                         Total Length=%5.1f m"
                              : "                         Total Length=%5.1f ft",
                            Conv(ctx, d.m_dDebondedStrandLength, kFtToM)));
@@ -699,29 +706,7 @@ void WritePostTensioning(ReportContext& ctx) {
                            Fin(d.m_dPTSpecifiedFinalLoss)));
         }
     }
-    if (!computed) return;
-
-    ctx.Add(" ");
-    ctx.Add(m ? "PT Tendon Stress Check,MPa (actual stress/allowable stress):"
-              : "PT Tendon Stress Check,ksi (actual stress/allowable stress):");
-    const double pull = Fin(100.0 * d.m_dPtJackingFraction);
-    if (d.m_nPTJackingBasis == kJackingOfFpy) {
-        ctx.Add(Format("  Before Seating: %5.1f/%5.1f  (Pull=%6.3f%% of fpy)",
-                       ksi(P[kPtJackingStress]), ksi(S[kSecondStageAllowJacking]), pull));
-    } else if (d.m_nPTJackingBasis == kJackingOfFpu) {
-        ctx.Add(Format("  Before Seating: %5.1f/%5.1f  (Pull=%6.3f%% of fpu)",
-                       ksi(P[kPtJackingStress]), ksi(S[kSecondStageAllowJacking]), pull));
-    }
-    ctx.Add(
-        Format("  After Seating : L End: @anchorage: %5.1f/%5.1f, @end of anchor zone: %5.1f/%5.1f",
-               ksi(P[kPtLeftAnchorage]), ksi(S[kSecondStageAllowAnchorage]),
-               ksi(P[kPtLeftAnchorZoneEnd]), ksi(S[kSecondStageAllowAnchorZone])));
-    ctx.Add(
-        Format("                : R End: @anchorage: %5.1f/%5.1f, @end of anchor zone: %5.1f/%5.1f",
-               ksi(P[kPtRightAnchorage]), ksi(S[kSecondStageAllowAnchorage]),
-               ksi(P[kPtRightAnchorZoneEnd]), ksi(S[kSecondStageAllowAnchorZone])));
-    ctx.Add(Format("  At Final      : %5.1f/%5.1f", ksi(P[kPtJackingStress] - P[kPtLossFinal]),
-                   ksi(S[kSecondStageAllowService])));
+    WriteTendonStressCheck(ctx);
 }
 
 void WriteMildReinforcement(ReportContext& ctx) {
@@ -805,6 +790,42 @@ void WriteAnalysisOptions(ReportContext& ctx) {
 }
 
 }  // namespace
+
+void WriteTendonStressCheck(ReportContext& ctx) {
+    using namespace long_input;
+    const CKordelDoc& d = ctx.doc;
+    // The check stands with the tendon losses computed: their stresses along the girder.
+    if (TendonsInUse(d) <= 0 || d.m_nTendonLossMode != kLossesComputed) return;
+    const bool m = ctx.metric;
+    auto ksi = [&](double x) { return Conv(ctx, x, kKsiToMpa); };
+    const double* P = d.m_adPtTotalLoss;
+    const double* S = d.m_adLossSecondStage;
+    ctx.Add(" ");
+    ctx.Add(m ? "PT Tendon Stress Check,MPa (actual stress/allowable stress):"
+              : "PT Tendon Stress Check,ksi (actual stress/allowable stress):");
+    // Each stress, its mark ("*" past its limit, else a blank: the pairs keep their places) and
+    // its limit.
+    const auto pair = [&](double f, double limit) {
+        const char* mark = TendonStressPastLimit(f, limit) ? ctx.strAsteriskMark.c_str() : " ";
+        return Format("%5.1f%s/%5.1f", ksi(f), mark, ksi(limit));
+    };
+    const double pull = Fin(100.0 * d.m_dPtJackingFraction);
+    const std::string jacking = pair(P[kPtJackingStress], S[kSecondStageAllowJacking]);
+    if (d.m_nPTJackingBasis == kJackingOfFpy) {
+        ctx.Add(Format("  Before Seating: %s  (Pull=%6.3f%% of fpy)", jacking.c_str(), pull));
+    } else if (d.m_nPTJackingBasis == kJackingOfFpu) {
+        ctx.Add(Format("  Before Seating: %s  (Pull=%6.3f%% of fpu)", jacking.c_str(), pull));
+    }
+    ctx.Add(Format("  After Seating : L End: @anchorage: %s, @end of anchor zone: %s",
+                   pair(P[kPtLeftAnchorage], S[kSecondStageAllowAnchorage]).c_str(),
+                   pair(P[kPtLeftAnchorZoneEnd], S[kSecondStageAllowAnchorZone]).c_str()));
+    ctx.Add(Format("                : R End: @anchorage: %s, @end of anchor zone: %s",
+                   pair(P[kPtRightAnchorage], S[kSecondStageAllowAnchorage]).c_str(),
+                   pair(P[kPtRightAnchorZoneEnd], S[kSecondStageAllowAnchorZone]).c_str()));
+    ctx.Add(
+        Format("  At Final      : %s",
+               pair(P[kPtJackingStress] - P[kPtLossFinal], S[kSecondStageAllowService]).c_str()));
+}
 
 void WritePrestressInputBlock(ReportContext& ctx) {
     if (!ctx.switches.inputData) return;

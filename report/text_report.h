@@ -170,6 +170,10 @@ void WriteContinuityBlock(ReportContext& ctx);
 void WriteInputDataBlock(ReportContext& ctx);
 /// Long form: strand pattern, losses, post-tensioning, mild reinforcement, analysis options.
 void WritePrestressInputBlock(ReportContext& ctx);
+/// The tendon stress check of a post-tensioned design whose tendon losses are computed, as the
+/// long form's post-tensioning lines and the girder summary print it: a blank line, its heading
+/// and each tendon stress with its limit, marked ("*" of strAsteriskMark) past it.
+void WriteTendonStressCheck(ReportContext& ctx);
 /// Long form: load-effect tables, support reactions and end rotations.
 void WriteAnalysisResultsBlock(ReportContext& ctx);
 /// Long form: stripping, handling, shipping and detensioning (WriteStressBlock writes them).

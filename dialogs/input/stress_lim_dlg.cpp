@@ -6,6 +6,7 @@
 #include "document/model_loads.h"
 #include "document/model_project.h"
 #include "document/unit_conversions.h"
+#include "platform/text_format.h"
 
 namespace kordel {
 
@@ -16,6 +17,13 @@ namespace {
 template <int Limit>
 double& CoefficientOf(CStressLimDlg& dlg) {
     return dlg.Coefficient(Limit);
+}
+
+/// The label of a release compression rule of coefficient `coef`: ".6f'ci", ".65f'ci".
+std::string ReleaseCompressionRuleLabel(double coef) {
+    std::string text = Format("%g", coef);
+    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+    return text + "f'ci";
 }
 
 }  // namespace
@@ -223,8 +231,10 @@ bool CStressLimDlg::OnInitDialog() {
         for (int id : {IDC_ALL_TENSION_3, IDC_PERMANENT_TENSION_3})
             SetDlgItemText(id, "-0.50sqrt(f'c)");
     }
-    SetDlgItemText(IDC_RELEASE_COMPRESSION_1,
-                   m_designCode.Is(Edition::Lrfd7th) ? ".65f'ci" : ".6f'ci");
+    // The code's release compression for the design's edition and how the girder is stressed.
+    const std::optional<double> releaseCompression = StressLimitRuleCoefficient(
+        kLimitReleaseCompression, kCompressionBySpecification, false, m_designCode, m_stressing);
+    SetDlgItemText(IDC_RELEASE_COMPRESSION_1, ReleaseCompressionRuleLabel(*releaseCompression));
     SetDlgItemText(IDC_PERMANENT_COMPRESSION_1, m_designCode.IsLrfd() ? "0.45f'c" : "0.40f'c");
 
     for (int limit = 0; limit < kStressLimitCount; ++limit) {
@@ -254,7 +264,7 @@ void CStressLimDlg::OnRule(int limit, int code) {
     ReadTyped();
     Code(limit) = code;
     if (const std::optional<double> fixed =
-            StressLimitRuleCoefficient(limit, code, Metric(), m_designCode)) {
+            StressLimitRuleCoefficient(limit, code, Metric(), m_designCode, m_stressing)) {
         Coefficient(limit) = *fixed;
     } else if (limit == kLimitFinalTensionPermanent) {
         Coefficient(limit) = 0;  // "Specify:" of this limit always starts from no tension

@@ -101,6 +101,9 @@ class CStressLimDlg : public platform::ui::Dialog {
     int m_nUnits = kUnitsUS;  ///< read only: 1 US customary, 2 metric
     /// read only: the design code; LRFD 7th changes the release compression
     CodeEdition m_designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
+    /// read only: how the girder is stressed at release; the Standard Specifications allow a
+    /// post-tensioned member less compression then
+    Stressing m_stressing = Stressing::Pretensioned;
 
   private:
     bool Metric() const;

@@ -23,11 +23,11 @@ double HandlingCrackingRupture(CodeEdition designCode, int densityClass, double 
 }
 
 HandlingStressLimits HandlingStageLimits(CodeEdition designCode, int densityClass, double lambda,
-                                         double tensionCoef, int tensionLimitChoice,
+                                         double tensionCoef, std::optional<double> tensionBound,
                                          double compressionCoef, double fc) {
     HandlingStressLimits limits;
     if (!(fc > 0)) return limits;
-    limits.tension = ReleaseTensionLimit(tensionCoef, lambda, fc, tensionLimitChoice);
+    limits.tension = ReleaseTensionLimit(tensionCoef, lambda, fc, tensionBound);
     limits.compression = compressionCoef * fc;
     limits.rupture = HandlingRuptureStress(designCode, densityClass, fc);
     return limits;

@@ -3,6 +3,8 @@
 // Pure functions in US units (ksi, in, kip).
 #pragma once
 
+#include <optional>
+
 #include "document/code_edition.h"
 #include "engine/core/aashto_coefficients.h"
 
@@ -33,13 +35,13 @@ struct HandlingStressLimits {
 };
 
 /// The limits of a handling stage of concrete strength `fc` (ksi): tension by ReleaseTensionLimit
-/// (`tensionCoef` on lambda sqrt(f'c), `tensionLimitChoice` 1 holding it to 0.2 ksi), compression
-/// `compressionCoef` f'c and the rupture stress by HandlingRuptureStress. All 0 where the
-/// strength is not positive.
+/// (`tensionCoef` on lambda sqrt(f'c), with at most `tensionBound` ksi where its rule is bounded),
+/// compression `compressionCoef` f'c and the rupture stress by HandlingRuptureStress. All 0 where
+/// the strength is not positive.
 /// AASHTO LRFD 6th ed. Art. 5.9.4.1.1 and 5.9.4.1.2, Table 5.9.4.1.2-1; AASHTO Standard
 /// Specifications 17th ed. Art. 9.15.2.1
 HandlingStressLimits HandlingStageLimits(CodeEdition designCode, int densityClass, double lambda,
-                                         double tensionCoef, int tensionLimitChoice,
+                                         double tensionCoef, std::optional<double> tensionBound,
                                          double compressionCoef, double fc);
 
 /// Area (in2) of bonded steel that carries the tensile force of the concrete above the neutral

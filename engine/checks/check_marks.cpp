@@ -266,7 +266,8 @@ RowLabel SplitLabel(const std::string& label) {
         row.name = space == std::string::npos ? std::string() : Trimmed(text.substr(0, space));
     } else {
         row.name = text;
-        if (!row.name.empty() && row.name.back() == ':') row.name.pop_back();
+        if (!row.name.empty() && row.name.back() == ':')
+            row.name = Trimmed(row.name.substr(0, row.name.size() - 1));
     }
     return row;
 }
@@ -286,6 +287,59 @@ std::string JoinParts(const std::vector<std::string>& parts) {
     return joined;
 }
 
+/// Where the unit that sub-heading `text` names after a comma begins, as a row label names it
+/// ("ksi" of "PT Tendon Stress Check,ksi (actual stress/allowable stress)"); npos where it names
+/// none.
+std::size_t UnitOfSubheading(const std::string& text) {
+    const std::string head = Trimmed(text.substr(0, text.find('(')));
+    const auto comma = head.rfind(',');
+    const bool unit =
+        comma != std::string::npos && comma + 1 < head.size() &&
+        std::all_of(head.begin() + static_cast<std::ptrdiff_t>(comma) + 1, head.end(), IsAlpha);
+    return unit ? comma : std::string::npos;
+}
+
+/// True when sub-heading `text` names the unit of the values below it (UnitOfSubheading): values
+/// of their own, which the column headings printed above it do not name.
+bool NamesItsUnit(const std::string& text) {
+    return UnitOfSubheading(text) != std::string::npos;
+}
+
+/// The words a row prints between cell `j - 1` (and its mark) and cell `j` that name the value
+/// of cell `j` ("@end of anchor zone" of ", @end of anchor zone: 196.4"), without the punctuation
+/// around them; empty for the first cell and where no word stands there ("/" between a value and
+/// its limit).
+std::string WordsBefore(const std::string& line, const std::vector<Span>& cells, std::size_t j) {
+    if (j == 0 || j >= cells.size()) return {};
+    const std::size_t from = cells[j - 1].end;
+    std::string words = line.substr(from, cells[j].begin - from);
+    // The value's mark, the '%' of a percentage and the punctuation between value and words.
+    const char* const around = " ,;:=/()%*#";
+    const auto first = words.find_first_not_of(around);
+    if (first == std::string::npos) return {};
+    words = words.substr(first, words.find_last_not_of(around) - first + 1);
+    return std::any_of(words.begin(), words.end(), IsAlpha) ? words : std::string();
+}
+
+/// The parts of a row label between its colons, each trimmed of blanks and of an equals sign
+/// ("After Seating", "L End", "@anchorage" of "After Seating : L End: @anchorage"; "Total No." of
+/// "...: Total No.   =").
+std::vector<std::string> LabelParts(const std::string& label) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    while (from <= label.size()) {
+        const std::size_t colon = std::min(label.find(':', from), label.size());
+        std::string part = label.substr(from, colon - from);
+        const auto first = part.find_first_not_of(" =");
+        part = first == std::string::npos
+                   ? std::string()
+                   : part.substr(first, part.find_last_not_of(" =") - first + 1);
+        if (!part.empty()) parts.push_back(part);
+        from = colon + 1;
+    }
+    return parts;
+}
+
 /// What the scan knows of the table a line sits in.
 struct TableState {
     std::string heading;  ///< the block's underlined heading
@@ -303,7 +357,10 @@ struct TableState {
     /// row: a line of words right under such rows, a word over each of their cells ("Vc method
     /// Vci/Vcw  2sqrt ..."), is a row of the table too, never new headings over the rows below it.
     bool lastWasRow = false;
-    std::vector<Span> lastRowCells;       ///< the cells of that row
+    std::vector<Span> lastRowCells;  ///< the cells of that row
+    /// The label of the last row, for a row under it whose label goes on from its head
+    /// ("                : R End: @anchorage:" under "  After Seating : L End: @anchorage:").
+    std::string lastRowLabel;
     std::string locations;                ///< the row of locations ("Loc(ft) ...", "Location: ...")
     std::string locationUnit;             ///< "ft" or "m" from "Loc(ft)"; empty when glued
     std::vector<std::string> groupParts;  ///< name parts of the rows since the last blank line
@@ -453,6 +510,8 @@ struct FoundMark {
     Span number;  ///< the marked value
     int index;    ///< its place among the line's numbers
     char mark;    ///< '*', '#' or 'N' for "NG"
+    /// Where the mark stands: right after the value, or after the '%' of a percentage.
+    std::size_t at = 0;
 };
 
 std::vector<FoundMark> MarksIn(const std::string& line, const std::vector<Span>& numbers) {
@@ -461,16 +520,20 @@ std::vector<FoundMark> MarksIn(const std::string& line, const std::vector<Span>&
         const char c = line[p];
         const char prev = p > 0 ? line[p - 1] : ' ';
         const char next = p + 1 < line.size() ? line[p + 1] : ' ';
-        // A star before a symbol multiplies: "0.125*f'c".
-        const bool valueMark = (c == '*' || c == '#') && (IsDigit(prev) || prev == '.') &&
-                               !IsAlpha(next) && next != '\'' && next != '(';
+        // A star before a symbol multiplies: "0.125*f'c". A percentage is marked after its '%'
+        // ("22.6%*").
+        const bool percent = prev == '%' && p >= 2 && IsDigit(line[p - 2]);
+        const bool valueMark = (c == '*' || c == '#') &&
+                               (IsDigit(prev) || prev == '.' || percent) && !IsAlpha(next) &&
+                               next != '\'' && next != '(';
         const bool ng = c == 'N' && line.compare(p, 2, "NG") == 0 && !IsWordChar(prev) &&
                         (p + 2 == line.size() || !IsWordChar(line[p + 2]));
         if (!valueMark && !ng) continue;
-        FoundMark m{{p, p}, -1, ng ? 'N' : c};
+        FoundMark m{{p, p}, -1, ng ? 'N' : c, p};
         if (valueMark) {
+            const std::size_t valueEnd = percent ? p - 1 : p;
             for (std::size_t i = 0; i < numbers.size(); ++i) {
-                if (numbers[i].end == p) {
+                if (numbers[i].end == valueEnd) {
                     m.number = numbers[i];
                     m.index = static_cast<int>(i);
                 }
@@ -513,6 +576,7 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
         if (text.empty()) {
             t.groupParts.clear();
             t.groupLines.clear();
+            t.lastRowLabel.clear();
             t.lastWasHeader = false;
             t.lastWasRow = false;
             continue;
@@ -549,8 +613,7 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
         // The row's label ends where its first cell begins, a value or the "--" of a value not
         // formed: the row's name never takes in a cell, whatever the values.
         const std::vector<Span> cells = CellsOf(line, numbers);
-        const std::string label =
-            Trimmed(line.substr(0, cells.empty() ? line.size() : cells[0].begin));
+        std::string label = Trimmed(line.substr(0, cells.empty() ? line.size() : cells[0].begin));
         const std::string subheading = cells.empty() ? SubheadingOf(text) : std::string();
         if (!subheading.empty()) {
             t.subheading = subheading;
@@ -558,8 +621,19 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
             t.groupLines.clear();
             t.lastWasHeader = false;
             t.lastWasRow = false;
+            if (NamesItsUnit(subheading)) {
+                t.headers.clear();
+                t.locations.clear();
+                t.locationUnit.clear();
+            }
             continue;
         }
+        // A label that begins with its colon goes on from the head of the row's above, printed
+        // over it (": R End: @anchorage" under "After Seating : L End: @anchorage").
+        if (!cells.empty() && label.rfind(':', 0) == 0 &&
+            t.lastRowLabel.find(':') != std::string::npos)
+            label = Trimmed(t.lastRowLabel.substr(0, t.lastRowLabel.find(':'))) + ' ' + label;
+        if (!cells.empty()) t.lastRowLabel = label;
         if (!numbers.empty() && label.rfind("Loc", 0) == 0) {
             t.locations = line;
             const auto open = label.find('(');
@@ -621,6 +695,15 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
         const int occurrence = t.occurrences[t.Scope() + '\x1f' + rowName]++;
 
         const std::vector<FoundMark> found = MarksIn(line, numbers);
+        // A row of named values: a value the row prints after words of its own ("..., @end of
+        // anchor zone: 196.4") is named by them, not by the row's label alone, nor by column
+        // headings.
+        bool namedValues = false;
+        for (std::size_t j = 1; !found.empty() && !namedValues && j < cells.size(); ++j)
+            namedValues = !WordsBefore(line, cells, j).empty();
+        const std::vector<std::string> labelParts =
+            namedValues ? LabelParts(label) : std::vector<std::string>();
+
         for (const FoundMark& f : found) {
             const int cell = CellIndex(cells, f.number);
             MarkedCheck m;
@@ -639,6 +722,23 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
                 for (auto lead = t.groupLines.rbegin(); lead != t.groupLines.rend(); ++lead)
                     check = check.empty() ? *lead : *lead + ", " + check;
                 where = "NG";
+            } else if (namedValues && !labelParts.empty()) {
+                // The label's first part names the row ("After Seating"), its others where the
+                // value stands ("L End @anchorage"); a value after words of its own (or after one
+                // that is: a limit after its stress) stands where they say, in place of the
+                // label's last part ("L End @end of anchor zone").
+                check = labelParts.front();
+                std::vector<std::string> place(labelParts.begin() + 1, labelParts.end());
+                for (std::size_t j = static_cast<std::size_t>(std::max(cell, 0)); j >= 1; --j) {
+                    const std::string own = WordsBefore(line, cells, j);
+                    if (own.empty()) continue;
+                    if (!place.empty()) place.pop_back();
+                    place.push_back(own);
+                    break;
+                }
+                where = line.substr(f.number.begin, f.at + 1 - f.number.begin);
+                for (std::size_t k = 0; k < place.size(); ++k)
+                    where += (k == 0 ? " at " : " ") + place[k];
             } else {
                 const bool rowHasLabel = !rowName.empty();
                 // Over a row of values the headings name the columns; over labelled rows, the
@@ -654,7 +754,7 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
                     const std::string unit = t.HeadingOfCell(1, cells, cell);
                     if (!unit.empty() && IsAlpha(unit.front())) check += ',' + unit;
                 }
-                where = line.substr(f.number.begin, f.number.end + 1 - f.number.begin);
+                where = line.substr(f.number.begin, f.at + 1 - f.number.begin);
 
                 std::string at;
                 const std::string station = rowHasLabel ? heading : std::string();
@@ -696,11 +796,16 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& printed) {
 
 namespace {
 
-/// What identifies a mark within its block, whatever block restates it: the key without the
-/// block heading and the table title (the sub-heading, the row and its occurrence, the value's
-/// column).
+/// The row of the long form's strand pattern that marks the debonded shares past their limits,
+/// and the girder summary's line that judges the same shares with a word.
+constexpr const char* kDebondingSummaryRow = "End Debonding Summary";
+constexpr const char* kDebondingVerdict = "Debonding Limit Check";
+
+/// What identifies a mark within its block, whatever block restates it and in whichever units:
+/// the key without the block heading and the table title (the sub-heading up to a unit it names,
+/// the row and its occurrence, the value's column).
 std::string KeyWithinBlock(const MarkedCheck& m) {
-    return m.subheading + '\x1f' + m.caseName +
+    return m.subheading.substr(0, UnitOfSubheading(m.subheading)) + '\x1f' + m.caseName +
            m.key.substr(std::min(m.key.find('\x1f'), m.key.size()));
 }
 
@@ -709,12 +814,19 @@ std::string KeyWithinBlock(const MarkedCheck& m) {
 std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text) {
     std::vector<MarkedCheck> marks = MarkedChecks(text.report);
     // The girder summary restates some checks of the report in lines the report prints too (the
-    // live-load deflection); a mark of the summary that the report holds is the same mark, named
-    // where the report names it. The summary's own verdicts (the debonding limits) stay.
+    // live-load deflection, the tendon stresses, in US units whatever the report's); a mark of
+    // the summary that the report holds is the same mark, named where the report names it. Its
+    // debonding verdict is its own, unless the report marks the shares it judges.
     std::set<std::string> reported;
     for (const MarkedCheck& m : marks) reported.insert(KeyWithinBlock(m));
+    // Its debonding verdict judges the shares the strand pattern's end debonding summary marks.
+    const bool debondingMarked = std::any_of(marks.begin(), marks.end(), [](const MarkedCheck& m) {
+        return m.check.find(kDebondingSummaryRow) != std::string::npos;
+    });
     for (MarkedCheck& m : MarkedChecks(text.summary)) {
-        if (!reported.count(KeyWithinBlock(m))) marks.push_back(std::move(m));
+        const bool debondingVerdict = m.check.find(kDebondingVerdict) != std::string::npos;
+        if (reported.count(KeyWithinBlock(m)) || (debondingVerdict && debondingMarked)) continue;
+        marks.push_back(std::move(m));
     }
     return marks;
 }

@@ -182,21 +182,29 @@ double ReleaseStrengthNeeded(const CKordelDoc& d) {
     const double tableSteel =
         ReleaseTensionLimitWithSteel(d.DesignCode(), d.m_nBeamConcreteType, d.m_dLambdaGirder, 1.0);
     const double strippingSteel = HandlingRuptureStress(d.DesignCode(), d.m_nBeamConcreteType, 1.0);
-    const double tensionCoef = StressLimitCoefficient(d, kLimitReleaseTension, d.DesignCode());
-    const double compressionCoef =
-        StressLimitCoefficient(d, kLimitReleaseCompression, d.DesignCode());
+    // The stripping cases are of a pretensioned member; the release table of a girder whose
+    // tendons are stressed, of a post-tensioned one.
+    const auto coef = [&d](int limit, int table) {
+        return StressLimitCoefficient(
+            d, limit, d.DesignCode(),
+            table == kReleaseTable ? FirstStressingOf(d) : Stressing::Pretensioned);
+    };
+    const std::optional<double> tensionBound =
+        StressLimitTensionBound(d, kLimitReleaseTension, d.DesignCode());
     double fci = 0.0;  // ksi
     for (const PrintedReleaseStress& c : PrintedReleaseStresses(d)) {
         const double f = c.stress;  // ksi
-        double tension =
-            ReleaseStrengthForTension(f, tensionCoef, d.m_dLambdaGirder, d.m_nReleaseTensionLimit);
+        double tension = ReleaseStrengthForTension(f, coef(kLimitReleaseTension, c.table),
+                                                   d.m_dLambdaGirder, tensionBound);
         // As ReleasePassesEverywhere: only a top tension over a compressed bottom, where the
         // analysis sizes the bonded reinforcement, is carried by it.
         const double withSteel = c.table == kReleaseTable ? tableSteel : strippingSteel;
         const bool steel = c.top && f < 0.0 && withSteel < 0.0 &&
                            d.m_dTensionTieSteelStress > 0.0 && c.opposite > 0.0;
         if (steel) tension = std::min(tension, (f / withSteel) * (f / withSteel));
-        fci = std::max({fci, ReleaseStrengthForCompression(f, compressionCoef), tension});
+        fci = std::max({fci,
+                        ReleaseStrengthForCompression(f, coef(kLimitReleaseCompression, c.table)),
+                        tension});
     }
     return fci;
 }
@@ -550,7 +558,8 @@ std::string LoadTableRequestError(const CKordelDoc& doc, const LoadTableRequest&
     if (const auto fault = LoadTableSettingsError(request)) return fault->why;
     // Every row's strands are grown as the strand design grows them.
     if (const auto why = StrandDesignRefusal(doc, "The load tables' strand design")) return *why;
-    if (!(StressLimitCoefficient(doc, kLimitReleaseCompression, doc.DesignCode()) > 0.0))
+    if (!(StressLimitCoefficient(doc, kLimitReleaseCompression, doc.DesignCode(),
+                                 FirstStressingOf(doc)) > 0.0))
         return "The release compression coefficient of the stress limits must be greater than "
                "zero to find the required f'ci.";
     if (!(doc.m_dBridgeWidth > 0.0))

@@ -68,10 +68,13 @@ void CKordelDoc::CheckShipping() {
     const double fc = useFc ? m_dBeamFc : m_dStripFci;
     const double endOffset = m_dEndDistance;  // ft, left girder end to station 0
 
+    // The girder is shipped before any tendon of it is stressed: a pretensioned member.
+    constexpr Stressing kShipped = Stressing::Pretensioned;
     const HandlingStressLimits limits = HandlingStageLimits(
         DesignCode(), m_nBeamConcreteType, m_dLambdaGirder,
-        StressLimitCoefficient(*this, kLimitReleaseTension, DesignCode()), m_nReleaseTensionLimit,
-        StressLimitCoefficient(*this, kLimitReleaseCompression, DesignCode()), fc);
+        StressLimitCoefficient(*this, kLimitReleaseTension, DesignCode(), kShipped),
+        StressLimitTensionBound(*this, kLimitReleaseTension, DesignCode()),
+        StressLimitCoefficient(*this, kLimitReleaseCompression, DesignCode(), kShipped), fc);
     m_dShipTensionAllowable = limits.tension;
     m_dShipCompressionAllowable = limits.compression;
     m_dShipRuptureStress = limits.rupture;

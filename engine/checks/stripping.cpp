@@ -27,6 +27,15 @@ struct StripCaseSupports {
 
 constexpr const char* kStripCaseNames[kStripCaseCount] = {"A", "B", "C", "D", "E"};
 
+/// A girder is stripped, lifted and handled before any tendon of it is stressed: a pretensioned
+/// member.
+constexpr Stressing kHandled = Stressing::Pretensioned;
+
+/// The coefficient of f'ci of the compression limit in handling.
+double HandlingCompressionCoefficient(const CKordelDoc& d) {
+    return StressLimitCoefficient(d, kLimitReleaseCompression, d.DesignCode(), kHandled);
+}
+
 // Stresses of every case at every station, ksi: fb bottom, ft top; Mg the girder moment, k-ft.
 struct StripStresses {
     double fb[kStripCaseCount][kStationCount] = {};
@@ -43,7 +52,7 @@ std::string StrippingProblem(const CKordelDoc& d, const HandlingSections& sec) {
     if (!(fci > 0)) return "the release strength f'ci (" + units.Stress(fci) + ") is not positive";
     if (!(L > 0)) return "the girder length (" + units.Length(L) + ") is not positive";
     if (badStation >= 0) return UnusableSectionText(d, badStation);
-    if (!(StressLimitCoefficient(d, kLimitReleaseCompression, d.DesignCode()) > 0)) {
+    if (!(HandlingCompressionCoefficient(d) > 0)) {
         return "the release compression coefficient is not positive";
     }
     if (!(d.m_dTensionTieSteelStress > 0)) {
@@ -125,8 +134,7 @@ double CaseStrengthNeeded(const StripStresses& r, int k, double coef) {
 // second pass. The pass limit guards the search all the same.
 void SettleCaseStrength(CKordelDoc& d, const StripStresses& r, int k, double& largest) {
     const double fci = d.m_dBeamFci;
-    const double need = CaseStrengthNeeded(
-        r, k, StressLimitCoefficient(d, kLimitReleaseCompression, d.DesignCode()));
+    const double need = CaseStrengthNeeded(r, k, HandlingCompressionCoefficient(d));
     double f = fci;
     for (int pass = 1; pass <= 20; ++pass) {
         f = std::max(f, need);
@@ -182,8 +190,9 @@ void StripCaseResults(CKordelDoc& d, const HandlingSections& sec, const StripStr
 void CKordelDoc::SetReleaseAllowables() {
     const HandlingStressLimits limits = HandlingStageLimits(
         DesignCode(), m_nBeamConcreteType, m_dLambdaGirder,
-        StressLimitCoefficient(*this, kLimitReleaseTension, DesignCode()), m_nReleaseTensionLimit,
-        StressLimitCoefficient(*this, kLimitReleaseCompression, DesignCode()), m_dStripFci);
+        StressLimitCoefficient(*this, kLimitReleaseTension, DesignCode(), kHandled),
+        StressLimitTensionBound(*this, kLimitReleaseTension, DesignCode()),
+        HandlingCompressionCoefficient(*this), m_dStripFci);
     m_dReleaseTensionAllowable = limits.tension;
     m_dReleaseCompressionAllowable = limits.compression;
     m_dReleaseRuptureStress = limits.rupture;

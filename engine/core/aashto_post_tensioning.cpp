@@ -126,4 +126,8 @@ TendonStressLimits TendonStressLimitsOf(int strandKind, double fpy, double fpu) 
             0.80 * fpy};
 }
 
+bool TendonStressPastLimit(double f, double limit) {
+    return !(f <= limit);
+}
+
 }  // namespace kordel

@@ -210,4 +210,10 @@ struct TendonStressLimits {
 // AASHTO LRFD 6th ed. Art. 5.9.3, Table 5.9.3-1 (post-tensioning)
 TendonStressLimits TendonStressLimitsOf(int strandKind, double fpy, double fpu);
 
+/// True when the tendon stress `f` (ksi) is past its limit `limit` (ksi): the limits are stresses
+/// a tendon shall not exceed, so a stress at its limit passes; a stress that is not a number does
+/// not.
+// AASHTO LRFD 6th ed. Art. 5.9.3, Table 5.9.3-1 (post-tensioning)
+bool TendonStressPastLimit(double f, double limit);
+
 }  // namespace kordel

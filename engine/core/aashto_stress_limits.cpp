@@ -20,19 +20,23 @@ double RootOf(double f) {
 /// Conversion of a sqrt(f'c psi) coefficient to sqrt(f'c ksi): sqrt(1000).
 const double kRootPsiPerKsi = std::sqrt(1000.0);
 
-}  // namespace
-
-double ReleaseTensionLimit(double coef, double lambda, double fci, int limitChoice) {
-    double limit = coef * lambda * RootOf(fci);  // ksi
-    if (limitChoice == kReleaseTensionCapped) limit = std::max(limit, -0.2);
-    return limit;
+/// `limit` (ksi, negative for tension) with at most `bound` ksi of tension.
+double Bounded(double limit, std::optional<double> bound) {
+    return bound ? std::max(limit, -*bound) : limit;
 }
 
-double ReleaseStrengthForTension(double ft, double coef, double lambda, int limitChoice) {
+}  // namespace
+
+double ReleaseTensionLimit(double coef, double lambda, double fci, std::optional<double> bound) {
+    return Bounded(coef * lambda * RootOf(fci), bound);  // ksi
+}
+
+double ReleaseStrengthForTension(double ft, double coef, double lambda,
+                                 std::optional<double> bound) {
     constexpr double kNone = std::numeric_limits<double>::infinity();
     if (std::isnan(ft)) return kNone;
     if (ft >= 0.0) return 0.0;
-    if (limitChoice == kReleaseTensionCapped && ft < -0.2) return kNone;
+    if (bound && ft < -*bound) return kNone;
     const double a = coef * lambda;  // ksi per sqrt(ksi), negative where tension is allowed
     if (!(a < 0.0)) return kNone;
     const double root = ft / a;  // sqrt(f'ci), sqrt(ksi)
@@ -57,9 +61,10 @@ double ReleaseTensionLimitWithSteel(CodeEdition designCode, int concreteType, do
     return -(coefPsi / kRootPsiPerKsi) * RootOf(fci);
 }
 
-double FinalTensionLimit(double coef, double lambda, double fc, CodeEdition designCode) {
-    if (!designCode.Is(Edition::Lrfd7th)) return coef * RootOf(fc);
-    return std::max(coef * lambda * RootOf(fc), -0.6);
+double FinalTensionLimit(double coef, double lambda, double fc, CodeEdition designCode,
+                         std::optional<double> bound) {
+    const double l = designCode.Is(Edition::Lrfd7th) ? lambda : 1.0;  // lambda from the 7th edition
+    return Bounded(coef * l * RootOf(fc), bound);
 }
 
 double FixedReleaseTensionLimit(double fci) {

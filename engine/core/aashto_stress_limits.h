@@ -3,22 +3,26 @@
 // compression positive, tension negative; strengths in ksi.
 #pragma once
 
+#include <optional>
+
 #include "document/code_edition.h"
 #include "document/results_stresses.h"
 
 namespace kordel {
 
-/// Release tension limit `coef` lambda sqrt(f'ci) (`coef` negative). With `limitChoice` 1 (the
-/// 0.0948 sqrt(f'ci) rule) the tension is held to at most 0.2 ksi.
+/// Release tension limit `coef` lambda sqrt(f'ci) (`coef` negative), with at most `bound` ksi of
+/// tension where its rule is bounded (StressLimitTensionBound: 0.2 ksi of the 0.0948 sqrt(f'ci)
+/// rule).
 /// AASHTO LRFD 6th ed. Art. 5.9.4.1.2, Table 5.9.4.1.2-1
-double ReleaseTensionLimit(double coef, double lambda, double fci, int limitChoice);
+double ReleaseTensionLimit(double coef, double lambda, double fci, std::optional<double> bound);
 
 /// The least f'ci (ksi) at which the release tension `ft` (ksi, negative) lies within
-/// ReleaseTensionLimit(coef, lambda, f'ci, limitChoice): (ft / (coef lambda))^2. 0 for a stress
-/// that is not tension; +infinity where no strength admits it: a tension past the 0.2 ksi bound
-/// of rule 1, a coefficient that allows no tension, or a stress that is not a number.
+/// ReleaseTensionLimit(coef, lambda, f'ci, bound): (ft / (coef lambda))^2. 0 for a stress that is
+/// not tension; +infinity where no strength admits it: a tension past the bound, a coefficient
+/// that allows no tension, or a stress that is not a number.
 /// AASHTO LRFD 6th ed. Art. 5.9.4.1.2, Table 5.9.4.1.2-1
-double ReleaseStrengthForTension(double ft, double coef, double lambda, int limitChoice);
+double ReleaseStrengthForTension(double ft, double coef, double lambda,
+                                 std::optional<double> bound);
 
 /// The least f'ci (ksi) at which the release compression `fc` (ksi) lies within the limit
 /// `coef` f'ci: fc / coef. 0 for a stress that is not compression; +infinity where no strength
@@ -34,10 +38,13 @@ double ReleaseTensionLimitWithSteel(CodeEdition designCode, int concreteType, do
                                     double fci);
 
 /// Final tension limit `coef` sqrt(f'c) (`coef` negative); under the 7th edition
-/// `coef` lambda sqrt(f'c) with at most 0.6 ksi of tension.
-/// AASHTO LRFD 7th ed. Art. 5.9.4.2.2, Table 5.9.4.2.2-1 (lambda and the 0.6 ksi bound); 6th ed.
+/// `coef` lambda sqrt(f'c). At most `bound` ksi of tension where the edition's table bounds the
+/// rule (StressLimitTensionBound: 0.3 ksi of the severe-corrosion rule and 0.6 ksi of the
+/// others under the 7th edition).
+/// AASHTO LRFD 7th ed. Art. 5.9.4.2.2, Table 5.9.4.2.2-1 (lambda and the bounds); 6th ed.
 /// Art. 5.9.4.2.2, Table 5.9.4.2.2-1
-double FinalTensionLimit(double coef, double lambda, double fc, CodeEdition designCode);
+double FinalTensionLimit(double coef, double lambda, double fc, CodeEdition designCode,
+                         std::optional<double> bound);
 
 /// Whether the final tension limit (FinalTensionLimit) applies to `fibre` (a ServiceStressEntry)
 /// of a final service combination, positive or negative moment envelope. The limit holds in the

@@ -13,17 +13,25 @@ namespace kordel {
 void CKordelDoc::ComputeAllowableStresses() {
     const double lambda = m_dLambdaGirder;
     const CodeEdition designCode = DesignCode();
-    // The coefficient of each limit: the code's for a rule of the code, else the one entered.
-    const auto coef = [&](int limit) { return StressLimitCoefficient(*this, limit, designCode); };
-    m_dAllowReleaseTension =
-        ReleaseTensionLimit(coef(kLimitReleaseTension), lambda, m_dBeamFci, m_nReleaseTensionLimit);
+    // The release table holds the girder's first stresses: a post-tensioned member's at
+    // post-tensioning.
+    const Stressing stressing = FirstStressingOf(*this);
+    // The coefficient and the bound of each limit: the code's for a rule of the code, else the
+    // coefficient entered.
+    const auto coef = [&](int limit) {
+        return StressLimitCoefficient(*this, limit, designCode, stressing);
+    };
+    const auto bound = [&](int limit) { return StressLimitTensionBound(*this, limit, designCode); };
+    m_dAllowReleaseTension = ReleaseTensionLimit(coef(kLimitReleaseTension), lambda, m_dBeamFci,
+                                                 bound(kLimitReleaseTension));
     m_dAllowReleaseCompression = coef(kLimitReleaseCompression) * m_dBeamFci;
     m_adAllowableStress[kAllowReleaseTensionWithSteel] =
         ReleaseTensionLimitWithSteel(designCode, m_nBeamConcreteType, lambda, m_dBeamFci);
-    m_dAllowFinalTensionAllLoads =
-        FinalTensionLimit(coef(kLimitFinalTensionAllLoads), lambda, m_dBeamFc, designCode);
-    m_dAllowFinalTensionPermanent =
-        FinalTensionLimit(coef(kLimitFinalTensionPermanent), lambda, m_dBeamFc, designCode);
+    const auto finalTension = [&](int limit) {
+        return FinalTensionLimit(coef(limit), lambda, m_dBeamFc, designCode, bound(limit));
+    };
+    m_dAllowFinalTensionAllLoads = finalTension(kLimitFinalTensionAllLoads);
+    m_dAllowFinalTensionPermanent = finalTension(kLimitFinalTensionPermanent);
     m_dAllowFinalCompressionPermanent = coef(kLimitFinalCompressionPermanent) * m_dBeamFc;
     m_dAllowFinalCompressionAllLoads = coef(kLimitFinalCompressionAllLoads) * m_dBeamFc;
     const double halfPermanentLL = coef(kLimitFinalCompressionHalfPermanentLL);

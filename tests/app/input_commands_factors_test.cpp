@@ -284,6 +284,7 @@ TEST_F(FactorCommandTest, StressLimitLabelsAndRuleCoefficientsFollowUnitsSpecifi
         int units, designCode, edition;
         std::vector<std::pair<int, std::string>> labels;
         std::vector<std::pair<int, std::string>> edits;  // radio clicked, edit text after it
+        bool postTensioned = false;
     };
     const Case cases[] = {
         {"US, LRFD 6th",
@@ -328,6 +329,22 @@ TEST_F(FactorCommandTest, StressLimitLabelsAndRuleCoefficientsFollowUnitsSpecifi
          kEditionStandardSpecs,
          {{IDC_PERMANENT_COMPRESSION_1, "0.40f'c"}, {IDC_RELEASE_COMPRESSION_1, ".6f'ci"}},
          {{IDC_PERMANENT_COMPRESSION_1, "0.4"}}},
+        // Standard Specifications Art. 9.15.2.1: 0.55 f'ci for a post-tensioned member; the LRFD
+        // editions allow a post-tensioned member what they allow a pretensioned one.
+        {"US, Standard Specifications, post-tensioned",
+         kUnitsUS,
+         kSpecStandard,
+         kEditionStandardSpecs,
+         {{IDC_RELEASE_COMPRESSION_1, ".55f'ci"}},
+         {{IDC_RELEASE_COMPRESSION_1, "0.55"}},
+         true},
+        {"US, LRFD 7th, post-tensioned",
+         kUnitsUS,
+         kSpecLrfd,
+         kEditionLrfd7th,
+         {{IDC_RELEASE_COMPRESSION_1, ".65f'ci"}},
+         {{IDC_RELEASE_COMPRESSION_1, "0.65"}},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -335,6 +352,8 @@ TEST_F(FactorCommandTest, StressLimitLabelsAndRuleCoefficientsFollowUnitsSpecifi
         doc.m_nUnits = c.units;
         doc.m_nSpecification = c.designCode;
         doc.m_nSpecEdition = c.edition;
+        doc.m_nPrestressType = c.postTensioned ? kPostTensioned : kPretensionOnly;
+        doc.m_nTendonCount = c.postTensioned ? 1 : 0;
         doc.m_nFinalCompressionLimitPermanent = 2;  // so that its fixed rule can be clicked
         Run(ID_INPUT_STRESS_LIMITS, [&](DialogDriver& d) {
             EXPECT_EQ(d.Caption(), "Stress Limits");
@@ -355,6 +374,38 @@ TEST_F(FactorCommandTest, StressLimitLabelsAndRuleCoefficientsFollowUnitsSpecifi
             d.Cancel();
         });
     }
+}
+
+// A rule of the code shows the coefficient the analysis takes for the design as it stands, whatever
+// the design stored beside it when the rule was chosen; kept, it leaves the stored one as it was.
+TEST_F(FactorCommandTest, ARuleShowsItsOwnCoefficientAndOkKeepsTheStoredOne) {
+    NewExampleDesign(4);  // spliced, post-tensioned, its tendons stressed with its strands
+    CKordelDoc& doc = *Doc();
+    UseStandardSpecifications(doc);
+    doc.m_nLossMethod = kLossStandardSpecs;
+    ASSERT_TRUE(FirstStressedAtPostTensioning(doc));
+    ASSERT_EQ(doc.m_nReleaseCompressionLimit, kCompressionBySpecification);
+    ASSERT_EQ(doc.m_dReleaseCompressionCoef, 0.6);  // stored under the LRFD
+    doc.RunAnalysis();
+    const std::vector<std::uint8_t> before = Save(doc);
+    Run(ID_INPUT_STRESS_LIMITS, [](DialogDriver& d) {
+        EXPECT_TRUE(d.IsChecked(IDC_RELEASE_COMPRESSION_1));
+        EXPECT_EQ(d.Text(IDC_RELEASE_COMPRESSION_1), ".55f'ci");
+        EXPECT_EQ(d.Text(IDC_RELEASE_COMPRESSION_COEF), "0.55");
+        d.Ok();
+    });
+    EXPECT_EQ(Save(doc), before) << "OK unedited changes no saved byte";
+    // 0.55 x 7.5 = 4.125 ksi at post-tensioning, as the dialog showed.
+    ASSERT_EQ(doc.m_dBeamFci, 7.5);
+    EXPECT_NEAR(doc.m_dAllowReleaseCompression, 4.125, 1e-12);
+    // "Specify:" starts from the coefficient shown.
+    Run(ID_INPUT_STRESS_LIMITS, [](DialogDriver& d) {
+        d.Click(IDC_RELEASE_COMPRESSION_SPECIFY);
+        EXPECT_EQ(d.Text(IDC_RELEASE_COMPRESSION_COEF), "0.55");
+        d.Ok();
+    });
+    EXPECT_EQ(doc.m_nReleaseCompressionLimit, kCompressionSpecified);
+    EXPECT_EQ(doc.m_dReleaseCompressionCoef, 0.55);
 }
 
 TEST_F(FactorCommandTest, AFixedStressRuleStoresTheSameCoefficientInEitherUnits) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "engine/checks/check_marks.h"
 #include "platform/text_format.h"
 #include "report/report_test_support.h"
 #include "report/text_report.h"
@@ -583,6 +584,103 @@ TEST_F(LongInputTest, LossPercentagesOfANullJackingStressPrintZero) {
     ASSERT_GT(ptTotal, ptLosses);
     const std::string& ptLine = lines[static_cast<std::size_t>(ptTotal)];
     EXPECT_NE(ptLine.find("( 0.00%,  0.00%)"), std::string::npos) << ptLine;
+}
+
+// Every tendon stress the check prints is judged against its limit, and marked "*" past it as the
+// stress tables mark theirs; each pair keeps its place, a blank where no mark stands. Example 4,
+// jacked to fpjt = 0.8333 fpy = 0.8333 x 243 = 202.492 ksi: friction p = 5.964 / (12 x 96.5) =
+// 0.0051503 ksi/in, anchor set xa = sqrt(0.25 x 28500 / p) / 12 = 98.0 ft and DA = 2 x 12 xa p
+// = 12.115 ksi; after seating the left anchorage holds 202.492 - 12.115 = 190.377 ksi, past
+// 0.70 fpu = 0.70 x 270 = 189.0 ksi (x 6.8948: 1312.6 past 1303.1 MPa); the end of its anchor
+// zone, 196.4 ksi, is within 0.74 fpu = 199.8 ksi. A stress at its limit passes: jacked to 0.90
+// fpy exactly (0.90 x 243 = 218.7 ksi) the tendon is not marked before seating; at 0.9001 fpy
+// (218.724 ksi, 1508.1 MPa) it is. The design tools count the marks whether the report shows
+// them or not.
+TEST_F(LongInputTest, TendonStressesPastTheirLimitsAreMarkedAndCounted) {
+    auto doc = AnalysedExample(4);
+    ASSERT_EQ(doc->m_nPTJackingBasis, kJackingOfFpy);
+    EXPECT_NEAR(doc->m_adPtTotalLoss[kPtLeftAnchorage], 190.377, 0.0005);
+    EXPECT_NEAR(doc->m_adLossSecondStage[kSecondStageAllowAnchorage], 189.0, 1e-9);
+    const auto line = [&](const char* start, bool metric) {
+        const std::vector<std::string> lines = BlockLines(*doc, WritePrestressInputBlock, metric);
+        const int i = IndexStartingWith(lines, start);
+        return i < 0 ? std::string() : lines[static_cast<std::size_t>(i)];
+    };
+    EXPECT_EQ(
+        line("  After Seating : L End:", false),
+        "  After Seating : L End: @anchorage: 190.4*/189.0, @end of anchor zone: 196.4 /199.8");
+    EXPECT_EQ(line("  After Seating : L End:", true),
+              "  After Seating : L End: @anchorage: 1312.6*/1303.1, @end of anchor zone: 1354.4 "
+              "/1377.6");
+    EXPECT_EQ(line("  Before Seating:", false),
+              "  Before Seating: 202.5 /218.7  (Pull=83.330% of fpy)");
+
+    struct Case {
+        double fraction;  // of fpy
+        const char* us;
+        const char* metric;
+    } const cases[] = {
+        {0.90, "  Before Seating: 218.7 /218.7", "  Before Seating: 1507.9 /1507.9"},
+        {0.9001, "  Before Seating: 218.7*/218.7", "  Before Seating: 1508.1*/1507.9"},
+    };
+    for (const Case& c : cases) {
+        doc->m_dPtJackingFraction = c.fraction;
+        doc->RunAnalysis();
+        EXPECT_EQ(line("  Before Seating:", false).rfind(c.us, 0), 0u) << c.fraction;
+        EXPECT_EQ(line("  Before Seating:", true).rfind(c.metric, 0), 0u) << c.fraction;
+    }
+
+    doc->m_dPtJackingFraction = 0.8333;
+    doc->m_bShowAsterisks = 0;
+    doc->RunAnalysis();
+    EXPECT_EQ(line("  After Seating : L End:", false).find('*'), std::string::npos);
+    std::vector<std::string> counted;
+    for (const MarkedCheck& m : MarkedChecks(doc->MarkedReportLines()))
+        if (m.subheading.rfind("PT Tendon Stress Check", 0) == 0) counted.push_back(m.name);
+    const std::string check =
+        "Post-Tensioning Losses @ Midspan, PT Tendon Stress Check,ksi (actual stress/allowable "
+        "stress): After Seating ";
+    EXPECT_EQ(counted, (std::vector<std::string>{check + "190.4* at L End @anchorage",
+                                                 check + "190.6* at R End @anchorage"}));
+    // Code Compliance prints them too, in ksi whatever the report's units: each counted once,
+    // where the report names it.
+    doc->m_nUnits = kUnitsMetric;
+    doc->RunAnalysis();
+    counted.clear();
+    for (const MarkedCheck& m : MarkedChecks(doc->MarkedReportLines()))
+        if (m.subheading.rfind("PT Tendon Stress Check", 0) == 0) counted.push_back(m.where);
+    EXPECT_EQ(counted, (std::vector<std::string>{"1312.6* at L End @anchorage",
+                                                 "1313.9* at R End @anchorage"}));
+}
+
+// The debonded shares of the end debonding summary are judged against their limits as the girder
+// summary judges them, each marked past its limit. Example 2: 7 of its 31 strands debonded at the
+// ends, 7 / 31 = 22.6 % of the pattern, and 7 of the 23 of its lowest row, 30.4 %; under the
+// LRFD limits (25 % and 40 %) neither is marked; with the pattern's limit at 20 % its share is,
+// in both units, and the design tools count that check once, not again as the summary's NG.
+TEST_F(LongInputTest, DebondedSharesPastTheirLimitsAreMarkedAndCountedOnce) {
+    auto doc = AnalysedExample(2);
+    const auto line = [&](bool metric) {
+        const std::vector<std::string> lines = BlockLines(*doc, WritePrestressInputBlock, metric);
+        const int i = IndexStartingWith(lines, "  End Debonding Summary:");
+        return i < 0 ? std::string() : lines[static_cast<std::size_t>(i)];
+    };
+    EXPECT_EQ(line(false),
+              "  End Debonding Summary: Total No.   =    7 (=22.6% , Limit= 25%), Max./Row= 7 "
+              "(=30.4% , Limit= 40%)");
+    doc->m_adDebondSummary[kDebondLimitPattern] = 20.0;
+    for (bool metric : {false, true}) {
+        EXPECT_EQ(line(metric),
+                  "  End Debonding Summary: Total No.   =    7 (=22.6%*, Limit= 20%), Max./Row= 7 "
+                  "(=30.4% , Limit= 40%)")
+            << metric;
+    }
+    std::vector<std::string> debonding;
+    for (const MarkedCheck& m : MarkedChecks(doc->MarkedReportLines()))
+        if (m.name.find("Debond") != std::string::npos) debonding.push_back(m.name);
+    EXPECT_EQ(debonding,
+              (std::vector<std::string>{"Pretensioned Strand Pattern, end: End Debonding "
+                                        "Summary 22.6%* at Total No."}));
 }
 
 // A centroid at the section's own height, its yb - cg a round-off of 0 of either sign: the

@@ -434,5 +434,110 @@ TEST_F(LongStressesTest, NonFiniteValuesPrintAsDashes) {
     EXPECT_EQ(MarkOf(lines[bottom], 2), '*');
 }
 
+// The compression allowed at post-tensioning follows how the member is stressed: the Standard
+// Specifications allow a post-tensioned member 0.55 f'ci and a pretensioned one 0.60 f'ci
+// (Art. 9.15.2.1); the LRFD editions allow both alike (6th ed. Art. 5.9.4.1.1: 0.60 f'ci). With
+// f'ci 5.7 ksi, example 4 (spliced, post-tensioned) under the Standard Specifications printed
+// "comp= 3.420" and left its bottom stress of 3.308 ksi at mid-span unmarked: 0.55 x 5.7 = 3.135
+// ksi (x 6.8948 = 21.615 MPa), which 3.308 ksi (22.810 MPa) passes.
+TEST_F(LongStressesTest, CompressionAtPostTensioningByHowTheMemberIsStressed) {
+    struct Case {
+        const char* what;
+        int example;
+        bool standard;
+        const char* us;      // the allowable compression printed, ksi
+        const char* metric;  // MPa
+    } const cases[] = {
+        {"post-tensioned, Standard Specifications", 4, true, " 3.135", "21.615"},
+        // 0.60 x 5.7 = 3.420 ksi, x 6.8948 = 23.580 MPa
+        {"post-tensioned, LRFD 6th", 4, false, " 3.420", "23.580"},
+        {"pretensioned, Standard Specifications", 1, true, " 3.420", "23.580"},
+    };
+    for (const Case& c : cases) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", units " << units);
+            auto doc = Example(c.example, units, [&c](CKordelDoc& d) {
+                if (c.standard) {
+                    UseStandardSpecifications(d);
+                    if (c.example == 4) d.m_nLossMethod = kLossStandardSpecs;
+                }
+                d.m_dBeamFci = 5.7;
+            });
+            const std::vector<std::string> lines = Lines(*doc);
+            const int title = FindPrefix(lines, "CONCRETE STRESSES AT");
+            ASSERT_GE(title, 0);
+            const std::string comp = std::string("comp=") + (units == kUnitsUS ? c.us : c.metric);
+            EXPECT_NE(lines[title].find(comp + ")"), std::string::npos) << lines[title];
+            // The girder summary, in US units, names the same allowable.
+            doc->BuildGirderSummary();
+            const std::string summaryBottom = std::string("   Bot     ") + c.us;
+            EXPECT_TRUE(
+                std::any_of(doc->m_saGirderSummary.begin(), doc->m_saGirderSummary.end(),
+                            [&](const std::string& l) { return l.rfind(summaryBottom, 0) == 0; }));
+            if (c.example != 4 || !c.standard) continue;
+            // The bottom at mid-span (column 6), past 3.135 ksi: marked.
+            const int bottom = FindPrefix(lines, "      b:", FindPrefix(lines, "PS+Bm t:"));
+            EXPECT_EQ(ValueOf(lines[bottom], 6), units == kUnitsUS ? " 3.308" : "22.810");
+            EXPECT_EQ(MarkOf(lines[bottom], 6), '*') << lines[bottom];
+            // The girder is handled before its tendons are stressed, a pretensioned member:
+            // 0.60 x 5.7 = 3.420 ksi in handling.
+            doc->CheckStripping();
+            EXPECT_NEAR(doc->m_dReleaseCompressionAllowable, 3.42, 1e-12);
+        }
+    }
+}
+
+// The final tension limits by the edition's own table, with its bounds: the LRFD 7th edition
+// holds 0.0948 lambda sqrt(f'c) to 0.3 ksi (severe corrosive conditions) and 0.19 lambda
+// sqrt(f'c) to 0.6 ksi (Table 5.9.4.2.2-1); the 6th edition and the Standard Specifications bound
+// neither. Example 1 under the 7th edition with f'c 12 ksi and the severe rule printed
+// "Allowable tension :P+prm=-0.328,P+prm+LL=-0.328", 9 % past the table's 0.300 ksi.
+TEST_F(LongStressesTest, FinalTensionHeldToTheBoundOfItsEditionsRule) {
+    constexpr int kSevere = kFinalTensionSevereCorrosion;
+    constexpr int kModerate = kFinalTensionModerateCorrosion;
+    struct Case {
+        int edition;
+        int rule;
+        double fc;           // ksi
+        const char* us;      // ksi
+        const char* metric;  // MPa: x 6.8948
+    } const cases[] = {
+        // -0.0948 sqrt(12) = -0.328 held to -0.300 ksi = -2.068 MPa
+        {kEditionLrfd7th, kSevere, 12.0, "-0.300", "-2.068"},
+        // -0.0948 sqrt(9) = -0.2844 ksi = -1.961 MPa, within the bound
+        {kEditionLrfd7th, kSevere, 9.0, "-0.284", "-1.961"},
+        // -0.19 sqrt(12) = -0.658 held to -0.600 ksi = -4.137 MPa
+        {kEditionLrfd7th, kModerate, 12.0, "-0.600", "-4.137"},
+        // -0.19 sqrt(9.9) = -0.5978 ksi = -4.122 MPa, within the bound
+        {kEditionLrfd7th, kModerate, 9.9, "-0.598", "-4.122"},
+        // the 6th edition: -0.0948 sqrt(12) = -0.3284 ksi = -2.264 MPa
+        {kEditionLrfd6th, kSevere, 12.0, "-0.328", "-2.264"},
+        // the Standard Specifications (Art. 9.15.2.2): -0.19 sqrt(12) = -0.6582 ksi = -4.538 MPa
+        {kEditionStandardSpecs, kModerate, 12.0, "-0.658", "-4.538"},
+    };
+    for (const Case& c : cases) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE(testing::Message() << "edition " << c.edition << ", rule " << c.rule
+                                            << ", f'c " << c.fc << ", units " << units);
+            auto doc = Example(1, units, [&c](CKordelDoc& d) {
+                if (c.edition == kEditionStandardSpecs)
+                    UseStandardSpecifications(d);
+                else
+                    d.m_nSpecEdition = c.edition;
+                d.m_dBeamFc = c.fc;
+                d.m_nFinalTensionLimitPermanent = c.rule;
+                d.m_nFinalTensionLimitAllLoads = c.rule;
+            });
+            const std::vector<std::string> lines = Lines(*doc);
+            const char* value = units == kUnitsUS ? c.us : c.metric;
+            const std::string expected = std::string("STRESS COMBOS @ FINAL: Allowable tension :") +
+                                         "P+prm=" + value + ",P+prm+LL=" + value;
+            const int combos = FindPrefix(lines, "STRESS COMBOS @ FINAL:");
+            ASSERT_GE(combos, 0);
+            EXPECT_EQ(lines[combos].rfind(expected, 0), 0u) << lines[combos];
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kordel::test

@@ -8,6 +8,7 @@
 
 #include "document/model_loads.h"
 #include "document/model_materials.h"
+#include "document/stress_limit_rules.h"
 #include "tests/engine/core/provision_test_support.h"
 
 namespace kordel::test {
@@ -71,9 +72,9 @@ TEST(HandlingCrackingRuptureTest, OneRuptureStressForTheStage) {
             << c.name;
     }
     // Under the Standard Specifications the stress tables print the same value, negative.
-    EXPECT_EQ(
-        HandlingCrackingRupture(kStandard, kConcreteNormalWeight, 1.0, user, 5.0),
-        -HandlingStageLimits(kStandard, kConcreteNormalWeight, 1.0, -0.0948, 1, 0.6, 5.0).rupture);
+    EXPECT_EQ(HandlingCrackingRupture(kStandard, kConcreteNormalWeight, 1.0, user, 5.0),
+              -HandlingStageLimits(kStandard, kConcreteNormalWeight, 1.0, -0.0948, 0.2, 0.6, 5.0)
+                   .rupture);
 }
 
 TEST(HandlingStageLimitsTest, TensionCompressionAndRupture) {
@@ -97,8 +98,9 @@ TEST(HandlingStageLimitsTest, TensionCompressionAndRupture) {
         {"no strength", kLrfd, kReleaseTensionCapped, 0.0, 0.0, 0.0, 0.0},
     };
     for (const Case& c : cases) {
-        const HandlingStressLimits l =
-            HandlingStageLimits(c.code, kConcreteNormalWeight, 1.0, -0.0948, c.choice, 0.6, c.fc);
+        const HandlingStressLimits l = HandlingStageLimits(
+            c.code, kConcreteNormalWeight, 1.0, -0.0948,
+            StressLimitTensionBound(kLimitReleaseTension, c.choice, c.code), 0.6, c.fc);
         EXPECT_NEAR(l.tension, c.tension, 1e-7) << c.what;
         EXPECT_NEAR(l.compression, c.compression, 1e-12) << c.what;
         EXPECT_NEAR(l.rupture, c.rupture, 1e-7) << c.what;

@@ -126,6 +126,67 @@ TEST(CheckMarksTest, RowGroupsAndTablesUnderTheHeadingsAbove) {
     EXPECT_EQ(NamesOf(MarkedChecks(lines)), expected);
 }
 
+TEST(CheckMarksTest, TendonStressesNamedByTheirStageAndWhereTheyStand) {
+    // The tendon stress check under the loss table: each stress with its limit after it, several
+    // to a line, a line that goes on from the stage of the one above (": R End"), and the loss
+    // table's column headings above, which name none of the check's values.
+    const std::vector<std::string> lines = {
+        "Post-Tensioning Losses @ Midspan",
+        "--------------------------------",
+        "                @PT Stressing        @Final",
+        "Anchor Set           0.000 ksi     0.000 ksi   (Seating=  0.375 in, XA= 61.2 ft)",
+        "Total Loss=          11.733 ksi     45.703 ksi   ( 5.79%, 22.57%)",
+        " ",
+        "PT Tendon Stress Check,ksi (actual stress/allowable stress):",
+        "  Before Seating: 219.0*/218.7  (Pull=90.000% of fpy)",
+        "  After Seating : L End: @anchorage: 190.4*/189.0, @end of anchor zone: 200.4*/199.8",
+        "                : R End: @anchorage: 188.6 /189.0, @end of anchor zone: 201.6*/199.8",
+        "  At Final      : 194.5*/194.4",
+    };
+    const std::string scope =
+        "Post-Tensioning Losses @ Midspan, PT Tendon Stress Check,ksi (actual stress/allowable "
+        "stress): ";
+    const std::vector<std::string> expected = {
+        scope + "Before Seating 219.0*",
+        scope + "After Seating 190.4* at L End @anchorage",
+        scope + "After Seating 200.4* at L End @end of anchor zone",
+        scope + "After Seating 201.6* at R End @end of anchor zone",
+        scope + "At Final 194.5*",
+    };
+    const std::vector<MarkedCheck> marks = MarkedChecks(lines);
+    EXPECT_EQ(NamesOf(marks), expected);
+    // Each value is a check of its own, whatever the values of the others.
+    std::set<std::string> keys;
+    for (const MarkedCheck& m : marks) keys.insert(m.key);
+    EXPECT_EQ(keys.size(), marks.size());
+}
+
+TEST(CheckMarksTest, DebondedSharesMarkedByTheReportAreTheSummarysVerdict) {
+    // The strand pattern's end debonding summary marks each share past its limit, the share of
+    // the worst row named after its own words; the girder summary's NG judges the same shares and
+    // is not a second check.
+    MarkedReportText text;
+    text.report = {
+        "Pretensioned Strand Pattern:",
+        "----------------------------",
+        "Debonding: (Format: no. @ height end/height mid (in) for distance (ft))",
+        "  end:",
+        " 4@ 2.00/ 2.00 for 10.0, 3@ 4.00/ 4.00 for 5.0,",
+        "  End Debonding Summary: Total No.   =    7 (=22.6%*, Limit= 20%), Max./Row= 7 "
+        "(=46.7%*, Limit= 40%)",
+    };
+    text.summary = {
+        "Girder Summary:",
+        "--------------",
+        "Debonding Limit Check (LRFD 5.11.4.3): Total : 22.6% (Limit 20.0%)  Max Row: 46.7% "
+        "(Limit 40.0%)   NG",
+    };
+    const std::string check = "Pretensioned Strand Pattern, end: End Debonding Summary ";
+    EXPECT_EQ(
+        NamesOf(MarkedChecks(text)),
+        (std::vector<std::string>{check + "22.6%* at Total No.", check + "46.7%* at Max./Row"}));
+}
+
 /// The live-load deflection lines as the report and the girder summary both print them, for two
 /// vehicles, the first failing.
 std::vector<std::string> DeflectionLines(const char* secondStatus) {
@@ -795,9 +856,10 @@ TEST(CheckMarksTest, EachMarkNamedWithItsCaseRowAndUnit) {
     EXPECT_EQ(glued[2].where, "35.123* at 0.2L (6.401 m)");
 }
 
-/// What identifies a mark in both unit systems: its table, sub-heading and case, whether the
-/// bonded reinforcement answers it, and its row (the label up to a unit after a comma, "Av_prv"
-/// of the one and "Av-prv" of the other alike), the row's occurrence and the column of its cell.
+/// What identifies a mark in both unit systems: its table, sub-heading (up to a unit after a
+/// comma: "PT Tendon Stress Check" of ",ksi" and ",MPa") and case, whether the bonded
+/// reinforcement answers it, and its row (the label up to a unit after a comma, "Av_prv" of the
+/// one and "Av-prv" of the other alike), the row's occurrence and the column of its cell.
 std::string UnitFreeIdentity(const MarkedCheck& m) {
     const std::size_t scopeEnd = m.key.find('\x1f');
     std::string rest = scopeEnd == std::string::npos ? std::string() : m.key.substr(scopeEnd + 1);
@@ -805,7 +867,7 @@ std::string UnitFreeIdentity(const MarkedCheck& m) {
     std::string row = rest.substr(0, rowEnd);
     row = row.substr(0, row.find(','));
     std::replace(row.begin(), row.end(), '_', '-');
-    return m.table + "|" + m.subheading + "|" + m.caseName + "|" +
+    return m.table + "|" + m.subheading.substr(0, m.subheading.find(',')) + "|" + m.caseName + "|" +
            (m.answeredByBondedSteel ? "Astt|" : "|") + row + "|" +
            (rowEnd == std::string::npos ? std::string() : rest.substr(rowEnd + 1));
 }
