@@ -116,7 +116,7 @@ struct OptionsModel {
     int m_bDvAllSteel = 0;               ///< "Use all steel to calculate dv"
     int m_bVcQuarterPtsReinforced = 0;   ///< "Evaluate Vc between quarter-pts as reinforced"
     int m_bStrainCompatibility = 0;      ///< strain-compatibility flexure runs when 1
-    int m_bInteriorPiersReinforced = 0;  ///< "Treat interior piers as reinforced"
+    int m_bInteriorPiersReinforced = 0;  ///< "Treat interior piers as reinforced", read by none
     int m_bServiceComboI = 0;            ///< "Use Service Combo I"
     int m_bSkewAdjustMomentDf = 1;       ///< "Adjust moment DF with skew"
     int m_bIncludeLoadRating = 0;        ///< load rating runs when nonzero

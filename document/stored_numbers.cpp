@@ -544,7 +544,9 @@ void ListDesign(Inventory& t, const CKordelDoc& d) {
     t.Input(d.m_dLoadModDuctility);
     t.Input(d.m_dLoadModRedundancy);
     t.Input(d.m_dLoadModImportance);
-    t.Input(d.m_bInteriorPiersReinforced);  // hogging over a simple span's bearings too
+    // "Treat interior piers as reinforced": every negative-moment section is reinforced concrete
+    // whatever it holds; the dialog shows it so.
+    t.Carried(d.m_bInteriorPiersReinforced);
     t.Input(d.m_bShipUseFc, handling);
     t.Input(d.m_bDvAllSteel);
     t.Input(d.m_bStrainCompatibility);

@@ -458,12 +458,13 @@ void WriteFlexureBlock(ReportContext& ctx) {
         return f;
     };
 
-    // The mark behind Mr: a demand of the table's sign that Mr does not meet, and under the LRFD
-    // 6th edition and later a resistance below the minimum reinforcement's.
+    // The mark behind Mr: a demand of the table's sign that Mr does not meet, or a resistance
+    // below the minimum reinforcement of the design's edition (the "(>1.2)" of Mr/Mcr under the
+    // LRFD 5th edition and the Standard Specifications).
     auto mark = [&](int s, int sign, double mu) -> double {
         const bool short_ =
             FlexureFallsShort(sign, d.m_aFlexureMrMuRatio[s][sign], mu, d.m_aFlexureMr[s][sign],
-                              d.m_aFlexureMcr[s][sign], code == FlexureCode::kLrfdLater);
+                              d.m_aFlexureMcr[s][sign], designCode);
         return short_ && d.m_bShowAsterisks ? '*' : ' ';
     };
 

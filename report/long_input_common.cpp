@@ -295,9 +295,9 @@ void WriteLoadAndResistanceFactors(ReportContext& ctx) {
         ctx.Add(Format("Load Factors  : Strength: Dead Load=%5.2f, Live Load=%5.3f",
                        Fin(f.strengthIDead), Fin(f.strengthILiveLoad)));
     }
-    // Under the Standard Specifications, piers treated as reinforced take the factor of
-    // reinforced concrete, which no table of the report prints.
-    if (d.DesignCode().IsStandard() && d.m_bContinuous && d.m_bInteriorPiersReinforced == 1) {
+    // Under the Standard Specifications the pier sections of a continuous girder, their deck bars
+    // reinforced concrete, take that factor, which no table of the report prints.
+    if (d.DesignCode().IsStandard() && d.m_bContinuous) {
         ctx.Add(
             Format("Resist Factors: phi-M=%5.2f (interior piers, reinforced: %4.2f), phi-V=%5.2f",
                    Fin(f.phiFlexure), kStandardReinforcedFlexurePhi, Fin(f.phiShear)));

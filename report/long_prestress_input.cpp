@@ -778,8 +778,9 @@ void WriteAnalysisOptions(ReportContext& ctx) {
                    doNot(d.m_bIncludeStrengthII), doNot(d.m_bServiceComboI)));
     ctx.Add(Format("Shear Design   : %sEvaluate Vc as Reinforced, %sUse All Steel for Dv",
                    doNot(d.m_bVcQuarterPtsReinforced), doNot(d.m_bDvAllSteel)));
-    ctx.Add(Format("Strength Design: %sTreat Interior Piers as Reinforced",
-                   doNot(d.m_bInteriorPiersReinforced)));
+    // Every negative-moment section is reinforced concrete (FlexurePhiRuleOf), whatever the
+    // design's old option of it holds.
+    ctx.Add("Strength Design: Treat Interior Piers as Reinforced");
     ctx.Add(Format("Live Load      : %sCheck Single Lane Loading, %sCheck Lowboy",
                    doNot(d.m_bCheckSingleLane), doNot(d.m_bCheckLowboy)));
     ctx.Add(Format("                 %sAdjust Moment DF With Skew, %sIncrease Double Truck Loads",

@@ -684,9 +684,9 @@ void AddFlexureRow(ReportContext& ctx, int s, int k) {
     const double mr = d.m_aFlexureMr[s][k];
     const double ratio = d.m_aFlexureMrMuRatio[s][k];
     const bool demand = FlexureRowHasDemand(d, s, k);  // else Mr/Mu prints no ratio
-    // The mark behind Mr: Mr/Mu below 1 where Mu is a demand of the table's sign, in either unit
-    // system.
-    const bool falls = FlexureFallsShort(k, ratio, mu, mr, d.m_aFlexureMcr[s][k], false);
+    // The mark behind Mr, in either unit system: Mr/Mu below 1 where Mu is a demand of the
+    // table's sign, or Mr below the minimum reinforcement of the design's edition.
+    const bool falls = FlexureFallsShort(k, ratio, mu, mr, d.m_aFlexureMcr[s][k], d.DesignCode());
     const char mark = falls && d.m_bShowAsterisks ? '*' : ' ';
     // The metric stress-block rows for positive moment print their last ratios as the LRFD rows.
     const bool blockMetricPositive = m && positive && !d.m_bStrainCompatibility;

@@ -178,7 +178,6 @@ void CAnalysisOptionsDlg::DoDataExchange(DataExchange& dx) {
         {IDC_DV_ALL_STEEL, &m_bDvAllSteel},
         {IDC_SHEAR_APPENDIX_B5, &m_bShearAppendixB5},
         {IDC_STRAIN_COMPATIBILITY, &m_bStrainCompatibility},
-        {IDC_INTERIOR_PIERS_REINFORCED, &m_bInteriorPiersReinforced},
         {IDC_CHECK_SINGLE_LANE, &m_bCheckSingleLane},
         {IDC_CHECK_LOWBOY, &m_bCheckLowboy},
         {IDC_SKEW_ADJUST_MOMENT_DF, &m_bSkewAdjustMomentDf},
@@ -202,6 +201,10 @@ bool CAnalysisOptionsDlg::OnInitDialog() {
     if (m_nShearMethod >= kShearLrfdSectional && m_nShearMethod <= kShearStandardVciVcw)
         EnableItem(IDC_SHEAR_APPENDIX_B5, m_nShearMethod == kShearLrfdSectional);
     EnableRatingControls();
+    // Every negative-moment section is reinforced concrete, whatever the design's old choice
+    // (kept as it is): the box says so and cannot be changed.
+    CheckDlgButton(IDC_INTERIOR_PIERS_REINFORCED, true);
+    EnableItem(IDC_INTERIOR_PIERS_REINFORCED, false);
     return true;
 }
 

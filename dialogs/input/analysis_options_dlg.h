@@ -79,6 +79,8 @@ class CAnalysisOptionsDlg : public platform::ui::Dialog {
     int m_nShearMethod = kChoiceNotSet;
     int m_bShearAppendixB5 = 0;
     int m_bStrainCompatibility = 0;
+    /// "Treat interior piers as reinforced": carried through as the design holds it; the box
+    /// shows every pier reinforced, greyed (every negative-moment section is, FlexurePhiRuleOf).
     int m_bInteriorPiersReinforced = 0;
     int m_bCheckSingleLane = 0;
     int m_bCheckLowboy = 0;

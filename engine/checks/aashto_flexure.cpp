@@ -160,7 +160,7 @@ FlexureSectionStrength NegativeMomentStrength(const FlexureSection& s, const Fle
     FlexureSectionStrength r;
     const double flange = NegativeMomentStressBlock(s, r) ? FlangeOverhangForce(s) : 0.0;  // kip
     const double T = s.As * r.fs;                                                          // kip
-    r.phi = FlexureResistanceFactor(rule, r.c, s.ds);
+    r.phi = TensionSteelResistanceFactor(rule, s, r.c);
     r.phiMn = r.phi * (flange * (r.a / 2 - s.hf / 2) + T * (s.ds - r.a / 2)) / 12;
     r.Mr = r.phiMn;
     r.de = T != 0 ? s.ds : 0.0;
@@ -204,7 +204,7 @@ double FlexureResistanceFactor(const FlexurePhiRule& rule, double c, double dt) 
 double TensionSteelResistanceFactor(FlexurePhiRule rule, const FlexureSection& s, double c) {
     const bool strands = s.Aps > 0;
     const bool bars = s.As > 0;
-    rule.reinforced = !strands && bars;
+    rule.reinforced = strands ? rule.strandsAsReinforced : bars;
     const double dt = std::max(strands ? s.dp : 0.0, bars ? s.ds : 0.0);  // in
     return FlexureResistanceFactor(rule, c, dt);
 }
@@ -237,8 +237,10 @@ double CrackingMomentAtFibre(CodeEdition designCode, double M, double ft, double
     return CrackingMomentOrNone(Mcr, scale);
 }
 
-bool MeetsMinimumReinforcement(double Mr, double Mu, double Mcr) {
-    const double limit = 1.33 * Mu < Mcr ? 1.33 * Mu : Mcr;  // k-ft
+bool MeetsMinimumReinforcement(CodeEdition designCode, double Mr, double Mu, double Mcr) {
+    const bool older = designCode.IsStandard() || designCode.Before(Edition::Lrfd6th);
+    const double cracking = older ? 1.2 * Mcr : Mcr;                   // k-ft
+    const double limit = 1.33 * Mu < cracking ? 1.33 * Mu : cracking;  // k-ft
     return limit <= Mr;
 }
 

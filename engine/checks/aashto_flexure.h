@@ -150,7 +150,13 @@ struct FlexurePhiRule {
     /// The Standard Specifications keep phiDefault for a prestressed section and take 0.90 for a
     /// reinforced one; the LRFD editions before the 6th take the older closed forms.
     CodeEdition designCode = CodeEdition::OfEdition(Edition::Lrfd6th);
-    bool reinforced = false;      ///< a reinforced-concrete section (an interior pier so treated)
+    /// A reinforced-concrete section. FlexureResistanceFactor takes it as given;
+    /// TensionSteelResistanceFactor sets it from the steel the section counts in tension.
+    bool reinforced = false;
+    /// A section whose tension steel holds strands or tendons is taken as reinforced concrete
+    /// too (TensionSteelResistanceFactor): the negative-moment sections of the girder in service
+    /// (FlexurePhiRuleOf). A section of bars alone is reinforced either way.
+    bool strandsAsReinforced = false;
     double phiDefault = 1.0;      ///< the design's phi for flexure of a prestressed section, used
                                   ///< outside LRFD
     double cdtCompression = 0.6;  ///< CL: c/dt at the compression-controlled limit
@@ -180,13 +186,15 @@ double NetTensileStrain(double dt, double c);
 double FlexureResistanceFactor(const FlexurePhiRule& rule, double c, double dt);
 
 /// phi for flexure of section `s` with the neutral axis at depth `c` (in), by the steel the
-/// section counts in tension: strands or tendons among it (Aps > 0) make a prestressed section,
-/// bars alone (As > 0, no Aps) a reinforced one, whatever `rule.reinforced` says; a section with
-/// no steel is taken as prestressed. phi follows the net tensile strain of the extreme tension
-/// steel, at dt the deeper of dp (where Aps > 0) and ds (where As > 0): bars below the strands
-/// make the section more ductile than the strands' depth says (FlexureResistanceFactor).
-/// AASHTO LRFD 6th ed. Art. 5.5.4.2.1 and 5.7.2.1; AASHTO Standard Specifications 17th ed.
-/// Art. 9.14 and 8.16.1.2.2
+/// section counts in tension, for either sign of moment: bars alone (As > 0, no Aps) make a
+/// reinforced-concrete section, whatever `rule` says; strands or tendons among it (Aps > 0) a
+/// prestressed one, or a reinforced one where `rule.strandsAsReinforced`; a section with no
+/// steel is taken as prestressed (`rule.reinforced` is not read). phi follows the net tensile
+/// strain of the extreme tension steel, at dt the deeper of dp (where Aps > 0) and ds (where
+/// As > 0): bars below the strands make the section more ductile than the strands' depth says
+/// (FlexureResistanceFactor).
+/// AASHTO LRFD 6th ed. Art. 5.5.4.2.1 and 5.7.2.1; AASHTO LRFD 5th ed. Art. 5.5.4.2.1; AASHTO
+/// Standard Specifications 17th ed. Art. 9.14 and 8.16.1.2.2
 double TensionSteelResistanceFactor(FlexurePhiRule rule, const FlexureSection& s, double c);
 
 // ---- Nominal resistance -------------------------------------------------------------------------
@@ -213,9 +221,11 @@ FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const Fle
 
 /// Negative moment over a pier, deck bars in tension and no strand: the stress block of
 /// NegativeMomentStressBlock; phi Mn = phi [alpha1 f'c (b - bw) hf (a/2 - hf/2) + As fs (ds -
-/// a/2)] / 12 (no flange term when rectangular); phi by `rule` at dt = ds; Mr = phi Mn under both
-/// specifications; de = ds where there is bar force.
-/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4; Art. 5.7.3.2.2, Eq. 5.7.3.2.2-1
+/// a/2)] / 12 (no flange term when rectangular); phi by the steel in tension
+/// (TensionSteelResistanceFactor: the bars alone are reinforced concrete, dt = ds); Mr = phi Mn
+/// under both specifications; de = ds where there is bar force.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eqs. 5.7.3.1.1-3 and -4; Art. 5.7.3.2.2, Eq. 5.7.3.2.2-1;
+/// Art. 5.5.4.2.1; AASHTO Standard Specifications 17th ed. Art. 8.16.1.2.2
 FlexureSectionStrength NegativeMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule);
 
 // ---- Cracking moment and minimum reinforcement --------------------------------------------------
@@ -247,9 +257,20 @@ double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double 
 double CrackingMomentAtFibre(CodeEdition designCode, double M, double ft, double fr, double S,
                              double gamma1, double gamma2, double gamma3);
 
-/// True when the resistance `Mr` meets the minimum reinforcement: at least the lesser of
-/// 1.33 `Mu` and the cracking moment `Mcr` (k-ft, all in the direction of the moment).
-/// AASHTO LRFD 6th ed. Art. 5.7.3.3.2
-bool MeetsMinimumReinforcement(double Mr, double Mu, double Mcr);
+/// True when the resistance `Mr` meets the minimum reinforcement of `designCode` (k-ft, all in
+/// the direction of the moment; `Mcr` the cracking moment of the edition, CrackingMomentOld,
+/// CrackingMomentNew or CrackingMomentAtFibre):
+///   LRFD 6th edition and later: Mr at least the lesser of Mcr (its factors gamma1 to gamma3
+///     already in it) and 1.33 Mu;
+///   LRFD 5th edition: Mr at least the lesser of 1.2 Mcr and 1.33 Mu;
+///   Standard Specifications: phi Mn (Mr, the resistance the table prints) at least 1.2 Mcr,
+///     waived where the reinforcement provided is at least a third more than the analysis
+///     requires. That is taken as Mr at least 1.33 Mu: phi Mn grows more slowly than the steel
+///     (its lever arm shortens), so a resistance of 1.33 Mu holds at least 4/3 of the steel Mu
+///     requires, and the waiver is never granted where the steel falls short of it.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.3.2; AASHTO LRFD 5th ed. Art. 5.7.3.3.2; AASHTO Standard
+/// Specifications 17th ed. Art. 9.18.2.1 and 9.18.2.2 (prestressed), 8.17.1.1 and 8.17.1.2
+/// (reinforced concrete)
+bool MeetsMinimumReinforcement(CodeEdition designCode, double Mr, double Mu, double Mcr);
 
 }  // namespace kordel

@@ -28,15 +28,24 @@ bool IsFlexureDemand(double Mu, int sign) {
 }
 
 bool FlexureFallsShort(int sign, double ratio, double Mu, double Mr, double Mcr,
-                       bool minimumReinforcement) {
+                       CodeEdition designCode) {
     if (!IsFlexureDemand(Mu, sign)) return false;
     if (ratio < 1.0) return true;
-    if (!minimumReinforcement) return false;
     const bool negative = sign == kFlexureNegative;
     const double demand = negative ? -Mu : Mu;                // k-ft, in the sign's direction
     const double cracking = negative ? std::fabs(Mcr) : Mcr;  // k-ft
     const double resistance = negative ? std::fabs(Mr) : Mr;  // k-ft
-    return !MeetsMinimumReinforcement(resistance, demand, cracking);
+    return !MeetsMinimumReinforcement(designCode, resistance, demand, cracking);
+}
+
+FlexurePhiRule FlexurePhiRuleOf(const CKordelDoc& d, int sign) {
+    FlexurePhiRule rule;
+    rule.designCode = d.DesignCode();
+    rule.phiDefault = FactorsInUse(d).phiFlexure;
+    rule.cdtCompression = d.m_dCdtCompressionLimit;
+    rule.cdtTension = d.m_dCdtTensionLimit;
+    rule.strandsAsReinforced = sign == kFlexureNegative;
+    return rule;
 }
 
 void DeckBarsAlong(std::span<const DeckBarRow> rows, const double (&stationX)[kStationCount],
@@ -80,9 +89,10 @@ struct FlexureStage {
     double frGirder = 0;                        // rupture stress of the girder, ksi, positive
     double frDeck = 0;                          // rupture stress of the deck, ksi, positive
     double gamma1 = 0, gamma2 = 0, gamma3 = 0;  // cracking-moment factors
-    double Sbc50 = 0;     // composite section modulus at the girder bottom, mid-span, in3
-    double Std50 = 0;     // composite section modulus at the deck top, mid-span, in3
-    FlexurePhiRule rule;  // phi of the design's edition, limits and phi_f
+    double Sbc50 = 0;             // composite section modulus at the girder bottom, mid-span, in3
+    double Std50 = 0;             // composite section modulus at the deck top, mid-span, in3
+    FlexurePhiRule rule;          // phi of the design's edition, limits and phi_f
+    FlexurePhiRule negativeRule;  // the same for negative moment
 };
 
 FlexureStage FlexureStageOf(const CKordelDoc& d) {
@@ -97,10 +107,8 @@ FlexureStage FlexureStageOf(const CKordelDoc& d) {
     const double* S50 = d.m_adSectionModulusAtStation[kStationMidspan];
     st.Sbc50 = S50[SectionModulusSlot(kSectionCaseOverlay, kFibreGirderBottom)];
     st.Std50 = S50[SectionModulusSlot(kSectionCaseOverlay, kFibreDeckTop)];
-    st.rule.designCode = st.designCode;
-    st.rule.phiDefault = FactorsInUse(d).phiFlexure;
-    st.rule.cdtCompression = d.m_dCdtCompressionLimit;
-    st.rule.cdtTension = d.m_dCdtTensionLimit;
+    st.rule = FlexurePhiRuleOf(d, kFlexurePositive);
+    st.negativeRule = FlexurePhiRuleOf(d, kFlexureNegative);
     return st;
 }
 
@@ -272,7 +280,8 @@ void PositiveMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
     d.m_aFlexureMrMuRatio[i][P] = FlexureMrMuRatio(p.Mr, d.m_aMuFlexure[i][kStrengthIPositive], P);
 }
 
-// Negative moment at station `i` of a continuous girder: the deck bars in tension.
+// Negative moment at station `i` of a continuous girder: the deck bars in tension, a section of
+// reinforced concrete (phi by the steel in tension, TensionSteelResistanceFactor).
 void NegativeMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
     const double Mneg = d.m_aFactoredMomentEnvelope[i][kStrengthINegative];  // k-ft
     const int N = kFlexureNegative;
@@ -286,9 +295,7 @@ void NegativeMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
         n.As = d.m_adDeckBarArea[i];
         n.ds = d.m_adDeckBarDepth[i];
         n.h = d.m_dCompositeHeight;
-        FlexurePhiRule rule = st.rule;
-        rule.reinforced = d.m_bInteriorPiersReinforced == 1;
-        const FlexureSectionStrength r = NegativeMomentStrength(n, rule);
+        const FlexureSectionStrength r = NegativeMomentStrength(n, st.negativeRule);
         d.m_aFlexureDs[i][N] = n.ds;
         d.m_aFlexureC[i][N] = r.c;
         d.m_aFlexureA[i][N] = r.a;

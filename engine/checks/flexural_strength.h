@@ -35,12 +35,23 @@ double FlexureMrMuRatio(double Mr, double Mu, int sign);
 bool IsFlexureDemand(double Mu, int sign);
 
 /// True when the flexure check of moment sign `sign` at a station falls short: `Mu` (k-ft) is a
-/// demand of that sign and Mr/Mu (`ratio`) is below 1; with `minimumReinforcement`, also where
-/// the resistance `Mr` fails MeetsMinimumReinforcement with the cracking moment `Mcr` (k-ft), all
-/// taken in the direction of the sign (Mr and Mcr of negative moment are magnitudes). A moment of
-/// the other sign asks for no strength and no minimum reinforcement.
+/// demand of that sign and Mr/Mu (`ratio`) is below 1, or the resistance `Mr` fails the minimum
+/// reinforcement of `designCode` (MeetsMinimumReinforcement) with the cracking moment `Mcr`
+/// (k-ft), all taken in the direction of the sign (Mr and Mcr of negative moment are
+/// magnitudes). A moment of the other sign asks for no strength and no minimum reinforcement.
 bool FlexureFallsShort(int sign, double ratio, double Mu, double Mr, double Mcr,
-                       bool minimumReinforcement);
+                       CodeEdition designCode);
+
+/// The rule of the resistance factor of `d`'s sections for moment of sign `sign` (FlexureSign):
+/// its design code and edition, its phi for flexure of a prestressed section and its c/dt
+/// limits. A negative-moment section is reinforced concrete: over and near the piers the girder
+/// is made continuous by the deck's bars, which lead its tension steel, and the few strands of
+/// the girder that strain compatibility finds beyond the neutral axis there (partly transferred
+/// at a girder end) do not make it a prestressed section (strandsAsReinforced). Bars alone are
+/// reinforced at either sign (TensionSteelResistanceFactor). The code formulas and strain
+/// compatibility take it alike, whatever "Treat interior piers as reinforced" holds.
+/// AASHTO LRFD 6th ed. Art. 5.5.4.2.1; AASHTO Standard Specifications 17th ed. Art. 8.16.1.2.2
+FlexurePhiRule FlexurePhiRuleOf(const CKordelDoc& d, int sign);
 
 /// The side the positive-moment section at station `i` of `d` is read on: that of its governing
 /// positive-group moment, the span's over a simple support (SectionSide). The flexure table and

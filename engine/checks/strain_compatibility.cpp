@@ -668,19 +668,12 @@ bool StrainCompatibility::SolveStation(CKordelDoc& d, int station, int sign, boo
     StrainForceBalance b;
     if (!BalanceSection(s, rec, sign, c, b)) return false;
 
-    // Resistance.
-    // Positive moment: phi by the steel in tension, as the code formulas take it (bars alone
-    // are reinforced concrete, dt the depth of the extreme tension steel). Negative moment: the
-    // design's choice for a pier section, at the depth of the tension forces' resultant.
-    FlexurePhiRule rule;
-    rule.designCode = d.DesignCode();
-    rule.reinforced = sign == kFlexureNegative && d.m_bInteriorPiersReinforced == 1;
-    rule.phiDefault = m_dPhiFlexure;
-    rule.cdtCompression = d.m_dCdtCompressionLimit;
-    rule.cdtTension = d.m_dCdtTensionLimit;
-    const double phi = sign == kFlexurePositive
-                           ? TensionSteelResistanceFactor(rule, SteelDeeperThan(s, c), c)
-                           : FlexureResistanceFactor(rule, c, b.dt);
+    // Resistance. phi by the steel in tension at either sign, as the code formulas take it: the
+    // steel beyond the neutral axis, bars alone reinforced concrete, dt the depth of the extreme
+    // tension steel (a strand in the compression zone that its prestress keeps in tension pulls
+    // on the balance, but is no tension steel of the section's ductility).
+    const double phi =
+        TensionSteelResistanceFactor(FlexurePhiRuleOf(d, sign), SteelDeeperThan(s, c), c);
     const double phiMn = phi * b.M / 12.0;  // k-ft
     const double Mr = std::abs(phiMn);      // k-ft
     const double Mu = sign == kFlexurePositive

@@ -564,6 +564,23 @@ TEST_F(FactorCommandTest, AnalysisOptionsLocksAndSwitchesAndWhatOkStores) {
     EXPECT_EQ(doc.m_dRestrainingMomentFactor, 1.1);
 }
 
+// Every negative-moment section is reinforced concrete: "Treat interior piers as reinforced"
+// shows ticked and greyed whatever the design holds, and OK keeps what it holds (0 or 1, as an
+// older file or the ND agency left it).
+TEST_F(FactorCommandTest, AnalysisOptionsShowsThePiersReinforcedAndKeepsTheStoredChoice) {
+    CKordelDoc& doc = *Doc();
+    for (const int stored : {0, 1}) {
+        SCOPED_TRACE(stored);
+        doc.m_bInteriorPiersReinforced = stored;
+        Run(ID_INPUT_ANALYSIS_OPTIONS, [](DialogDriver& d) {
+            EXPECT_TRUE(d.IsChecked(IDC_INTERIOR_PIERS_REINFORCED));
+            EXPECT_FALSE(d.IsEnabled(IDC_INTERIOR_PIERS_REINFORCED));
+            d.Ok();
+        });
+        EXPECT_EQ(doc.m_bInteriorPiersReinforced, stored);
+    }
+}
+
 TEST_F(FactorCommandTest, RatingVehiclesComeBackOnlyWithTheOptionsOk) {
     Write(Vehicle("Permit", 3), "Permit.ktl");
     CKordelDoc& doc = *Doc();

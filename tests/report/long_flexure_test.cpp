@@ -287,23 +287,49 @@ TEST_F(LongFlexureTest, TableVariantsMatchTheirGoldens) {
     }
 }
 
-// LRFD 5th edition: "*" after Mr where Mr/Mu < 1 and asterisks are shown. Station 50, positive
-// moment, Mr = 990 k-ft, Mu = 1000 k-ft, Mr/Mu = 0.99; the Mr cell is "%6.0f" -> "   990".
-TEST_F(LongFlexureTest, FifthEditionMarksShortRows) {
-    for (int show : {1, 0}) {
-        auto doc = NewDoc();
-        doc->m_nUnits = kUnitsUS;
-        doc->m_nSpecification = kSpecLrfd;
-        doc->m_nSpecEdition = 1;
-        doc->m_bShowAsterisks = show;
-        doc->m_aFlexureMr[50][kFlexurePositive] = 990.0;
-        doc->m_aMuFlexure[50][kStrengthIPositive] = 1000.0;
-        doc->m_aFlexureMrMuRatio[50][kFlexurePositive] = 0.99;
-        const std::vector<std::string> lines = Lines(*doc);
-        bool marked = false;
-        for (const std::string& line : lines)
-            marked = marked || line.find("   990*") != std::string::npos;
-        EXPECT_EQ(marked, show == 1);
+// LRFD 5th edition and Standard Specifications: "*" after Mr where Mr/Mu < 1, and where Mr
+// falls short of the minimum reinforcement the "Mr/Mcr (>1.2)" of the heading names (asterisks
+// shown). Station 50, positive moment, Mu = 1000 k-ft; the Mr cell is "%6.0f":
+//   LRFD 5th, Mr at least the lesser of 1.2 Mcr and 1.33 Mu = 1330 (Art. 5.7.3.3.2):
+//     Mr 990 (Mr/Mu 0.99), Mcr 500: marked by the strength;
+//     Mcr 1000: 1.2 Mcr = 1200 governs; Mr 1199 marked, 1200 not;
+//     Mcr 2000: 1.33 Mu = 1330 governs; Mr 1329 marked, 1330 not;
+//   Standard Specifications, phi Mn at least 1.2 Mcr (Art. 9.18.2.1), waived with a third more
+//     steel than Mu requires (Art. 9.18.2.2, taken as Mr at least 1.33 Mu = 1330):
+//     Mcr 1000: Mr 1199 marked, 1200 not; Mcr 2000: Mr 1329 marked, 1330 not.
+// Without asterisks no row is marked.
+TEST_F(LongFlexureTest, FifthEditionAndStandardMarkShortRowsAndTheMinimumReinforcement) {
+    struct Case {
+        bool standard;
+        double Mr, Mcr;  // k-ft
+        bool marked;
+    };
+    const Case cases[] = {
+        {false, 990, 500, true},   {false, 1199, 1000, true},  {false, 1200, 1000, false},
+        {false, 1329, 2000, true}, {false, 1330, 2000, false}, {true, 1199, 1000, true},
+        {true, 1200, 1000, false}, {true, 1329, 2000, true},   {true, 1330, 2000, false},
+    };
+    for (const Case& c : cases) {
+        for (int show : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << (c.standard ? "Standard" : "LRFD 5th") << " Mr "
+                                            << c.Mr << " Mcr " << c.Mcr << " show " << show);
+            auto doc = NewDoc();
+            doc->m_nUnits = kUnitsUS;
+            doc->m_nSpecification = c.standard ? kSpecStandard : kSpecLrfd;
+            doc->m_nSpecEdition = c.standard ? kEditionStandardSpecs : kEditionLrfd5th;
+            doc->m_bShowAsterisks = show;
+            doc->m_aFlexureMr[50][kFlexurePositive] = c.Mr;
+            doc->m_aFlexureMn[50][kFlexurePositive] = c.Mr;
+            doc->m_aFlexureMcr[50][kFlexurePositive] = c.Mcr;
+            doc->m_aMuFlexure[50][kStrengthIPositive] = 1000.0;
+            doc->m_aFlexureMrMuRatio[50][kFlexurePositive] = c.Mr / 1000.0;
+            const std::vector<std::string> lines = Lines(*doc);
+            const std::string cell = Format("%6.0f*", c.Mr);
+            bool marked = false;
+            for (const std::string& line : lines)
+                marked = marked || line.find(cell) != std::string::npos;
+            EXPECT_EQ(marked, c.marked && show == 1);
+        }
     }
 }
 
@@ -659,8 +685,8 @@ std::unique_ptr<CKordelDoc> Example1WithTenFootEnds(int units, bool deckBars, in
 // after the table (long and short forms, US and metric) and the girder summary says so; it prints
 // no negative-moment table. With deck bars the negative-moment table checks it at both bearings,
 // by the code formulas and by strain compatibility: 12 in2 at ds = 72 + 4 = 76 in, a = 12 (60) /
-// (0.85 (6) 26) = 5.43 in in the bottom flange, give Mr = 1.0 (12) 60 (76 - 5.43 / 2) / 12 =
-// 4397 k-ft (phi of the prestressed section, the piers not treated as reinforced), Mr/Mu 33.5.
+// (0.85 (6) 26) = 5.43 in in the bottom flange, give Mn = (12) 60 (76 - 5.43 / 2) / 12 =
+// 4397 k-ft, Mr = 0.9 x 4397 = 3957 k-ft (the bars alone: reinforced concrete), Mr/Mu 30.2.
 TEST_F(LongFlexureTest, SimpleSpanHoggingOverItsEndsIsCheckedOrNamed) {
     for (int units : {kUnitsUS, kUnitsMetric}) {
         const bool metric = units == kUnitsMetric;
@@ -713,7 +739,7 @@ TEST_F(LongFlexureTest, SimpleSpanHoggingOverItsEndsIsCheckedOrNamed) {
                 const double Mr = barred->m_aFlexureMr[s][kFlexureNegative];  // k-ft
                 EXPECT_GT(Mr, 3500.0);
                 if (strain == 0) {
-                    EXPECT_NEAR(Mr, 4397.1, 0.05);
+                    EXPECT_NEAR(Mr, 0.9 * 4397.1, 0.05);
                 }
                 const double ratio = barred->m_aFlexureMrMuRatio[s][kFlexureNegative];
                 EXPECT_NEAR(ratio, Mr / 131.2, 0.1);
@@ -842,29 +868,51 @@ TEST_F(LongFlexureTest, ThePierSideOfAChainsBearingPrintsNoRatioAgainstItsHoggin
 namespace kordel::test {
 namespace {
 
-// Example 3, span 3: the -M row 1 ft from the left pier (0.30 m), where the 12 in2 of deck bars
-// run on over the pier. Both forms print the bars' strength (hand values in
-// StrainCompat.DeckBarsOverAPierAgreeWithTheCodeFormulas): the code form Mr 4397 k-ft
-// (5962 kN-m), Mr/Mu 1.01; strain compatibility Mr 4444 k-ft (6025 kN-m), Mr/Mu 1.02, no longer
-// 958* and 0.22 of the bars taken as undeveloped at the girder end.
-TEST_F(LongFlexureTest, TheRowBesideAPierPrintsTheDeckBarsByEitherForm) {
+// Example 3's pier sections, 1 ft from the pier centreline: span 1 at its right bearing (105.00 ft,
+// 32.00 m) and span 3 at its left (1.00 ft, 0.30 m), the 12 in2 of deck bars running on over the
+// pier. The bars alone in tension: reinforced concrete, phi 0.9 (LRFD 5.5.4.2.1, et = 0.0285;
+// Standard Specifications 8.16.1.2.2), by either form and under either code (hand values in
+// StrainCompat.DeckBarsOverAPierAgreeWithTheCodeFormulas and
+// FlexuralStrengthStageTest.ThePierSectionIsReinforcedConcreteInEveryCodeAndForm):
+//   code formulas: Mr = 0.9 x 4397.1 = 3957.4 k-ft (x 1.35582 = 5365.5 kN-m);
+//   strain compatibility: Mr = 0.9 x 4443.8 = 3999.4 k-ft (5422.5 kN-m) under LRFD; under the
+//   Standard Specifications, whose deck bars develop by their own formula (12.34 in2 in
+//   tension), 0.9 x 4455.6 = 4010.0 k-ft (5436.8 kN-m);
+//   LRFD Mu = -4351 k-ft: Mr/Mu = 3957.4 / 4351 = 0.91, 3999.4 / 4351 = 0.92;
+//   Standard Specifications Mu = -4313 k-ft: 3957.4 / 4313 = 0.92, 4010.0 / 4313 = 0.93.
+// Every such row falls short of its Mu and is marked "*" behind Mr; the LRFD tables print phi
+// 0.900. With phi 1.0 the rows read 4397 and
+// 4444, 1.01 and 1.02, unmarked. The marks are the design tools' too (MarkedChecks).
+TEST_F(LongFlexureTest, ThePierRowsAreReinforcedConcreteByEitherFormAndCode) {
     struct Case {
-        int units, strain;
+        int span, units, strain;
+        bool standard;
         const char* row;    // the row's location cell
-        const char* Mr;     // its Mr cell
+        const char* Mr;     // its Mr cell with the mark
+        const char* phi;    // its phi cell, LRFD only
         const char* ratio;  // its Mr/Mu cell
     };
     const Case cases[] = {
-        {kUnitsUS, 0, "  1.00 ", "  4397", "1.01"},
-        {kUnitsUS, 1, "  1.00 ", "  4444", "1.02"},
-        {kUnitsMetric, 0, "  0.30 ", "  5962", "1.01"},
-        {kUnitsMetric, 1, "  0.30 ", "  6025", "1.02"},
+        {1, kUnitsUS, 0, false, "105.00 ", "  3957*", " 0.900", "0.91"},
+        {1, kUnitsUS, 1, false, "105.00 ", "  3999*", " 0.900", "0.92"},
+        {1, kUnitsUS, 0, true, "105.00 ", "  3957*", nullptr, "0.92"},
+        {1, kUnitsUS, 1, true, "105.00 ", "  4010*", nullptr, "0.93"},
+        {1, kUnitsMetric, 0, false, " 32.00 ", "  5366*", " 0.900", "0.91"},
+        {1, kUnitsMetric, 1, false, " 32.00 ", "  5423*", " 0.900", "0.92"},
+        {1, kUnitsMetric, 0, true, " 32.00 ", "  5366*", nullptr, "0.92"},
+        {1, kUnitsMetric, 1, true, " 32.00 ", "  5437*", nullptr, "0.93"},
+        {3, kUnitsUS, 0, false, "  1.00 ", "  3957*", " 0.900", "0.91"},
+        {3, kUnitsUS, 1, false, "  1.00 ", "  3999*", " 0.900", "0.92"},
+        {3, kUnitsMetric, 0, false, "  0.30 ", "  5366*", " 0.900", "0.91"},
+        {3, kUnitsMetric, 1, false, "  0.30 ", "  5423*", " 0.900", "0.92"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "units " << c.units << " strain " << c.strain);
+        SCOPED_TRACE(testing::Message() << "span " << c.span << " units " << c.units << " strain "
+                                        << c.strain << " standard " << c.standard);
         auto doc = Example(3, c.units, [&c](CKordelDoc& d) {
-            d.m_nCurrentSpan = 3;
+            d.m_nCurrentSpan = c.span;
             d.m_bStrainCompatibility = c.strain;
+            if (c.standard) UseStandardSpecifications(d);
         });
         const std::vector<std::string> lines = Lines(*doc);
         const int heading = FindPrefix(lines, "Strength Limit State: Flexure (-M Envelope)");
@@ -874,7 +922,15 @@ TEST_F(LongFlexureTest, TheRowBesideAPierPrintsTheDeckBarsByEitherForm) {
         const std::string& line = lines[static_cast<std::size_t>(row)];
         EXPECT_NE(line.find(c.Mr), std::string::npos) << line;
         EXPECT_EQ(line.substr(line.size() - 4), c.ratio) << line;
-        EXPECT_EQ(line.find('*'), std::string::npos) << line;
+        if (c.phi) {
+            EXPECT_NE(line.find(std::string(c.phi) + " "), std::string::npos) << line;
+        }
+        bool listed = false;
+        for (const MarkedCheck& m : MarkedChecks(doc->MarkedReportLines())) {
+            listed = listed || (m.where.find(c.Mr + 2) != std::string::npos &&
+                                m.block.find("(-M Envelope)") != std::string::npos);
+        }
+        EXPECT_TRUE(listed) << "the design tools' list of failing checks";
     }
 }
 

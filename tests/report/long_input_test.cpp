@@ -869,9 +869,11 @@ TEST_F(LongInputTest, NonFiniteResultsNeverPrint) {
     }
 }
 
-// Under the Standard Specifications a pier treated as reinforced takes phi 0.90 for flexure
-// (Mr 3957 k-ft of example 3's 12 in2 of deck bars: 0.9 x 4397.1), which no column of the
-// negative-moment table prints: the factors line of both forms names it beside the design's phi.
+// Under the Standard Specifications the pier section, reinforced concrete, takes phi 0.90 for
+// flexure (Mr 3957 k-ft of example 3's 12 in2 of deck bars: 0.9 x 4397.1), which no column of the
+// negative-moment table prints: the factors line of both forms names it beside the design's phi,
+// whatever the design's old "Treat interior piers as reinforced" holds. A simple span's line names
+// no pier.
 TEST_F(LongInputTest, TheFactorsLineNamesThePiersPhiUnderTheStandardSpecifications) {
     for (int reinforced : {0, 1}) {
         for (int form : {kReportShortForm, kReportLongForm}) {
@@ -884,17 +886,22 @@ TEST_F(LongInputTest, TheFactorsLineNamesThePiersPhiUnderTheStandardSpecificatio
             const std::vector<std::string> report = doc->Report();
             const int line = IndexStartingWith(report, "Resist Factors: ");
             ASSERT_GE(line, 0);
-            EXPECT_EQ(report[line], reinforced
-                                        ? Format("Resist Factors: phi-M=%5.2f (interior piers, "
-                                                 "reinforced: 0.90), phi-V=%5.2f",
-                                                 doc->m_dPhiFlexure, doc->m_dPhiShear)
-                                        : Format("Resist Factors: phi-M=%5.2f, phi-V=%5.2f",
-                                                 doc->m_dPhiFlexure, doc->m_dPhiShear));
+            EXPECT_EQ(report[line], Format("Resist Factors: phi-M=%5.2f (interior piers, "
+                                           "reinforced: 0.90), phi-V=%5.2f",
+                                           doc->m_dPhiFlexure, doc->m_dPhiShear));
             const int pier = kStationRightBearing;
-            EXPECT_NEAR(doc->m_aFlexureMr[pier][kFlexureNegative],
-                        (reinforced ? 0.9 : doc->m_dPhiFlexure) * 4397.104, 2e-3);
+            EXPECT_NEAR(doc->m_aFlexureMr[pier][kFlexureNegative], 0.9 * 4397.104, 2e-3);
         }
     }
+    auto simple = Example(1, kUnitsUS, [](CKordelDoc& d) {
+        UseStandardSpecifications(d);
+        d.m_nReportForm = kReportLongForm;
+    });
+    const std::vector<std::string> report = simple->Report();
+    const int line = IndexStartingWith(report, "Resist Factors: ");
+    ASSERT_GE(line, 0);
+    EXPECT_EQ(report[line], Format("Resist Factors: phi-M=%5.2f, phi-V=%5.2f",
+                                   simple->m_dPhiFlexure, simple->m_dPhiShear));
 }
 
 }  // namespace

@@ -231,9 +231,11 @@ FlexureSection Pier(double As, double ds, double hf) {
     return s;
 }
 
+// Piers treated as reinforced: a section with strands in tension is reinforced too (bars alone
+// are reinforced whatever the rule).
 FlexurePhiRule ReinforcedPier(bool oldEdition) {
     FlexurePhiRule rule = Lrfd(oldEdition);
-    rule.reinforced = true;
+    rule.strandsAsReinforced = true;
     return rule;
 }
 
@@ -249,36 +251,40 @@ struct NegativeCase {
 // moment: with the overhangs carrying no beta1, a test on c made the band hf < c < hf / beta1
 // flanged with less compression than the rectangular block (here, with bw 6 < (1 - beta1) b =
 // 6.5 in, a negative c). On this flange (hf 10.5 in) the band is As 17.40 to 23.20 in2.
+// The deck bars alone are in tension: reinforced concrete whatever the rule, phi 0.9
+// tension-controlled (et >= 0.005), 0.75 + 0.15 (et - 0.002) / 0.003 in the transition, 0.75
+// compression-controlled (et <= 0.002).
 TEST(AashtoFlexureTest, NegativeMomentAgainstHandCalculations) {
     const NegativeCase cases[] = {
         // 12 in2 at ds = 76 in, hf = 10.5 in: c = 720 / (0.85 x 6 x 0.75 x 26 = 99.45)
-        // = 7.239819, a = 5.429864 < hf: rectangular; et = 0.0285 -> 1.0;
-        // phi Mn = 720 (76 - 2.714932) / 12 = 4397.104.
-        {"rectangular", Pier(12, 76, 10.5), Lrfd(), 7.239819, 5.429864, 1.0, 4397.104},
+        // = 7.239819, a = 5.429864 < hf: rectangular; et = 0.0285 -> 0.9;
+        // Mn = 720 (76 - 2.714932) / 12 = 4397.104, phi Mn = 3957.394.
+        {"rectangular", Pier(12, 76, 10.5), Lrfd(), 7.239819, 5.429864, 0.9, 3957.394},
         // hf = 6 in: c = 7.24 > hf but a = 5.43 < hf: rectangular, as above. (Tested on c:
-        // flanged, c = (720 - 612) / 22.95 = 4.705882, phi Mn = 4391.118.)
-        {"c beyond hf, a within", Pier(12, 76, 6), Lrfd(), 7.239819, 5.429864, 1.0, 4397.104},
+        // flanged, c = (720 - 612) / 22.95 = 4.705882, Mn = 4391.118.)
+        {"c beyond hf, a within", Pier(12, 76, 6), Lrfd(), 7.239819, 5.429864, 0.9, 3957.394},
         // 40 #6 (17.6 in2), in the band: c = 1056 / 99.45 = 10.618401 > hf, a = 7.963801 < hf:
-        // rectangular; phi Mn = 1056 (76 - 3.981900) / 12 = 6337.593. (Tested on c: c = (1056 -
-        // 1071) / 22.95 = -0.65, phi Mn = 6219.)
+        // rectangular; Mn = 1056 (76 - 3.981900) / 12 = 6337.593. (Tested on c: c = (1056 -
+        // 1071) / 22.95 = -0.65, Mn = 6219.)
         {"the band between hf and hf / beta1", Pier(17.6, 76, 10.5), Lrfd(), 10.618401, 7.963801,
-         1.0, 6337.593},
+         0.9, 0.9 * 6337.593},
         // 30 #8 (23.7 in2): a = 1422 / (0.85 x 6 x 26) = 10.72 > hf: flanged. Overhangs 0.85 x 6
         // x 20 x 10.5 = 1071 kip; c = (1422 - 1071) / (0.85 x 6 x 0.75 x 6 = 22.95) = 15.294118,
-        // a = 11.470588; et = 0.0119 -> 1.0; phi Mn = [1071 (5.735294 - 5.25) + 1422 (76 -
+        // a = 11.470588; et = 0.0119 -> 0.9; Mn = [1071 (5.735294 - 5.25) + 1422 (76 -
         // 5.735294)] / 12 = 8369.680.
-        {"flanged", Pier(23.7, 76, 10.5), Lrfd(), 15.294118, 11.470588, 1.0, 8369.680},
+        {"flanged", Pier(23.7, 76, 10.5), Lrfd(), 15.294118, 11.470588, 0.9, 0.9 * 8369.680},
         // Little deck steel, 10 #4 (2 in2): c = 120 / 99.45 = 1.206637, a = 0.904977;
-        // phi Mn = 120 (76 - 0.452489) / 12 = 755.475.
-        {"little deck steel", Pier(2, 76, 10.5), Lrfd(), 1.206637, 0.904977, 1.0, 755.475},
+        // Mn = 120 (76 - 0.452489) / 12 = 755.475.
+        {"little deck steel", Pier(2, 76, 10.5), Lrfd(), 1.206637, 0.904977, 0.9, 0.9 * 755.475},
         // The bars may be taken at fy while c/ds <= 0.6 (c <= 45.6 in here); beyond, fs comes
         // from the strains of the block, Es 0.003 (ds - c) / c with Es = 29000 ksi, and c from
         // the equilibrium 22.95 c^2 + (1071 + 87 As) c - 87 As x 76 = 0 of the flanged block.
         // Just short of the limit, 35 in2: c = (2100 - 1071) / 22.95 = 44.836601 (c/ds 0.590),
-        // fs = fy, a = 33.627451; et = 0.003 (76 / 44.836601 - 1) = 0.0020852: phi 0.7570943;
+        // fs = fy, a = 33.627451; et = 0.003 (76 / 44.836601 - 1) = 0.0020851: phi = 0.75 +
+        // 0.15 x 0.0000851 / 0.003 = 0.7542566;
         // Mn = [1071 (16.813725 - 5.25) + 2100 (76 - 16.813725)] / 12 = 11389.661.
         {"c/ds just below 0.6, bars at fy", Pier(35, 76, 10.5), Lrfd(), 44.836601, 33.627451,
-         0.7570943, 0.7570943 * 11389.661},
+         0.7542566, 0.7542566 * 11389.661},
         // 36 in2: at fy c = 47.45 > 45.6, at the strains c = 45.23 < 45.6 (Grade 60 yields at
         // 0.00207, beyond the 0.002 of c/ds = 0.6): the block stands at the limit, c = 45.6,
         // a = 34.2, and the bars take what balances it, fs = (1071 + 22.95 x 45.6) / 36 =
@@ -304,14 +310,21 @@ TEST(AashtoFlexureTest, NegativeMomentAgainstHandCalculations) {
         // Mn = [1071 (21.978834 - 5.25) + 2416.105 (76 - 21.978834)] / 12 = 12369.781.
         {"c beyond ds with the bars at fy", Pier(93.6, 76, 10.5), Lrfd(), 58.610223, 43.957667,
          0.75, 0.75 * 12369.781, 25.813084},
-        // A pier treated as reinforced, old edition: 0.65 + 0.15 (76 / 7.24 - 1) is held at 0.9.
-        {"reinforced pier, old edition, held at 0.9", Pier(12, 76, 10.5), ReinforcedPier(true),
-         7.239819, 5.429864, 0.9, 3957.394},
-        // Reinforced, 35 in2 at ds = 40 in, hf 30: c = 2100 / 99.45 = 21.11614, a = 15.83710;
+        // Old edition: 0.65 + 0.15 (76 / 7.24 - 1) is held at 0.9, with the rule for piers
+        // treated as reinforced or without it.
+        {"old edition, held at 0.9", Pier(12, 76, 10.5), Lrfd(true), 7.239819, 5.429864, 0.9,
+         3957.394},
+        {"old edition, piers as reinforced", Pier(12, 76, 10.5), ReinforcedPier(true), 7.239819,
+         5.429864, 0.9, 3957.394},
+        // 35 in2 at ds = 40 in, hf 30: c = 2100 / 99.45 = 21.11614, a = 15.83710;
         // et = 0.003 (40 / 21.11614 - 1) = 0.0026829: phi = 0.75 + 0.15 x 0.0006829 / 0.003
-        // = 0.784143; phi Mn = 0.784143 x 2100 (40 - 7.918552) / 12 = 4402.377.
-        {"reinforced pier, transition", Pier(35, 40, 30), ReinforcedPier(false), 21.11614, 15.83710,
-         0.784143, 4402.377},
+        // = 0.784143 (old edition 0.65 + 0.15 (40 / 21.11614 - 1), the same);
+        // phi Mn = 0.784143 x 2100 (40 - 7.918552) / 12 = 4402.377.
+        {"transition", Pier(35, 40, 30), Lrfd(), 21.11614, 15.83710, 0.784143, 4402.377},
+        {"transition, old edition", Pier(35, 40, 30), Lrfd(true), 21.11614, 15.83710, 0.784143,
+         4402.377},
+        {"transition, piers as reinforced", Pier(35, 40, 30), ReinforcedPier(false), 21.11614,
+         15.83710, 0.784143, 4402.377},
     };
     for (const NegativeCase& k : cases) {
         const FlexureSectionStrength r = NegativeMomentStrength(k.s, k.rule);
@@ -326,17 +339,17 @@ TEST(AashtoFlexureTest, NegativeMomentAgainstHandCalculations) {
         EXPECT_NEAR(r.fs, k.fs, 1e-5) << k.name;
         EXPECT_LT(r.c, k.s.ds) << k.name;
     }
-    // Under the Standard Specifications phi is the design's for a section not treated as
-    // reinforced, 0.90 for one that is, and no cap applies either.
-    FlexurePhiRule standard = Standard();
-    standard.phiDefault = 1.0;
-    const FlexureSectionStrength prestressed = NegativeMomentStrength(Pier(12, 76, 10.5), standard);
-    EXPECT_EQ(prestressed.phi, 1.0);
-    EXPECT_NEAR(prestressed.Mr, 4397.104, 2e-3);
-    standard.reinforced = true;
-    const FlexureSectionStrength reinforced = NegativeMomentStrength(Pier(12, 76, 10.5), standard);
-    EXPECT_EQ(reinforced.phi, 0.9);
-    EXPECT_NEAR(reinforced.Mr, 3957.394, 2e-3);
+    // Under the Standard Specifications the deck bars alone are reinforced concrete, 0.90
+    // whatever the design's phi for flexure of a prestressed member (1.0) and whatever the rule
+    // says of piers; no cap applies either: Mr = 0.9 x 4397.104 = 3957.394.
+    for (const bool piersReinforced : {false, true}) {
+        FlexurePhiRule standard = Standard();
+        standard.phiDefault = 1.0;
+        standard.strandsAsReinforced = piersReinforced;
+        const FlexureSectionStrength r = NegativeMomentStrength(Pier(12, 76, 10.5), standard);
+        EXPECT_EQ(r.phi, 0.9) << piersReinforced;
+        EXPECT_NEAR(r.Mr, 3957.394, 2e-3) << piersReinforced;
+    }
     // No deck bars: nothing to resist, de and c/de 0.
     const FlexureSectionStrength none = NegativeMomentStrength(Pier(0, 76, 10.5), Lrfd());
     EXPECT_EQ(none.c, 0.0);
@@ -406,6 +419,45 @@ TEST(AashtoFlexureTest, CrackingMoments) {
     };
     EXPECT_NEAR(negative(Edition::Lrfd5th), 1500, 1e-9);
     EXPECT_NEAR(negative(Edition::Lrfd6th), 2167.5, 1e-9);
+}
+
+// The minimum reinforcement of each edition, on each side of its floor (k-ft):
+//   LRFD 6th and later: the lesser of Mcr and 1.33 Mu;
+//   LRFD 5th: the lesser of 1.2 Mcr and 1.33 Mu;
+//   Standard Specifications: 1.2 Mcr, waived with a third more steel than Mu requires (taken as
+//   Mr at least 1.33 Mu): the lesser of the two as well.
+TEST(AashtoFlexureTest, MinimumReinforcementByEdition) {
+    const CodeEdition lrfd6 = CodeEdition::OfEdition(Edition::Lrfd6th);
+    const CodeEdition lrfd7 = CodeEdition::OfEdition(Edition::Lrfd7th);
+    const CodeEdition lrfd5 = CodeEdition::OfEdition(Edition::Lrfd5th);
+    const CodeEdition standard = CodeEdition::OfEdition(Edition::StandardSpecs);
+    const struct {
+        const char* name;
+        CodeEdition code;
+        double Mr, Mu, Mcr;
+        bool meets;
+    } cases[] = {
+        // Mu 100, Mcr 100: 6th and 7th min(100, 133) = 100.
+        {"6th, at Mcr", lrfd6, 100, 100, 100, true},
+        {"6th, below Mcr", lrfd6, 99.9, 100, 100, false},
+        {"7th, below Mcr", lrfd7, 99.9, 100, 100, false},
+        // 6th, Mcr 200: 1.33 Mu = 133 governs.
+        {"6th, at 1.33 Mu", lrfd6, 133, 100, 200, true},
+        {"6th, below 1.33 Mu", lrfd6, 132.9, 100, 200, false},
+        // 5th, Mcr 100: min(1.2 x 100 = 120, 133) = 120.
+        {"5th, at 1.2 Mcr", lrfd5, 120, 100, 100, true},
+        {"5th, below 1.2 Mcr, above Mcr", lrfd5, 119.9, 100, 100, false},
+        // 5th, Mcr 120: min(144, 133) = 133.
+        {"5th, at 1.33 Mu below 1.2 Mcr", lrfd5, 133, 100, 120, true},
+        {"5th, below 1.33 Mu", lrfd5, 132.9, 100, 120, false},
+        // Standard Specifications: 1.2 Mcr = 120; with Mcr 120 (144) the waiver at 1.33 Mu.
+        {"Standard, at 1.2 Mcr", standard, 120, 100, 100, true},
+        {"Standard, below 1.2 Mcr", standard, 119.9, 100, 100, false},
+        {"Standard, waived at 1.33 Mu below 1.2 Mcr", standard, 133, 100, 120, true},
+        {"Standard, below 1.2 Mcr and 1.33 Mu", standard, 132.9, 100, 120, false},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(MeetsMinimumReinforcement(k.code, k.Mr, k.Mu, k.Mcr), k.meets) << k.name;
 }
 
 // The fibre of a girder in handling under its moment M.
@@ -494,10 +546,18 @@ TEST(AashtoFlexurePhiTest, EdgesAndStandardSpecifications) {
 //   strands alone, the rule saying reinforced: prestressed, 0.833333;
 //   no steel: prestressed, dt 0: 0.75 (no depth to the steel);
 //   Standard Specifications, bars alone: 0.90; strands: phi_f 0.95.
+// Where the rule takes strands in tension as reinforced (the negative-moment sections of piers
+// treated as reinforced), a section with strands is reinforced too, at the same dt: strands
+// alone 0.75 + 0.15 / 3 = 0.8, strands and deeper bars 0.9; bars alone stay 0.9; under the
+// Standard Specifications 0.90.
 TEST(AashtoFlexurePhiTest, TheSteelInTensionChoosesTheSectionAndDt) {
     FlexurePhiRule std;
     std.designCode = CodeEdition::OfEdition(Edition::StandardSpecs);
     std.phiDefault = 0.95;
+    FlexurePhiRule piers = NewEdition();
+    piers.strandsAsReinforced = true;
+    FlexurePhiRule stdPiers = std;
+    stdPiers.strandsAsReinforced = true;
     const struct {
         const char* name;
         FlexurePhiRule rule;
@@ -511,6 +571,10 @@ TEST(AashtoFlexurePhiTest, TheSteelInTensionChoosesTheSectionAndDt) {
         {"no steel", NewEdition(true), 0, 0, 0, 0.75},
         {"Standard Specifications, bars alone", std, 0, 1, 40, 0.90},
         {"Standard Specifications, strands", std, 2, 1, 40, 0.95},
+        {"strands alone taken as reinforced", piers, 2, 0, 0, 0.8},
+        {"strands and deeper bars taken as reinforced", piers, 2, 1, 40, 0.9},
+        {"bars alone, strands taken as reinforced", piers, 0, 1, 30, 0.8},
+        {"Standard Specifications, strands taken as reinforced", stdPiers, 2, 1, 40, 0.90},
     };
     for (const auto& k : cases) {
         const FlexureSection s = Girder(k.Aps, 30, k.As, k.ds, 12, 40);

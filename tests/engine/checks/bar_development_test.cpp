@@ -57,7 +57,8 @@ bool Prints(const CKordelDoc& d, const std::string& start, const std::string& te
 // strain-compatibility layers and the vertical shear all take that area. Code form, -M: bottom
 // flange 26 in, f'c 6 ksi (alpha1 0.85, beta1 0.75), ds = 80 - (8 - 4) = 76 in;
 // c = 13.714286 x 60 / (0.85 x 6 x 0.75 x 26) = 822.857 / 99.45 = 8.274 in (within the 10.5 in
-// flange), a = 6.206 in, phi 1.0, Mr = 822.857 x (76 - 3.103) / 12 = 4998.7 k-ft (6777 kN-m).
+// flange), a = 6.206 in, the bars alone reinforced concrete, tension-controlled (et = 0.0246):
+// phi 0.9, Mr = 0.9 x 822.857 x (76 - 3.103) / 12 = 0.9 x 4998.67 = 4498.80 k-ft (6099.6 kN-m).
 class DeckBarRowTest : public EngineTest {
   protected:
     static constexpr int kStation = 90;
@@ -110,17 +111,17 @@ TEST_F(DeckBarRowTest, TheCodeFormulasResistWithTheDevelopedArea) {
         auto d = Example(3, units, AddSecondRow);
         EXPECT_NEAR(d->m_aFlexureAs[kStation][kFlexureNegative], 13.714286, 1e-6);
         EXPECT_NEAR(d->m_aFlexureC[kStation][kFlexureNegative], 8.274079, 1e-6);
-        EXPECT_NEAR(d->m_aFlexureMr[kStation][kFlexureNegative], 4998.67, 0.01);
+        EXPECT_NEAR(d->m_aFlexureMr[kStation][kFlexureNegative], 0.9 * 4998.67, 0.01);
         // The -M row of the flexure table and the shear table's As_v, as printed.
         if (units == kUnitsUS) {
             EXPECT_TRUE(
                 Prints(*d, " 94.50",
-                       " 94.50  0.00   7.98 13.71  76.00  8.27  6.21     0.0  -2818   4999"));
+                       " 94.50  0.00   7.98 13.71  76.00  8.27  6.21     0.0  -2818   4499"));
             EXPECT_TRUE(Prints(*d, "As_v,in2", " 13.714 "));
         } else {
             EXPECT_TRUE(
                 Prints(*d, " 28.80",
-                       " 28.80     0  0.203  8848  1.930 0.210 0.158     0.0  -3821   6777"));
+                       " 28.80     0  0.203  8848  1.930 0.210 0.158     0.0  -3821   6100"));
             EXPECT_TRUE(Prints(*d, "As_v,mm2", " 8847.91 "));
         }
     }

@@ -52,40 +52,55 @@ TEST(FlexuralStrengthTest, Ratios) {
     EXPECT_NEAR(FlexureMrMcrRatio(-500, 400), 1.25, 1e-12);
 }
 
-// Where the flexure checks fall short: a demand of the table's sign that Mr does not meet, and
-// with the minimum reinforcement a resistance below the lesser of 1.33 Mu and Mcr. A moment of
-// the other sign is no demand: no strength, no minimum reinforcement asked.
+// Where the flexure checks fall short: a demand of the table's sign that Mr does not meet, or a
+// resistance below the minimum reinforcement (LRFD 6th edition: the lesser of 1.33 Mu and Mcr;
+// LRFD 5th: the lesser of 1.33 Mu and 1.2 Mcr; Standard Specifications: 1.2 Mcr, waived at
+// 1.33 Mu, alike). A moment of the other sign is no demand: no strength, no minimum
+// reinforcement asked.
 TEST(FlexuralStrengthTest, AFlexureCheckFallsShortOnlyUnderADemandOfItsSign) {
     constexpr int P = kFlexurePositive, N = kFlexureNegative;
     struct Case {
         const char* why;
         int sign;
-        double ratio, Mu, Mr, Mcr;  // k-ft; Mr and Mcr of negative moment as magnitudes
-        bool strength, minimum;     // falls short without, with the minimum reinforcement
+        double ratio, Mu, Mr, Mcr;    // k-ft; Mr and Mcr of negative moment as magnitudes
+        bool lrfd6, lrfd5, standard;  // falls short under the 6th, 5th, Standard Specifications
     } const cases[] = {
-        {"Mr/Mu below 1", P, 0.99, 100, 99, 50, true, true},
-        {"ratio exactly 1 passes; 1.33 Mu = 133 equals Mr", P, 1.00, 100, 133, 500, false, false},
-        {"Mr below 1.33 Mu, which is below Mcr", P, 1.20, 100, 132.9, 500, false, true},
-        {"Mcr below 1.33 Mu governs and equals Mr", P, 1.20, 100, 120, 120, false, false},
-        {"Mr below Mcr", P, 1.20, 100, 119.9, 120, false, true},
-        {"no factored moment", P, 0.0, 0, 0, 2578, false, false},
+        {"Mr/Mu below 1", P, 0.99, 100, 99, 50, true, true, true},
+        // 1.33 Mu = 133 equals Mr, below Mcr and 1.2 Mcr.
+        {"ratio exactly 1 passes; 1.33 Mu = 133 equals Mr", P, 1.00, 100, 133, 500, false, false,
+         false},
+        {"Mr below 1.33 Mu, which is below Mcr", P, 1.20, 100, 132.9, 500, true, true, true},
+        // Mcr = 120 below 1.33 Mu and equal to Mr: 1.2 Mcr = 144 is above Mr.
+        {"Mcr below 1.33 Mu governs and equals Mr", P, 1.20, 100, 120, 120, false, true, true},
+        {"Mr below Mcr", P, 1.20, 100, 119.9, 120, true, true, true},
+        // Mr = 150 passes 1.2 Mcr = 144 and 1.33 Mu.
+        {"Mr beyond 1.2 Mcr", P, 1.50, 100, 150, 120, false, false, false},
+        {"no factored moment", P, 0.0, 0, 0, 2578, false, false, false},
         // The end of a continuous girder: the positive envelope is negative there and the row's
         // Mr of 0 (no bars above) is no shortfall.
-        {"negative Mu of the positive table", P, 0.0, -166, 0, 4882, false, false},
-        {"negative Mu of the positive table, some Mr", P, 0.58, -1661, 958, 2587, false, false},
-        {"negative Mu below Mr", N, 0.83, -5270, 4397, 86, true, true},
-        {"negative Mu met", N, 1.01, -4351, 4397, 2656, false, false},
+        {"negative Mu of the positive table", P, 0.0, -166, 0, 4882, false, false, false},
+        {"negative Mu of the positive table, some Mr", P, 0.58, -1661, 958, 2587, false, false,
+         false},
+        {"negative Mu below Mr", N, 0.83, -5270, 4397, 86, true, true, true},
+        // 4397 beyond 1.2 x 2656 = 3187.2.
+        {"negative Mu met", N, 1.01, -4351, 4397, 2656, false, false, false},
         // |Mr| 1.2 |Mu| passes the strength, but is below 1.33 |Mu| = 532 and Mcr = 600.
-        {"negative Mu, Mr below the minimum reinforcement", N, 1.20, -400, 480, 600, false, true},
-        {"negative Mu, Mcr below 1.33 Mu and met", N, 1.20, -400, 480, 450, false, false},
-        {"positive Mu of the negative table", N, 0.0, 57, 4397, 3865, false, false},
-        {"no moment in the negative table", N, 0.0, 0, 0, 3865, false, false},
+        {"negative Mu, Mr below the minimum reinforcement", N, 1.20, -400, 480, 600, true, true,
+         true},
+        // Mcr = 450: 480 passes it (6th), not 1.2 Mcr = 540 (5th: min(540, 532) = 532; Standard).
+        {"negative Mu, Mcr below 1.33 Mu and met", N, 1.20, -400, 480, 450, false, true, true},
+        {"positive Mu of the negative table", N, 0.0, 57, 4397, 3865, false, false, false},
+        {"no moment in the negative table", N, 0.0, 0, 0, 3865, false, false, false},
     };
+    const CodeEdition lrfd6 = CodeEdition::OfEdition(Edition::Lrfd6th);
+    const CodeEdition lrfd5 = CodeEdition::OfEdition(Edition::Lrfd5th);
+    const CodeEdition standard = CodeEdition::OfEdition(Edition::StandardSpecs);
     for (const Case& c : cases) {
         EXPECT_EQ(IsFlexureDemand(c.Mu, c.sign), c.Mu != 0 && (c.Mu > 0) == (c.sign == P)) << c.why;
-        EXPECT_EQ(FlexureFallsShort(c.sign, c.ratio, c.Mu, c.Mr, c.Mcr, false), c.strength)
+        EXPECT_EQ(FlexureFallsShort(c.sign, c.ratio, c.Mu, c.Mr, c.Mcr, lrfd6), c.lrfd6) << c.why;
+        EXPECT_EQ(FlexureFallsShort(c.sign, c.ratio, c.Mu, c.Mr, c.Mcr, lrfd5), c.lrfd5) << c.why;
+        EXPECT_EQ(FlexureFallsShort(c.sign, c.ratio, c.Mu, c.Mr, c.Mcr, standard), c.standard)
             << c.why;
-        EXPECT_EQ(FlexureFallsShort(c.sign, c.ratio, c.Mu, c.Mr, c.Mcr, true), c.minimum) << c.why;
     }
 }
 
@@ -420,19 +435,20 @@ TEST_F(FlexuralStrengthStageTest, ContinuousGirderOverThePier) {
     ASSERT_LT(d->m_aFactoredMomentEnvelope[i][kStrengthINegative], 0.0);
     // Example 3 (continuous BT-72, 8 in deck): one deck row of 20 #7 (12 in2) 4 in above the
     // bottom of the deck: ds = 80 - (8 - 4) = 76 in. Bottom flange 26 x 10.5 in of f'c 6
-    // (beta1 0.75): c = 720 / 99.45 = 7.239819 < 10.5: rectangular; piers not treated as
-    // reinforced: et = 0.0285 -> phi 1.0; phi Mn = 720 (76 - 2.714932) / 12 = 4397.104 k-ft.
+    // (beta1 0.75): c = 720 / 99.45 = 7.239819 < 10.5: rectangular; the bars alone in tension,
+    // reinforced concrete: et = 0.0285 -> phi 0.9; Mn = 720 (76 - 2.714932) / 12 = 4397.104 k-ft,
+    // Mr = 3957.394 k-ft.
     EXPECT_NEAR(d->m_adDeckBarArea[i], 12.0, 1e-12);
     EXPECT_NEAR(d->m_adDeckBarCentroid[i], 4.0, 1e-12);
     EXPECT_NEAR(d->m_adDeckBarDepth[i], 76.0, 1e-12);
     EXPECT_EQ(d->m_aFlexureB[i][kFlexureNegative], 26.0);
     EXPECT_NEAR(d->m_aFlexureC[i][kFlexureNegative], 7.239819, 1e-6);
-    EXPECT_EQ(d->m_aFlexurePhi[i][kFlexureNegative], 1.0);
-    EXPECT_NEAR(d->m_aFlexureMr[i][kFlexureNegative], 4397.104, 1e-3);
+    EXPECT_EQ(d->m_aFlexurePhi[i][kFlexureNegative], 0.9);
+    EXPECT_NEAR(d->m_aFlexureMr[i][kFlexureNegative], 3957.394, 1e-3);
     EXPECT_EQ(d->m_aFlexureAps[i][kFlexureNegative], 0.0);
     EXPECT_EQ(d->m_aFlexureFps[i][kFlexureNegative], 0.0);
     EXPECT_NEAR(d->m_aFlexureMrMuRatio[i][kFlexureNegative],
-                4397.104 / -d->m_aFactoredMomentEnvelope[i][kStrengthINegative], 1e-6);
+                3957.394 / -d->m_aFactoredMomentEnvelope[i][kStrengthINegative], 1e-6);
     // Negative cracking moment, 6th edition, deck f'c 4: fr = 0.24 x 2 = 0.48 ksi;
     // Mcr = Mc + (1.1 ft + 1.6 x 0.48) Std / 12 with the composite dead-load moments Mc, the
     // permanent deck-top stress ft and the deck-top modulus Std of mid-span.
@@ -445,42 +461,53 @@ TEST_F(FlexuralStrengthStageTest, ContinuousGirderOverThePier) {
     EXPECT_NEAR(d->m_aFlexureMcr[i][kFlexureNegative], Mc + (1.1 * ft + 0.768) * Std / 12, 1e-3);
 }
 
-// "Treat Interior Piers as Reinforced" makes the pier section of example 3 (phi Mn = 720 (76 -
-// 2.714932) / 12 = 4397.104 k-ft with phi 1, see above) a reinforced-concrete section in either
-// design code: under LRFD phi of a reinforced section by the net tensile strain, et = 0.0285
-// tension-controlled, 0.9 (Art. 5.5.4.2.1); under the Standard Specifications 0.90 (Art.
-// 8.16.1.2.2). Off, the pier keeps the design's phi: the strain rule's 1.0 under LRFD, phi for
-// flexure of a prestressed member (1.0, Art. 9.14) under the Standard Specifications.
-TEST_F(FlexuralStrengthStageTest, InteriorPiersTreatedAsReinforcedInEitherCode) {
-    struct Case {
+// The pier section of example 3 (span 1 at its right bearing, 105.00 ft, 1 ft from the pier
+// centreline) holds the deck's 12 in2 of bars in tension: reinforced concrete in every edition,
+// under the Standard Specifications and by either form, whatever "Treat interior piers as
+// reinforced" holds (the design's phi for flexure of a prestressed member is 1.0):
+//   code formulas: c = 7.239819 in, et = 0.003 (76 / 7.239819 - 1) = 0.0285 -> LRFD 0.9 (the
+//   5th edition's 0.65 + 0.15 (76 / 7.239819 - 1) = 2.07 held at 0.9), Standard Specifications
+//   0.90 (Art. 8.16.1.2.2): Mr = 0.9 x 4397.104 = 3957.394 k-ft;
+//   strain compatibility: c = 7.00 in, the bars at 76 in the extreme tension steel (et = 0.0296)
+//   with five partly transferred draped strands beyond the neutral axis: still reinforced,
+//   Mr = 0.9 Mn with the force balance's Mn (printed with phi 1.0): 4443.8 k-ft under the LRFD 5th
+//   and 6th editions (Mr 3999.4), 4309.9 under the 7th and 4455.6 under the Standard
+//   Specifications, whose deck bars develop by their own formulas (Mr 3878.9 and 4010.0).
+// The positive-moment sections stay prestressed: 1.0 at mid-span.
+TEST_F(FlexuralStrengthStageTest, ThePierSectionIsReinforcedConcreteInEveryCodeAndForm) {
+    struct Code {
         const char* what;
         bool standard;
-        int reinforced;
-        double phi;
-        double Mr;  // k-ft
+        Edition edition;
+        double strainMn;  // k-ft
     };
-    const Case cases[] = {
-        {"LRFD 6th, option off", false, 0, 1.0, 4397.104},
-        {"LRFD 6th, option on", false, 1, 0.9, 3957.394},
-        {"Standard Specifications, option off", true, 0, 1.0, 4397.104},
-        {"Standard Specifications, option on", true, 1, 0.9, 3957.394},
-    };
+    const Code codes[] = {{"LRFD 5th", false, Edition::Lrfd5th, 4443.8},
+                          {"LRFD 6th", false, Edition::Lrfd6th, 4443.8},
+                          {"LRFD 7th", false, Edition::Lrfd7th, 4309.9},
+                          {"Standard Specifications", true, Edition::StandardSpecs, 4455.6}};
     const int i = kStationRightBearing;
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        const auto d = Example(3, kUnitsUS, [&k](CKordelDoc& doc) {
-            if (k.standard) UseStandardSpecifications(doc);
-            doc.m_bInteriorPiersReinforced = k.reinforced;
-        });
-        ASSERT_EQ(d->DesignCode().IsStandard(), k.standard);
-        ASSERT_EQ(d->m_dPhiFlexure, 1.0);
-        ASSERT_LT(d->m_aFactoredMomentEnvelope[i][kStrengthINegative], 0.0);
-        EXPECT_NEAR(d->m_aFlexurePhi[i][kFlexureNegative], k.phi, 1e-12);
-        EXPECT_NEAR(d->m_aFlexureMr[i][kFlexureNegative], k.Mr, 1e-3);
-        // The positive-moment sections stay prestressed: the design's phi under the Standard
-        // Specifications, whatever the option.
-        if (k.standard) {
-            EXPECT_EQ(d->m_aFlexurePhi[kStationMidspan][kFlexurePositive], 1.0);
+    for (const Code& k : codes) {
+        for (const int strain : {0, 1}) {
+            for (const int option : {0, 1}) {
+                SCOPED_TRACE(testing::Message()
+                             << k.what << ", strain " << strain << ", option " << option);
+                const auto d = Example(3, kUnitsUS, [&](CKordelDoc& doc) {
+                    if (k.standard) {
+                        UseStandardSpecifications(doc);
+                    } else {
+                        doc.m_nSpecEdition = static_cast<int>(k.edition);
+                    }
+                    doc.m_bStrainCompatibility = strain;
+                    doc.m_bInteriorPiersReinforced = option;
+                });
+                ASSERT_EQ(d->DesignCode().IsStandard(), k.standard);
+                ASSERT_EQ(d->m_dPhiFlexure, 1.0);
+                ASSERT_LT(d->m_aFactoredMomentEnvelope[i][kStrengthINegative], 0.0);
+                EXPECT_NEAR(d->m_aFlexurePhi[i][kFlexureNegative], 0.9, 1e-12);
+                EXPECT_NEAR(d->m_aFlexureMr[i][kFlexureNegative],
+                            strain ? 0.9 * k.strainMn : 3957.394, strain ? 0.1 : 1e-3);
+                EXPECT_NEAR(d->m_aFlexurePhi[kStationMidspan][kFlexurePositive], 1.0, 1e-12);
+            }
         }
     }
 }

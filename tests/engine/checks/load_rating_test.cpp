@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/checks/aashto_rating.h"
+#include "engine/core/aashto_load_combinations.h"
 #include "test_support.h"
 
 namespace kordel::test {
@@ -492,6 +493,46 @@ TEST_F(LoadRatingExampleTest, LiveStressAwayFromTheLimitLeavesNothingToRate) {
     }
     EXPECT_GT(compressed, 0) << "the case this test is about";
     EXPECT_GE(d.m_adRatingMinimum[kRatingMinTension], 0.0);
+}
+
+}  // namespace
+}  // namespace kordel::test
+namespace kordel::test {
+namespace {
+
+// Example 3 rated over its pier (span 1 at its right bearing, 105.00 ft), LRFD 6th ed., eta 1.0:
+// the deck's 12 in2 of bars alone, reinforced concrete, Mr = 0.9 x 4397.104 = 3957.394 k-ft
+// (phi 1.0 gave 4397.104). The dead loads there, k-ft: barriers DC -203.0817 (the girder and the
+// deck, on the girder alone, hog nothing), wearing surface DW -237.1313, restraint -1232.7911
+// (factor 0.5); the negative live load -1785.5921, no pedestrian load:
+//   demand = 0.5 (-1232.7911) + 1.5 (-237.1313) + 1.25 (-203.0817) = -1225.9447;
+//   inventory (3957.394 - 1225.945) / (1.75 x 1785.592) = 2731.449 / 3124.786 = 0.8741
+//   (1.0148 with phi 1.0); operating 2731.449 / (1.35 x 1785.592) = 2731.449 / 2410.549 = 1.1331.
+// Both are the girder's smallest flexure factors ("Flexure RF= 0.87 @ 105.00 ft"): it does not
+// rate at the inventory level.
+TEST_F(LoadRatingExampleTest, ThePierRatesWithTheResistanceOfReinforcedConcrete) {
+    auto doc = Example(3, kUnitsUS, [](CKordelDoc& d) {
+        d.m_bIncludeLoadRating = 1;
+        d.m_bRatingInventory = 1;
+        d.m_bRatingOperating = 1;
+    });
+    const CKordelDoc& d = *doc;
+    const int i = kStationRightBearing;
+    const LoadEffectRecord& M = d.m_aMoment[i];
+    const char* why = "an input of the hand calculation changed upstream";
+    ASSERT_EQ(d.m_adStationX[i], 105.0) << why;
+    ASSERT_NEAR(NegativeMomentComponentLoad(M), -203.0817, 1e-4) << why;
+    ASSERT_NEAR(M[kCaseWearingSurface], -237.1313, 1e-4) << why;
+    ASSERT_NEAR(M[kCaseRestraintNegative], -1232.7911, 1e-4) << why;
+    ASSERT_NEAR(M[kCaseLiveLoadNegative], -1785.5921, 1e-4) << why;
+    ASSERT_EQ(M[kCasePedestrian], 0.0) << why;
+    EXPECT_NEAR(d.m_aFlexureMr[i][kFlexureNegative], 3957.394, 1e-3);
+    EXPECT_NEAR(d.m_aRatingFactor[kRatingInvFlexureNeg][i], 0.8741, 1e-4);
+    EXPECT_NEAR(d.m_aRatingFactor[kRatingOprFlexureNeg][i], 1.1331, 1e-4);
+    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinInvFlexure], 0.8741, 1e-4);
+    EXPECT_EQ(d.m_adRatingMinimum[kRatingMinInvFlexure + 1], 105.0);
+    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinOprFlexure], 1.1331, 1e-4);
+    EXPECT_EQ(d.m_adRatingMinimum[kRatingMinOprFlexure + 1], 105.0);
 }
 
 }  // namespace

@@ -207,11 +207,15 @@ TEST_F(StrainCompat, AgreesWithTheCodeFormulasOnATensionControlledSection) {
 // over the pier into span 2. Code formulas (LRFD 6th ed. Art. 5.7.3.1.1 and 5.7.3.2.2), the
 // bottom flange in compression, f'c 6 ksi, beta1 0.75, b = 26 in, ds = 80 - (8 - 4) = 76 in:
 //   c = 12 x 60 / (0.85 x 6 x 0.75 x 26) = 7.240 in < hf 10.5 in; a = 5.430 in
-//   Mr = 1.0 x 12 x 60 x (76 - 5.430 / 2) / 12 = 4397 k-ft; Mu = -4350 k-ft; Mr/Mu = 1.011
+//   Mn = 12 x 60 x (76 - 5.430 / 2) / 12 = 4397.1 k-ft; reinforced concrete, et = 0.0285:
+//   phi 0.9, Mr = 3957.4 k-ft; Mu = -4350.5 k-ft; Mr/Mu = 0.910
 // Strain compatibility takes the same 12 in2 (yielded, 720 kip at 76 in) and the few draped
-// strands high at the end: Mn at least 720 x (76 - dc) / 12 with dc the depth of the concrete
-// force (about 3 in: 4378 k-ft), and within 3 % of the code form. Taken as undeveloped at the
-// girder end, the bars gave Mr 958 k-ft, Mr/Mu 0.22. The same in metric units.
+// strands high at the end, partly transferred (five of them beyond the neutral axis): Mn at
+// least 720 x (76 - dc) / 12 with dc the depth of the concrete force (about 3 in: 4378 k-ft),
+// and within 3 % of the code form. The section stays reinforced concrete, phi 0.9, strands
+// beyond its neutral axis or not: with the prestressed factor (1.0) it printed Mr 4444 k-ft,
+// Mr/Mu 1.02. Taken as undeveloped at the girder end, the bars gave Mr 958 k-ft, Mr/Mu 0.22.
+// The same in metric units.
 TEST_F(StrainCompat, DeckBarsOverAPierAgreeWithTheCodeFormulas) {
     for (int units : {kUnitsUS, kUnitsMetric}) {
         SCOPED_TRACE(units);
@@ -224,8 +228,9 @@ TEST_F(StrainCompat, DeckBarsOverAPierAgreeWithTheCodeFormulas) {
         });
         ASSERT_NEAR(code->m_aFactoredMomentEnvelope[i][kStrengthINegative], -4350.5, 1.0);
         EXPECT_NEAR(code->m_aFlexureC[i][N], 7.240, 0.001);
-        EXPECT_NEAR(code->m_aFlexureMr[i][N], 4397.1, 0.1);
-        EXPECT_NEAR(code->m_aFlexureMrMuRatio[i][N], 1.011, 0.001);
+        EXPECT_NEAR(code->m_aFlexurePhi[i][N], 0.9, 1e-12);
+        EXPECT_NEAR(code->m_aFlexureMr[i][N], 3957.4, 0.1);
+        EXPECT_NEAR(code->m_aFlexureMrMuRatio[i][N], 0.910, 0.001);
 
         const StrainCompatResult& r = strain->m_aStrainCompat[i];
         ASSERT_EQ(r.m_anConverged[N], 1);
@@ -233,10 +238,18 @@ TEST_F(StrainCompat, DeckBarsOverAPierAgreeWithTheCodeFormulas) {
         const double dc = r.m_adConcreteDepth[N];
         EXPECT_GT(dc, 0.0);
         EXPECT_LT(dc, 7.24);
+        double prestressing = 0.0;  // in2 of strand beyond the neutral axis
+        for (int k = 0; k < strain->m_nSteelLayers; ++k) {
+            const SteelLayer& l = strain->m_aSteelLayer[k];
+            if (l.m_nKind != kLayerBar && l.m_adElevation[i] > strain->m_aFlexureC[i][N])
+                prestressing += l.m_adTensionArea[i];
+        }
+        EXPECT_GT(prestressing, 0.0) << "strands beyond the neutral axis";
+        EXPECT_EQ(strain->m_aFlexurePhi[i][N], 0.9);
         const double Mr = strain->m_aFlexureMr[i][N];
-        EXPECT_GE(Mr, 720.0 * (76.0 - dc) / 12.0);
-        EXPECT_NEAR(Mr, 4397.1, 0.03 * 4397.1) << "the two forms of one section agree";
-        EXPECT_NEAR(strain->m_aFlexureMrMuRatio[i][N], 1.011, 0.03);
+        EXPECT_GE(Mr, 0.9 * 720.0 * (76.0 - dc) / 12.0);
+        EXPECT_NEAR(Mr, 3957.4, 0.03 * 3957.4) << "the two forms of one section agree";
+        EXPECT_NEAR(strain->m_aFlexureMrMuRatio[i][N], 0.910, 0.03);
     }
 }
 

@@ -592,7 +592,8 @@ TEST_F(VerticalShearContinuous, NegativeMomentCrackingMomentOfTheSimplifiedProce
 // of the rectangular block exceeds hf; the bars take fy while c/ds <= 0.6 (c <= 45.6 in), beyond
 // it fs = Es 0.003 (ds - c) / c, and c comes from 22.95 c^2 + (1071 + 87 As) c - 87 As x 76 = 0
 // (flanged); dv is the block's arm Mn / (As fs), at least 0.9 de = 0.9 ds = 68.4 in and 0.72 hc
-// = 57.6 in, and never more than ds.
+// = 57.6 in, and never more than ds. The flexure's phi is that of reinforced concrete (the bars
+// alone in tension): 0.9 for et >= 0.005, 0.75 + 0.15 (et - 0.002) / 0.003 down to 0.75.
 TEST_F(VerticalShearContinuous, NegativeMomentBlockInTheFlexureAndShearTables) {
     struct Case {
         const char* what;
@@ -605,23 +606,24 @@ TEST_F(VerticalShearContinuous, NegativeMomentBlockInTheFlexureAndShearTables) {
     const Case cases[] = {
         // c = 720 / 99.45 = 7.239819, a = 5.429864 < hf; Mn = 720 (76 - 2.714932) / 12;
         // dv = 76 - 2.714932.
-        {"20 #7, rectangular", 20, 7, 12.0, 7.239819, 5.429864, 4397.104, 1.0, 73.28507},
+        {"20 #7, rectangular", 20, 7, 12.0, 7.239819, 5.429864, 4397.104, 0.9, 73.28507},
         // c = 1056 / 99.45 = 10.618401 > hf, a = 7.963801 < hf: rectangular;
         // Mn = 1056 (76 - 3.981900) / 12 = 6337.593; dv = 72.01810. (Tested on c, as before:
         // c -0.65, a -0.49, Mr 6219, dv 76.25.)
-        {"40 #6, c between hf and hf / beta1", 40, 6, 17.6, 10.618401, 7.963801, 6337.593, 1.0,
+        {"40 #6, c between hf and hf / beta1", 40, 6, 17.6, 10.618401, 7.963801, 6337.593, 0.9,
          72.01810},
         // a = 1422 / 132.6 = 10.72 > hf: flanged, overhangs 1071 kip; c = 351 / 22.95 =
         // 15.294118, a = 11.470588; Mn = [1071 (5.735294 - 5.25) + 1422 (76 - 5.735294)] / 12
         // = 8369.680; dv = 12 x 8369.680 / 1422 = 70.63021.
-        {"30 #8, flanged", 30, 8, 23.7, 15.294118, 11.470588, 8369.680, 1.0, 70.63021},
+        {"30 #8, flanged", 30, 8, 23.7, 15.294118, 11.470588, 8369.680, 0.9, 70.63021},
         // c = 120 / 99.45 = 1.206637, a = 0.904977; Mn = 120 (76 - 0.452489) / 12 = 755.475;
         // dv = 75.54751.
-        {"10 #4, little deck steel", 10, 4, 2.0, 1.206637, 0.904977, 755.475, 1.0, 75.54751},
+        {"10 #4, little deck steel", 10, 4, 2.0, 1.206637, 0.904977, 755.475, 0.9, 75.54751},
         // Just short of c/ds = 0.6: c = (2100 - 1071) / 22.95 = 44.836601 (0.590), fs = fy,
         // a = 33.627451; Mn = [1071 (16.813725 - 5.25) + 2100 (76 - 16.813725)] / 12 =
-        // 11389.661; et = 0.0020852: phi 0.7570943; the arm 65.08 is below 68.4, which governs.
-        {"35 #9, c/ds just below 0.6", 35, 9, 35.0, 44.836601, 33.627451, 11389.661, 0.7570943,
+        // 11389.661; et = 0.0020851: phi 0.75 + 0.15 x 0.0000851 / 0.003 = 0.7542566; the arm
+        // 65.08 is below 68.4, which governs.
+        {"35 #9, c/ds just below 0.6", 35, 9, 35.0, 44.836601, 33.627451, 11389.661, 0.7542566,
          68.4},
         // At fy c would be 47.45, at the strains 45.23: the block stands at c = 45.6, a = 34.2,
         // and the bars balance it at fs = (1071 + 22.95 x 45.6) / 36 = 58.82 ksi;
