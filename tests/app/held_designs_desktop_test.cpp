@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -87,6 +88,18 @@ std::string LineOf(const UnsoundGirder& c) {
     return CKordelDoc::RuleBreaksLine(breaks, c.metric);
 }
 
+/// Whether every sentence of `text` begins with a capital: its first letter, and each letter
+/// after a full stop and a blank (a message put together from pieces must not go on with a
+/// piece's small letter: "The design breaks a rule of a girder. the release strength ...").
+bool EverySentenceBeginsWithACapital(const std::string& text) {
+    const auto small = [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; };
+    if (text.empty() || small(text.front())) return false;
+    for (std::size_t at = text.find(". "); at != std::string::npos; at = text.find(". ", at + 1)) {
+        if (at + 2 < text.size() && small(text[at + 2])) return false;
+    }
+    return true;
+}
+
 class HeldDesignTest : public DesktopTest {
   protected:
     void SetUp() override {
@@ -118,6 +131,7 @@ class HeldDesignTest : public DesktopTest {
     void ExpectToldHeld() {
         const std::optional<std::string> every = Doc()->HeldBy();
         ASSERT_TRUE(every);
+        EXPECT_TRUE(EverySentenceBeginsWithACapital(*every)) << *every;
         EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(*every)});
         if (Doc()->HeldByRule()) {
             for (const RuleBreak& b : Doc()->RuleBreaksOf())
@@ -240,6 +254,8 @@ class HeldDesignTest : public DesktopTest {
             EXPECT_EQ(Messages(),
                       std::vector<std::string>{std::string(door.refused) + ": it breaks " +
                                                line.substr(held.size())});
+            for (const std::string& m : Messages())
+                EXPECT_TRUE(EverySentenceBeginsWithACapital(m)) << m;
         }
         EXPECT_TRUE(toolkit.PrintJobs().empty());
         EXPECT_EQ(ReadFileBytes(path), kept);

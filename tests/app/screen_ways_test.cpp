@@ -82,11 +82,12 @@ int ButtonOf(const DialogDriver& d, const std::string& text, const std::string& 
     return 0;
 }
 
-/// Every text the dialog shows now: its controls' and the headings of its tables.
+/// Every text the dialog shows now but what is typed: its controls' and the headings of its
+/// tables.
 std::set<std::string> TextsOf(DialogDriver& d) {
     std::set<std::string> texts;
     for (const auto& c : d.Target().Template().controls) {
-        texts.insert(TextOf(d, c));
+        if (c.kind != ControlKind::Edit) texts.insert(TextOf(d, c));
         if (c.kind != ControlKind::Custom) continue;
         platform::ui::HeadlessControl* window = d.ControlWindow(c.id);
         auto* grid = window ? dynamic_cast<CGridCtrl*>(&window->Handler()) : nullptr;
