@@ -135,7 +135,6 @@ constexpr FieldLabel kLabels[] = {
     {&decl::kBeamEc, &kMaterials, "Ec:", "Ec:"},
     {&decl::kDeckEc, &kMaterials, "Ect:", "Ect:"},
     {&decl::kAgeAtContinuity, &kMaterials, "Continuity,days:", "Continuity,days:"},
-    {&decl::kAgeAtDeckCasting, &kMaterials, "Cast deck,days:", "Cast deck,days:"},
     {&decl::kBeamUltimateShrinkage, &kMaterials, "e-su", "e-su", "Beam :"},
     {&decl::kUltimateCreep, &kMaterials, "v-ult", "v-ult"},
     {&decl::kDeckUltimateShrinkage, &kMaterials, "e-su", "e-su", "Restraining Moment|Deck:"},
@@ -164,6 +163,8 @@ constexpr FieldLabel kLabels[] = {
     {&decl::kRelativeHumidity, &kLossParameters,
      "Relative Humidity (H),%:", "Relative Humidity (H),%:"},
     {&decl::kTransferAge, &kLossParameters, "Pretension Transfer:", "Pretension Transfer:"},
+    // (Materials shows the deck's casting too, for a continuous girder's restraint alone.)
+    {&decl::kAgeAtDeckCasting, &kLossParameters, "Deck Casting:", "Deck Casting:"},
     {&decl::kFinalAge, &kLossParameters, "Final Time:", "Final Time:"},
     {&decl::kAnchorSet, &kLossParameters, "Anchor set ,in:", "Anchor set ,mm:"},
     {&decl::kWobble, &kLossParameters, "Wobble Coeff (K), per ft:", "Wobble Coeff (K), per m:"},
