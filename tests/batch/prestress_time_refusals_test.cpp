@@ -67,8 +67,7 @@ TEST(PrestressTimeRefusals, TheToolsAndTheLoadTablesTakeNoDesignThatBreaksARule)
          "Age at deck casting of 20 days is not after Pretension transfer of 100 days: a girder's "
          "ages run in order, its release first, then the stressing of its tendons, continuity "
          "and the deck's casting, then its final time.",
-         "Materials... > Parameters... > \"Deck Casting\" or \"Pretension Transfer\"",
-         true},
+         "Materials... > Parameters... > \"Deck Casting\" or \"Pretension Transfer\"", true},
     };
     TempFolder temp;
     for (const Case& c : cases) {
