@@ -973,9 +973,9 @@ TEST_F(HeldDesignTest, TheHeldFixtureIsExample4WithTwoTendonsOutOfTheirBand) {
 
 // The held design of the metric screenshots is example 1 shown in metric units with a section of
 // no height: it opens held by the height and the fields whose ranges wait on it, each after the
-// way to it in Section Properties, by the labels a metric design shows (the line's first is the
-// one its issue was filed with, "Bridge Section Geometry: Height is 0 in", where the menu item's
-// dialog shows no height). Print Preview refuses saying so first.
+// way to it in Section Properties, by the labels a metric design shows (the line used to read
+// "Bridge Section Geometry: Height is 0 in", where the menu item's dialog shows no height). Every
+// door refuses saying first what it refused.
 TEST_F(HeldDesignTest, TheNoHeightFixtureLeadsToTheHeightByItsMetricLabel) {
     const std::vector<std::uint8_t> bytes = [] {
         auto design = BuiltExample(1);
@@ -1070,9 +1070,9 @@ TEST_F(HeldDesignTest, ANumberOfTheWrongSignOpensHeldAndItsDialogMendsIt) {
     }
 }
 
-// A design held by a section of no height, entered as a jacking force (the section of the issue
-// filed as "Bridge Section Geometry: Height is 0 in", where the menu item's dialog is titled
-// "Geometry" and shows no height): the line the design opens held by leads to the height by the
+// A design held by a section of no height, entered as a jacking force (its line used to read
+// "Bridge Section Geometry: Height is 0 in", where the menu item's dialog is titled "Geometry"
+// and shows no height): the line the design opens held by leads to the height by the
 // words on the screen, the menu item, the button of Section Properties and its label, in the
 // units shown; the force and its centroids have no range of their own until the height is
 // mended, and the Pretensioning dialog's OK says so, with the way to the height.
