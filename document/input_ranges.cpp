@@ -814,7 +814,8 @@ platform::NumberRange RangeInDialog(const CKordelDoc& design, const void* member
     const FindValue find = FinderIn(design);
     const FindValue elsewhere = [&find, &dialog](const void* m) {
         std::optional<RangedValue> found = find(m);
-        if (found && found->way == &dialog) return std::optional<RangedValue>();
+        if (found && found->way && OpensWithin(*found->way, dialog))
+            return std::optional<RangedValue>();
         return found;
     };
     const std::optional<BrokenField> source = BrokenSource(v, elsewhere);

@@ -81,8 +81,8 @@ std::vector<RuleBreak> RangeBreaksOf(const CKordelDoc& design);
 /// The range `range` the dialog `dialog` gives `member` of `design`, where the design's own
 /// range of that member is built on a value another dialog shows that is out of its own range:
 /// waiting on it (WaitingOn), so that the dialog's refusal says which field to mend first, and
-/// the way there. `range` as it is otherwise (the values the dialog itself shows weigh for
-/// themselves).
+/// the way there. `range` as it is otherwise (the values the dialog itself shows, and the
+/// dialogs its buttons open, weigh for themselves).
 platform::NumberRange RangeInDialog(const CKordelDoc& design, const void* member,
                                     platform::NumberRange range, const DialogWay& dialog);
 /// The refusal of `value`, held in `member` of `design`, as the field the member is declared as

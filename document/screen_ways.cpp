@@ -377,6 +377,13 @@ std::span<const DialogWay* const> DialogWays() {
     return kWays;
 }
 
+bool OpensWithin(const DialogWay& way, const DialogWay& dialog) {
+    for (const DialogWay* w = &way; w; w = w->from) {
+        if (w == &dialog) return true;
+    }
+    return false;
+}
+
 std::string WayText(const DialogWay& way) {
     if (!way.from) return way.item;
     return WayText(*way.from) + " > " + way.button +

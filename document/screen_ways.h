@@ -98,6 +98,10 @@ inline constexpr DialogWay kDeckBarList{"", &kRebarLongitudinal, "Bar List...", 
 /// Every dialog way above, the menus' first.
 std::span<const DialogWay* const> DialogWays();
 
+/// Whether `way` is `dialog` or one of the dialogs its buttons open, which edit its copy of the
+/// design: the values they show are `dialog`'s own.
+bool OpensWithin(const DialogWay& way, const DialogWay& dialog);
+
 /// `way` as the screen shows it, from the menu item through each button: "Bridge Section
 /// Geometry... > Properties...", "Loads... > Properties... of Vehicle 1".
 std::string WayText(const DialogWay& way);
