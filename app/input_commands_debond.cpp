@@ -8,6 +8,7 @@
 #include "dialogs/prestress/debonding_dlg.h"
 #include "dialogs/prestress/post_tensioning_dlg.h"
 #include "document/design_inputs.h"
+#include "document/held_refusals.h"
 #include "document/kordel_doc.h"
 #include "document/strand_units.h"
 #include "document/unit_conversions.h"
@@ -83,7 +84,7 @@ bool CMainFrame::OnInputDebonding() {
 
 void CMainFrame::OnInputPrelimDebondDesign() {
     CKordelDoc* doc = ActiveDesign();
-    if (!doc || doc->RefusedWhileHeld()) return;
+    if (!doc || doc->RefusedWhileHeld(held::kDebondingDesigned)) return;
     // A design whose debonding the design cannot lay out (a force entry, a spliced girder) is
     // told why, and no pattern is shown to edit.
     if (const auto why = DebondDesignRefusal(*doc)) {

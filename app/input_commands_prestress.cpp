@@ -10,6 +10,7 @@
 #include "dialogs/prestress/strand_levels_dlg.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/design_inputs.h"
+#include "document/held_refusals.h"
 #include "document/kordel_doc.h"
 #include "document/strand_pattern_reset.h"
 #include "document/strand_units.h"
@@ -135,7 +136,7 @@ void CMainFrame::OnInputPretensioning() {
 
 void CMainFrame::OnInputPrelimStrandDesign() {
     CKordelDoc* design = ActiveDesign();
-    if (!design || design->RefusedWhileHeld()) return;
+    if (!design || design->RefusedWhileHeld(held::kStrandsDesigned)) return;
     // A design the strand design cannot grow a pattern for (a force entry) is told why, and no
     // pattern is shown to edit.
     if (const auto why = StrandDesignRefusal(*design, "The strand design")) {

@@ -9,6 +9,7 @@
 #include "app/kordel_app.h"
 #include "app/splash_wnd.h"
 #include "dialogs/results/rendering_3d_dlg.h"
+#include "document/held_refusals.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/design_status.h"
 #include "platform/file_io.h"
@@ -464,7 +465,7 @@ void CMainFrame::OnResultsText(int form) {
 void CMainFrame::OnFileExportResults() {
     CChildFrame* active = MDIGetActive();
     CKordelDoc* doc = active ? active->GetActiveDocument() : nullptr;
-    if (!doc || doc->RefusedWhileHeld()) return;
+    if (!doc || doc->RefusedWhileHeld(held::kExported)) return;
     platform::FileDialogRequest request;
     request.title = "Export Results";
     request.defaultExtension = "txt";

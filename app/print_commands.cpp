@@ -7,6 +7,7 @@
 
 #include "app/child_frame.h"
 #include "app/kordel_app.h"
+#include "document/held_refusals.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/girder_invariants.h"
 #include "platform/headless_host.h"
@@ -73,7 +74,8 @@ void CKordelApp::OnFilePrint(bool direct) {
 PrintOutcome CKordelApp::PrintView(View& view, PrintJob job) {
     const CKordelDoc* doc = GetDocument();
     // What prints is the analysis of a girder: a design held prints nothing.
-    if (doc && doc->RefusedWhileHeld()) return PrintOutcome::Failed(*doc->HeldBy());
+    if (doc && doc->RefusedWhileHeld(held::kPrinted))
+        return PrintOutcome::Failed(*doc->RefusalWhileHeld(held::kPrinted));
     PrintInfo info;
     info.direct = !job.prompt;
     if (!view.OnPreparePrinting(info)) return {PrintOutcome::Status::Cancelled, {}, 0};
@@ -92,7 +94,8 @@ PrintOutcome CKordelApp::PrintView(View& view, PrintJob job) {
 void CKordelApp::OnFilePrintPreview() {
     View* view = ActivePrintableView();
     const CKordelDoc* doc = GetDocument();
-    if (!view || (doc && doc->RefusedWhileHeld())) return;  // a design held previews nothing
+    if (!view || (doc && doc->RefusedWhileHeld(held::kPreviewed)))
+        return;  // a design held previews nothing
     PrintInfo info;
     info.preview = true;
     if (!view->OnPreparePrinting(info)) return;
@@ -115,7 +118,9 @@ void CKordelApp::PrintFromShell(const CommandLineInfo& info) {
     // named in the dialogs of the desktop program. A print that fails, whatever the reason,
     // leaves the recent files as they were.
     const CKordelDoc* doc = OpenDocumentFile(info.fileName, OpenFor::Printing);
-    if (!doc || m_frames.empty() || doc->RefusedWhileHeld(" in the desktop program")) return;
+    if (!doc || m_frames.empty() ||
+        doc->RefusedWhileHeld(held::kPrinted, " in the desktop program"))
+        return;
     // The design's main view, the first pane of its first window, on the printer named or
     // the default one.
     const std::vector<View*> views = m_frames.front()->Views();

@@ -8,6 +8,7 @@
 #include "dialogs/libraries/truck_lib_maint_dlg.h"
 #include "dialogs/results/results_grid_dlg.h"
 #include "dialogs/tools/load_tables_dlg.h"
+#include "document/held_refusals.h"
 #include "document/kordel_doc.h"
 #include "resources/resource_ids.h"
 
@@ -23,7 +24,7 @@ void CMainFrame::RegisterToolCommands() {
 
 void CMainFrame::OnResultsGrid() {
     CKordelDoc* doc = ActiveDesign();
-    if (!doc || doc->RefusedWhileHeld()) return;
+    if (!doc || doc->RefusedWhileHeld(held::kShownInResultsGrid)) return;
     // The dialog reads the design's results as they stand and changes nothing.
     CResultsGridDlg dlg(*doc);
     dlg.DoModal();
@@ -39,7 +40,7 @@ void CMainFrame::OnLibrariesLiveLoadVehicles() {
 
 void CMainFrame::OnToolsLoadTables() {
     CKordelDoc* active = ActiveDesign();
-    if (!active || active->RefusedWhileHeld()) return;
+    if (!active || active->RefusedWhileHeld(held::kLoadTablesMade)) return;
     CLoadTablesDlg dlg(*active);
     const bool ok = RunInputDialog(
         dlg,

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "document/held_refusals.h"
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "engine/checks/debond_design.h"
@@ -331,8 +332,9 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
             // program, in the dialogs they name; one whose analysis is no girder is refused as a
             // file the program cannot take. Nothing is written.
             if (read->HeldByRule()) {
-                platform::ShowMessage(*read->HeldBy(" in the desktop program"),
-                                      platform::MsgButtons::Ok, platform::MsgIcon::Error);
+                platform::ShowMessage(
+                    *read->RefusalWhileHeld(held::kAnalysed, " in the desktop program"),
+                    platform::MsgButtons::Ok, platform::MsgIcon::Error);
             } else {
                 CKordelDoc::ShowUnreadable(*read->HoldReason());
             }

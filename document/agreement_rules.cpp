@@ -25,6 +25,7 @@
 #include "document/polygon.h"
 #include "document/quantity_bounds.h"
 #include "document/rebar_layout.h"
+#include "document/screen_ways.h"
 #include "document/strand_groups.h"
 #include "document/unit_conversions.h"
 #include "platform/text_encoding.h"
@@ -34,25 +35,61 @@ namespace kordel {
 
 using namespace agreement;
 
-std::string WaitOn(const BrokenField& source, const std::string& dialog) {
-    const bool elsewhere = !source.dialog.empty() && source.dialog != dialog;
-    return "its range waits on " + source.name + (elsewhere ? " in " + source.dialog : "") +
+std::string RuleBreak::Where(bool metric) const {
+    // The fields it names, by the dialogs that show them: any one of them mends it.
+    std::vector<std::pair<const DialogWay*, std::vector<const platform::DeclaredField*>>> shown;
+    for (const BrokenField& f : fields) {
+        if (!f.field || !LabelOf(*f.field)) continue;
+        const DialogWay* way = f.way ? f.way : WayOf(*f.field);
+        const auto at = std::find_if(shown.begin(), shown.end(),
+                                     [way](const auto& s) { return s.first == way; });
+        if (at == shown.end()) {
+            shown.push_back({way, {f.field}});
+        } else {
+            at->second.push_back(f.field);
+        }
+    }
+    std::string text;
+    if (shown.empty()) {
+        for (std::size_t i = 0; i < ways.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == ways.size() ? " or " : ", ") + WayText(*ways[i]);
+        return text;
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        text += (i == 0 ? "" : " or ") +
+                FieldWayText(shown[i].first, shown[i].second, metric, shown.size() == 1);
+    }
+    return text;
+}
+
+std::string WaitOn(const BrokenField& source, const DialogWay* dialog, bool metric) {
+    const bool elsewhere = source.way && source.way != dialog;
+    const platform::DeclaredField* const field[] = {source.field};
+    const FieldLabel* label = source.field ? LabelOf(*source.field) : nullptr;
+    const std::string where = elsewhere ? FieldWayText(source.way, field, metric)
+                              : label   ? QuotedLabel(*label, metric)
+                                        : "";
+    return "its range waits on " + source.name + (where.empty() ? "" : " (" + where + ")") +
            (source.outOfRange ? ", which is itself out of its range"
                               : ", which itself breaks a rule") +
            (elsewhere ? ": mend it there first." : ".");
 }
 
 platform::NumberRange WaitingOn(platform::NumberRange range, const BrokenField& source,
-                                const std::string& dialog) {
-    range.none = platform::KeptText(WaitOn(source, dialog));
+                                const DialogWay* dialog, bool metric) {
+    range.none = platform::KeptText(WaitOn(source, dialog, metric));
     return range;
 }
 
 namespace agreement {
 
-void DesignParts::Break(std::string reason, std::initializer_list<RuleField> fields) const {
-    RuleBreak b{std::move(reason), dialog};
-    for (const RuleField& f : fields) b.fields.push_back({f.member, f.field.name, dialog, false});
+void DesignParts::Break(std::string reason, std::span<const RuleField> fields) const {
+    RuleBreak b{std::move(reason), ways};
+    for (const RuleField& f : fields) {
+        const DialogWay* way = WayOf(f.field);
+        b.fields.push_back({f.member, f.field.name, &f.field, way ? way : First(), false});
+    }
+    if (!b.fields.empty()) b.ways = {b.fields.front().way};
     broken.insert(broken.end(), b.fields.begin(), b.fields.end());
     breaks.push_back(std::move(b));
 }
@@ -67,12 +104,16 @@ const BrokenField* DesignParts::BrokenOf(std::initializer_list<const void*> foll
 }
 
 void DesignParts::BreakAfter(std::string reason, RuleField field, double us,
-                             std::initializer_list<const void*> follows,
-                             const std::string& name) const {
+                             std::initializer_list<const void*> follows, const std::string& name,
+                             const DialogWay* in) const {
     const std::string named = name.empty() ? std::string(field.field.name) : name;
+    const DialogWay* way = in ? in : WayOf(field.field);
+    if (!way) way = First();
     if (const BrokenField* source = BrokenOf(follows))
-        reason = named + " is " + Held(field.field, us, metric) + ": " + WaitOn(*source, dialog);
-    RuleBreak b{std::move(reason), dialog, {BrokenField{field.member, named, dialog, false}}};
+        reason =
+            named + " is " + Held(field.field, us, metric) + ": " + WaitOn(*source, way, metric);
+    RuleBreak b{
+        std::move(reason), {way}, {BrokenField{field.member, named, &field.field, way, false}}};
     broken.push_back(b.fields.front());
     breaks.push_back(std::move(b));
 }
@@ -142,27 +183,26 @@ std::vector<RuleBreak> DesignAgreementBreaks(
     const std::vector<RuleBreak>& before) {
     // The rules weigh lengths in the units the design shows, as its dialogs do (a metric
     // design's segments agree within a thousandth of a metre), and say them so.
-    constexpr const char* kSettings = "Project Settings";
     // Units or a design code the program does not know leave nothing else to weigh.
     if (auto f = UnitsFault(project.m_nUnits, project.m_nSpecification))
-        return {RuleBreak{f->reason, kSettings}};
+        return {RuleBreak{f->reason, {&ways::kProjectSettings}}};
     if (auto f = DesignCodeFault(project.m_nSpecification, project.m_strSpecCode,
                                  project.m_nSpecEdition))
-        return {RuleBreak{f->reason, kSettings}};
+        return {RuleBreak{f->reason, {&ways::kProjectSettings}}};
     const agreement::DesignParts d{
         project, section, materials, loads, prestress, options, project.m_nUnits == kUnitsMetric,
-        "",      {},      {}};
+        {},      {},      {}};
     for (const RuleBreak& b : before)
         d.broken.insert(d.broken.end(), b.fields.begin(), b.fields.end());
     using PartWalk = void (*)(const agreement::DesignParts&);
     // Each part with the dialog that takes most of its values; a part's walk names another
     // where its rules pass to that dialog's values.
-    constexpr std::pair<PartWalk, const char*> kParts[] = {
-        {agreement::SectionPartBreaks, "Bridge Section Geometry"},
-        {agreement::GeometryPartBreaks, "Bridge Section Geometry"},
-        {agreement::MaterialsPartBreaks, "Materials"},
-        {agreement::PrestressPartBreaks, "Prestressing (Pretensioning)"},
-        {agreement::LoadsPartBreaks, "Loads"}};
+    constexpr std::pair<PartWalk, const DialogWay*> kParts[] = {
+        {agreement::SectionPartBreaks, &ways::kSectionProperties},
+        {agreement::GeometryPartBreaks, &ways::kGeometry},
+        {agreement::MaterialsPartBreaks, &ways::kMaterials},
+        {agreement::PrestressPartBreaks, &ways::kPretensioning},
+        {agreement::LoadsPartBreaks, &ways::kLoads}};
     for (const auto& [part, dialog] : kParts) {
         d.Mend(dialog);
         part(d);

@@ -31,6 +31,7 @@ struct MaterialsModel;
 struct LoadsModel;
 struct PrestressModel;
 struct OptionsModel;
+struct DialogWay;
 
 /// A rule the values break: why, and the field of the rule (the rule's own codes) to mend.
 struct RuleFault {
@@ -39,35 +40,43 @@ struct RuleFault {
 };
 
 /// A field of a design that a break names as broken: the design's member, the field as a refusal
-/// names it ("Height", "Span 2, span length"), the dialog that takes it, and whether it lies out
-/// of its own range (else it breaks a rule between fields).
+/// names it ("Height", "Span 2, span length"), its declaration and the dialog that shows it
+/// (screen_ways.h), and whether it lies out of its own range (else it breaks a rule between
+/// fields).
 struct BrokenField {
     const void* member = nullptr;
     std::string name;
-    std::string dialog;
+    const platform::DeclaredField* field = nullptr;
+    const DialogWay* way = nullptr;
     bool outOfRange = false;
 };
 
-/// A rule a whole design breaks: why, as the design file reader gives it, and the dialog that
-/// mends it, as the menus name it (empty when no one dialog does).
+/// A rule a whole design breaks: why, as the design file reader gives it, and the dialogs that
+/// mend it (any one of them; screen_ways.h), empty when no dialog does.
 struct RuleBreak {
     std::string reason;
-    std::string dialog;
+    std::vector<const DialogWay*> ways = {};
     /// The fields it refuses: the ranges and rules built on one of them wait for it to be mended.
     std::vector<BrokenField> fields = {};
+
+    /// The way to the break on the screen, in the labels of a design in `metric` units: to the
+    /// fields it refuses where it names them ("Bridge Section Geometry... > Properties... >
+    /// "height, in""), else to its dialogs; "" where no dialog mends it.
+    std::string Where(bool metric) const;
 };
 
 /// What a refusal says in place of a range built on `source`, a field that is itself broken
-/// (no range built on a broken value mends anything), for a field of `dialog`: "its range waits
-/// on Height, which is itself out of its range."; where `source` is taken by another dialog, it
-/// names that dialog and says to mend it there first: "its range waits on Height in Bridge
-/// Section Geometry, which is itself out of its range: mend it there first."; of a source that
-/// breaks a rule, "..., which itself breaks a rule."
-std::string WaitOn(const BrokenField& source, const std::string& dialog);
+/// (no range built on a broken value mends anything), for a field of the dialog `dialog`, in the
+/// labels of a design in `metric` units: "its range waits on Height ("height, in"), which is
+/// itself out of its range."; where `source` is shown by another dialog, it names the way there
+/// and says to mend it there first: "its range waits on Height (Bridge Section Geometry... >
+/// Properties... > "height, in"), which is itself out of its range: mend it there first."; of
+/// a source that breaks a rule, "..., which itself breaks a rule."
+std::string WaitOn(const BrokenField& source, const DialogWay* dialog, bool metric);
 /// `range` waiting on `source` (WaitOn): the same ends, which take what they took, and the
 /// words a refusal says in place of them (NumberRange::none).
 platform::NumberRange WaitingOn(platform::NumberRange range, const BrokenField& source,
-                                const std::string& dialog);
+                                const DialogWay* dialog, bool metric);
 
 /// The break of a rule a dialog's OK brings: `now`, the rule on the values OK would leave, unless
 /// the values the dialog opened with broke it in the same words (`before`). A dialog whose OK
@@ -634,7 +643,7 @@ TemplateStrands TemplateStrandsOf(const SectionModel& section, const MaterialsMo
 /// 98-place template of 0.153 in2 strands at 0.75 fpu is 258 strands, and leaves more loss than
 /// jacking stress), and the pattern entry, which lays its strands at the template's places, can
 /// never reach it. A template of no places holds no strand and carries no force: its range holds
-/// no value and says so (kNoPlacesForTheForce), naming where the places are added. The bound takes
+/// no value and says so (NoPlacesForTheForce), naming where the places are added. The bound takes
 /// the round-off of a force typed in kN and held in kip. A section of no height yet, or a strand
 /// of no force yet (their own ranges refuse them), takes the declared range. The Pretensioning
 /// dialog and the ranges of a design file (input_ranges.h) range "Pjack" by it: one range, one
@@ -645,10 +654,11 @@ TemplateStrands TemplateStrandsOf(const SectionModel& section, const MaterialsMo
 platform::NumberRange JackingForceRange(const TemplateStrands& strands, bool metric);
 /// The places the report prints a jacking force at, in kip or kN.
 inline constexpr int kJackingForceReportPlaces = 1;
-/// What a force entry's range (JackingForceRange) says where its template has no places.
-inline constexpr const char* kNoPlacesForTheForce =
-    "the strand template has no places for the strands the force stands for: add them in Strand "
-    "Template (choose Strand Pattern, then Layout and Pull..., Edit Template...).";
+/// What a force entry's range (JackingForceRange) says where its template has no places, with the
+/// way to the dialog that adds them (screen_ways.h): "... add them in Strand Template
+/// (Prestressing (Pretensioning)... > Layout and Pull... > Edit Template..., with Strand Pattern
+/// chosen)."
+const char* NoPlacesForTheForce();
 /// A force entry's jacking force `PjKip` beyond JackingForceRange of `strands`, said as the
 /// strands it stands for against the template's places: why Materials refuses a strand chosen in
 /// place of the design's that leaves the force more than its girder carries (Pjack itself is

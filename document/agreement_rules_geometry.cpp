@@ -562,7 +562,7 @@ void GeometryPartBreaks(const DesignParts& d) {
     if (auto f = ReleaseSpanFault(girder, d.Ft(project.m_dReleaseSpan), ft)) d.Break(f->reason);
     // The span layout of a continuous chain (a simple span's the analysis sets from the girder
     // length and the design span).
-    d.Mend("Span Layout");
+    d.Mend(&ways::kSpanLayout);
     const int spans =
         project.m_bContinuous ? std::clamp(project.m_nSpans, 0, kMaxSpanSlots - 1) : 0;
     for (int s = 1; s <= spans; ++s) {
@@ -582,7 +582,7 @@ void GeometryPartBreaks(const DesignParts& d) {
         }
     }
     if (auto f = CurrentSpanRowFault(project, metric)) d.Break(f->reason);
-    d.Mend("Bridge Section Geometry");
+    d.Mend(&ways::kSegments);
     const int segments = std::clamp(project.m_nSegments, 0, kMaxSegmentSlots);
     double shownSegments[kMaxSegmentSlots][2] = {};
     for (int i = 0; i < segments; ++i) {
@@ -595,6 +595,7 @@ void GeometryPartBreaks(const DesignParts& d) {
     }
 
     // The cross-section and its deck (the deck thickness in the unit its dialog shows: mm).
+    d.Mend(&ways::kGeometry);
     if (auto f = LaneCountFault(project.m_nLanes, d.Ft(project.m_dCurbToCurb), metric))
         d.Break(f->reason);
     if (auto f = CurrentGirderFault(project.m_nBeams, project.m_nCurrentGirder)) d.Break(f->reason);
@@ -644,12 +645,12 @@ void GeometryPartBreaks(const DesignParts& d) {
                               project.m_dBeamSpacing, project.m_dOverhang, project.m_dBridgeWidth)};
         if (auto f = DeckFault(deck, metric)) DeckBreak(d, *f);
         if (d.options.m_nEffWidthMethod == kEffWidthUser) {
-            d.Mend("Analysis Options");
+            d.Mend(&ways::kAnalysisOptions);
             if (auto f = UserEffectiveWidthFault(d.options.m_dUserEffWidth, project.m_dDeckWidth,
                                                  metric))
                 d.BreakAfter(f->reason, {&d.options.m_dUserEffWidth, decl::kUserEffWidth},
                              d.options.m_dUserEffWidth, {&project.m_dDeckWidth});
-            d.Mend("Bridge Section Geometry");
+            d.Mend(&ways::kGeometry);
         }
         if (auto f = CompositeSectionFault(project, section, d.materials, d.options, metric))
             d.Break(f->reason);
@@ -674,7 +675,7 @@ void GeometryPartBreaks(const DesignParts& d) {
         d.Break(f->reason);
 
     // The supports the girder is lifted and shipped on.
-    d.Mend("Stripping and Handling");
+    d.Mend(&ways::kStrippingHandling);
     const struct {
         const char* name;
         double left, right;

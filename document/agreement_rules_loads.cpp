@@ -111,24 +111,25 @@ namespace agreement {
 
 void LoadsPartBreaks(const DesignParts& d) {
     const LoadsModel& loads = d.loads;
-    d.Mend("Load & Resistance Factors");
+    d.Mend(&ways::kLoadResistFactors);
     if (auto f = LoadModifierFault(loads.m_dLoadModDuctility, loads.m_dLoadModRedundancy,
                                    loads.m_dLoadModImportance))
         d.Break(f->reason);
-    d.Mend("Loads");
     // Vehicles keep their spacings in ft whatever the units: their order is the same in m.
     // A vehicle left out of the analysis is read by nothing.
     if (loads.m_recVehicle1.m_bIncluded != 0) {
-        if (auto f = VehicleFault("Vehicle 1", loads.m_recVehicle1)) d.Break(f->reason);
+        if (auto f = VehicleFault("Vehicle 1", loads.m_recVehicle1))
+            d.Break(f->reason, &ways::kVehicle1);
     }
     if (loads.m_recVehicle2.m_bIncluded != 0) {
-        if (auto f = VehicleFault("Vehicle 2", loads.m_recVehicle2)) d.Break(f->reason);
+        if (auto f = VehicleFault("Vehicle 2", loads.m_recVehicle2))
+            d.Break(f->reason, &ways::kVehicle2);
     }
     const int rating = std::clamp(loads.m_nRatingVehicleCount, 0, kMaxAdditionalVehicles);
     for (int v = 0; v < rating; ++v) {
         if (auto f =
                 VehicleFault("Rating vehicle " + std::to_string(v + 1), loads.m_aRatingVehicles[v]))
-            d.Break(f->reason);
+            d.Break(f->reason, &ways::kRatingVehicles);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "document/agreement_rules.h"
@@ -172,10 +173,27 @@ void MaterialsPartBreaks(const DesignParts& d) {
                                 decl::kTendonStrandDiameter, materials.m_dPTStrandDiameter, metric))
             d.Break(f->reason);
     }
-    // The ages of the girder's life in their order.
+    // The ages of the girder's life in their order: the reason names the two out of order by
+    // their declarations, each mended where it is shown.
+    d.Mend({&ways::kMaterials, &ways::kLossParameters});
     if (auto f = GirderAgesFault(AgesOf(materials, d.project.m_bContinuous != 0,
-                                        FirstStressedAtPostTensioning(d.prestress))))
-        d.Break(f->reason);
+                                        FirstStressedAtPostTensioning(d.prestress)))) {
+        const RuleField ages[] = {{&materials.m_dTransferAge, decl::kTransferAge},
+                                  {&materials.m_dAgeAtContinuity, decl::kAgeAtContinuity},
+                                  {&materials.m_dAgeAtDeckCasting, decl::kAgeAtDeckCasting},
+                                  {&materials.m_dFinalAge, decl::kFinalAge}};
+        std::vector<std::pair<std::size_t, const RuleField*>> at;
+        for (const RuleField& age : ages) {
+            const std::size_t where = f->reason.find(age.field.name);
+            if (where != std::string::npos) at.emplace_back(where, &age);
+        }
+        // In the order the reason names them.
+        std::sort(at.begin(), at.end());
+        std::vector<RuleField> named;
+        for (const auto& [where, age] : at) named.push_back(*age);
+        d.Break(f->reason, named);
+    }
+    d.Mend(&ways::kMaterials);
     if (auto f = LossMethodFault(d.prestress.m_nPrestressType, materials.m_nLossMethod))
         d.Break(f->reason);
 }

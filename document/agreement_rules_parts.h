@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "document/agreement_rules.h"
 #include "document/field_units.h"
 #include "document/quantity_bounds.h"
+#include "document/screen_ways.h"
 #include "document/unit_conversions.h"
 #include "platform/declared_field.h"
 #include "platform/text_format.h"
@@ -117,34 +119,43 @@ struct DesignParts {
     const PrestressModel& prestress;
     const OptionsModel& options;
     bool metric = false;
-    /// The dialog that takes the values of the rules walked from here on, as the menus name it:
-    /// a part's walk names it where its rules pass from one dialog's values to another's.
-    mutable const char* dialog = "";
+    /// The dialogs that take the values of the rules walked from here on (any one of them mends
+    /// such a rule; screen_ways.h): a part's walk names them where its rules pass from one
+    /// dialog's values to another's.
+    mutable std::vector<const DialogWay*> ways;
 
-    /// Every rule the walk found broken, in the order walked, each with its dialog.
+    /// Every rule the walk found broken, in the order walked, each with its dialogs.
     mutable std::vector<RuleBreak> breaks;
 
-    /// The values walked from here on are those `d` takes.
-    void Mend(const char* d) const { dialog = d; }
+    /// The values walked from here on are those `way` shows (or any of `ways`).
+    void Mend(const DialogWay* way) const { ways = {way}; }
+    void Mend(std::initializer_list<const DialogWay*> any) const { ways = any; }
+    /// The first of the dialogs of the values walked.
+    const DialogWay* First() const { return ways.empty() ? nullptr : ways.front(); }
     /// Every field found broken so far: those the breaks listed ahead of the rules refuse (the
     /// numbers out of their ranges), then those of each rule broken.
     mutable std::vector<BrokenField> broken;
 
-    /// A rule broken, mended in the dialog of the values walked (`in`, where another's).
-    void Break(std::string reason) const { Break(std::move(reason), dialog); }
-    void Break(std::string reason, const char* in) const {
-        breaks.push_back(RuleBreak{std::move(reason), in});
+    /// A rule broken, mended in the dialogs of the values walked (`in`, where another's).
+    void Break(std::string reason) const { breaks.push_back(RuleBreak{std::move(reason), ways}); }
+    void Break(std::string reason, const DialogWay* in) const {
+        breaks.push_back(RuleBreak{std::move(reason), {in}});
     }
     /// A rule broken that refuses `fields`: the rules built on one of them wait for it.
-    void Break(std::string reason, std::initializer_list<RuleField> fields) const;
+    void Break(std::string reason, std::span<const RuleField> fields) const;
+    void Break(std::string reason, std::initializer_list<RuleField> fields) const {
+        Break(std::move(reason), std::span<const RuleField>(fields.begin(), fields.size()));
+    }
     /// The first of `follows` (the design's members) found broken; nullptr when none is.
     const BrokenField* BrokenOf(std::initializer_list<const void*> follows) const;
     /// The break of a rule that refuses `field`, holding `us` (US units), by limits built on
     /// `follows`: with `reason`, or, where one of `follows` is broken, as waiting on it ("Deck
     /// width is 108 in: its range waits on Beam spacing, which itself breaks a rule.").
     /// `name`: the field as the refusal names it where it stands at a place ("Tendon 2, Z").
+    /// `way`: the dialog that shows the field where another than its own (a deck's bar row).
     void BreakAfter(std::string reason, RuleField field, double us,
-                    std::initializer_list<const void*> follows, const std::string& name = "") const;
+                    std::initializer_list<const void*> follows, const std::string& name = "",
+                    const DialogWay* way = nullptr) const;
 
     /// The unit of a length along the girder as the design shows it: "m" or "ft".
     const char* ft() const { return metric ? "m" : "ft"; }

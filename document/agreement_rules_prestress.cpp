@@ -354,12 +354,20 @@ TemplateStrands TemplateStrandsOf(const SectionModel& section, const MaterialsMo
             prestress.m_dPullFraction, materials.m_dStrandFpu, materials.m_dStrandUnitArea};
 }
 
+const char* NoPlacesForTheForce() {
+    // Layout and Pull opens where the prestress is entered as a strand pattern.
+    return platform::KeptText(
+        "the strand template has no places for the strands the force stands for: add them in "
+        "Strand Template (" +
+        WayText(ways::kStrandTemplate) + ", with Strand Pattern chosen).");
+}
+
 platform::NumberRange JackingForceRange(const TemplateStrands& strands, bool metric) {
     const double strand = strands.StrandForce();  // kip, one strand at jacking stress
     if (!(strands.heightIn > 0) || !(strand > 0)) return decl::kJackingForce.range;
     if (!(strands.places > 0)) {
         platform::NumberRange none = platform::Above(0, 0);
-        none.none = kNoPlacesForTheForce;
+        none.none = NoPlacesForTheForce();
         return none;
     }
     // A force typed in kN and held in kip differs from the bound in its last bits.
@@ -585,11 +593,12 @@ void PrestressPartBreaks(const DesignParts& d) {
     const bool metric = d.metric;
     const char* ft = d.ft();
     const double girder = d.Ft(project.m_dGirderLength);
-    d.Mend("Materials");
+    d.Mend(&ways::kMaterials);
     if (auto f = TransferLengthFault(materials.m_dTransferLengthFactor, materials.m_dStrandDiameter,
                                      project.m_dGirderLength, metric))
         d.Break(f->reason);
-    d.Mend("Prestressing (Pretensioning)");
+    // The pulls and the pattern's levels are laid out in Layout and Pull.
+    d.Mend(&ways::kLayoutAndPull);
     if (auto f = StrandPullFault(prestress, materials.m_nStrandKind)) d.Break(f->reason);
     if (auto f = StrandPatternFault(section, prestress)) d.Break(*f);
     // The strands within the section, and strands of their diameter at the template's places.
@@ -599,7 +608,7 @@ void PrestressPartBreaks(const DesignParts& d) {
     if (prestress.m_nPretensionEntryMode == kEntryStrandPattern) {
         // The strands' diameter (Materials) against the template's pitch (its dialog opens from
         // Prestressing (Pretensioning) and from the section's in Bridge Section Geometry).
-        d.Mend("Prestressing (Pretensioning), Materials or Bridge Section Geometry");
+        d.Mend({&ways::kStrandTemplate, &ways::kMaterials, &ways::kSectionProperties});
         if (auto f = StrandPitchFault(section.m_adStrandTemplate, section.m_nTemplateRowCount,
                                       section.m_nTemplateColumnCount, materials.m_dStrandDiameter,
                                       metric))
@@ -610,10 +619,10 @@ void PrestressPartBreaks(const DesignParts& d) {
                  prestress.m_aEndRows, prestress.m_aDrapeRows, prestress.m_aStrandGroup,
                  prestress.m_nStrandGroupCount, materials.m_dStrandDiameter},
                 metric))
-            d.Break(f->reason, "Prestressing (Pretensioning)");
+            d.Break(f->reason, &ways::kLayoutAndPull);
     }
 
-    d.Mend("Debonding Pattern and Detensioning");
+    d.Mend(&ways::kDebonding);
     const int groups = std::clamp(prestress.m_nStrandGroupCount, 0, kMaxStrandGroups);
     double strands = 0.0, debonded = 0.0;
     for (int g = 0; g < groups; ++g) {
@@ -628,7 +637,7 @@ void PrestressPartBreaks(const DesignParts& d) {
     if (auto f = EveryStrandDebondedFault(strands, debonded)) d.Break(f->reason);
 
     // The tendons of a post-tensioned girder, their positions as the design shows them.
-    d.Mend("Prestressing (Post-Tensioning)");
+    d.Mend(&ways::kTendons);
     if (prestress.m_nPrestressType == kPostTensioned) {
         for (int t = 0; t < std::clamp(prestress.m_nTendonCount, 0, kMaxTendons); ++t) {
             const PostTensioningTendon& tendon = prestress.m_aTendons[t];
@@ -667,7 +676,7 @@ void PrestressPartBreaks(const DesignParts& d) {
 
     // The bar rows, each in its part of the girder: a deck row in a deck that acts with it (a
     // girder without one takes no deck rows and no deck bars).
-    d.Mend("Rebar - Longitudinal");
+    d.Mend(&ways::kRebarLongitudinal);
     const bool composite = project.m_bCompositeDeck != 0;
     const struct {
         const char* name;
@@ -675,11 +684,12 @@ void PrestressPartBreaks(const DesignParts& d) {
         const double (*rows)[kRebarRowValueCount];
         bool deck;
         double top;  // in
+        const DialogWay* way;
     } layouts[] = {
         {"Girder bar row ", prestress.m_nGirderRebarRowCount, prestress.m_adGirderRebarRows, false,
-         section.m_dSectionHeight},
+         section.m_dSectionHeight, &ways::kGirderRebar},
         {"Deck bar row ", composite ? prestress.m_nDeckRebarRowCount : 0,
-         prestress.m_adDeckRebarRows, true, project.m_dDeckThickness},
+         prestress.m_adDeckRebarRows, true, project.m_dDeckThickness, &ways::kDeckRebar},
     };
     for (const auto& l : layouts) {
         const int rows = std::clamp(l.count, 0, kMaxLongitRebarRows);
@@ -689,7 +699,7 @@ void PrestressPartBreaks(const DesignParts& d) {
             const std::string name = l.name + std::to_string(r + 1);
             if (auto f =
                     BarLengthFault(name, d.Ft(row[kRebarRowStart]), d.Ft(row[kRebarRowEnd]), ft))
-                d.Break(f->reason);
+                d.Break(f->reason, l.way);
             if (auto f = BarRowPlaceFault(name, l.deck, row[kRebarRowElevation], l.top,
                                           row[kRebarRowStart], project.m_dGirderLength, metric)) {
                 const bool height = f->field == kBarRowRuleHeight;
@@ -700,7 +710,7 @@ void PrestressPartBreaks(const DesignParts& d) {
                                          : &section.m_dSectionHeight;
                 d.BreakAfter(f->reason, {&value, declared}, value,
                              {height ? top : &project.m_dGirderLength},
-                             platform::NameAtPlace(name, declared.name));
+                             platform::NameAtPlace(name, declared.name), l.way);
             }
         }
     }
@@ -708,9 +718,12 @@ void PrestressPartBreaks(const DesignParts& d) {
         const char* name;
         int count;
         const RebarBar* bars;
+        const DialogWay* way;
     } lists[] = {
-        {"Girder bar ", prestress.m_nGirderBarCount, prestress.m_aGirderBars},
-        {"Deck bar ", composite ? prestress.m_nDeckBarCount : 0, prestress.m_aDeckBars},
+        {"Girder bar ", prestress.m_nGirderBarCount, prestress.m_aGirderBars,
+         &ways::kGirderBarList},
+        {"Deck bar ", composite ? prestress.m_nDeckBarCount : 0, prestress.m_aDeckBars,
+         &ways::kDeckBarList},
     };
     for (const auto& l : lists) {
         const int bars = std::clamp(l.count, 0, kMaxRebarBars);
@@ -718,12 +731,12 @@ void PrestressPartBreaks(const DesignParts& d) {
             if (auto f =
                     BarLengthFault(l.name + std::to_string(b + 1), d.Ft(l.bars[b].m_adStart[kBarX]),
                                    d.Ft(l.bars[b].m_adEnd[kBarX]), ft))
-                d.Break(f->reason);
+                d.Break(f->reason, l.way);
         }
     }
 
     // The stirrup zones, their ends as the analysis works them out, in the units the design shows.
-    d.Mend("Rebar- Transverse");
+    d.Mend(&ways::kRebarTransverse);
     const StirrupZonesInUse taken = StirrupZonesOf(prestress, project.m_dGirderLength);
     double zones[kMaxStirrupZones][kStirrupZoneValueCount] = {};
     const int zoneCount = taken.count;

@@ -365,13 +365,16 @@ namespace agreement {
 
 void SectionPartBreaks(const DesignParts& d) {
     if (auto f = SectionFault(d.section, d.metric)) {
-        // The strand template is laid out from Prestressing (Pretensioning).
+        // The strand template is laid out from Prestressing (Pretensioning), the coordinates
+        // from Section Properties.
         const bool strandTemplate =
             f->field == kSectionRuleTemplate || f->field == kSectionRuleTemplateRow;
-        d.Break(f->reason, strandTemplate ? "Prestressing (Pretensioning)" : d.dialog);
+        d.Break(f->reason, strandTemplate                        ? &ways::kStrandTemplate
+                           : f->field == kSectionRuleCoordinates ? &ways::kSectionCoordinates
+                                                                 : d.First());
     }
     const SectionProperties shape = PropertiesOf(d.section);
-    d.Mend("Materials");
+    d.Mend(&ways::kLossParameters);
     if (auto f = VolumeToSurfaceFault(d.section.m_dVolumeToSurface, d.section.m_dSectionArea,
                                       SectionWidth(shape), d.metric))
         d.Break(f->reason);

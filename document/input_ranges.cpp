@@ -12,6 +12,7 @@
 #include "document/field_declarations.h"
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
+#include "document/screen_ways.h"
 #include "document/stored_design.h"
 #include "document/stress_limit_rules.h"
 
@@ -44,8 +45,14 @@ class RangeWalk {
     /// Whether values that `inUse` enables are walked: when it holds, or for every value.
     bool On(bool inUse) const { return inUse || m_scope == RangeScope::Every; }
 
-    /// The values walked from here on are those `dialog` takes, as the menus name it.
-    void Mend(const char* dialog) { m_dialog = dialog; }
+    /// The values walked from here on are those `way` shows, where the same fields show in other
+    /// dialogs too (a vehicle's, a deck's bar rows); nullptr: each in the dialog that shows it
+    /// (screen_ways.h). `labelled`: the dialog shows them by their labels (a rating vehicle's
+    /// are not shown, but listed).
+    void Mend(const DialogWay* way, bool labelled = true) {
+        m_way = way;
+        m_labelled = labelled;
+    }
 
     /// A value of `field`, standing at `place`, in the field's range or in `range` where that
     /// follows other values: those of the members `follows`.
@@ -77,14 +84,16 @@ class RangeWalk {
 
   private:
     void Take(RangedValue v, Follows follows = {}) {
-        v.dialog = m_dialog;
+        v.way = m_way ? m_way : WayOf(*v.field);
+        v.labelled = m_labelled;
         std::copy_n(follows.begin(), std::min(follows.size(), v.follows.size()), v.follows.begin());
         m_sink.Take(v);
     }
 
     RangedValueSink& m_sink;
     RangeScope m_scope;
-    const char* m_dialog = "";
+    const DialogWay* m_way = nullptr;
+    bool m_labelled = true;
 };
 
 /// The used entries of a count, held within the array's `size`.
@@ -116,6 +125,7 @@ void WalkVehicleValues(RangeWalk& r, const char* vehicle, const char* axle, int 
 
 /// Vehicle `number` of the design (1 or 2): its axles in use, lane loads, tandem and multiplier.
 void WalkVehicle(RangeWalk& r, const LiveLoadVehicle& v, int number) {
+    r.Mend(number == 1 ? &ways::kVehicle1 : &ways::kVehicle2);
     const auto axle = [&v](int a) {
         const VehicleAxle& x = v.m_aAxles[a];
         return std::tie(x.m_dWeight, x.m_dMinSpacing, x.m_dMaxSpacing);
@@ -123,11 +133,13 @@ void WalkVehicle(RangeWalk& r, const LiveLoadVehicle& v, int number) {
     WalkVehicleValues(r, "Vehicle #", "Vehicle #, axle #", number, v.m_nAxleCount, kMaxVehicleAxles,
                       axle, v.m_dLaneLoad, v.m_dLaneMomentLoad, v.m_dLaneShearLoad,
                       v.m_dTandemAxle1, v.m_dTandemAxle2, v.m_dTandemSpacing);
+    r.Mend(nullptr);
     r(v.m_dMultiplier, number == 1 ? decl::kVehicle1Multiplier : decl::kVehicle2Multiplier);
 }
 
 /// Rating vehicle `number` (from 1), a library vehicle as the design keeps it.
 void WalkRatingVehicle(RangeWalk& r, const VehicleRecord& v, int number) {
+    r.Mend(&ways::kRatingVehicles, false);
     const auto axle = [&v](int a) {
         const float* x = v.m_afAxles[a];
         return std::tie(x[kAxleWeight], x[kAxleMinSpacing], x[kAxleMaxSpacing]);
@@ -135,6 +147,7 @@ void WalkRatingVehicle(RangeWalk& r, const VehicleRecord& v, int number) {
     WalkVehicleValues(r, "Rating vehicle #", "Rating vehicle #, axle #", number, v.m_nAxleCount,
                       kMaxVehicleRecordAxles, axle, v.m_fLaneLoad, v.m_fLaneMomentLoad,
                       v.m_fLaneShearLoad, v.m_fTandemAxle1, v.m_fTandemAxle2, v.m_fTandemSpacing);
+    r.Mend(nullptr);
 }
 
 /// The girder section's coordinates as Section Coordinates takes them: the outline, the void
@@ -226,7 +239,6 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     if (!r.On(d.m_nUnits != kChoiceNotSet)) return;
 
     // ---- Span Layout: the spans of the chain, from slot 1
-    r.Mend("Span Layout");
     if (r.On(d.m_bContinuous != 0)) r(d.m_nSpans, decl::kSpans);
     for (int s = 1; s <= Used(d.m_nSpans, kMaxSpanSlots - 1); ++s) {
         const FieldName span{"Span #", s};
@@ -243,7 +255,6 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Geometry
-    r.Mend("Bridge Section Geometry");
     const bool severalBeams = d.m_nBeams > 1;
     const bool exterior = IsExteriorGirder(d);
     r(d.m_dDesignSpan, decl::kDesignSpan);
@@ -298,12 +309,10 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     // ---- Section Properties, Section Coordinates and the strand template
     WalkSectionProperties(r, d, VolumeToSurfaceOf::Design);
     WalkSectionCoordinates(r, d);
-    r.Mend("Prestressing (Pretensioning)");  // the strand template is laid out from there
     WalkStrandTemplate(r, d);
     const int templateRows = Used(d.m_nTemplateRowCount, kMaxTemplateRows);
 
     // ---- Materials: what the choices made leave enabled
-    r.Mend("Materials");
     const bool postTensioned = d.m_nPrestressType == kPostTensioned;
     r(d.m_dBeamFc, decl::kBeamFc);
     r(d.m_dBeamFci, decl::kBeamFci);
@@ -359,7 +368,6 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Loads
-    r.Mend("Loads");
     r(d.m_dSelfWeightMultiplier, decl::kSelfWeightMultiplier);
     // The user's diaphragms stand on the span, at a distance from either bearing.
     if (r.On(d.m_bDiaphragmAtUserLocation != 0))
@@ -397,14 +405,12 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Live-load vehicles included (Vehicle Properties) and the rating vehicles
-    r.Mend("Loads");
     if (r.On(d.m_recVehicle1.m_bIncluded != 0)) WalkVehicle(r, d.m_recVehicle1, 1);
     if (r.On(d.m_recVehicle2.m_bIncluded != 0)) WalkVehicle(r, d.m_recVehicle2, 2);
     for (int v = 0; v < Used(d.m_nRatingVehicleCount, kMaxAdditionalVehicles); ++v)
         WalkRatingVehicle(r, d.m_aRatingVehicles[v], v + 1);
 
     // ---- Losses
-    r.Mend("Materials");
     r(d.m_dVolumeToSurface, decl::kVolumeToSurface);
     if (r.On(d.m_nDeckVolumeToSurfaceMode == kDeckVolumeToSurfaceEntered))
         r(d.m_dDeckVolumeToSurface, decl::kDeckVolumeToSurface);
@@ -417,7 +423,6 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_fDeckForcePercent, decl::kDeckForcePercent);
 
     // ---- Cracking moment factors, rupture factors, camber multipliers
-    r.Mend("Materials");
     r(d.m_fMcrGamma1, decl::kMcrGamma1);
     r(d.m_fMcrGamma2, decl::kMcrGamma2);
     r(d.m_fMcrGamma3, decl::kMcrGamma3);
@@ -426,12 +431,10 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_fFrShear, decl::kFrShear);
     r(d.m_fFrSandLightweight, decl::kFrSandLightweight);
     r(d.m_fFrAllLightweight, decl::kFrAllLightweight);
-    r.Mend("Camber Multipliers");
     for (int i = 0; i < kCamberMultiplierCount; ++i)
         r(d.m_adCamberMultiplierInput[i], decl::kCamberMultipliers[i]);
 
     // ---- Stress limits: the coefficients of sqrt(f'c) or of f'c
-    r.Mend("Stress Limits");
     // (A rule of the design code takes the code's coefficient; only one entered is read.)
     static const DeclaredField* const kCoefficients[kStressLimitCount] = {
         &decl::kReleaseTensionCoef,
@@ -447,7 +450,6 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Load and resistance factors (entered unless the code's are taken), analysis options
-    r.Mend("Load & Resistance Factors, Analysis Options");
     if (r.On(FactorsEntered(d.m_bAutoFactors))) {
         r(d.m_dServiceILiveLoadFactor, decl::kServiceILiveLoadFactor);
         r(d.m_dServiceIIILiveLoadFactor, decl::kServiceIIILiveLoadFactor);
@@ -468,7 +470,6 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_dRestrainingMomentFactor, decl::kRestrainingMomentFactor);
 
     // ---- Stripping, handling and shipping
-    r.Mend("Stripping and Handling");
     r(d.m_dLiftSupportLeft, decl::kLiftSupportLeft);
     r(d.m_dLiftSupportRight, decl::kLiftSupportRight);
     r(d.m_dShipSupportLeft, decl::kShipSupportLeft);
@@ -483,7 +484,6 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_dDualTireDistance, decl::kDualTireDistance);
 
     // ---- Pretensioning: the pulls, the drape point, the pattern's levels, a force entry
-    r.Mend("Prestressing (Pretensioning)");
     // The highest pull is the strand's own (Materials): stress-relieved strand is pulled less.
     const int strandKind = d.m_nStrandKind;
     r(d.m_dTopPullFraction, decl::kTopPullFraction, "", TopPullFractionRange(strandKind));
@@ -522,7 +522,6 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     r(d.m_dDesignTopStrandCount, decl::kDesignTopStrands);
 
     // ---- Strand List and Debonding: the groups in use
-    r.Mend("Debonding Pattern and Detensioning");
     r(d.m_dDebondLengthStep, decl::kDebondIncrement);
     for (int g = 0; g < Used(d.m_nStrandGroupCount, kMaxStrandGroups); ++g) {
         const StrandGroup& group = d.m_aStrandGroup[g];
@@ -535,7 +534,6 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Post-tensioning: the tendons in use and their jacking
-    r.Mend("Prestressing (Post-Tensioning)");
     const int tendons = r.On(postTensioned) ? Used(d.m_nTendonCount, kMaxTendons) : 0;
     if (tendons > 0) {
         const double basis =
@@ -555,9 +553,9 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Longitudinal Rebar: the layout rows of the girder and of the deck
-    r.Mend("Rebar - Longitudinal");
     const auto rebarRows = [&](const double(&rows)[kMaxLongitRebarRows][kRebarRowValueCount],
-                               int count, const char* row) {
+                               int count, const char* row, const DialogWay& way) {
+        r.Mend(&way);
         for (int k = 0; k < Used(count, kMaxLongitRebarRows); ++k) {
             r(rows[k][kRebarRowBars], decl::kBarsInRow, {row, k + 1});
             r(rows[k][kRebarRowBarSize], decl::kBarRowSize, {row, k + 1});
@@ -565,13 +563,15 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
             r(rows[k][kRebarRowStart], decl::kBarRowStart, {row, k + 1});
             r(rows[k][kRebarRowEnd], decl::kBarRowEnd, {row, k + 1});
         }
+        r.Mend(nullptr);
     };
     r(d.m_nGirderRebarRowCount, decl::kGirderBarRows, "Girder Rebar");
-    rebarRows(d.m_adGirderRebarRows, d.m_nGirderRebarRowCount, "Girder bar row #");
+    rebarRows(d.m_adGirderRebarRows, d.m_nGirderRebarRowCount, "Girder bar row #",
+              ways::kGirderRebar);
     // The deck's rows are a composite deck's.
     if (r.On(HasCompositeDeck(d))) {
         r(d.m_nDeckRebarRowCount, decl::kDeckBarRows, "Deck Rebar");
-        rebarRows(d.m_adDeckRebarRows, d.m_nDeckRebarRowCount, "Deck bar row #");
+        rebarRows(d.m_adDeckRebarRows, d.m_nDeckRebarRowCount, "Deck bar row #", ways::kDeckRebar);
     }
     // The individual bars' places across the girder (Edit Rebar List).
     for (int i = 0; i < Used(d.m_nGirderBarCount, kMaxRebarBars); ++i) {
@@ -580,7 +580,6 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Transverse Rebar: zones as a stirrup layout or as steel areas
-    r.Mend("Rebar- Transverse");
     r(d.m_nStirrupZoneCount, decl::kStirrupZones);
     // The legs of a stirrup count where the zones are a stirrup layout.
     if (r.On(StirrupsLaidOut(d))) r(d.m_nStirrupLegs, decl::kStirrupLegs);
@@ -602,7 +601,6 @@ void WalkRangedValues(RangeWalk& r, const Design& d) {
     }
 
     // ---- Load Tables: the settings the tool keeps with the design
-    r.Mend("Load Tables");
     for (int i = 1; i <= kMaxLoadTableSpacings; ++i) {
         r(d.m_adLoadTableSpacing[i], decl::kLoadTableSpacings[i - 1]);
         r(d.m_adLoadTableSlab[i], decl::kLoadTableSlabs[i - 1]);
@@ -646,7 +644,7 @@ std::optional<BrokenField> BrokenSource(const RangedValue& v, const FindValue& f
         if (!member) break;
         const std::optional<RangedValue> source = find(member);
         if (source && !source->InRange())
-            return BrokenField{member, source->Name(), source->dialog, true};
+            return BrokenField{member, source->Name(), source->LabelledField(), source->way, true};
     }
     return std::nullopt;
 }
@@ -655,7 +653,7 @@ std::optional<BrokenField> BrokenSource(const RangedValue& v, const FindValue& f
 /// is built on a value out of its own range (`source`).
 std::string RefusalOf(const RangedValue& v, double value, const std::optional<BrokenField>& source,
                       bool metric) {
-    const NumberRange range = source ? WaitingOn(v.range, *source, v.dialog) : v.range;
+    const NumberRange range = source ? WaitingOn(v.range, *source, v.way, metric) : v.range;
     return platform::HeldValueRefusal(*v.field, range, v.Name(), value, metric);
 }
 
@@ -670,8 +668,8 @@ class RangeBreaks : public RangedValueSink {
         if (Done() || v.InRange()) return;
         const std::optional<BrokenField> source = BrokenSource(v, m_find);
         RuleBreak b{RefusalOf(v, v.value, source, m_metric),
-                    v.dialog,
-                    {BrokenField{v.member, v.Name(), v.dialog, true}}};
+                    {v.way},
+                    {BrokenField{v.member, v.Name(), v.LabelledField(), v.way, true}}};
         (source ? m_waiting : m_breaks).push_back(std::move(b));
     }
     bool Done() const override { return !m_every && !m_breaks.empty(); }
@@ -806,7 +804,7 @@ std::optional<std::string> DeclaredFieldRefusal(const design_file::StoredDesign&
 }
 
 platform::NumberRange RangeInDialog(const CKordelDoc& design, const void* member,
-                                    platform::NumberRange range, const char* dialog) {
+                                    platform::NumberRange range, const DialogWay& dialog) {
     OneMember sink(member);
     RangeWalk walk(sink, RangeScope::InUse);
     WalkRangedValues(walk, design);
@@ -814,13 +812,14 @@ platform::NumberRange RangeInDialog(const CKordelDoc& design, const void* member
     // The values of the dialog's own fields are those it shows, weighed by their own ranges.
     RangedValue v = *sink.found;
     const FindValue find = FinderIn(design);
-    const FindValue elsewhere = [&find, dialog](const void* m) {
+    const FindValue elsewhere = [&find, &dialog](const void* m) {
         std::optional<RangedValue> found = find(m);
-        if (found && std::string(found->dialog) == dialog) return std::optional<RangedValue>();
+        if (found && found->way && OpensWithin(*found->way, dialog))
+            return std::optional<RangedValue>();
         return found;
     };
     const std::optional<BrokenField> source = BrokenSource(v, elsewhere);
-    return source ? WaitingOn(range, *source, dialog) : range;
+    return source ? WaitingOn(range, *source, &dialog, design.m_nUnits == kUnitsMetric) : range;
 }
 
 std::optional<std::string> FirstSectionValueOutOfRange(const SectionModel& section,

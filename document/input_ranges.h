@@ -33,18 +33,21 @@ struct RangedValue {
     const void* member;  ///< the design's member
     double value;
     const platform::DeclaredField* field;
-    platform::NumberRange range;  ///< the field's, narrowed where it follows other values
-    FieldName place;              ///< where the field stands ("Span #"); "" for a single field
-    bool single = false;          ///< the member is a float
-    bool integer = false;         ///< the member is an int; else a double (or a float)
-    bool fullName = false;        ///< `place` is the field's whole name ("Segment # length")
-    const char* dialog = "";      ///< the dialog that takes it, as the menus name it
+    platform::NumberRange range;     ///< the field's, narrowed where it follows other values
+    FieldName place;                 ///< where the field stands ("Span #"); "" for a single field
+    bool single = false;             ///< the member is a float
+    bool integer = false;            ///< the member is an int; else a double (or a float)
+    bool fullName = false;           ///< `place` is the field's whole name ("Segment # length")
+    const DialogWay* way = nullptr;  ///< the dialog that shows it (screen_ways.h)
+    bool labelled = true;            ///< `way` shows it by its label
     /// The design's members `range` is built on (a centroid's on the section's height), the
     /// first ones; nullptr past them. A range built on a value out of its own range is not
     /// offered: the refusal says which field it waits on.
     std::array<const void*, 4> follows{};
 
     bool whole() const { return integer || field->whole; }
+    /// Its field where `way` shows it by its label, else nullptr (BrokenField::field).
+    const platform::DeclaredField* LabelledField() const { return labelled ? field : nullptr; }
     /// Whether the range takes the value.
     bool InRange() const;
     /// The field as a refusal names it: its name, after its place ("Span 2, span length").
@@ -75,12 +78,13 @@ std::optional<RuleBreak> FirstRangeBreak(const CKordelDoc& design);
 /// FirstRangeBreak's). A number whose range is built on another that is itself out of its range
 /// is refused as waiting on it (WaitOn), after the others.
 std::vector<RuleBreak> RangeBreaksOf(const CKordelDoc& design);
-/// The range `range` a dialog named `dialog` gives `member` of `design`, where the design's own
-/// range of that member is built on a value another dialog takes that is out of its own range:
+/// The range `range` the dialog `dialog` gives `member` of `design`, where the design's own
+/// range of that member is built on a value another dialog shows that is out of its own range:
 /// waiting on it (WaitingOn), so that the dialog's refusal says which field to mend first, and
-/// where. `range` as it is otherwise (the values the dialog itself shows weigh for themselves).
+/// the way there. `range` as it is otherwise (the values the dialog itself shows, and the
+/// dialogs its buttons open, weigh for themselves).
 platform::NumberRange RangeInDialog(const CKordelDoc& design, const void* member,
-                                    platform::NumberRange range, const char* dialog);
+                                    platform::NumberRange range, const DialogWay& dialog);
 /// The refusal of `value`, held in `member` of `design`, as the field the member is declared as
 /// words it, whatever the design's choices (a number beyond the bounds of its kind in a field
 /// not in use, such as a factor the code's factors stand in for, or a segment of a girder of one

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "document/design_file.h"
+#include "document/held_refusals.h"
 #include "document/input_ranges.h"
 #include "document/main_frame_state.h"
 #include "document/pattern_totals.h"
+#include "document/screen_ways.h"
 #include "platform/archive.h"
 #include "platform/folders.h"
 #include "platform/headless_host.h"
@@ -136,23 +138,25 @@ std::vector<RuleBreak> CKordelDoc::RuleBreaksOf() const {
             });
             if (!listed) breaks.push_back(std::move(b));
         };
-        // The groups are held to a pattern in range that keeps its own rules.
-        constexpr const char* kPattern = "Prestressing (Pretensioning)";
+        // The groups are held to a pattern in range that keeps its own rules: the pattern is
+        // laid out in Layout and Pull, the groups built from it as Prestressing
+        // (Pretensioning)'s OK takes it.
         if (std::optional<std::string> why = StrandPatternFault(*this, *this)) {
-            add({*why, kPattern});
+            add({*why, {&ways::kLayoutAndPull}});
         } else if (breaks.empty()) {
             if (std::optional<std::string> groups =
                     design_file::GroupsContradictPattern(*this, *this, m_nUnits == kUnitsMetric))
-                add({*groups, kPattern});
+                add({*groups, {&ways::kPretensioning}});
         }
         // The rules built on a number out of its range wait on it.
         const std::vector<RuleBreak> ranges = breaks;
         for (RuleBreak& b : DesignAgreementBreaks(*this, *this, *this, *this, *this, *this, ranges))
             add(std::move(b));
-        // The save's reason first, with the dialog of the first rule listed.
+        // The save's reason first, with the dialogs of the first rule listed.
         if (!breaks.empty() && breaks.front().reason == e.what()) return breaks;
         breaks.insert(breaks.begin(),
-                      RuleBreak{e.what(), breaks.empty() ? "" : breaks.front().dialog});
+                      RuleBreak{e.what(), breaks.empty() ? std::vector<const DialogWay*>{}
+                                                         : breaks.front().ways});
         return breaks;
     }
 }
@@ -205,10 +209,7 @@ void CKordelDoc::ShowUnreadable(const std::string& reason) {
 bool CKordelDoc::OnSaveDocument(const std::string& path) {
     // The desktop program's design held is saved only once mended: the file keeps what it held.
     // (Elsewhere the save refuses what breaks a rule, with the rule's reason.)
-    if (const std::optional<std::string> held = m_bOpensToMend ? HeldBy() : std::nullopt) {
-        platform::ShowMessage(*held, platform::MsgButtons::Ok, platform::MsgIcon::Error);
-        return false;
-    }
+    if (m_bOpensToMend && RefusedWhileHeld(held::kSaved)) return false;
     m_strJobFileName = platform::PathText(ExtractFileName(path));
     BuildPageHeader();
     return Document::OnSaveDocument(path);

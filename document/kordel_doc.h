@@ -416,25 +416,31 @@ class CKordelDoc : public platform::Document,
     /// of the last analysis; nullopt for a girder.
     std::optional<std::string> HoldReason() const;
     /// The line the design is held by, every cause once, wherever it is shown (the opening's
-    /// message, the views, the refusals of printing, export, the design tools and the save, the
-    /// batch front): each rule it breaks (RuleBreaksLine of the rules AnalyseOrHold found), the
-    /// dialogs named as in the desktop program `where` they are ("", or " in the desktop
-    /// program" for a door without it); or, of a design whose analysis is no girder, the
-    /// invariant it breaks. nullopt for a girder.
+    /// message, the views, the batch front): each rule it breaks (RuleBreaksLine of the rules
+    /// AnalyseOrHold found), on the way to it on the screen, in the desktop program `where` it is
+    /// ("", or " in the desktop program" for a door without it); or, of a design whose analysis
+    /// is no girder, the invariant it breaks. nullopt for a girder.
     std::optional<std::string> HeldBy(const std::string& where = "") const;
-    /// `breaks` (RuleBreaksOf) in the words of the line a design held is held by, the dialogs
-    /// named as HeldBy names them: one on one line, "The design breaks a rule; mend it in
-    /// Materials. " and its reason; several as a line that counts them, then each on a line of
-    /// its own, indented two blanks, its dialog first.
-    static std::string RuleBreaksLine(const std::vector<RuleBreak>& breaks,
-                                      const std::string& where = "");
+    /// HeldBy as a door that reads the design's analysis refuses with it: what it refused
+    /// (`refused`, one of held_refusals.h: "The design cannot be printed until it is mended"),
+    /// then why ("it breaks 2 rules; mend each where named:" and each rule); HeldBy itself where
+    /// `refused` is "".
+    std::optional<std::string> RefusalWhileHeld(const std::string& refused,
+                                                const std::string& where = "") const;
+    /// `breaks` (RuleBreaksOf) in the words of the line a design held is held by: "The design
+    /// breaks a rule; mend it where named:" (or "2 rules; mend each", with `where` before the
+    /// colon), then each rule on a line of its own, indented two blanks, after the way to it on
+    /// the screen in the labels of a design in `metric` units (RuleBreak::Where) and a colon.
+    /// `refused`: what a door refused, which the line begins with ("...: it breaks a rule").
+    static std::string RuleBreaksLine(const std::vector<RuleBreak>& breaks, bool metric,
+                                      const std::string& where = "",
+                                      const std::string& refused = "");
     /// Empties the status bar's panes of results, as they stand with no design (a design held
     /// shows none).
     void ClearStatusResults() const;
-    /// Shows the line the design is held by (HeldBy, the dialogs named as in the desktop program
-    /// `where` they are), as a door that reads its analysis (printing, export, a design tool, the
-    /// results grid) refuses to; true when it is held.
-    bool RefusedWhileHeld(const std::string& where = "") const;
+    /// Shows the refusal of a door that reads the design's analysis (printing, export, a design
+    /// tool, the results grid) while it is held (RefusalWhileHeld); true when it is held.
+    bool RefusedWhileHeld(const std::string& refused, const std::string& where = "") const;
 
     // Stages, in the order RunAnalysis runs them.
     void AdjustDeckedBulbTee(int apply);

@@ -8,6 +8,7 @@
 #include "document/model_limits.h"
 #include "document/model_loads.h"
 #include "document/model_project.h"
+#include "document/screen_ways.h"
 
 namespace kordel {
 
@@ -293,7 +294,7 @@ CLoadsDlg::CLoadsDlg() : Dialog(Template()) {
 
 platform::NumberRange CLoadsDlg::InDesign(double CKordelDoc::*member,
                                           platform::NumberRange range) const {
-    return m_pDoc ? RangeInDialog(*m_pDoc, &(m_pDoc->*member), range, "Loads") : range;
+    return m_pDoc ? RangeInDialog(*m_pDoc, &(m_pDoc->*member), range, ways::kLoads) : range;
 }
 
 std::span<const LoadsField> CLoadsDlg::Fields() {

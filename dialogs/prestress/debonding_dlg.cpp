@@ -7,6 +7,7 @@
 #include "document/agreement_rules.h"
 #include "document/field_declarations.h"
 #include "document/field_units.h"
+#include "document/held_refusals.h"
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
 #include "document/strand_units.h"
@@ -339,7 +340,7 @@ void CDebondingDlg::OnClear() {
 
 void CDebondingDlg::OnDesign() {
     // A design held by a rule or an invariant is not designed from, as the menu's tool refuses.
-    if (!m_pDoc || m_pDoc->RefusedWhileHeld()) return;
+    if (!m_pDoc || m_pDoc->RefusedWhileHeld(held::kDebondingDesigned)) return;
     if (const auto why = DebondDesignRefusal(*m_pDoc)) {
         MessageBox(*why, platform::MsgButtons::Ok, platform::MsgIcon::Error);
         return;

@@ -11,8 +11,10 @@
 #include "document/agreement_rules.h"
 #include "document/field_declarations.h"
 #include "document/field_units.h"
+#include "document/held_refusals.h"
 #include "document/input_ranges.h"
 #include "document/kordel_doc.h"
+#include "document/screen_ways.h"
 #include "document/strand_groups.h"
 #include "document/strand_units.h"
 #include "document/unit_conversions.h"
@@ -201,7 +203,7 @@ std::span<const PretensionField> CStrandPatDlgV3::Fields() {
 
 platform::NumberRange CStrandPatDlgV3::InDesign(const CStrandPatDlgV3& d, const void* member,
                                                 platform::NumberRange range) {
-    return d.m_pDoc ? RangeInDialog(*d.m_pDoc, member, range, kDialogName) : range;
+    return d.m_pDoc ? RangeInDialog(*d.m_pDoc, member, range, ways::kPretensioning) : range;
 }
 
 platform::NumberRange CStrandPatDlgV3::ForceCentroidRange(const CStrandPatDlgV3& d) {
@@ -490,7 +492,7 @@ void CStrandPatDlgV3::OnDraped() {
 
 void CStrandPatDlgV3::OnDesign() {
     // A design held by a rule or an invariant is not designed from, as the menu's tool refuses.
-    if (!m_pDoc || m_pDoc->RefusedWhileHeld() || !UpdateData(true)) return;
+    if (!m_pDoc || m_pDoc->RefusedWhileHeld(held::kStrandsDesigned) || !UpdateData(true)) return;
     CStrandPatParamDlg constraints;
     constraints.m_nUnits = m_nUnits;
     constraints.m_nPatternType = m_nPatternType;

@@ -200,8 +200,6 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     void DrawSection(platform::ui::DC& dc, platform::ui::Size client, bool atEnd);
 
     bool Metric() const { return m_nUnits != kUnitsUS; }
-    /// The dialog as the menus and the lists of broken rules name it.
-    static constexpr const char* kDialogName = "Prestressing (Pretensioning)";
     /// `range` of the design's `member` as this dialog takes it (RangeInDialog): waiting on a
     /// value of another dialog it is built on that is out of its own range.
     static platform::NumberRange InDesign(const CStrandPatDlgV3& d, const void* member,

@@ -8,6 +8,7 @@
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/field_declarations.h"
 #include "document/field_units.h"
+#include "document/held_refusals.h"
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
 #include "document/strand_units.h"
@@ -466,7 +467,7 @@ void CStrandPatDlg::OnClear() {
 
 void CStrandPatDlg::OnDesignPattern() {
     // A design held by a rule or an invariant is not designed from, as the menu's tool refuses.
-    if (!m_pDoc || m_pDoc->RefusedWhileHeld() || !UpdateData(true)) return;
+    if (!m_pDoc || m_pDoc->RefusedWhileHeld(held::kStrandsDesigned) || !UpdateData(true)) return;
     CStrandPatParamDlg constraints;
     constraints.m_nUnits = m_nUnits;
     constraints.m_nPatternType = m_nPatternType;

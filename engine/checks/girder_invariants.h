@@ -69,17 +69,18 @@ struct BrokenInvariant {
     /// One line, in the design's units: the invariant, the value the analysis gives at its
     /// station and the inputs that feed it (InvariantInputs): "No girder: girder area above 0,
     /// but the analysis gives -1 in2; it follows from the girder section (Bridge Section
-    /// Geometry)."
+    /// Geometry... > Properties...)."
     std::string Text() const;
 };
 
-/// What a broken invariant's value is measured in and the inputs that feed it, as the menus name
-/// the dialogs that take them.
+/// What a broken invariant's value is measured in and the inputs that feed it, with the way to
+/// the dialogs that take them on the screen (screen_ways.h).
 struct InvariantInputs {
     const char* usUnit = "";      ///< the value's unit ("kip"); "" for a ratio
     const char* metricUnit = "";  ///< in a metric design ("kN")
     double toMetric = 1;          ///< a US value times this is the metric value
-    const char* inputs = "";      ///< "the girder section (Bridge Section Geometry)."
+    std::string inputs;           ///< "the girder section (Bridge Section Geometry... >
+                                  ///< Properties...)."
 };
 /// Those of the invariant named `invariant` (BrokenInvariant::invariant).
 InvariantInputs InputsOfInvariant(const std::string& invariant);

@@ -6,9 +6,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "document/screen_ways.h"
 #include "document/unit_conversions.h"
 #include "engine/checks/girder_invariants.h"
 #include "engine/core/message_units.h"
@@ -20,62 +22,95 @@ namespace kordel {
 
 namespace {
 
-// The inputs each invariant follows from, as the menus name the dialogs that take them, each a
-// sentence's end.
+// The inputs each invariant follows from, each a sentence's end, with the dialogs that take them
+// in braces: {geometry} stands for the way to it on the screen (kWayWords).
 constexpr const char* kSpanInputs =
-    "the design span, the girder length and the bearings (Bridge Section Geometry, Span Layout).";
+    "the design span, the girder length and the bearings ({geometry}, {span}).";
 constexpr const char* kStationInputs =
-    "the spans, the girder length and the points laid along it (Bridge Section Geometry, Span "
-    "Layout, Materials, Prestressing (Pretensioning), Stripping and Handling).";
+    "the spans, the girder length and the points laid along it ({geometry}, {span}, "
+    "{materials}, {pretensioning}, {handling}).";
 constexpr const char* kTransferInputs =
-    "the strands' transfer length (Materials) and the girder length (Bridge Section Geometry).";
+    "the strands' transfer length ({materials}) and the girder length ({geometry}).";
 constexpr const char* kCriticalInputs =
-    "the bearings and the girder's depth with the deck (Bridge Section Geometry).";
-constexpr const char* kDrapeInputs = "the drape points (Prestressing (Pretensioning)).";
-constexpr const char* kHandlingInputs =
-    "the lifting and shipping supports (Stripping and Handling).";
-constexpr const char* kSectionInputs = "the girder section (Bridge Section Geometry).";
-constexpr const char* kEndInputs =
-    "the girder section and its end blocks (Bridge Section Geometry).";
+    "the bearings and the girder's depth with the deck ({geometry}, {section}).";
+constexpr const char* kDrapeInputs = "the drape points ({pretensioning}).";
+constexpr const char* kHandlingInputs = "the lifting and shipping supports ({handling}).";
+constexpr const char* kSectionInputs = "the girder section ({section}).";
+constexpr const char* kEndInputs = "the girder section and its end blocks ({section}, {geometry}).";
 constexpr const char* kDeckInputs =
-    "the deck, the haunch and the girder section (Bridge Section Geometry, Materials).";
+    "the deck, the haunch and the girder section ({geometry}, {section}, {materials}).";
 constexpr const char* kStrandPlaceInputs =
-    "the strand pattern and the strand template (Prestressing (Pretensioning)).";
+    "the strand pattern and the strand template ({layout}, {template}).";
 constexpr const char* kTendonPlaceInputs =
-    "the tendons' profiles (Prestressing (Post-Tensioning)) and the girder section (Bridge "
-    "Section Geometry).";
+    "the tendons' profiles ({tendons}) and the girder section ({section}).";
 constexpr const char* kJackingInputs =
-    "the strands' jacking (Prestressing (Pretensioning)) and their fpu (Materials).";
+    "the strands' jacking ({layout}) and their fpu ({materials}).";
 constexpr const char* kLossInputs =
-    "the loss method (Project Settings), the concrete and the loss parameters (Materials) and the "
-    "strands and their jacking (Prestressing (Pretensioning)).";
+    "the loss method, the concrete and the loss parameters ({materials}, {parameters}), the "
+    "specification edition ({settings}) and the strands and their jacking ({pretensioning}).";
 constexpr const char* kStrandForceInputs =
-    "the strands and their jacking force (Prestressing (Pretensioning)), their transfer length "
-    "and the losses (Materials, Project Settings).";
+    "the strands and their jacking force ({pretensioning}), their transfer length and the "
+    "losses ({materials}, {parameters}, {settings}).";
 constexpr const char* kTendonInputs =
-    "the tendons and their jacking (Prestressing (Post-Tensioning)), their strand (Materials) and "
-    "their losses (Project Settings).";
+    "the tendons and their jacking ({tendons}), their strand ({materials}) and their losses "
+    "({parameters}, {settings}).";
 constexpr const char* kAgeInputs =
-    "the girder's ages (Materials and its Parameters..., Prestressing (Post-Tensioning)).";
+    "the girder's ages ({materials}, {parameters}, {post-tensioning}).";
 constexpr const char* kLoadInputs =
-    "the loads (Loads), the girder section and its unit weight (Bridge Section Geometry, "
-    "Materials) and the spans and supports (Bridge Section Geometry, Span Layout).";
+    "the loads ({loads}), the girder section and its unit weight ({section}, {materials}) and "
+    "the spans and supports ({geometry}, {span}).";
 constexpr const char* kLiveLoadInputs =
-    "the live-load vehicles, their impact and the distribution factors (Loads) and the spans "
-    "(Bridge Section Geometry, Span Layout).";
+    "the live-load vehicles, their impact and the distribution factors ({loads}) and the spans "
+    "({geometry}, {span}).";
 constexpr const char* kStrengthInputs =
-    "the materials (Materials), the strands (Prestressing (Pretensioning), Prestressing "
-    "(Post-Tensioning)) and the bars (Rebar - Longitudinal).";
+    "the materials ({materials}), the strands ({pretensioning}, {post-tensioning}) and the bars "
+    "({longitudinal}).";
 constexpr const char* kShearInputs =
-    "the shear method (Analysis Options), the stirrups (Rebar- Transverse) and the girder section "
-    "(Bridge Section Geometry).";
+    "the shear method ({options}), the stirrups ({transverse}) and the girder section "
+    "({section}).";
 constexpr const char* kShearWidthInputs =
-    "the webs of the girder section (Bridge Section Geometry) and the tendons' ducts "
-    "(Prestressing (Post-Tensioning)).";
+    "the webs of the girder section ({section}) and the tendons' ducts ({tendons}).";
 constexpr const char* kCamberInputs =
-    "the camber multipliers (Camber Multipliers), the loads (Loads) and the strands "
-    "(Prestressing (Pretensioning)).";
+    "the camber multipliers ({camber}), the loads ({loads}) and the strands ({pretensioning}).";
 constexpr const char* kAnyInputs = "the inputs of the design.";
+
+/// The dialogs the inputs above name in braces.
+constexpr std::pair<std::string_view, const DialogWay*> kWayWords[] = {
+    {"{geometry}", &ways::kGeometry},
+    {"{span}", &ways::kSpanLayout},
+    {"{section}", &ways::kSectionProperties},
+    {"{materials}", &ways::kMaterials},
+    {"{parameters}", &ways::kLossParameters},
+    {"{settings}", &ways::kProjectSettings},
+    {"{loads}", &ways::kLoads},
+    {"{pretensioning}", &ways::kPretensioning},
+    {"{layout}", &ways::kLayoutAndPull},
+    {"{template}", &ways::kStrandTemplate},
+    {"{post-tensioning}", &ways::kPostTensioning},
+    {"{tendons}", &ways::kTendons},
+    {"{longitudinal}", &ways::kRebarLongitudinal},
+    {"{transverse}", &ways::kRebarTransverse},
+    {"{options}", &ways::kAnalysisOptions},
+    {"{camber}", &ways::kCamberMultipliers},
+    {"{handling}", &ways::kStrippingHandling},
+};
+
+/// `inputs` with each dialog named in braces in its way on the screen (WayText).
+std::string WithWays(std::string_view inputs) {
+    std::string text;
+    while (!inputs.empty()) {
+        const std::size_t open = inputs.find('{');
+        text += inputs.substr(0, open);
+        if (open == std::string_view::npos) break;
+        const std::size_t close = inputs.find('}', open);
+        const std::string_view word = inputs.substr(open, close + 1 - open);
+        for (const auto& [name, way] : kWayWords) {
+            if (name == word) text += WayText(*way);
+        }
+        inputs.remove_prefix(close + 1);
+    }
+    return text;
+}
 
 /// The units of a value: US, metric, and the factor between them.
 struct Unit {
@@ -247,7 +282,8 @@ InvariantInputs InputsOfInvariant(const std::string& invariant) {
     const std::string_view block = finite ? name.substr(0, name.size() - kFinite.size()) : name;
     for (const Entry& e :
          finite ? std::span<const Entry>(kFiniteBlocks) : std::span<const Entry>(kEntries)) {
-        if (Matches(e, block)) return {e.unit.us, e.unit.metric, e.unit.toMetric, e.inputs};
+        if (Matches(e, block))
+            return {e.unit.us, e.unit.metric, e.unit.toMetric, WithWays(e.inputs)};
     }
     return {kNone.us, kNone.metric, kNone.toMetric, kAnyInputs};
 }
@@ -308,30 +344,37 @@ std::optional<std::string> CKordelDoc::HoldReason() const {
 }
 
 std::optional<std::string> CKordelDoc::HeldBy(const std::string& where) const {
-    if (HeldByRule()) return RuleBreaksLine(m_heldRules, where);
+    return RefusalWhileHeld("", where);
+}
+
+std::optional<std::string> CKordelDoc::RefusalWhileHeld(const std::string& refused,
+                                                        const std::string& where) const {
+    if (HeldByRule()) return RuleBreaksLine(m_heldRules, m_nUnits == kUnitsMetric, where, refused);
     // An invariant's refusal names the dialogs of the inputs it follows from.
     const std::optional<std::string> reason = HoldReason();
     if (!reason) return std::nullopt;
-    return "The design breaks a rule of a girder. " + *reason;
+    return (refused.empty() ? "The design" : refused + ": it") + " breaks a rule of a girder. " +
+           *reason;
 }
 
-std::string CKordelDoc::RuleBreaksLine(const std::vector<RuleBreak>& breaks,
-                                       const std::string& where) {
+std::string CKordelDoc::RuleBreaksLine(const std::vector<RuleBreak>& breaks, bool metric,
+                                       const std::string& where, const std::string& refused) {
     if (breaks.empty()) return {};
-    if (breaks.size() == 1) {
-        const RuleBreak& b = breaks.front();
-        const std::string in = b.dialog.empty() ? where : " in " + b.dialog + where;
-        return "The design breaks a rule" + (in.empty() ? "" : "; mend it" + in) + ". " + b.reason;
+    std::string text = refused.empty() ? std::string("The design") : refused + ": it";
+    text += " breaks ";
+    text += breaks.size() == 1 ? std::string("a rule; mend it where named")
+                               : std::to_string(breaks.size()) + " rules; mend each where named";
+    text += where + ":";
+    // Each on a line of its own, after the way to it on the screen.
+    for (const RuleBreak& b : breaks) {
+        const std::string way = b.Where(metric);
+        text += "\n  " + (way.empty() ? "" : way + ": ") + b.reason;
     }
-    std::string text = "The design breaks " + std::to_string(breaks.size()) +
-                       " rules; mend each in the dialog named" + where + ":";
-    for (const RuleBreak& b : breaks)
-        text += "\n  " + (b.dialog.empty() ? "" : b.dialog + ": ") + b.reason;
     return text;
 }
 
-bool CKordelDoc::RefusedWhileHeld(const std::string& where) const {
-    const std::optional<std::string> line = HeldBy(where);
+bool CKordelDoc::RefusedWhileHeld(const std::string& refused, const std::string& where) const {
+    const std::optional<std::string> line = RefusalWhileHeld(refused, where);
     if (line) platform::ShowMessage(*line, platform::MsgButtons::Ok, platform::MsgIcon::Error);
     return line.has_value();
 }

@@ -61,6 +61,12 @@ inline std::string HeldDesignFixture() {
     return std::string(KORDEL_SOURCE_DIR) + "/tests/app/golden/held_two_tendons.kdx";
 }
 
+/// The held design of the screenshots in metric units: example 1 shown in metric units, its
+/// section of no height (HeldDesignTest writes it with KORDEL_UPDATE_GOLDEN=1).
+inline std::string NoHeightFixture() {
+    return std::string(KORDEL_SOURCE_DIR) + "/tests/app/golden/held_no_height_metric.kdx";
+}
+
 class DesktopTest : public ::testing::Test {
   protected:
     DesktopTest()

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -83,8 +84,20 @@ std::string LineOf(const UnsoundGirder& c) {
         return {};
     }
     EXPECT_EQ(breaks.front().reason, c.reason);
-    EXPECT_EQ(breaks.front().dialog, DialogOf(c.command));
-    return CKordelDoc::RuleBreaksLine(breaks);
+    EXPECT_EQ(MenuItemOf(breaks.front()), MenuItemOf(c.command));
+    return CKordelDoc::RuleBreaksLine(breaks, c.metric);
+}
+
+/// Whether every sentence of `text` begins with a capital: its first letter, and each letter
+/// after a full stop and a blank (a message put together from pieces must not go on with a
+/// piece's small letter: "The design breaks a rule of a girder. the release strength ...").
+bool EverySentenceBeginsWithACapital(const std::string& text) {
+    const auto small = [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; };
+    if (text.empty() || small(text.front())) return false;
+    for (std::size_t at = text.find(". "); at != std::string::npos; at = text.find(". ", at + 1)) {
+        if (at + 2 < text.size() && small(text[at + 2])) return false;
+    }
+    return true;
 }
 
 class HeldDesignTest : public DesktopTest {
@@ -118,6 +131,7 @@ class HeldDesignTest : public DesktopTest {
     void ExpectToldHeld() {
         const std::optional<std::string> every = Doc()->HeldBy();
         ASSERT_TRUE(every);
+        EXPECT_TRUE(EverySentenceBeginsWithACapital(*every)) << *every;
         EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(*every)});
         if (Doc()->HeldByRule()) {
             for (const RuleBreak& b : Doc()->RuleBreaksOf())
@@ -209,19 +223,39 @@ class HeldDesignTest : public DesktopTest {
         }
     }
 
-    /// Printing, export, the design tools, the results grid and File/Save each refuse with the
-    /// one message `line`, before asking anything (no file name is given them), printing and
-    /// writing nothing; the file keeps its bytes.
+    /// Printing, export, the design tools, the results grid and File/Save each refuse with one
+    /// message, before asking anything (no file name is given them), printing and writing
+    /// nothing: what it refused, in its own words, then why, the line `line` the design is held
+    /// by ("The design breaks ..."); the file keeps its bytes.
     void ExpectDoorsRefuse(const std::string& line, const std::string& path) {
         const std::string kept = ReadFileBytes(path);
-        for (int command : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_EXPORT_RESULTS,
-                            ID_INPUT_PRELIM_STRAND_DESIGN, ID_INPUT_PRELIM_DEBOND_DESIGN,
-                            ID_RESULTS_GRID, ID_TOOLS_LOAD_TABLES, ID_FILE_SAVE}) {
-            SCOPED_TRACE(command);
-            if (!Query(command).enabled) continue;  // load tables of a metric design
+        const std::string held = "The design breaks ";
+        ASSERT_EQ(line.rfind(held, 0), 0u) << line;
+        const struct {
+            int command;
+            const char* refused;
+        } doors[] = {
+            {ID_FILE_PRINT, "The design cannot be printed until it is mended"},
+            {ID_FILE_PRINT_PREVIEW, "The design cannot be previewed until it is mended"},
+            {ID_FILE_EXPORT_RESULTS, "The design cannot be exported until it is mended"},
+            {ID_INPUT_PRELIM_STRAND_DESIGN,
+             "The strand pattern cannot be designed until the design is mended"},
+            {ID_INPUT_PRELIM_DEBOND_DESIGN,
+             "The debonding cannot be designed until the design is mended"},
+            {ID_RESULTS_GRID, "The design cannot be shown in the results grid until it is mended"},
+            {ID_TOOLS_LOAD_TABLES, "The load tables cannot be made until the design is mended"},
+            {ID_FILE_SAVE, "The design cannot be saved until it is mended"},
+        };
+        for (const auto& door : doors) {
+            SCOPED_TRACE(door.command);
+            if (!Query(door.command).enabled) continue;  // load tables of a metric design
             host.ClearMessages();
-            ASSERT_TRUE(Choose(command));
-            EXPECT_EQ(Messages(), std::vector<std::string>{line});
+            ASSERT_TRUE(Choose(door.command));
+            EXPECT_EQ(Messages(),
+                      std::vector<std::string>{std::string(door.refused) + ": it breaks " +
+                                               line.substr(held.size())});
+            for (const std::string& m : Messages())
+                EXPECT_TRUE(EverySentenceBeginsWithACapital(m)) << m;
         }
         EXPECT_TRUE(toolkit.PrintJobs().empty());
         EXPECT_EQ(ReadFileBytes(path), kept);
@@ -435,7 +469,8 @@ TEST_F(HeldDesignTest, AHeldForceKeepingItsPatternIsMendedByItsForceAlone) {
 TEST_F(HeldDesignTest, AForceEntryOnATemplateOfNoPlacesSaysWhereThePlacesAreAdded) {
     const std::string why =
         "the strand template has no places for the strands the force stands for: add them in "
-        "Strand Template (choose Strand Pattern, then Layout and Pull..., Edit Template...).";
+        "Strand Template (Prestressing (Pretensioning)... > Layout and Pull... > Edit "
+        "Template..., with Strand Pattern chosen).";
     for (const bool metric : {false, true}) {
         SCOPED_TRACE(metric ? "metric" : "US");
         auto design = BuiltExample(1);
@@ -446,9 +481,11 @@ TEST_F(HeldDesignTest, AForceEntryOnATemplateOfNoPlacesSaysWhereThePlacesAreAdde
                 design->m_adStrandTemplate[r][kTemplateDrapedPositions] = 0;
         const std::vector<std::uint8_t> bytes = UncheckedDesignFile(*design);
         ExpectOpensHeld(Written(metric ? "no_places_metric.kdx" : "no_places.kdx", bytes),
-                        "The design breaks a rule; mend it in Prestressing (Pretensioning). Pjack "
-                        "is " +
-                            std::string(metric ? "3558.56 kN" : "800 kip") + ": " + why);
+                        "The design breaks a rule; mend it where named:\n  Prestressing "
+                        "(Pretensioning)... > \"" +
+                            std::string(metric ? "Pjack,kN\": Pjack is 3558.56 kN"
+                                               : "Pjack,K\": Pjack is 800 kip") +
+                            ": " + why);
 
         // Finished with OK, and with Enter in the field typed.
         for (const bool enter : {false, true}) {
@@ -550,10 +587,11 @@ TEST_F(HeldDesignTest, AnOkThatLeavesTheRuleStandingIsTakenAndOneThatBreaksAnoth
     ASSERT_TRUE(Choose(ID_INPUT_PROJECT_SETTINGS));
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_EQ(Doc()->m_nUnits, kUnitsMetric);
+    // The field is named by its label in the units now shown.
     EXPECT_EQ(Doc()->HeldBy(),
-              "The design breaks a rule; mend it in Prestressing (Pretensioning). Pjack is "
-              "35585.6 kN: enter a number greater than 0 and at most 13506 kN, the force the "
-              "template's 98 places carry.");
+              "The design breaks a rule; mend it where named:\n  Prestressing (Pretensioning)... > "
+              "\"Pjack,kN\": Pjack is 35585.6 kN: enter a number greater than 0 and at most "
+              "13506 kN, the force the template's 98 places carry.");
 }
 
 // A design held by a rule that weighs the strand Materials chooses against what other dialogs
@@ -762,14 +800,18 @@ TEST_F(HeldDesignTest, ADesignBreakingTwoRulesTakesEitherMendAndRefusesAThirdBre
         ASSERT_NE(Doc(), nullptr);
         ASSERT_EQ(Doc()->RuleBreaksOf().size(), 2u);
         const RuleBreak fciBreak = Doc()->RuleBreaksOf()[0];
-        EXPECT_EQ(fciBreak.dialog, "Materials");
+        // Each on the way to it on the screen: f'ci in the beam's row of Materials, the duct in
+        // the table of tendons.
+        const std::string fciWay = "Materials... > \"f'ci\" of \"Beam\"";
+        EXPECT_EQ(fciBreak.Where(duct->metric), fciWay);
         EXPECT_EQ(fciBreak.reason.rfind("The girder's f'ci of ", 0), 0u) << fciBreak.reason;
         EXPECT_EQ(Doc()->HeldBy(),
-                  "The design breaks 2 rules; mend each in the dialog named:\n"
-                  "  Materials: " +
-                      fciBreak.reason + "\n  " + DialogOf(duct->command) + ": " + duct->reason);
+                  "The design breaks 2 rules; mend each where named:\n  " + fciWay + ": " +
+                      fciBreak.reason +
+                      "\n  Prestressing (Post-Tensioning) > Edit Post-Tensioning Pattern...: " +
+                      duct->reason);
         const std::string fciLine =
-            "The design breaks a rule; mend it in Materials. " + fciBreak.reason;
+            "The design breaks a rule; mend it where named:\n  " + fciWay + ": " + fciBreak.reason;
         mendFci();
         EXPECT_EQ(Doc()->HeldBy(), LineOf(*duct));
         mendDuct();
@@ -830,12 +872,14 @@ TEST_F(HeldDesignTest, ADesignBreakingSeveralRulesTellsEachOnceAsItOpens) {
         ", CG at the end is 0.01 in: enter a number between 1.575 and 93.425 in: the centroid "
         "half the 3.15 in duct or more from the bottom and the top of the 95 in section, so that "
         "the duct lies within the concrete.";
+    const std::string tendons =
+        "Prestressing (Post-Tensioning) > Edit Post-Tensioning Pattern... > \"CG End,in\": ";
     const struct {
         const char* what;
         int example;
         bool metric;
         void (*change)(CKordelDoc&);
-        std::vector<std::string> breaks;  ///< "dialog: reason", in the order a save meets them
+        std::vector<std::string> breaks;  ///< "way: reason", in the order a save meets them
     } cases[] = {
         {"f'ci 7 ksi above f'c 6 and a relative humidity of 150",
          1,
@@ -845,8 +889,9 @@ TEST_F(HeldDesignTest, ADesignBreakingSeveralRulesTellsEachOnceAsItOpens) {
              d.m_dBeamFci = 7;
              d.m_dRelativeHumidity = 150;
          },
-         {"Materials: Relative humidity is 150 %: enter a number between 0 and 100 %.",
-          "Materials: " + fciAboveFc}},
+         {"Materials... > Parameters... > \"Relative Humidity (H),%\": Relative humidity is 150 "
+          "%: enter a number between 0 and 100 %.",
+          "Materials... > \"f'ci\" of \"Beam\": " + fciAboveFc}},
         {"a curb-to-curb past the width, f'ci above f'c and a transfer-length factor of 0",
          1,
          true,
@@ -856,20 +901,20 @@ TEST_F(HeldDesignTest, ADesignBreakingSeveralRulesTellsEachOnceAsItOpens) {
              d.m_dBeamFci = 7;
              d.m_dTransferLengthFactor = 0;
          },
-         {"Materials: Lt Fact is 0: enter a number between 1 and 200.",
-          "Bridge Section Geometry: The curb-to-curb width of 14.326 m is more than the bridge "
-          "width of 12.802 m: the roadway lies within the bridge.",
-          "Materials: The girder's f'ci of 48.26 MPa is above its f'c of 41.37 MPa: release "
-          "strength (f'ci) cannot exceed 28-day strength (f'c)."}},
+         {"Materials... > \"Lt Fact\": Lt Fact is 0: enter a number between 1 and 200.",
+          "Bridge Section Geometry... > \"Curb-to-Curb,m\" or \"Bridge Width,m\": The "
+          "curb-to-curb width of 14.326 m is more than the bridge width of 12.802 m: the roadway "
+          "lies within the bridge.",
+          "Materials... > \"f'ci\" of \"Beam\": The girder's f'ci of 48.26 MPa is above its f'c "
+          "of 41.37 MPa: release strength (f'ci) cannot exceed 28-day strength (f'c)."}},
         {"example 4 with three tendon centroids out of their band",
          4,
          false,
          [](CKordelDoc& d) {
              for (int t = 0; t < 3; ++t) PutTendonEnds(d, t, 0.01);
          },
-         {"Prestressing (Post-Tensioning): Tendon 1" + centroid,
-          "Prestressing (Post-Tensioning): Tendon 2" + centroid,
-          "Prestressing (Post-Tensioning): Tendon 3" + centroid}},
+         {tendons + "Tendon 1" + centroid, tendons + "Tendon 2" + centroid,
+          tendons + "Tendon 3" + centroid}},
     };
     int row = 0;
     for (const auto& c : cases) {
@@ -881,7 +926,7 @@ TEST_F(HeldDesignTest, ADesignBreakingSeveralRulesTellsEachOnceAsItOpens) {
         Open(Written("several-" + std::to_string(row++) + ".kdx", UncheckedDesignFile(*design)));
         ASSERT_NE(Doc(), nullptr);
         std::string told = "The design breaks " + std::to_string(c.breaks.size()) +
-                           " rules; mend each in the dialog named:";
+                           " rules; mend each where named:";
         for (const std::string& b : c.breaks) told += "\n  " + b;
         EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(told)});
         EXPECT_EQ(Doc()->HeldBy(), told);
@@ -914,15 +959,53 @@ TEST_F(HeldDesignTest, TheHeldFixtureIsExample4WithTwoTendonsOutOfTheirBand) {
     ASSERT_EQ(breaks.size(), 2u);
     EXPECT_EQ(breaks[0].reason, UnsoundGirders()[4].reason);  // tendon 1's centroid
     EXPECT_EQ(breaks[1].reason, UnsoundGirders()[5].reason);  // tendon 6's Z
+    // Each after the way to its field in the table of tendons.
     const std::string told =
-        "The design breaks 2 rules; mend each in the dialog named:\n"
-        "  Prestressing (Post-Tensioning): " +
+        "The design breaks 2 rules; mend each where named:\n"
+        "  Prestressing (Post-Tensioning) > Edit Post-Tensioning Pattern... > \"CG End,in\": " +
         breaks[0].reason +
         "\n"
-        "  Prestressing (Post-Tensioning): " +
+        "  Prestressing (Post-Tensioning) > Edit Post-Tensioning Pattern... > \"Z,in\": " +
         breaks[1].reason;
     EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(told)});
     ExpectEveryViewShows(told);
+}
+
+// The held design of the metric screenshots is example 1 shown in metric units with a section of
+// no height: it opens held by the height and the fields whose ranges wait on it, each after the
+// way to it in Section Properties, by the labels a metric design shows (the line used to read
+// "Bridge Section Geometry: Height is 0 in", where the menu item's dialog shows no height). Every
+// door refuses saying first what it refused.
+TEST_F(HeldDesignTest, TheNoHeightFixtureLeadsToTheHeightByItsMetricLabel) {
+    const std::vector<std::uint8_t> bytes = [] {
+        auto design = BuiltExample(1);
+        design->m_nUnits = kUnitsMetric;
+        design->m_dSectionHeight = 0;
+        return UncheckedDesignFile(*design);
+    }();
+    const std::string path = NoHeightFixture();
+    const char* update = std::getenv("KORDEL_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") platform::WriteFileAtomically(path, bytes);
+    EXPECT_TRUE(ReadFileBytes(path) == std::string(bytes.begin(), bytes.end()))
+        << path << " is not the design it stands for (run with KORDEL_UPDATE_GOLDEN=1)";
+
+    host.ClearMessages();
+    Open(path);
+    ASSERT_NE(Doc(), nullptr);
+    // 72 in is 1.8288 m, the centroid 36.6 in 0.9296 m, the flanges 2.5 and 10.5 in 0.0635 and
+    // 0.2667 m.
+    const std::string way = "  Bridge Section Geometry... > Properties... > ";
+    const std::string waits =
+        "its range waits on Height (\"Height, m\"), which is itself out of its range.";
+    const std::string told =
+        "The design breaks 4 rules; mend each where named:\n" + way +
+        "\"Height, m\": Height is 0 m: enter a number greater than 0 and at most 25.4 m.\n" + way +
+        "\"cg, m\": cg is 0.9296 m: " + waits + "\n" + way +
+        "\"Thick\" of \"Top\": Top flange thickness is 0.0635 m: " + waits + "\n" + way +
+        "\"Thick\" of \"Bottom\": Bottom flange thickness is 0.2667 m: " + waits;
+    EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(told)});
+    ExpectEveryViewShows(told);
+    ExpectDoorsRefuse(told, path);
 }
 
 // A file holding a number of a sign no such quantity has, in use (f'c of -6 ksi; a density and a
@@ -940,23 +1023,25 @@ TEST_F(HeldDesignTest, ANumberOfTheWrongSignOpensHeldAndItsDialogMendsIt) {
         const char* mended;  ///< typed there to mend it
     } cases[] = {
         {"f'c of -6 ksi", false, [](CKordelDoc& d) { d.m_dBeamFc = -6; },
-         "The design breaks 2 rules; mend each in the dialog named:\n"
-         "  Materials: Beam f'c is -6 ksi: enter a number between 1 and 100 ksi.\n"
-         "  Materials: Beam f'ci is 5 ksi: its range waits on Beam f'c, which is itself out of "
-         "its range.",
+         "The design breaks 2 rules; mend each where named:\n"
+         "  Materials... > \"f'c\" of \"Beam\": Beam f'c is -6 ksi: enter a number between 1 "
+         "and 100 ksi.\n"
+         "  Materials... > \"f'ci\" of \"Beam\": Beam f'ci is 5 ksi: its range waits on Beam "
+         "f'c (\"f'c\" of \"Beam\"), which is itself out of its range.",
          ID_INPUT_MATERIALS, IDC_MAT_BEAM_FC, "6"},
         // -1 kcf is -16018.7 kg/m3; the range, 0.05 to 0.2 kcf, 800.935 to 3203.74 kg/m3, its
         // ends at the field's 0.1 kg/m3 within it.
         {"a density of -1 kcf, metric", true, [](CKordelDoc& d) { d.m_dBeamDensity = -1; },
-         "The design breaks a rule; mend it in Materials. Beam density is -16018.7 kg/m3: enter "
-         "a number between 801 and 3203.7 kg/m3.",
+         "The design breaks a rule; mend it where named:\n  Materials... > \"Density\" of "
+         "\"Beam\": Beam density is -16018.7 kg/m3: enter a number between 801 and 3203.7 kg/m3.",
          ID_INPUT_MATERIALS, IDC_MAT_BEAM_DENSITY, "2400"},
         {"a deck of -1 in, metric", true, [](CKordelDoc& d) { d.m_dDeckThickness = -1; },
-         "The design breaks 2 rules; mend each in the dialog named:\n"
-         "  Bridge Section Geometry: Deck thickness is -25.4 mm: enter a number between 0 and "
-         "25400 mm.\n"
-         "  Bridge Section Geometry: Wearing surface thickness is 0 mm: its range waits on Deck "
-         "thickness, which is itself out of its range.",
+         "The design breaks 2 rules; mend each where named:\n"
+         "  Bridge Section Geometry... > \"Thickness\" of \"Deck\": Deck thickness is -25.4 mm: "
+         "enter a number between 0 and 25400 mm.\n"
+         "  Bridge Section Geometry... > \"Thickness\" of \"Wearing\": Wearing surface "
+         "thickness is 0 mm: its range waits on Deck thickness (\"Thickness\" of \"Deck\"), "
+         "which is itself out of its range.",
          ID_INPUT_GEOMETRY, IDC_GEOM_DECK_THICKNESS, "203.2"},
     };
     int row = 0;
@@ -985,55 +1070,75 @@ TEST_F(HeldDesignTest, ANumberOfTheWrongSignOpensHeldAndItsDialogMendsIt) {
     }
 }
 
-// A design held by a section of no height, entered as a jacking force: the force and its
-// centroids have no range of their own until the height is mended, and the Pretensioning
-// dialog's OK says so, naming the field and the dialog that mends it. Once the height is mended
-// in Section Properties, the force's own range stands again.
+// A design held by a section of no height, entered as a jacking force (its line used to read
+// "Bridge Section Geometry: Height is 0 in", where the menu item's dialog is titled "Geometry"
+// and shows no height): the line the design opens held by leads to the height by the
+// words on the screen, the menu item, the button of Section Properties and its label, in the
+// units shown; the force and its centroids have no range of their own until the height is
+// mended, and the Pretensioning dialog's OK says so, with the way to the height.
 TEST_F(HeldDesignTest, AFieldWhoseRangeWaitsOnAnotherDialogSaysWhereToMendItFirst) {
-    auto design = BuiltExample(1);
-    EnterAsJackingForce(*design, 800);
-    design->m_dSectionHeight = 0;
-    host.ClearMessages();
-    Open(Written("no-height.kdx", UncheckedDesignFile(*design)));
-    ASSERT_NE(Doc(), nullptr);
-    ASSERT_TRUE(Doc()->HeldBy());
-    const std::string waits =
-        ": its range waits on Height in Bridge Section Geometry, which is itself out of its "
-        "range: mend it there first.";
-    const struct {
-        int field;
-        const char* typed;
-        std::string says;
-    } cases[] = {
-        {IDC_PRETENSION_PJACK, "0", "Pjack" + waits},
-        {IDC_PRETENSION_CG_END, "-3", "CG at end" + waits},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.says);
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "US");
+        auto design = BuiltExample(1);
+        if (metric) design->m_nUnits = kUnitsMetric;
+        EnterAsJackingForce(*design, 800);
+        design->m_dSectionHeight = 0;
         host.ClearMessages();
-        toolkit.QueueDialog([&c](DialogDriver& d) {
-            EXPECT_TRUE(d.Type(c.field, c.typed));
-            d.Ok();
-            EXPECT_FALSE(d.Ended()) << "OK refused";
-            d.Cancel();
-        });
-        ASSERT_TRUE(Choose(ID_INPUT_PRETENSIONING));
-        EXPECT_EQ(Messages(), std::vector<std::string>{c.says});
+        Open(Written(metric ? "no-height-metric.kdx" : "no-height.kdx",
+                     UncheckedDesignFile(*design)));
+        ASSERT_NE(Doc(), nullptr);
+        const std::optional<std::string> line = Doc()->HeldBy();
+        ASSERT_TRUE(line);
+        const std::string height = metric ? "\"Height, m\"" : "\"height, in\"";
+        const std::string first =
+            "\n  Bridge Section Geometry... > Properties... > " + height + ": Height is 0 " +
+            (metric ? "m: enter a number greater than 0 and at most 25.4 m."
+                    : "in: enter a number greater than 0 and at most 1000 in.");
+        EXPECT_NE(line->find(first), std::string::npos) << *line;
+        const std::string waits =
+            ": its range waits on Height (Bridge Section Geometry... > "
+            "Properties... > " +
+            height +
+            "), which is itself out of its range: mend it there "
+            "first.";
+        const struct {
+            int field;
+            const char* typed;
+            std::string says;
+        } cases[] = {
+            {IDC_PRETENSION_PJACK, "0", "Pjack" + waits},
+            {IDC_PRETENSION_CG_END, "-3", "CG at end" + waits},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.says);
+            host.ClearMessages();
+            toolkit.QueueDialog([&c](DialogDriver& d) {
+                EXPECT_TRUE(d.Type(c.field, c.typed));
+                d.Ok();
+                EXPECT_FALSE(d.Ended()) << "OK refused";
+                d.Cancel();
+            });
+            ASSERT_TRUE(Choose(ID_INPUT_PRETENSIONING));
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.says});
+        }
     }
 }
 
-// The design buttons inside the prestressing and debonding dialogs refuse a held design with
-// its line, as the menus' design tools do, and change nothing.
+// The design buttons inside the prestressing and debonding dialogs refuse a held design, saying
+// what they refused and then its line, as the menus' design tools do, and change nothing.
 TEST_F(HeldDesignTest, TheDesignButtonsInDialogsRefuseAHeldDesign) {
     const UnsoundGirder& c = UnsoundGirders()[8];  // example 1, distribution factors of 0
     const std::vector<std::uint8_t> bytes = FileOf(c);
     const std::string line = LineOf(c);
     ExpectOpensHeld(Written("unsound.kdx", bytes), line);
+    const std::string strands = "The strand pattern cannot be designed until the design is mended";
+    const std::string debonding = "The debonding cannot be designed until the design is mended";
     const struct {
         int command, button;
-    } doors[] = {{ID_INPUT_PRETENSIONING, IDC_PRETENSION_DESIGN},
-                 {ID_INPUT_STRAND_PATTERN, IDC_LEVELS_DESIGN},
-                 {ID_INPUT_DEBONDING, IDC_DEBOND_DESIGN}};
+        const std::string& refused;
+    } doors[] = {{ID_INPUT_PRETENSIONING, IDC_PRETENSION_DESIGN, strands},
+                 {ID_INPUT_STRAND_PATTERN, IDC_LEVELS_DESIGN, strands},
+                 {ID_INPUT_DEBONDING, IDC_DEBOND_DESIGN, debonding}};
     for (const auto& door : doors) {
         SCOPED_TRACE(door.command);
         host.ClearMessages();
@@ -1045,7 +1150,8 @@ TEST_F(HeldDesignTest, TheDesignButtonsInDialogsRefuseAHeldDesign) {
         });
         ASSERT_TRUE(Choose(door.command));
         EXPECT_TRUE(clicked) << "the button is there to click";
-        EXPECT_EQ(Messages(), std::vector<std::string>{line});
+        // What it refused, then the line ("The design breaks ...").
+        EXPECT_EQ(Messages(), std::vector<std::string>{door.refused + ": it" + line.substr(10)});
         EXPECT_TRUE(UncheckedDesignFile(*Doc()) == bytes) << "nothing designed";
         EXPECT_EQ(Doc()->HeldBy(), line);
         EXPECT_FALSE(Doc()->IsModified());

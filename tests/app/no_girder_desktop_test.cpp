@@ -116,9 +116,10 @@ TEST_F(NoGirderDesktopTest, ADesignThatIsNoGirderDoesNotPrint) {
     ASSERT_TRUE(Choose(ID_FILE_PRINT));
     EXPECT_TRUE(toolkit.PrintJobs().empty());
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].rfind("The design breaks a rule of a girder. No girder: moment "
-                                  "distribution factor at least 0, but the "
-                                  "analysis gives -0.45; it follows from",
+    // What was refused, then why.
+    EXPECT_EQ(Messages()[0].rfind("The design cannot be printed until it is mended: it breaks a "
+                                  "rule of a girder. No girder: moment distribution factor at "
+                                  "least 0, but the analysis gives -0.45; it follows from",
                                   0),
               0u)
         << Messages()[0];

@@ -340,12 +340,16 @@ TEST_F(PrintCommandsTest, PrintOnTheCommandLineFailsWithAMessageWhenItCannotPrin
              ": Unexpected file format. It is not a design file: it does not begin with the "
              "signature \"Kordel\", and it does not read as a design file of the first versions, "
              "which had none.\n"},
-        // One message, its rules a line each, from either option; nothing opens to be mended.
+        // One message, what was refused and why, its rules a line each after the way to the
+        // field in the desktop program, from either option; nothing opens to be mended.
         {"a design held by two rules", true, test::HeldDesignFixture(),
          "kordel: " + test::HeldDesignFixture() +
-             ": The design breaks 2 rules; mend each in the dialog named in the desktop "
-             "program:\nkordel:   Prestressing (Post-Tensioning): " +
-             test::UnsoundGirders()[4].reason + "\nkordel:   Prestressing (Post-Tensioning): " +
+             ": The design cannot be printed until it is mended: it breaks 2 rules; mend each "
+             "where named in the desktop program:\nkordel:   Prestressing (Post-Tensioning) > "
+             "Edit Post-Tensioning Pattern... > \"CG End,in\": " +
+             test::UnsoundGirders()[4].reason +
+             "\nkordel:   Prestressing (Post-Tensioning) > Edit Post-Tensioning Pattern... > "
+             "\"Z,in\": " +
              test::UnsoundGirders()[5].reason + "\n"},
     };
     for (const Case& c : cases) {

@@ -581,8 +581,9 @@ TEST(BatchFront, ANameThatCannotServeIsToldWhy) {
     EXPECT_FALSE(std::filesystem::exists(temp.Path("new.kdx")));
 }
 
-// A well-formed design file that breaks rules is not damaged: each rule is listed on a line of
-// its own, with the dialog that mends it in the desktop program, and nothing is written.
+// A well-formed design file that breaks rules is not damaged: what the run refused and why, then
+// each rule on a line of its own after the way to its field in the desktop program (the menu
+// item and the label its dialog shows it by), and nothing is written.
 // Example 3 with a span of 99,999 ft, within the bounds of a length, used to open with exit 0 and
 // print numbers up to 5.5e10 (with strand development messages on standard error); then it was
 // refused after "Unexpected file format.". Example 1 with an f'c of -6 ksi, a strength of a sign
@@ -595,16 +596,20 @@ TEST(BatchFront, ADesignFileThatBreaksRulesNamesEachAndItsDialog) {
         const char* listed;  ///< the lines after the file's name
     } cases[] = {
         {3, [](CKordelDoc& d) { return &d.m_adSpanLength[1]; }, 99999,
-         "The design breaks 2 rules; mend each in the dialog named in the desktop program:\n"
-         "kordel:   Span Layout: Span 1, span length is 99999 ft: enter a number greater than 0 "
-         "and at most 1000 ft.\n"
-         "kordel:   Span Layout: Span 1, girder length is 106 ft: its range waits on Span 1, "
-         "span length, which is itself out of its range.\n"},
+         "The design cannot be analysed until it is mended: it breaks 2 rules; mend each where "
+         "named in the desktop program:\n"
+         "kordel:   Span Layout... > \"Length,FT\" of \"Span (CL-to-CL)\": Span 1, span length is "
+         "99999 ft: enter a number greater than 0 and at most 1000 ft.\n"
+         "kordel:   Span Layout... > \"Length,FT\" of \"Girder\": Span 1, girder length is 106 ft: "
+         "its range waits on Span 1, span length (\"Length,FT\" of \"Span (CL-to-CL)\"), which is "
+         "itself out of its range.\n"},
         {1, [](CKordelDoc& d) { return &d.m_dBeamFc; }, -6,
-         "The design breaks 2 rules; mend each in the dialog named in the desktop program:\n"
-         "kordel:   Materials: Beam f'c is -6 ksi: enter a number between 1 and 100 ksi.\n"
-         "kordel:   Materials: Beam f'ci is 5 ksi: its range waits on Beam f'c, which is itself "
-         "out of its range.\n"},
+         "The design cannot be analysed until it is mended: it breaks 2 rules; mend each where "
+         "named in the desktop program:\n"
+         "kordel:   Materials... > \"f'c\" of \"Beam\": Beam f'c is -6 ksi: enter a number between "
+         "1 and 100 ksi.\n"
+         "kordel:   Materials... > \"f'ci\" of \"Beam\": Beam f'ci is 5 ksi: its range waits on "
+         "Beam f'c (\"f'c\" of \"Beam\"), which is itself out of its range.\n"},
     };
     TempFolder temp;
     for (const auto& c : cases) {

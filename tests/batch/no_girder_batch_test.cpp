@@ -84,8 +84,9 @@ TEST_F(NoGirderBatchTest, AMetricDesignIsRefusedInItsUnitsAndABuiltExampleAlike)
     const std::string line =
         "No girder: strand force after release above 0 and at most the jacking force, but the "
         "analysis gives -4.4482 kN at station 50 (16.002 m from the left bearing); it follows "
-        "from the strands and their jacking force (Prestressing (Pretensioning)), their transfer "
-        "length and the losses (Materials, Project Settings).";
+        "from the strands and their jacking force (Prestressing (Pretensioning)...), their "
+        "transfer length and the losses (Materials..., Materials... > Parameters..., Project "
+        "Settings...).";
     const std::string file = ExampleFile(1, kUnitsMetric);
     const Run metric = Batch({"--batch", file, "--units", "us"}, spoil);
     EXPECT_EQ(metric.status, kBatchFailed);
@@ -114,7 +115,8 @@ TEST_F(NoGirderBatchTest, AnAnalysisAfterTheOpeningThatIsNoGirderWritesNothing) 
                             0),
               0u)
         << run.err;
-    EXPECT_NE(run.err.find(" kN; it follows from the loads (Loads)"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(" kN; it follows from the loads (Loads...)"), std::string::npos)
+        << run.err;
     EXPECT_FALSE(WroteAny());
 }
 

@@ -70,17 +70,18 @@ TEST_F(UnsoundGirdersTest, TheReaderTheSaveAndTheBatchFrontRefuseEach) {
             args.insert(args.end(), door.begin(), door.end());
             std::ostringstream out, err;
             EXPECT_EQ(RunBatch(args, out, err), kBatchFailed);
-            // One rule on one line; several (the three distribution factors of 0) each on a
-            // line of its own after the line that counts them.
-            const std::string dialog = DialogOf(c.command);
-            const std::string one = "kordel: " + design +
-                                    ": The design breaks a rule; mend it in " + dialog +
-                                    " in the desktop program. " + c.reason + "\n";
-            const std::string several = "kordel: " + design +
-                                        ": The design breaks 3 rules; mend each in the dialog "
-                                        "named in the desktop program:\nkordel:   " +
-                                        dialog + ": " + c.reason + "\n";
-            EXPECT_TRUE(err.str() == one || err.str().rfind(several, 0) == 0) << err.str();
+            // What the run refused and why: the rules, each on a line of its own after the way
+            // to it in the desktop program, the row's first (one, or the three distribution
+            // factors of 0).
+            const std::string lead = "kordel: " + design +
+                                     ": The design cannot be analysed until it is mended: it "
+                                     "breaks ";
+            EXPECT_EQ(err.str().rfind(lead, 0), 0u) << err.str();
+            const std::string rule = "\nkordel:   " + MenuItemOf(c.command);
+            const std::size_t at = err.str().find(rule);
+            ASSERT_NE(at, std::string::npos) << err.str();
+            EXPECT_NE(err.str().find(": " + std::string(c.reason) + "\n", at), std::string::npos)
+                << err.str();
             EXPECT_TRUE(out.str().empty());
             EXPECT_FALSE(std::filesystem::exists(saved));
         }

@@ -1608,7 +1608,8 @@ TEST_F(RulesInFilesTest, EachContradictionNamesTheDialogThatMendsIt) {
         EXPECT_EQ(broken->reason, c.reason);
         // A rule between the values of two dialogs names both ("Materials or Bridge Section
         // Geometry").
-        EXPECT_NE(broken->dialog.find(MenuName(c.command)), std::string::npos) << broken->dialog;
+        const std::string where = broken->Where(c.metric);
+        EXPECT_NE(where.find(MenuName(c.command)), std::string::npos) << where;
     }
 }
 

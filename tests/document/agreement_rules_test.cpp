@@ -813,9 +813,9 @@ TEST(PretensionRules, AForceEntryCarriesTheForceOfTheStrandsItsTemplateHolds) {
     noPlaces.places = 0;
     const platform::NumberRange none = JackingForceRange(noPlaces, false);
     const std::string why =
-        "the strand template has no places for the strands the force stands "
-        "for: add them in Strand Template (choose Strand Pattern, then Layout "
-        "and Pull..., Edit Template...).";
+        "the strand template has no places for the strands the force stands for: add them in "
+        "Strand Template (Prestressing (Pretensioning)... > Layout and Pull... > Edit "
+        "Template..., with Strand Pattern chosen).";
     EXPECT_EQ(platform::FieldRefusal(decl::kJackingForce, none, "Pjack", false), "Pjack: " + why);
     EXPECT_EQ(platform::HeldValueRefusal(decl::kJackingForce, none, "Pjack", 800, true),
               "Pjack is 3558.56 kN: " + why);

@@ -1334,20 +1334,23 @@ TEST_F(DamagedFileTest, AValueOfTheWrongSignInUseIsHeldToBeMendedInItsDialog) {
         Member member;
         double value;
         const char* reason;  ///< the held design's first rule, or the refusal; "" for either
-        const char* dialog;  ///< the dialog that mends it; nullptr: refused as damaged
+        const char* dialog;  ///< the way to the field that mends it; nullptr: refused as damaged
     };
     const Case cases[] = {
         {[](const CKordelDoc& d) -> const void* { return &d.m_dBeamFc; }, -6,
-         "Beam f'c is -6 ksi: enter a number between 1 and 100 ksi.", "Materials"},
+         "Beam f'c is -6 ksi: enter a number between 1 and 100 ksi.",
+         "Materials... > \"f'c\" of \"Beam\""},
         {[](const CKordelDoc& d) -> const void* { return &d.m_dBeamDensity; }, -1,
-         "Beam density is -1 kcf: enter a number between 0.05 and 0.2 kcf.", "Materials"},
+         "Beam density is -1 kcf: enter a number between 0.05 and 0.2 kcf.",
+         "Materials... > \"Density\" of \"Beam\""},
         {[](const CKordelDoc& d) -> const void* { return &d.m_dDeckThickness; }, -1,
          "Deck thickness is -1 in: enter a number between 0 and 1000 in.",
-         "Bridge Section Geometry"},
+         "Bridge Section Geometry... > \"Thickness\" of \"Deck\""},
         {[](const CKordelDoc& d) -> const void* { return &d.m_aEndRows[0][kRowStraightCount]; }, -1,
          "Level 1, straight strands at the girder end is -1: enter a whole number between 0 and "
          "999.",
-         "Prestressing (Pretensioning)"},
+         "Prestressing (Pretensioning)... > Layout and Pull... > \"Qty\" of \"Straight "
+         "Group\""},
         // Beyond what a unit weight can be, of either sign; a strength beyond any.
         {[](const CKordelDoc& d) -> const void* { return &d.m_dBeamDensity; }, -999999,
          "Beam density is -999999 kcf: enter a number between 0.05 and 0.2 kcf.", nullptr},
@@ -1368,7 +1371,7 @@ TEST_F(DamagedFileTest, AValueOfTheWrongSignInUseIsHeldToBeMendedInItsDialog) {
             const std::vector<RuleBreak> breaks = held->RuleBreaksOf();
             ASSERT_FALSE(breaks.empty());
             EXPECT_EQ(breaks.front().reason, c.reason);
-            EXPECT_EQ(breaks.front().dialog, c.dialog);
+            EXPECT_EQ(breaks.front().Where(false), c.dialog);
         } else {
             EXPECT_EQ(held, nullptr) << "refused as damaged";
             if (*c.reason) {

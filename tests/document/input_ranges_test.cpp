@@ -16,6 +16,7 @@
 #include "document/field_declarations.h"
 #include "document/filled_design.h"
 #include "document/printed_refusal.h"
+#include "document/screen_ways.h"
 #include "engine/checks/debond_design.h"
 #include "engine/checks/mark_list_checks.h"
 #include "platform/archive.h"
@@ -331,7 +332,7 @@ TEST_F(InputRangesTest, AForceEntrysCentroidOutsideTheSectionHasTheOneRangeItsDi
         const std::vector<RuleBreak> breaks = d->RuleBreaksOf();
         ASSERT_EQ(breaks.size(), 1u) << "one message";
         EXPECT_EQ(breaks[0].reason, c.reason);
-        EXPECT_EQ(breaks[0].dialog, "Prestressing (Pretensioning)");
+        EXPECT_EQ(breaks[0].ways, std::vector<const DialogWay*>{&ways::kPretensioning});
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/kordel_doc.h"
+#include "document/screen_ways.h"
 #include "resources/resource_ids.h"
 
 namespace kordel::test {
@@ -98,19 +99,26 @@ inline void SpecifyDistributionFactors(CKordelDoc& d, double g) {
     d.m_dUserDfMoment = d.m_dUserDfShear = d.m_dUserDfFatigue = g;
 }
 
-/// The dialog of the input command of a row below, as the menus name it.
-inline std::string DialogOf(int command) {
+/// The Input menu's item of the input command of a row below, as the menu shows it.
+inline std::string MenuItemOf(int command) {
     switch (command) {
         case ID_INPUT_PRETENSIONING:
-            return "Prestressing (Pretensioning)";
+            return ways::kPretensioning.item;
         case ID_INPUT_POST_TENSIONING:
-            return "Prestressing (Post-Tensioning)";
+            return ways::kPostTensioning.item;
         case ID_INPUT_LOADS:
-            return "Loads";
+            return ways::kLoads.item;
         case ID_INPUT_GEOMETRY:
-            return "Bridge Section Geometry";
+            return ways::kGeometry.item;
     }
     return "";
+}
+
+/// The menu item the way to the first dialog that mends `b` begins with; "" for none.
+inline std::string MenuItemOf(const RuleBreak& b) {
+    const DialogWay* way = b.ways.empty() ? nullptr : b.ways.front();
+    while (way && way->from) way = way->from;
+    return way ? way->item : "";
 }
 
 struct UnsoundGirder {

@@ -404,7 +404,8 @@ TEST_F(TextViewTest, TheTextReportFontSettingSizesTheScreenFontOnly) {
 // A design held shows the line it is held by in both text views: folded within a sheet's width
 // (7.50 in: 89 characters of 0.6 x 14 units in the 10-point font), every character kept, the
 // scroll reaching the widest part; printed, every part on the page. A design that breaks several
-// rules shows each on a line of its own, two blanks in, and what folds off it four blanks in.
+// rules, or one, shows each on a line of its own, two blanks in, after the way to it on the
+// screen, and what folds off it four blanks in.
 TEST_F(TextViewTest, AHeldDesignsLineFoldsWithinASheetOnTheScreenAndOnPaper) {
     const struct {
         const char* what;
@@ -441,7 +442,7 @@ TEST_F(TextViewTest, AHeldDesignsLineFoldsWithinASheetOnTheScreenAndOnPaper) {
                 if (part.rfind("  ", 0) == 0 && part.rfind("    ", 0) != 0) ++listed;
             }
             EXPECT_EQ(test::UnfoldedText(shown), *line);
-            EXPECT_EQ(listed, c.rules > 1 ? c.rules : 0) << "each rule on a line of its own";
+            EXPECT_EQ(listed, c.rules) << "each rule on a line of its own";
             // The widest part, 0.6 x 14 units a character, at 0.96 px a unit.
             EXPECT_GE(PeerOf(*view).ScrollTotal().cx, static_cast<int>(widest * 0.6 * 14 * 0.96));
 

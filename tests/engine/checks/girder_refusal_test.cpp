@@ -38,14 +38,14 @@ TEST_F(GirderRefusalTest, EachInvariantBrokenPastTheRulesIsNamedWithTheInputsItF
 
 TEST_F(GirderRefusalTest, TheLineGivesTheValueAndTheStationInTheDesignsUnits) {
     const std::string forceInputs =
-        "; it follows from the strands and their jacking force (Prestressing (Pretensioning)), "
-        "their transfer length and the losses (Materials, Project Settings).";
+        "; it follows from the strands and their jacking force (Prestressing (Pretensioning)...), "
+        "their transfer length and the losses (Materials..., Materials... > Parameters..., "
+        "Project Settings...).";
     const std::string sectionInputs =
-        "; it follows from the girder section (Bridge Section "
-        "Geometry).";
+        "; it follows from the girder section (Bridge Section Geometry... > Properties...).";
     const std::string liveLoadInputs =
         "; it follows from the live-load vehicles, their impact and the distribution factors "
-        "(Loads) and the spans (Bridge Section Geometry, Span Layout).";
+        "(Loads...) and the spans (Bridge Section Geometry..., Span Layout...).";
     struct Case {
         const char* invariant;
         int units;
@@ -72,16 +72,17 @@ TEST_F(GirderRefusalTest, TheLineGivesTheValueAndTheStationInTheDesignsUnits) {
              liveLoadInputs},
         {"moment finite", kUnitsUS,
          "No girder: moment finite, but the analysis gives not a number at station 30 (31.50 ft "
-         "from the left bearing); it follows from the loads (Loads), the girder section and its "
-         "unit weight (Bridge Section Geometry, Materials) and the spans and supports (Bridge "
-         "Section Geometry, Span Layout)."},
+         "from the left bearing); it follows from the loads (Loads...), the girder section and its "
+         "unit weight (Bridge Section Geometry... > Properties..., Materials...) and the spans and "
+         "supports (Bridge Section Geometry..., Span Layout...)."},
         // The order of the ages is worded with the ages themselves.
         {"ages in the order", kUnitsUS,
          "No girder: ages in the order of the girder's life: Age at deck casting of 0 days "
          "stresses the tendons 30 days before it, at -30 days, not after Pretension transfer of "
          "0.75 days: a girder's ages run in order, its release first, then the stressing of its "
          "tendons, continuity and the deck's casting, then its final time. It follows from the "
-         "girder's ages (Materials and its Parameters..., Prestressing (Post-Tensioning))."},
+         "girder's ages (Materials..., Materials... > Parameters..., Prestressing "
+         "(Post-Tensioning))."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -1468,9 +1468,10 @@ TEST_F(StrandDesignTest, AProposalWhoseAnalysisIsNoGirderIsNotKept) {
                       " proposes a design that cannot be kept: No girder: the bearings carry "
                       "the girder's weight, but the analysis gives " +
                       Format("%.6g", doc->m_aSupportEffect[kSupportRightReaction][kCaseGirder]) +
-                      " kip; it follows from the loads (Loads), the girder section and its unit "
-                      "weight (Bridge Section Geometry, Materials) and the spans and supports "
-                      "(Bridge Section Geometry, Span Layout).\nThe design is left as it was.");
+                      " kip; it follows from the loads (Loads...), the girder section and its "
+                      "unit weight (Bridge Section Geometry... > Properties..., Materials...) and "
+                      "the spans and supports (Bridge Section Geometry..., Span Layout...).\nThe "
+                      "design is left as it was.");
         EXPECT_TRUE(*std::make_unique<DesignInputs>(*doc) == *before);
     }
 }

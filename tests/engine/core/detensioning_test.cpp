@@ -266,7 +266,7 @@ TEST_F(DetensioningTest, EndBlocksOnASectionOfPropertiesAloneAreHeldAndNeverASec
     doc->m_dEndBlockTransition = 0;
     const std::optional<RuleBreak> rule = doc->RuleBreakOf();
     ASSERT_TRUE(rule);
-    EXPECT_EQ(rule->dialog, "Bridge Section Geometry");
+    EXPECT_EQ(rule->Where(false), "Bridge Section Geometry...");
     EXPECT_EQ(rule->reason,
               "End blocks on a section given by its properties alone: an end block widens the web "
               "of the section's outline, and this section has none.");
@@ -292,7 +292,8 @@ TEST_F(DetensioningTest, ASectionOfNoModulusHasNoStressAndIsNoGirder) {
     }
     EXPECT_EQ(GirderRefusal(*doc),
               "No girder: detensioning stress finite, but the analysis gives not a number; it "
-              "follows from the girder section and its end blocks (Bridge Section Geometry).");
+              "follows from the girder section and its end blocks (Bridge Section Geometry... > "
+              "Properties..., Bridge Section Geometry...).");
 }
 
 }  // namespace
