@@ -20,6 +20,7 @@
 #include "document/design_inputs.h"
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
+#include "document/screen_ways.h"
 #include "document/strand_groups.h"
 #include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
@@ -294,8 +295,9 @@ std::optional<std::string> DebondDesignRefusal(const CKordelDoc& doc) {
     // segment's ends: no debonding changes a stress its report prints.
     if (doc.m_nSegments > 1)
         return "The debonding design debonds strands at the ends of a girder of one piece, and "
-               "the analysis takes no debonding for a girder of several segments (Segments... "
-               "in Bridge Section Geometry): it develops every strand from each segment's ends.";
+               "the analysis takes no debonding for a girder of several segments (" +
+               WayText(ways::kSegments) +
+               "): it develops every strand from each segment's ends.";
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/checks/load_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -11,11 +12,13 @@
 
 #include "document/agreement_rules.h"
 #include "document/design_inputs.h"
+#include "document/field_declarations.h"
 #include "document/fields_in_use.h"
 #include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
 #include "document/pattern_totals.h"
 #include "document/results_stations.h"
+#include "document/screen_ways.h"
 #include "document/stress_limit_rules.h"
 #include "engine/checks/aashto_handling.h"
 #include "engine/checks/check_marks.h"
@@ -568,7 +571,8 @@ std::string LoadTableRequestError(const CKordelDoc& doc, const LoadTableRequest&
     // its spacing, slab or span: a pad longer than it holds under its ends is the pad's to mend.
     const double end = kLoadTableGirderPastSpanFt / 2.0;  // ft
     if (const auto fault = BearingPadEndFault(doc.m_dBearingPadLength, {end, end}, false))
-        return fault->reason + " Enter a shorter bearing pad length in Bridge Section Geometry.";
+        return fault->reason + " Enter a shorter bearing pad length in " +
+               FieldWayText(nullptr, std::array{&decl::kBearingPadLength}, false) + ".";
     // A row made the design takes the girders its spacing gives: no more than a cross-section
     // holds.
     const auto design = std::make_unique<DesignInputs>(doc);

@@ -131,8 +131,8 @@ TEST_F(PrelimDebondCommandTest, WhatTheAnalysisTakesNoDebondingForIsNotDesignedA
          "debonding."},
         {"a girder of several segments", 4, [](CKordelDoc&) {},
          "The debonding design debonds strands at the ends of a girder of one piece, and the "
-         "analysis takes no debonding for a girder of several segments (Segments... in Bridge "
-         "Section Geometry): it develops every strand from each segment's ends."},
+         "analysis takes no debonding for a girder of several segments (Bridge Section "
+         "Geometry... > Segments...): it develops every strand from each segment's ends."},
     };
     for (const Case& c : cases) {
         for (const bool metric : {false, true}) {

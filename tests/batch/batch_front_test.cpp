@@ -1207,7 +1207,7 @@ TEST_F(BatchToolsTest, TheDebondingDesignRefusesAGirderOfSegmentsAndWritesNothin
     const std::string debond =
         "kordel: --design debond: The debonding design debonds strands at the ends of a girder of "
         "one piece, and the analysis takes no debonding for a girder of several segments "
-        "(Segments... in Bridge Section Geometry): it develops every strand from each segment's "
+        "(Bridge Section Geometry... > Segments...): it develops every strand from each segment's "
         "ends.\n";
     const std::string report = m_files.Path("report.txt");
     const std::string saved = m_files.Path("saved.kdx");

@@ -1076,8 +1076,8 @@ TEST_F(DebondDesignDocTest, WhatTheAnalysisTakesNoDebondingForIsRefusedBeforeAny
          "debonding."},
         {"example 4, spliced from three segments", SeedSpliced, [](CKordelDoc&) {}, 0.05,
          "The debonding design debonds strands at the ends of a girder of one piece, and the "
-         "analysis takes no debonding for a girder of several segments (Segments... in Bridge "
-         "Section Geometry): it develops every strand from each segment's ends."},
+         "analysis takes no debonding for a girder of several segments (Bridge Section "
+         "Geometry... > Segments...): it develops every strand from each segment's ends."},
     };
     for (const Case& c : cases) {
         for (const int units : {kUnitsUS, kUnitsMetric}) {

@@ -1164,7 +1164,7 @@ TEST_F(LoadTablesTest, RequestsThatCannotBeGeneratedAreRefusedBeforeAnyDesign) {
         EXPECT_EQ(LoadTableRequestError(*padded, DefaultRequest()),
                   "Bearing pad length of 15 in is more than 12 in: a pad centred on its bearing "
                   "lies under the girder, which reaches 6 in past its right bearing. Enter a "
-                  "shorter bearing pad length in Bridge Section Geometry.");
+                  "shorter bearing pad length in Bridge Section Geometry... > \"Pad Length,in\".");
         padded->m_dBearingPadLength = 12;
         EXPECT_EQ(LoadTableRequestError(*padded, DefaultRequest()), "");
     }
