@@ -6,7 +6,7 @@
 
 namespace kordel {
 
-InterfaceFactors LrfdInterfaceFactors(int surface, int girderConcreteType) {
+InterfaceFactors LrfdInterfaceFactors(int surface, int girderConcreteType, int deckConcreteType) {
     InterfaceFactors f;
     if (surface == kInterfaceSmooth) {
         f.c = 0.075;  // ksi
@@ -16,9 +16,8 @@ InterfaceFactors LrfdInterfaceFactors(int surface, int girderConcreteType) {
         f.rough = false;
         return f;
     }
-    const bool lightweight = girderConcreteType == kConcreteSandLightweight ||
-                             girderConcreteType == kConcreteAllLightweight ||
-                             girderConcreteType == kConcreteLightweight;
+    const bool lightweight =
+        IsLightweightConcrete(girderConcreteType) || IsLightweightConcrete(deckConcreteType);
     f.c = 0.28;  // ksi
     f.mu = 1.0;
     f.K1 = 0.3;

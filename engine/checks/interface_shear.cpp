@@ -40,7 +40,7 @@ struct InterfaceProblems {
 
 void CKordelDoc::ComputeInterfaceShear() {
     InterfaceProblems problems;
-    const double phi = FactorsInUse(*this).phiShear;
+    const double phi = InterfaceShearResistanceFactor(*this);
     const double bf = m_dTopFlangeWidth;  // interface width, in
     if (phi <= 0.0) problems.phi = true;
     if (bf <= 0.0) problems.width = true;
@@ -48,10 +48,13 @@ void CKordelDoc::ComputeInterfaceShear() {
     if (DesignCode().IsLrfd()) {
         const double fy = std::min(m_dStirrupFy, kInterfaceFyLimit);  // ksi
         if (fy <= 0.0) problems.fy = true;
-        const InterfaceFactors f = LrfdInterfaceFactors(m_nInterfaceSurface, m_nBeamConcreteType);
+        const DeckInUse deck = DeckOf(*this);
+        const InterfaceFactors f =
+            LrfdInterfaceFactors(m_nInterfaceSurface, m_nBeamConcreteType, deck.concreteType);
         const double Acv = 12.0 * bf;  // in2/ft
         const double avfMin = LrfdMinimumInterfaceSteel(Acv, fy);
-        const double fc = DeckOf(*this).fc;  // ksi
+        // AASHTO LRFD 6th ed. Art. 5.8.4.1: f'c of the weaker concrete on either side, ksi
+        const double fc = std::min(deck.fc, m_dBeamFc);
 
         m_strInterfaceSurface = f.rough ? "Rough " : "Smooth";
         double* P = m_adInterfaceParams;

@@ -1,6 +1,7 @@
 // Long form: camber and deflection table, and interface shear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -180,6 +181,118 @@ TEST_F(LongCamberTest, MetricDeflectionsKeepMillimetres) {
 
 // bv is stored in inches: 12.00 in prints as 0.305 m (x 0.0254), not 3.658 (x 0.3048). A
 // non-finite parameter prints as 0, never "inf" or "nan".
+// A sand-lightweight deck (0.120 kcf) on example 1's normal-weight girder: the interface takes
+// the lower resistance factor of the two concretes (LRFD 5.8.4.1), 0.70 for lightweight concrete
+// before the 7th edition (5.5.4.2.1). At the left critical section (x = 5.30 ft) Vu = 286.254
+// kip, dv = 67.643 in, bf = 42 in: vuh = 286.254 / (67.643 x 42) = 0.100758 ksi, Acv = 504
+// in2/ft; smooth surface c = 0.075 ksi, mu = 0.6, fy = 60 ksi:
+//   phi 0.90 (the girder's, or a normal-weight deck): Vnhr = 0.100758 x 504 / 0.9 = 56.42 kip/ft,
+//     Avfc = (56.42 - 0.075 x 504) / (0.6 x 60) = 18.62 / 36 = 0.517 in2/ft;
+//   phi 0.70: Vnhr = 0.100758 x 504 / 0.7 = 72.55 kip/ft ("72.5"; 4.4482 x 72.55 = 322.7 kN),
+//     Avfc = (72.55 - 37.8) / 36 = 0.965 in2/ft (0.964 from the rounded 72.5; 2.11667 x 0.965
+//     = 2.043 mm2/mm).
+// Under the 7th edition (5.5.4.2) and the Standard Specifications (9.14) both concretes take
+// 0.90.
+TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceTheLowerPhi) {
+    struct Case {
+        const char* what;
+        int edition, deckClass, units;
+        double phi;
+        const char* vnhr;  // the row up to its CritV cell
+        const char* avfc;
+    } const cases[] = {
+        {"6th, normal-weight deck", kEditionLrfd6th, kConcreteNormalWeight, kUnitsUS, 0.9,
+         "Vnhr,K        56.4", "Avfc,in2/F   0.517"},
+        {"6th, sand-lightweight deck", kEditionLrfd6th, kConcreteSandLightweight, kUnitsUS, 0.7,
+         "Vnhr,K        72.5", "Avfc,in2/F   0.965"},
+        {"6th, sand-lightweight deck, metric", kEditionLrfd6th, kConcreteSandLightweight,
+         kUnitsMetric, 0.7, "Vnhr,kN      322.7", "Avfc,mm2/mm  2.043"},
+        {"5th, all-lightweight deck", kEditionLrfd5th, kConcreteAllLightweight, kUnitsUS, 0.7,
+         nullptr, nullptr},
+        {"7th, lightweight deck", kEditionLrfd7th, kConcreteLightweight, kUnitsUS, 0.9, nullptr,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = Example(1, c.units, [&c](CKordelDoc& d) {
+            d.m_nSpecEdition = c.edition;
+            d.m_nDeckConcreteType = c.deckClass;
+            d.m_dDeckDensity = 0.120;  // kcf
+            d.m_nInterfaceSurface = kInterfaceSmooth;
+        });
+        const int k = kStationLeftCritical;
+        EXPECT_NEAR(doc->m_adInterfaceVnh[k], doc->m_adInterfaceVuh[k] * 504.0 / c.phi, 1e-9);
+        // The minimum interface steel follows the demand phi raises.
+        EXPECT_NEAR(doc->m_adInterfaceAvf[k],
+                    std::max(0.42, (doc->m_adInterfaceVnh[k] - 0.075 * 504.0) / 36.0), 1e-9);
+        if (!c.vnhr) continue;
+        const std::vector<std::string> lines = InterfaceLines(*doc);
+        EXPECT_NE(FindPrefix(lines, c.vnhr), -1) << c.vnhr;
+        EXPECT_NE(FindPrefix(lines, c.avfc), -1) << c.avfc;
+    }
+    // Standard Specifications: Vnh = Vu / 0.90 with the lightweight deck too.
+    auto doc = Example(1, kUnitsUS, [](CKordelDoc& d) {
+        UseStandardSpecifications(d);
+        d.m_nDeckConcreteType = kConcreteSandLightweight;
+        d.m_dDeckDensity = 0.120;  // kcf
+    });
+    const int k = kStationLeftCritical;
+    EXPECT_NEAR(doc->m_adInterfaceVnh[k], doc->m_adVu[k] / 0.9, 1e-9);
+}
+
+// K2 of a slab cast on a roughened girder top is 1.3 ksi where either concrete is lightweight
+// (LRFD 5.8.4.3), under the 6th and the 7th edition alike. Deck f'c 6 ksi, Acv = 504 in2/ft:
+//   K1 f'c Acv = 0.3 x 6 x 504 = 907.2 kip (4.4482 x 907.2 = 4035.4 kN);
+//   normal weight: K2 Acv = 1.8 x 504 = 907.2 kip, adopted 907.2;
+//   lightweight: K2 Acv = 1.3 x 504 = 655.2 kip (2914.5 kN), adopted 655.2;
+//   K2 1.3 ksi = 8.96 MPa, 1.8 ksi = 12.41 MPa.
+TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceItsK2) {
+    struct Case {
+        const char* what;
+        int edition, girderClass, deckClass, units;
+        const char* surface;
+        const char* limits;
+    } const cases[] = {
+        {"6th, normal weight", kEditionLrfd6th, kConcreteNormalWeight, kConcreteNormalWeight,
+         kUnitsUS, "Surface: Rough , c= 0.280 ksi,  mu= 1.0,  K1=0.3, K2=1.80 ksi",
+         "Vnh_max=  907.2 kip (based on K1), Vnh_max=  907.2 kip (based on K2), Vnh_max=  907.2 "
+         "kip (Adopted)"},
+        {"6th, sand-lightweight deck", kEditionLrfd6th, kConcreteNormalWeight,
+         kConcreteSandLightweight, kUnitsUS,
+         "Surface: Rough , c= 0.280 ksi,  mu= 1.0,  K1=0.3, K2=1.30 ksi",
+         "Vnh_max=  907.2 kip (based on K1), Vnh_max=  655.2 kip (based on K2), Vnh_max=  655.2 "
+         "kip (Adopted)"},
+        {"7th, lightweight deck", kEditionLrfd7th, kConcreteNormalWeight, kConcreteLightweight,
+         kUnitsUS, "Surface: Rough , c= 0.280 ksi,  mu= 1.0,  K1=0.3, K2=1.30 ksi",
+         "Vnh_max=  907.2 kip (based on K1), Vnh_max=  655.2 kip (based on K2), Vnh_max=  655.2 "
+         "kip (Adopted)"},
+        {"7th, lightweight deck, metric", kEditionLrfd7th, kConcreteNormalWeight,
+         kConcreteLightweight, kUnitsMetric,
+         "Surface: Rough , c=  1.93 MPa,  mu= 1.0,  K1=0.3, K2= 8.96 MPa",
+         "Vnh_max= 4035.4 kN (based on K1), Vnh_max= 2914.5 kN (based on K2), Vnh_max= 2914.5 kN "
+         "(Adopted)"},
+        // A lightweight girder under a normal-weight deck keeps 1.3.
+        {"6th, sand-lightweight girder", kEditionLrfd6th, kConcreteSandLightweight,
+         kConcreteNormalWeight, kUnitsUS,
+         "Surface: Rough , c= 0.280 ksi,  mu= 1.0,  K1=0.3, K2=1.30 ksi",
+         "Vnh_max=  907.2 kip (based on K1), Vnh_max=  655.2 kip (based on K2), Vnh_max=  655.2 "
+         "kip (Adopted)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = Example(1, c.units, [&c](CKordelDoc& d) {
+            d.m_nSpecEdition = c.edition;
+            d.m_nBeamConcreteType = c.girderClass;
+            d.m_nDeckConcreteType = c.deckClass;
+            d.m_dDeckFc = 6;  // ksi
+        });
+        const std::vector<std::string> lines = InterfaceLines(*doc);
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(lines[2], c.surface);
+        EXPECT_EQ(lines[4], c.limits);
+    }
+}
+
 TEST_F(LongCamberTest, StandardInterfaceLinesConvertInches) {
     auto doc = NewDoc();
     doc->m_nUnits = kUnitsMetric;
