@@ -1,8 +1,10 @@
 #include "engine/checks/aashto_interface_shear.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/model_materials.h"
+#include "platform/round_off.h"
 
 namespace kordel {
 
@@ -46,6 +48,11 @@ double LrfdRequiredInterfaceResistance(double vui, double phi, double Acv) {
 
 double LrfdInterfaceResistanceLimit(double K1, double K2, double fc, double Acv) {
     return K1 * fc > K2 ? K2 * Acv : K1 * fc * Acv;
+}
+
+bool LrfdInterfaceResistanceExceeded(double Vni, double limit) {
+    const double excess = std::fabs(Vni) - limit;  // kip/ft
+    return excess > 0.0 && !IsRoundOffZero(excess, limit);
 }
 
 double StandardTiePercentResistance(double fy, double bv, double d) {

@@ -55,6 +55,14 @@ double LrfdRequiredInterfaceResistance(double vui, double phi, double Acv);
 // AASHTO LRFD 6th ed. Art. 5.8.4.1, Eq. 5.8.4.1-4 and 5.8.4.1-5
 double LrfdInterfaceResistanceLimit(double K1, double K2, double fc, double Acv);
 
+/// True where the nominal interface resistance a station requires, `Vni` (kip/ft, Vui / phi),
+/// exceeds the largest the interface develops, `limit` (LrfdInterfaceResistanceLimit, kip/ft):
+/// no interface steel makes it up, the interface itself (its width, the concretes) must. A demand
+/// equal to the limit passes, and so does one past it by no more than the round-off of the two
+/// (IsRoundOffZero); the sign of the shear does not matter.
+// AASHTO LRFD 6th ed. Art. 5.8.4.1, Eq. 5.8.4.1-2, 5.8.4.1-4 and 5.8.4.1-5
+bool LrfdInterfaceResistanceExceeded(double Vni, double limit);
+
 /// Ties of one station under the Standard Specifications, for both surface conditions.
 struct StandardInterfaceTies {
     double VnhNotRough = 0;  ///< resistance of a surface not roughened, 80 bv d, kip

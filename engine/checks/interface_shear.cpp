@@ -78,6 +78,8 @@ void CKordelDoc::ComputeInterfaceShear() {
             m_adInterfaceVnh[i] = Vnh;
             m_adInterfaceAvfc[i] = LrfdShearFrictionSteel(Vnh, Acv, f.c, f.mu, fy);
             m_adInterfaceAvf[i] = std::max(m_adInterfaceAvfc[i], avfMin);
+            m_abInterfaceBeyondLimit[i] =
+                LrfdInterfaceResistanceExceeded(Vnh, P[kInterfaceLimit]) ? 1 : 0;
         }
     } else {
         const double fy = m_dStirrupFy;          // ties, ksi
@@ -105,6 +107,9 @@ void CKordelDoc::ComputeInterfaceShear() {
             m_adInterfaceAvhNotRough[i] = ties.AvhNotRough;
             m_adInterfaceVnhRough[i] = ties.VnhRough;
             m_adInterfaceAvhRough[i] = ties.AvhRough;
+            // The ties are sized to the demand; the resistance has no limit to pass.
+            // AASHTO Standard Specifications 17th ed. Art. 9.20.4.3
+            m_abInterfaceBeyondLimit[i] = 0;
         }
     }
     problems.Report();

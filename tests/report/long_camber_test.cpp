@@ -179,8 +179,6 @@ TEST_F(LongCamberTest, MetricDeflectionsKeepMillimetres) {
     EXPECT_EQ(metric.substr(72), us[usCheck].substr(72));
 }
 
-// bv is stored in inches: 12.00 in prints as 0.305 m (x 0.0254), not 3.658 (x 0.3048). A
-// non-finite parameter prints as 0, never "inf" or "nan".
 // A sand-lightweight deck (0.120 kcf) on example 1's normal-weight girder: the interface takes
 // the lower resistance factor of the two concretes (LRFD 5.8.4.1), 0.70 for lightweight concrete
 // before the 7th edition (5.5.4.2.1). At the left critical section (x = 5.30 ft) Vu = 286.254
@@ -293,6 +291,73 @@ TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceItsK2) {
     }
 }
 
+// The interface resistance Vnhr a station requires against the adopted Vnh_max (AASHTO LRFD
+// 5.8.4.1): example 1 with a narrow top flange bf, which sets the interface and its limit only.
+// At the critical sections Vu = 296.874 kip, dv = 67.636 in, phi 0.9: Vnhr = vuh / phi x 12 bf =
+// 12 Vu / (phi dv) = 12 x 296.874 / (0.9 x 67.636) = 58.52 kip/ft (x 4.4482 = 260.3 kN) whatever
+// bf; at 0.1L 53.4 kip/ft. Vnh_max = K1 f'c Acv = 0.3 x 4 x 12 bf (K2 Acv = 1.8 x 12 bf larger):
+//   bf 4.0 in: 0.3 x 4 x 48 = 57.6 kip/ft (256.2 kN), K2 1.8 x 48 = 86.4 (384.3 kN): both
+//     critical sections past it, marked; 0.1L within it;
+//   bf 4.1 in: 0.3 x 4 x 49.2 = 59.04 kip/ft (262.6 kN): 58.52 just under it, nothing marked.
+// A marked cell keeps its column: its mark takes the blank after it.
+TEST_F(LongCamberTest, RequiredResistanceBeyondVnhMaxIsMarked) {
+    struct Case {
+        const char* what;
+        double bf;  // in
+        int units;
+        const char* limits;
+        const char* vnhr;
+    } const cases[] = {
+        {"bf 4.0 in", 4.0, kUnitsUS,
+         "Vnh_max=   57.6 kip (based on K1), Vnh_max=   86.4 kip (based on K2), Vnh_max=   57.6 "
+         "kip (Adopted)",
+         "Vnhr,K        58.5*   53.4    42.4    32.0    22.3    13.4    22.3    32.0    42.4    "
+         "53.4    58.5*"},
+        {"bf 4.0 in, metric", 4.0, kUnitsMetric,
+         "Vnh_max=  256.2 kN (based on K1), Vnh_max=  384.3 kN (based on K2), Vnh_max=  256.2 kN "
+         "(Adopted)",
+         "Vnhr,kN      260.3*  237.7   188.5   142.3    99.2    59.4    99.2   142.3   188.5   "
+         "237.7   260.3*"},
+        {"bf 4.1 in", 4.1, kUnitsUS,
+         "Vnh_max=   59.0 kip (based on K1), Vnh_max=   88.6 kip (based on K2), Vnh_max=   59.0 "
+         "kip (Adopted)",
+         "Vnhr,K        58.5    53.4    42.4    32.0    22.3    13.4    22.3    32.0    42.4    "
+         "53.4    58.5"},
+        {"bf 4.1 in, metric", 4.1, kUnitsMetric,
+         "Vnh_max=  262.6 kN (based on K1), Vnh_max=  393.9 kN (based on K2), Vnh_max=  262.6 kN "
+         "(Adopted)",
+         "Vnhr,kN      260.3   237.7   188.5   142.3    99.2    59.4    99.2   142.3   188.5   "
+         "237.7   260.3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int asterisks : {1, 0}) {
+            auto doc = Example(1, c.units, [&](CKordelDoc& d) {
+                d.m_nReportForm = kReportLongForm;
+                d.m_bShowAsterisks = asterisks;
+                d.m_dTopFlangeWidth = c.bf;
+            });
+            const int k = kStationLeftCritical;
+            EXPECT_NEAR(doc->m_adInterfaceVnh[k], 58.52, 0.005);
+            const std::vector<std::string>& report = doc->Report();
+            const auto at = std::find(report.begin(), report.end(), c.limits);
+            ASSERT_NE(at, report.end());
+            const auto row = std::find_if(
+                at, report.end(), [](const std::string& l) { return l.rfind("Vnhr", 0) == 0; });
+            ASSERT_NE(row, report.end());
+            // With the marks off, the same row without them, every cell where it stood.
+            std::string expected = c.vnhr;
+            if (asterisks == 0) {
+                std::replace(expected.begin(), expected.end(), '*', ' ');
+                if (expected.back() == ' ') expected.pop_back();
+            }
+            EXPECT_EQ(*row, expected) << "marks " << asterisks;
+        }
+    }
+}
+
+// bv is stored in inches: 12.00 in prints as 0.305 m (x 0.0254), not 3.658 (x 0.3048). A
+// non-finite parameter prints as 0, never "inf" or "nan".
 TEST_F(LongCamberTest, StandardInterfaceLinesConvertInches) {
     auto doc = NewDoc();
     doc->m_nUnits = kUnitsMetric;

@@ -126,5 +126,26 @@ TEST(LrfdInterfaceShearTest, StressResistanceSteelAndLimit) {
     EXPECT_NEAR(LrfdInterfaceResistanceLimit(0.3, 1.8, 8, 504), 907.2, 1e-9);
 }
 
+// The required resistance Vni = Vui / phi against the limit: no steel carries a Vni past it.
+// Example 1's critical section: Vni = 12 x 296.874 / (0.9 x 67.636) = 58.52 kip/ft; a 4.0 in
+// top flange gives 0.3 x 4 x 48 = 57.6 kip/ft, a 4.1 in one 0.3 x 4 x 49.2 = 59.04 kip/ft.
+TEST(LrfdInterfaceShearTest, RequiredResistanceBeyondTheLimit) {
+    struct Case {
+        const char* what;
+        double Vni, limit;
+        bool exceeded;
+    } const cases[] = {
+        {"past the limit", 58.52, 57.6, true},
+        {"just under it", 58.52, 59.04, false},
+        {"equal to it", 604.8, 604.8, false},
+        {"past it by round-off only", 604.8 * (1 + 1e-12), 604.8, false},
+        {"a negative shear as far past it", -58.52, 57.6, true},
+        {"any demand on an interface of no strength", 1e-6, 0.0, true},
+        {"no demand on it", 0.0, 0.0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LrfdInterfaceResistanceExceeded(c.Vni, c.limit), c.exceeded) << c.what;
+}
+
 }  // namespace
 }  // namespace kordel::test
