@@ -56,7 +56,8 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines);
 
 /// Every mark of the text report, then those of the girder summary that the report does not
 /// hold: each mark once, named by the blocks and tables that print it (the summary's restatement
-/// of the live-load deflection is the report's mark).
+/// of the live-load deflection is the report's mark, and so are the marks of the report's
+/// interface shear table that the summary's verdict on it sums up).
 std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text);
 
 /// The failures of `after` (marks that are not only a reminder of bonded reinforcement) whose
