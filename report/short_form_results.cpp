@@ -535,7 +535,6 @@ void WriteInterfaceShear(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
     if (!d.m_bCompositeDeck) return;
-    const int* kColumns = kInterfaceTableStations;
     const double area = m ? kSqInPerFtToSqMmPerMm : 1.0;
     const double kip = m ? kKipToKn : 1.0;
 
@@ -552,8 +551,9 @@ void WriteInterfaceShear(ReportContext& ctx) {
                 line += marked ? '*' : gap[0];
                 line += gap + 1;
             }
-            AppendRowCell(line, width, decimals, Fin(value(kColumns[c]) * factor));
-            marked = marks && beyond[kColumns[c]] != 0;
+            const int s = kInterfaceTableStations[c];
+            AppendRowCell(line, width, decimals, Fin(value(s) * factor));
+            marked = marks && beyond[s] != 0;
         }
         if (marked) line += '*';
         ctx.Add(std::move(line));
