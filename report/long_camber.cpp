@@ -170,10 +170,12 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
                                 Out(d.m_dTopFlangeWidth, kInToM),
                                 Out(p[0], kSqInPerFtToSqMmPerMmShort),
                                 Out(p[5], kSqInPerFtToSqMmPerMmShort)));
+            // The limits, as the resistance Vnhr below, are forces per length of interface: a
+            // limit of some hundreds of kip/ft is some thousands of kN/m, in one more digit.
             ctx.Add(FormatCells(
-                "Vnh_max= %6.1f kN (based on K1), Vnh_max= %6.1f kN (based on K2), Vnh_max= "
-                "%6.1f kN (Adopted)",
-                Out(p[6], kKipToKn), Out(p[7], kKipToKn), Out(p[4], kKipToKn)));
+                "Vnh_max= %7.1f kN/m (based on K1), Vnh_max= %7.1f kN/m (based on K2), Vnh_max= "
+                "%7.1f kN/m (Adopted)",
+                Out(p[6], kKlfToKnPerM), Out(p[7], kKlfToKnPerM), Out(p[4], kKlfToKnPerM)));
         } else {
             ctx.Add(FormatCells("Surface: %s, c= %5.3f ksi,  mu= %3.1f,  K1=%3.1f, K2=%4.2f ksi",
                                 d.m_strInterfaceSurface.c_str(), Out(p[3]), Out(p[2]), Out(p[8]),
@@ -181,8 +183,8 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
             ctx.Add(FormatCells("bf= %6.2f in, Acv= %7.2f in2/ft, Avf-min= %6.3f in2/ft",
                                 Out(d.m_dTopFlangeWidth), Out(p[0]), Out(p[5])));
             ctx.Add(
-                FormatCells("Vnh_max= %6.1f kip (based on K1), Vnh_max= %6.1f kip (based on K2), "
-                            "Vnh_max= %6.1f kip (Adopted)",
+                FormatCells("Vnh_max= %6.1f kip/ft (based on K1), Vnh_max= %6.1f kip/ft (based on "
+                            "K2), Vnh_max= %6.1f kip/ft (Adopted)",
                             Out(p[6]), Out(p[7]), Out(p[4])));
         }
         ctx.Add(
@@ -195,9 +197,10 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
                         metric ? kInToM : 1.0);
         AddInterfaceRow(ctx, metric ? "vuh,MPa" : "vuh,ksi", 11, "%7.3f", d.m_adInterfaceVuh,
                         metric ? kKsiToMpa : 1.0);
-        // The required resistance, marked where it exceeds the adopted Vnh_max.
-        AddInterfaceRow(ctx, metric ? "Vnhr,kN" : "Vnhr,K", 11, "%7.1f", d.m_adInterfaceVnh,
-                        metric ? kKipToKn : 1.0, d.m_abInterfaceBeyondLimit);
+        // The required resistance per length of interface, marked where it exceeds the adopted
+        // Vnh_max.
+        AddInterfaceRow(ctx, metric ? "Vnhr,kN/m" : "Vnhr,K/ft", 11, "%7.1f", d.m_adInterfaceVnh,
+                        metric ? kKlfToKnPerM : 1.0, d.m_abInterfaceBeyondLimit);
         AddInterfaceRow(ctx, metric ? "Avfc,mm2/mm" : "Avfc,in2/F", 11, "%7.3f",
                         d.m_adInterfaceAvfc, metric ? kSqInPerFtToSqMmPerMmShort : 1.0);
         AddInterfaceRow(ctx, metric ? "Avf,mm2/mm" : "Avf,in2/F", 11, "%7.3f", d.m_adInterfaceAvf,

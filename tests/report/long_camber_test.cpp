@@ -186,7 +186,8 @@ TEST_F(LongCamberTest, MetricDeflectionsKeepMillimetres) {
 // in2/ft; smooth surface c = 0.075 ksi, mu = 0.6, fy = 60 ksi:
 //   phi 0.90 (the girder's, or a normal-weight deck): Vnhr = 0.100758 x 504 / 0.9 = 56.42 kip/ft,
 //     Avfc = (56.42 - 0.075 x 504) / (0.6 x 60) = 18.62 / 36 = 0.517 in2/ft;
-//   phi 0.70: Vnhr = 0.100758 x 504 / 0.7 = 72.55 kip/ft ("72.5"; 4.4482 x 72.55 = 322.7 kN),
+//   phi 0.70: Vnhr = 0.100758 x 504 / 0.7 = 72.546 kip/ft ("72.5"; 14.5939 x 72.546 = 1058.7
+//     kN/m),
 //     Avfc = (72.55 - 37.8) / 36 = 0.965 in2/ft (0.964 from the rounded 72.5; 2.11667 x 0.965
 //     = 2.043 mm2/mm).
 // Under the 7th edition (5.5.4.2) and the Standard Specifications (9.14) both concretes take
@@ -200,11 +201,11 @@ TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceTheLowerPhi) {
         const char* avfc;
     } const cases[] = {
         {"6th, normal-weight deck", kEditionLrfd6th, kConcreteNormalWeight, kUnitsUS, 0.9,
-         "Vnhr,K        56.4", "Avfc,in2/F   0.517"},
+         "Vnhr,K/ft     56.4", "Avfc,in2/F   0.517"},
         {"6th, sand-lightweight deck", kEditionLrfd6th, kConcreteSandLightweight, kUnitsUS, 0.7,
-         "Vnhr,K        72.5", "Avfc,in2/F   0.965"},
+         "Vnhr,K/ft     72.5", "Avfc,in2/F   0.965"},
         {"6th, sand-lightweight deck, metric", kEditionLrfd6th, kConcreteSandLightweight,
-         kUnitsMetric, 0.7, "Vnhr,kN      322.7", "Avfc,mm2/mm  2.043"},
+         kUnitsMetric, 0.7, "Vnhr,kN/m   1058.7", "Avfc,mm2/mm  2.043"},
         {"5th, all-lightweight deck", kEditionLrfd5th, kConcreteAllLightweight, kUnitsUS, 0.7,
          nullptr, nullptr},
         {"7th, lightweight deck", kEditionLrfd7th, kConcreteLightweight, kUnitsUS, 0.9, nullptr,
@@ -240,9 +241,9 @@ TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceTheLowerPhi) {
 
 // K2 of a slab cast on a roughened girder top is 1.3 ksi where either concrete is lightweight
 // (LRFD 5.8.4.3), under the 6th and the 7th edition alike. Deck f'c 6 ksi, Acv = 504 in2/ft:
-//   K1 f'c Acv = 0.3 x 6 x 504 = 907.2 kip (4.4482 x 907.2 = 4035.4 kN);
-//   normal weight: K2 Acv = 1.8 x 504 = 907.2 kip, adopted 907.2;
-//   lightweight: K2 Acv = 1.3 x 504 = 655.2 kip (2914.5 kN), adopted 655.2;
+//   K1 f'c Acv = 0.3 x 6 x 504 = 907.2 kip/ft (14.5939 x 907.2 = 13239.6 kN/m);
+//   normal weight: K2 Acv = 1.8 x 504 = 907.2 kip/ft, adopted 907.2;
+//   lightweight: K2 Acv = 1.3 x 504 = 655.2 kip/ft (9561.9 kN/m), adopted 655.2;
 //   K2 1.3 ksi = 8.96 MPa, 1.8 ksi = 12.41 MPa.
 TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceItsK2) {
     struct Case {
@@ -253,28 +254,32 @@ TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceItsK2) {
     } const cases[] = {
         {"6th, normal weight", kEditionLrfd6th, kConcreteNormalWeight, kConcreteNormalWeight,
          kUnitsUS, "Surface: Rough , c= 0.280 ksi,  mu= 1.0,  K1=0.3, K2=1.80 ksi",
-         "Vnh_max=  907.2 kip (based on K1), Vnh_max=  907.2 kip (based on K2), Vnh_max=  907.2 "
-         "kip (Adopted)"},
+         "Vnh_max=  907.2 kip/ft (based on K1), Vnh_max=  907.2 kip/ft (based on K2), Vnh_max=  "
+         "907.2 "
+         "kip/ft (Adopted)"},
         {"6th, sand-lightweight deck", kEditionLrfd6th, kConcreteNormalWeight,
          kConcreteSandLightweight, kUnitsUS,
          "Surface: Rough , c= 0.280 ksi,  mu= 1.0,  K1=0.3, K2=1.30 ksi",
-         "Vnh_max=  907.2 kip (based on K1), Vnh_max=  655.2 kip (based on K2), Vnh_max=  655.2 "
-         "kip (Adopted)"},
+         "Vnh_max=  907.2 kip/ft (based on K1), Vnh_max=  655.2 kip/ft (based on K2), Vnh_max=  "
+         "655.2 "
+         "kip/ft (Adopted)"},
         {"7th, lightweight deck", kEditionLrfd7th, kConcreteNormalWeight, kConcreteLightweight,
          kUnitsUS, "Surface: Rough , c= 0.280 ksi,  mu= 1.0,  K1=0.3, K2=1.30 ksi",
-         "Vnh_max=  907.2 kip (based on K1), Vnh_max=  655.2 kip (based on K2), Vnh_max=  655.2 "
-         "kip (Adopted)"},
+         "Vnh_max=  907.2 kip/ft (based on K1), Vnh_max=  655.2 kip/ft (based on K2), Vnh_max=  "
+         "655.2 "
+         "kip/ft (Adopted)"},
         {"7th, lightweight deck, metric", kEditionLrfd7th, kConcreteNormalWeight,
          kConcreteLightweight, kUnitsMetric,
          "Surface: Rough , c=  1.93 MPa,  mu= 1.0,  K1=0.3, K2= 8.96 MPa",
-         "Vnh_max= 4035.4 kN (based on K1), Vnh_max= 2914.5 kN (based on K2), Vnh_max= 2914.5 kN "
-         "(Adopted)"},
+         "Vnh_max= 13239.6 kN/m (based on K1), Vnh_max=  9561.9 kN/m (based on K2), Vnh_max=  "
+         "9561.9 kN/m (Adopted)"},
         // A lightweight girder under a normal-weight deck keeps 1.3.
         {"6th, sand-lightweight girder", kEditionLrfd6th, kConcreteSandLightweight,
          kConcreteNormalWeight, kUnitsUS,
          "Surface: Rough , c= 0.280 ksi,  mu= 1.0,  K1=0.3, K2=1.30 ksi",
-         "Vnh_max=  907.2 kip (based on K1), Vnh_max=  655.2 kip (based on K2), Vnh_max=  655.2 "
-         "kip (Adopted)"},
+         "Vnh_max=  907.2 kip/ft (based on K1), Vnh_max=  655.2 kip/ft (based on K2), Vnh_max=  "
+         "655.2 "
+         "kip/ft (Adopted)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -294,11 +299,13 @@ TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceItsK2) {
 // The interface resistance Vnhr a station requires against the adopted Vnh_max (AASHTO LRFD
 // 5.8.4.1): example 1 with a narrow top flange bf, which sets the interface and its limit only.
 // At the critical sections Vu = 296.874 kip, dv = 67.636 in, phi 0.9: Vnhr = vuh / phi x 12 bf =
-// 12 Vu / (phi dv) = 12 x 296.874 / (0.9 x 67.636) = 58.52 kip/ft (x 4.4482 = 260.3 kN) whatever
-// bf; at 0.1L 53.4 kip/ft. Vnh_max = K1 f'c Acv = 0.3 x 4 x 12 bf (K2 Acv = 1.8 x 12 bf larger):
-//   bf 4.0 in: 0.3 x 4 x 48 = 57.6 kip/ft (256.2 kN), K2 1.8 x 48 = 86.4 (384.3 kN): both
+// 12 Vu / (phi dv) = 12 x 296.874 / (0.9 x 67.636) = 58.524 kip/ft (x 14.5939 = 854.1 kN/m)
+// whatever bf; at 0.1L 53.4 kip/ft (780.0 kN/m). Vnh_max = K1 f'c Acv = 0.3 x 4 x 12 bf (K2 Acv =
+// 1.8 x 12 bf larger):
+//   bf 4.0 in: 0.3 x 4 x 48 = 57.6 kip/ft (840.6 kN/m), K2 1.8 x 48 = 86.4 (1260.9 kN/m): both
 //     critical sections past it, marked; 0.1L within it;
-//   bf 4.1 in: 0.3 x 4 x 49.2 = 59.04 kip/ft (262.6 kN): 58.52 just under it, nothing marked.
+//   bf 4.1 in: 0.3 x 4 x 49.2 = 59.04 kip/ft (861.6 kN/m; K2 88.56, 1292.4 kN/m): 58.52 just
+//     under it, nothing marked.
 // A marked cell keeps its column: its mark takes the blank after it.
 TEST_F(LongCamberTest, RequiredResistanceBeyondVnhMaxIsMarked) {
     struct Case {
@@ -309,25 +316,27 @@ TEST_F(LongCamberTest, RequiredResistanceBeyondVnhMaxIsMarked) {
         const char* vnhr;
     } const cases[] = {
         {"bf 4.0 in", 4.0, kUnitsUS,
-         "Vnh_max=   57.6 kip (based on K1), Vnh_max=   86.4 kip (based on K2), Vnh_max=   57.6 "
-         "kip (Adopted)",
-         "Vnhr,K        58.5*   53.4    42.4    32.0    22.3    13.4    22.3    32.0    42.4    "
+         "Vnh_max=   57.6 kip/ft (based on K1), Vnh_max=   86.4 kip/ft (based on K2), Vnh_max=   "
+         "57.6 "
+         "kip/ft (Adopted)",
+         "Vnhr,K/ft     58.5*   53.4    42.4    32.0    22.3    13.4    22.3    32.0    42.4    "
          "53.4    58.5*"},
         {"bf 4.0 in, metric", 4.0, kUnitsMetric,
-         "Vnh_max=  256.2 kN (based on K1), Vnh_max=  384.3 kN (based on K2), Vnh_max=  256.2 kN "
-         "(Adopted)",
-         "Vnhr,kN      260.3*  237.7   188.5   142.3    99.2    59.4    99.2   142.3   188.5   "
-         "237.7   260.3*"},
+         "Vnh_max=   840.6 kN/m (based on K1), Vnh_max=  1260.9 kN/m (based on K2), Vnh_max=   "
+         "840.6 kN/m (Adopted)",
+         "Vnhr,kN/m    854.1*  780.0   618.3   467.0   325.3   194.8   325.3   467.0   618.3   "
+         "780.0   854.1*"},
         {"bf 4.1 in", 4.1, kUnitsUS,
-         "Vnh_max=   59.0 kip (based on K1), Vnh_max=   88.6 kip (based on K2), Vnh_max=   59.0 "
-         "kip (Adopted)",
-         "Vnhr,K        58.5    53.4    42.4    32.0    22.3    13.4    22.3    32.0    42.4    "
+         "Vnh_max=   59.0 kip/ft (based on K1), Vnh_max=   88.6 kip/ft (based on K2), Vnh_max=   "
+         "59.0 "
+         "kip/ft (Adopted)",
+         "Vnhr,K/ft     58.5    53.4    42.4    32.0    22.3    13.4    22.3    32.0    42.4    "
          "53.4    58.5"},
         {"bf 4.1 in, metric", 4.1, kUnitsMetric,
-         "Vnh_max=  262.6 kN (based on K1), Vnh_max=  393.9 kN (based on K2), Vnh_max=  262.6 kN "
-         "(Adopted)",
-         "Vnhr,kN      260.3   237.7   188.5   142.3    99.2    59.4    99.2   142.3   188.5   "
-         "237.7   260.3"},
+         "Vnh_max=   861.6 kN/m (based on K1), Vnh_max=  1292.4 kN/m (based on K2), Vnh_max=   "
+         "861.6 kN/m (Adopted)",
+         "Vnhr,kN/m    854.1   780.0   618.3   467.0   325.3   194.8   325.3   467.0   618.3   "
+         "780.0   854.1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

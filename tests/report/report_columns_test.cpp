@@ -331,12 +331,16 @@ void InjectExtremeStresses(CKordelDoc& d) {
 
 /// The interface shear past its limit at every station, the required resistance and the steel
 /// of shear friction (the rows that carry its marks) at values of every width: the largest a
-/// seven-character cell takes with one decimal, one past it, and small ones of both signs.
+/// seven-character cell takes with one decimal, one past it, and small ones of both signs; the
+/// limits Vnh_max above them (kip/ft, some fifteen times as many kN/m) too wide for their cells.
 void InjectFailingInterfaceShear(CKordelDoc& d) {
     const std::vector<double> pattern = {99999.9, -99999.9, 1234567.0, 0.001, -0.5};
     FillArray(d.m_adInterfaceVnh, pattern);
     FillArray(d.m_adInterfaceAvfc, pattern);
     std::fill(std::begin(d.m_abInterfaceBeyondLimit), std::end(d.m_abInterfaceBeyondLimit), 1);
+    d.m_adInterfaceParams[kInterfaceK1FcAcv] = 99999.9;
+    d.m_adInterfaceParams[kInterfaceK2Acv] = 1234567.0;
+    d.m_adInterfaceParams[kInterfaceLimit] = -0.5;
 }
 
 struct ReportColumnsDesign {
