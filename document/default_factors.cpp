@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/stress_limit_rules.h"
 
@@ -67,8 +68,8 @@ const CodeDefaults kStandardDefaults = {
     .strengthIILiveLoad = 1.3,
 };
 
-/// Resistance factor for shear of sand- and all-lightweight concrete under LRFD before the 7th
-/// edition, which takes 0.90 for every concrete with the density factor lambda.
+/// Resistance factor for shear of lightweight concrete under LRFD before the 7th edition, which
+/// takes 0.90 for every concrete with the density factor lambda.
 // AASHTO LRFD 6th ed. Art. 5.5.4.2.1 (shear: 0.90 normal weight, 0.70 lightweight concrete);
 // AASHTO LRFD 7th ed. Art. 5.5.4.2 (0.90 with the density factor lambda)
 constexpr double kLrfdPhiShearLightweight = 0.7;
@@ -105,13 +106,16 @@ CodeFactors TableFactors(CodeEdition designCode) {
             .strengthIRestraint = d.strengthIRestraint};
 }
 
+double CodeShearResistanceFactor(CodeEdition designCode, int concreteType) {
+    if (designCode.IsLrfd() && designCode.Before(Edition::Lrfd7th) &&
+        IsLightweightConcrete(concreteType))
+        return kLrfdPhiShearLightweight;
+    return DefaultsOf(designCode).phiShear;
+}
+
 CodeFactors AutomaticFactors(CodeEdition designCode, int beamConcreteType, int lossMethod) {
     CodeFactors f = TableFactors(designCode);
-    const bool lightweight =
-        beamConcreteType == kConcreteSandLightweight || beamConcreteType == kConcreteAllLightweight;
-    if (designCode.IsLrfd() && designCode.Before(Edition::Lrfd7th) && lightweight) {
-        f.phiShear = kLrfdPhiShearLightweight;
-    }
+    f.phiShear = CodeShearResistanceFactor(designCode, beamConcreteType);
     // AASHTO LRFD 7th ed. Art. 3.4.1, Table 3.4.1-4: Service III live load 1.0 where the
     // time-dependent losses are found by the refined method, 0.8 otherwise.
     if (designCode.Is(Edition::Lrfd7th))
@@ -134,6 +138,15 @@ CodeFactors FactorsInUse(const CKordelDoc& d) {
             .phiShear = d.m_dPhiShear,
             .phiFlexure = d.m_dPhiFlexure,
             .strengthIRestraint = DefaultRestraintFactor(designCode)};
+}
+
+double InterfaceShearResistanceFactor(const CKordelDoc& d) {
+    const CodeEdition designCode = d.DesignCode();
+    const double girder = FactorsInUse(d).phiShear;
+    const double deck = CodeShearResistanceFactor(designCode, DeckOf(d).concreteType);
+    if (deck < CodeShearResistanceFactor(designCode, d.m_nBeamConcreteType))
+        return std::min(girder, deck);
+    return girder;
 }
 
 void CKordelDoc::SetDefaultFactors() {

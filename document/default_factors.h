@@ -29,6 +29,14 @@ struct CodeFactors {
 /// The factors the tables of the design code `designCode` give (those SetDefaultFactors stores).
 CodeFactors TableFactors(CodeEdition designCode);
 
+/// Resistance factor for shear that the design code `designCode` gives concrete of density class
+/// `concreteType`: 0.90, but 0.70 for lightweight concrete (IsLightweightConcrete) under LRFD
+/// before the 7th edition, which takes 0.90 for every concrete with the density factor lambda.
+/// The Standard Specifications take 0.90 whatever the concrete.
+// AASHTO LRFD 6th ed. Art. 5.5.4.2.1; AASHTO LRFD 7th ed. Art. 5.5.4.2;
+// AASHTO Standard Specifications 17th ed. Art. 9.14
+double CodeShearResistanceFactor(CodeEdition designCode, int concreteType);
+
 /// The factors of the design code `designCode`, which automatic factors take, for a girder of
 /// concrete density class `beamConcreteType` whose time-dependent losses are found by
 /// `lossMethod` (an m_nLossMethod): the table's, but for the shear factor of lightweight concrete
@@ -46,6 +54,15 @@ constexpr bool FactorsEntered(int autoFactors) {
 /// loss method; the factors stored beside automatic factors are read by nothing. The factor on
 /// the restraint moments, which no dialog enters, is always the code's.
 CodeFactors FactorsInUse(const CKordelDoc& design);
+
+/// Resistance factor for shear across the interface of `design`'s girder and the deck cast on it:
+/// the girder's factor in use (FactorsInUse), or, where the deck's concrete takes a lower factor
+/// under the design code than the girder's, the lower of the two. Automatic factors thus take the
+/// lower of the two concretes' factors; an entered factor stands for the girder's concrete and
+/// is held to the code's factor of a lighter deck. Under the Standard Specifications both
+/// concretes take 0.90, so the girder's factor stands.
+// AASHTO LRFD 6th ed. Art. 5.8.4.1 (the lower factor where the concretes differ in weight)
+double InterfaceShearResistanceFactor(const CKordelDoc& design);
 
 /// Stress of the bonded bars that take the tension at release, ksi, under the design code
 /// `designCode`, for bars of yield stress `fy` (ksi) and grade `longitudinalGrade`.

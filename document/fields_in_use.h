@@ -72,6 +72,7 @@ struct DeckInUse {
     double otherComposite = 0;  ///< other uniform load on the composite section, klf
     double fc = 0;              ///< deck concrete f'c, ksi
     double density = 0;         ///< deck concrete unit weight, kcf
+    int concreteType = 0;       ///< deck concrete density class, codes as m_nDeckConcreteType
 
     /// The structural deck: its thickness less the integral wearing surface, in.
     double Structural() const { return deck - wearingSurface; }
@@ -87,7 +88,8 @@ DeckInUse DeckOf(const Design& d) {
             .haunchWidth = d.m_dHaunchWidth,
             .otherComposite = d.m_dOtherCompositeLoad,
             .fc = d.m_dDeckFc,
-            .density = d.m_dDeckDensity};
+            .density = d.m_dDeckDensity,
+            .concreteType = d.m_nDeckConcreteType};
 }
 
 /// Whether a diaphragm stands anywhere along the girder, whose weight the loads then take.

@@ -62,8 +62,9 @@ inline constexpr int kLoadTableLeftNoPlaces = 10;
 /// (LoadTable::m_anOtherMarks, bits): the row stands, and the tables say so.
 inline constexpr int kLoadTableOtherStirrups = 1;      ///< stirrups for vertical shear
 inline constexpr int kLoadTableOtherLongitudinal = 2;  ///< longitudinal reinforcement for shear
-inline constexpr int kLoadTableOtherInterface = 4;     ///< interface shear reinforcement
-inline constexpr int kLoadTableOtherDeflection = 8;    ///< live-load deflection
+/// the interface shear: a resistance required past the largest the girder's top develops
+inline constexpr int kLoadTableOtherInterface = 4;
+inline constexpr int kLoadTableOtherDeflection = 8;  ///< live-load deflection
 
 /// One load table: one girder spacing over the span range, rows 1 to m_nRows.
 struct LoadTable {

@@ -17,6 +17,14 @@ inline constexpr int kConcreteLightweight = 4;
 inline constexpr ChoiceCodes kConcreteTypeCodes =
     ChoiceCodes::From(kChoiceNotSet, kConcreteLightweight);
 
+/// Whether concrete of density class `densityClass` is lightweight concrete, as the resistance
+/// factor for shear and the interface shear limit K2 take it: sand-lightweight, all-lightweight or
+/// the 7th edition's lightweight class.
+constexpr bool IsLightweightConcrete(int densityClass) {
+    return densityClass == kConcreteSandLightweight || densityClass == kConcreteAllLightweight ||
+           densityClass == kConcreteLightweight;
+}
+
 /// m_nInterfaceSurface: the girder-to-deck interface of the interface shear check.
 inline constexpr int kInterfaceRoughened = 1;
 inline constexpr int kInterfaceSmooth = 2;

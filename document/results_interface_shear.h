@@ -24,6 +24,11 @@ enum InterfaceParam : int {
 };
 inline constexpr int kInterfaceParamCount = 14;
 
+/// The stations the interface shear tables print, in column order: the critical section for shear
+/// at each end (h/2 under the Standard Specifications) and the tenth points between them, where
+/// the shear the interface carries is largest and where it falls off to mid-span.
+inline constexpr int kInterfaceTableStations[11] = {103, 10, 20, 30, 40, 50, 60, 70, 80, 90, 106};
+
 /// Interface shear at every station. The LRFD members and the Standard Specifications members
 /// are written only under their own specification; the other set keeps its values. The LRFD
 /// surface label m_strInterfaceSurface lives with the stored analysis results.
@@ -45,6 +50,11 @@ struct InterfaceShearResults {
     double m_adInterfaceAvhRough[kStationCount] =
         {};  ///< Standard: ties, roughened surface, in2/ft
     double m_adInterfaceParams[kInterfaceParamCount] = {};  ///< InterfaceParam entries
+    /// LRFD: 1 where the required nominal resistance m_adInterfaceVnh exceeds the largest the
+    /// interface develops, m_adInterfaceParams[kInterfaceLimit] (no interface steel makes it up),
+    /// else 0; 0 at every station under the Standard Specifications, whose ties are designed to
+    /// any demand. Written at every station by each run of the interface shear check.
+    int m_abInterfaceBeyondLimit[kStationCount] = {};
 };
 
 }  // namespace kordel

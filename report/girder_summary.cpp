@@ -1,6 +1,7 @@
 // The girder summary: one page of the girder's main data and its code checks (service stresses
 // at the transfer points and mid-span against their allowables, live-load deflection, debonding
-// limits, flexural strength ratios). Always in US customary units.
+// limits, flexural strength ratios, the interface shear against its limit). Always in US customary
+// units.
 #include <cmath>
 #include <limits>
 #include <string>
@@ -283,6 +284,24 @@ void CKordelDoc::BuildGirderSummary() {
                 strengthLine(end, m_aFlexureMrMuRatio[i][kNeg], mrMcr);
             }
         }
+    }
+
+    // Interface shear of a composite deck under LRFD: the largest resistance the stations of the
+    // report's table require, against the largest the interface develops, with the check's
+    // verdict on those stations (the Standard Specifications size the ties to any demand).
+    if (composite && DesignCode().IsLrfd()) {
+        int worst = kInterfaceTableStations[0];
+        bool beyond = false;
+        for (const int i : kInterfaceTableStations) {
+            if (std::fabs(m_adInterfaceVnh[i]) > std::fabs(m_adInterfaceVnh[worst])) worst = i;
+            beyond = beyond || m_abInterfaceBeyondLimit[i] != 0;
+        }
+        const char* status = m_bShowAsterisks == 1 ? (beyond ? "NG" : "OK") : "  ";
+        s.push_back(
+            FormatCells(" Interface Shear (LRFD 5.8.4.1): Vnhr :%6.1f kip/ft at%7.2f ft "
+                        "(Limit%7.1f kip/ft)   %s",
+                        std::fabs(m_adInterfaceVnh[worst]), m_adStationX[worst],
+                        m_adInterfaceParams[kInterfaceLimit], status));
     }
 }
 

@@ -110,7 +110,7 @@ struct OtherCheck {
 constexpr OtherCheck kOtherChecks[] = {
     {kLoadTableOtherStirrups, "the stirrups for vertical shear"},
     {kLoadTableOtherLongitudinal, "the longitudinal reinforcement for shear"},
-    {kLoadTableOtherInterface, "the interface shear reinforcement"},
+    {kLoadTableOtherInterface, "the interface shear"},
     {kLoadTableOtherDeflection, "the live-load deflection"},
 };
 

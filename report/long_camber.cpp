@@ -32,18 +32,22 @@ std::string Joined(std::initializer_list<std::string_view> pieces) {
     return text;
 }
 
-// Stations of the interface-shear rows: the shear critical sections and the tenth points.
-constexpr int kInterfaceStations[11] = {103, 10, 20, 30, 40, 50, 60, 70, 80, 90, 106};
-
 /// One interface-shear row: `label` padded to `width`, then eleven cells of `cell` joined by one
-/// blank, values of `values` at the interface stations times `factor`.
+/// blank, values of `values` at the interface stations (kInterfaceTableStations) times `factor`.
+/// Where `beyond` is given and the marks are on, a cell whose station it flags is followed by "*"
+/// in place of the blank after it, so that every cell keeps its column.
 void AddInterfaceRow(ReportContext& ctx, const char* label, std::size_t width, const char* cell,
-                     const double* values, double factor) {
+                     const double* values, double factor, const int* beyond = nullptr) {
     std::string line = Pad(label, width);
+    const bool marks = beyond != nullptr && ctx.strAsteriskMark == "*";
+    bool marked = false;  // the cell before
     for (int i = 0; i < 11; ++i) {
-        if (i > 0) line += ' ';
-        AppendRowCell(line, cell, Out(values[kInterfaceStations[i]], factor));
+        if (i > 0) line += marked ? '*' : ' ';
+        const int s = kInterfaceTableStations[i];
+        AppendRowCell(line, cell, Out(values[s], factor));
+        marked = marks && beyond[s] != 0;
     }
+    if (marked) line += '*';
     ctx.Add(std::move(line));
 }
 
@@ -55,7 +59,7 @@ void AddInterfaceLocations(ReportContext& ctx, const char* head) {
     for (int i = 0; i < 11; ++i) {
         if (i > 0) line += "  ";
         AppendFormatCells(line, i == 0 && ctx.metric ? "%6.3f" : "%6.2f",
-                          Out(ctx.doc.m_adStationX[kInterfaceStations[i]], f));
+                          Out(ctx.doc.m_adStationX[kInterfaceTableStations[i]], f));
     }
     ctx.Add(std::move(line));
 }
@@ -166,10 +170,12 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
                                 Out(d.m_dTopFlangeWidth, kInToM),
                                 Out(p[0], kSqInPerFtToSqMmPerMmShort),
                                 Out(p[5], kSqInPerFtToSqMmPerMmShort)));
+            // The limits, as the resistance Vnhr below, are forces per length of interface: a
+            // limit of some hundreds of kip/ft is some thousands of kN/m, in one more digit.
             ctx.Add(FormatCells(
-                "Vnh_max= %6.1f kN (based on K1), Vnh_max= %6.1f kN (based on K2), Vnh_max= "
-                "%6.1f kN (Adopted)",
-                Out(p[6], kKipToKn), Out(p[7], kKipToKn), Out(p[4], kKipToKn)));
+                "Vnh_max= %7.1f kN/m (based on K1), Vnh_max= %7.1f kN/m (based on K2), Vnh_max= "
+                "%7.1f kN/m (Adopted)",
+                Out(p[6], kKlfToKnPerM), Out(p[7], kKlfToKnPerM), Out(p[4], kKlfToKnPerM)));
         } else {
             ctx.Add(FormatCells("Surface: %s, c= %5.3f ksi,  mu= %3.1f,  K1=%3.1f, K2=%4.2f ksi",
                                 d.m_strInterfaceSurface.c_str(), Out(p[3]), Out(p[2]), Out(p[8]),
@@ -177,8 +183,8 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
             ctx.Add(FormatCells("bf= %6.2f in, Acv= %7.2f in2/ft, Avf-min= %6.3f in2/ft",
                                 Out(d.m_dTopFlangeWidth), Out(p[0]), Out(p[5])));
             ctx.Add(
-                FormatCells("Vnh_max= %6.1f kip (based on K1), Vnh_max= %6.1f kip (based on K2), "
-                            "Vnh_max= %6.1f kip (Adopted)",
+                FormatCells("Vnh_max= %6.1f kip/ft (based on K1), Vnh_max= %6.1f kip/ft (based on "
+                            "K2), Vnh_max= %6.1f kip/ft (Adopted)",
                             Out(p[6]), Out(p[7]), Out(p[4])));
         }
         ctx.Add(
@@ -191,8 +197,10 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
                         metric ? kInToM : 1.0);
         AddInterfaceRow(ctx, metric ? "vuh,MPa" : "vuh,ksi", 11, "%7.3f", d.m_adInterfaceVuh,
                         metric ? kKsiToMpa : 1.0);
-        AddInterfaceRow(ctx, metric ? "Vnhr,kN" : "Vnhr,K", 11, "%7.1f", d.m_adInterfaceVnh,
-                        metric ? kKipToKn : 1.0);
+        // The required resistance per length of interface, marked where it exceeds the adopted
+        // Vnh_max.
+        AddInterfaceRow(ctx, metric ? "Vnhr,kN/m" : "Vnhr,K/ft", 11, "%7.1f", d.m_adInterfaceVnh,
+                        metric ? kKlfToKnPerM : 1.0, d.m_abInterfaceBeyondLimit);
         AddInterfaceRow(ctx, metric ? "Avfc,mm2/mm" : "Avfc,in2/F", 11, "%7.3f",
                         d.m_adInterfaceAvfc, metric ? kSqInPerFtToSqMmPerMmShort : 1.0);
         AddInterfaceRow(ctx, metric ? "Avf,mm2/mm" : "Avf,in2/F", 11, "%7.3f", d.m_adInterfaceAvf,
@@ -222,7 +230,7 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
         for (int i = 0; i < 11; ++i) {
             if (i > 0) line += ' ';
             AppendFormatCells(line, i == 0 ? "%7.3f" : "%7.2f",
-                              Out(d.m_adShearD[kInterfaceStations[i]], kInToM));
+                              Out(d.m_adShearD[kInterfaceTableStations[i]], kInToM));
         }
         ctx.Add(std::move(line));
         AddInterfaceRow(ctx, "Vnh-1%,kN", 12, "%7.1f", d.m_adInterfaceVnh1, kKipToKn);

@@ -535,18 +535,27 @@ void WriteInterfaceShear(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
     if (!d.m_bCompositeDeck) return;
-    static const int kColumns[11] = {103, 10, 20, 30, 40, 50, 60, 70, 80, 90, 106};
     const double area = m ? kSqInPerFtToSqMmPerMm : 1.0;
     const double kip = m ? kKipToKn : 1.0;
 
-    // A row: the label, then each value in (width, decimals), one blank between.
+    // A row: the label, then each value in (width, decimals), `gap` between. Where `beyond` is
+    // given and the marks are on, a cell whose station it flags is followed by "*" in place of
+    // the gap's first blank, so that every cell keeps its column.
     auto row = [&](const char* label, auto value, double factor, int width, int decimals,
-                   const char* gap) {
+                   const char* gap, const int* beyond = nullptr) {
+        const bool marks = beyond != nullptr && ctx.strAsteriskMark == "*";
         std::string line = label;
+        bool marked = false;  // the cell before
         for (int c = 0; c < 11; ++c) {
-            if (c > 0) line += gap;
-            AppendRowCell(line, width, decimals, Fin(value(kColumns[c]) * factor));
+            if (c > 0) {
+                line += marked ? '*' : gap[0];
+                line += gap + 1;
+            }
+            const int s = kInterfaceTableStations[c];
+            AppendRowCell(line, width, decimals, Fin(value(s) * factor));
+            marked = marks && beyond[s] != 0;
         }
+        if (marked) line += '*';
         ctx.Add(std::move(line));
     };
     auto member = [](const double* values) { return [values](int s) { return values[s]; }; };
@@ -559,7 +568,10 @@ void WriteInterfaceShear(ReportContext& ctx) {
         row(m ? "Loc (m)     " : "Loc (ft)    ", member(d.m_adStationX), m ? kFtToM : 1.0, 6, 2,
             "  ");
         row(m ? "Vu,kN      " : "Vu,kip     ", member(d.m_adVu), kip, 7, 1, " ");
-        row(m ? "Avfc,mm2/mm" : "Avfc,in2/F ", member(d.m_adInterfaceAvfc), area, 7, 3, " ");
+        // The steel shear friction asks, marked where the resistance it stands for exceeds the
+        // largest the interface develops (Vnh_max): no steel makes that up.
+        row(m ? "Avfc,mm2/mm" : "Avfc,in2/F ", member(d.m_adInterfaceAvfc), area, 7, 3, " ",
+            d.m_abInterfaceBeyondLimit);
         row(m ? "Avf,mm2/mm " : "Avf,in2/F  ", member(d.m_adInterfaceAvf), area, 7, 3, " ");
         return;
     }

@@ -63,6 +63,9 @@ ResultColumn Stress(std::string name, std::function<double(int)> value) {
 ResultColumn Force(std::string name, std::function<double(int)> value) {
     return {std::move(name), "(kip)", "(kN)", kKipToKn, kForceFormat, std::move(value)};
 }
+ResultColumn ForcePerLength(std::string name, std::function<double(int)> value) {
+    return {std::move(name), "(kip/ft)", "(kN/m)", kKlfToKnPerM, kForceFormat, std::move(value)};
+}
 ResultColumn AreaPerLength(std::string name, std::function<double(int)> value) {
     return {std::move(name),       "(in2/ft)",           "(mm2/mm)",
             kSqInPerFtToSqMmPerMm, kAreaPerLengthFormat, std::move(value)};
@@ -312,13 +315,18 @@ std::vector<ResultColumn> ResultColumns(const CKordelDoc& d, const std::string& 
             FlexureColumns(cols, d, kFlexurePositive);
             if (continuous) FlexureColumns(cols, d, kFlexureNegative);
             break;
-        case 19:
+        case 19: {
+            // The resistance required: under LRFD per length of interface (vui Acv / phi, Acv in
+            // in2 per foot), under the Standard Specifications the force Vu / phi.
+            const auto vnhr = [&d](int i) { return d.m_adInterfaceVnh[i]; };
             cols.push_back(Force("Vu", [&d](int i) { return d.m_adVu[i]; }));
             cols.push_back(Stress("vuh", [&d](int i) { return d.m_adInterfaceVuh[i]; }));
-            cols.push_back(Force("Vnhr", [&d](int i) { return d.m_adInterfaceVnh[i]; }));
+            cols.push_back(d.DesignCode().IsLrfd() ? ForcePerLength("Vnhr", vnhr)
+                                                   : Force("Vnhr", vnhr));
             cols.push_back(AreaPerLength("Avfc", [&d](int i) { return d.m_adInterfaceAvfc[i]; }));
             cols.push_back(AreaPerLength("Avf", [&d](int i) { return d.m_adInterfaceAvf[i]; }));
             break;
+        }
         case 20:
             HandlingColumns(cols, d.m_LiftingArrays);
             break;

@@ -1,12 +1,14 @@
 #include "engine/checks/aashto_interface_shear.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/model_materials.h"
+#include "platform/round_off.h"
 
 namespace kordel {
 
-InterfaceFactors LrfdInterfaceFactors(int surface, int girderConcreteType) {
+InterfaceFactors LrfdInterfaceFactors(int surface, int girderConcreteType, int deckConcreteType) {
     InterfaceFactors f;
     if (surface == kInterfaceSmooth) {
         f.c = 0.075;  // ksi
@@ -16,9 +18,8 @@ InterfaceFactors LrfdInterfaceFactors(int surface, int girderConcreteType) {
         f.rough = false;
         return f;
     }
-    const bool lightweight = girderConcreteType == kConcreteSandLightweight ||
-                             girderConcreteType == kConcreteAllLightweight ||
-                             girderConcreteType == kConcreteLightweight;
+    const bool lightweight =
+        IsLightweightConcrete(girderConcreteType) || IsLightweightConcrete(deckConcreteType);
     f.c = 0.28;  // ksi
     f.mu = 1.0;
     f.K1 = 0.3;
@@ -47,6 +48,11 @@ double LrfdRequiredInterfaceResistance(double vui, double phi, double Acv) {
 
 double LrfdInterfaceResistanceLimit(double K1, double K2, double fc, double Acv) {
     return K1 * fc > K2 ? K2 * Acv : K1 * fc * Acv;
+}
+
+bool LrfdInterfaceResistanceExceeded(double Vni, double limit) {
+    const double excess = std::fabs(Vni) - limit;  // kip/ft
+    return excess > 0.0 && !IsRoundOffZero(excess, limit);
 }
 
 double StandardTiePercentResistance(double fy, double bv, double d) {

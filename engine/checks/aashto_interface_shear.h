@@ -18,12 +18,13 @@ struct InterfaceFactors {
     bool rough = true;  ///< the surface is intentionally roughened
 };
 
-/// Factors for a roughened girder top (any `surface` but 2: c = 0.28 ksi, mu = 1.0, K1 = 0.3,
-/// K2 = 1.8 ksi for normal-weight and 1.3 ksi for lightweight girder concrete, density classes 2
-/// to 4) or a smooth one (`surface` 2: c = 0.075 ksi, mu = 0.6, K1 = 0.2, K2 = 0.8 ksi for any
-/// concrete).
-// AASHTO LRFD 6th ed. Art. 5.8.4.3
-InterfaceFactors LrfdInterfaceFactors(int surface, int girderConcreteType);
+/// Factors for a slab cast on a roughened girder top (any `surface` but 2: c = 0.28 ksi, mu = 1.0,
+/// K1 = 0.3, K2 = 1.8 ksi for normal-weight concrete and 1.3 ksi where the concrete of either
+/// side, the girder's `girderConcreteType` or the deck's `deckConcreteType`, is lightweight
+/// (IsLightweightConcrete): the lower K2 of the two) or on a smooth one (`surface` 2: c = 0.075
+/// ksi, mu = 0.6, K1 = 0.2, K2 = 0.8 ksi for any concrete). The same under the 5th to 7th editions.
+// AASHTO LRFD 6th ed. Art. 5.8.4.3; AASHTO LRFD 7th ed. Art. 5.8.4.3
+InterfaceFactors LrfdInterfaceFactors(int surface, int girderConcreteType, int deckConcreteType);
 
 /// Interface reinforcement from shear friction, in2/ft: Avf = (Vni - c Acv) / (mu fy), not below
 /// 0, for the required nominal resistance `Vni` (kip/ft), interface area `Acv` (in2/ft) and steel
@@ -49,9 +50,18 @@ double LrfdInterfaceShearStress(double Vu, double bvi, double dv);
 double LrfdRequiredInterfaceResistance(double vui, double phi, double Acv);
 
 /// Largest nominal interface resistance, kip/ft: the smaller of K1 f'c Acv and K2 Acv, with the
-/// deck concrete strength `fc` (ksi) and the interface area `Acv` (in2/ft).
+/// strength `fc` (ksi) of the weaker concrete of the two sides and the interface area `Acv`
+/// (in2/ft).
 // AASHTO LRFD 6th ed. Art. 5.8.4.1, Eq. 5.8.4.1-4 and 5.8.4.1-5
 double LrfdInterfaceResistanceLimit(double K1, double K2, double fc, double Acv);
+
+/// True where the nominal interface resistance a station requires, `Vni` (kip/ft, Vui / phi),
+/// exceeds the largest the interface develops, `limit` (LrfdInterfaceResistanceLimit, kip/ft):
+/// no interface steel makes it up, the interface itself (its width, the concretes) must. A demand
+/// equal to the limit passes, and so does one past it by no more than the round-off of the two
+/// (IsRoundOffZero); the sign of the shear does not matter.
+// AASHTO LRFD 6th ed. Art. 5.8.4.1, Eq. 5.8.4.1-2, 5.8.4.1-4 and 5.8.4.1-5
+bool LrfdInterfaceResistanceExceeded(double Vni, double limit);
 
 /// Ties of one station under the Standard Specifications, for both surface conditions.
 struct StandardInterfaceTies {

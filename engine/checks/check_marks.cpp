@@ -809,23 +809,48 @@ std::string KeyWithinBlock(const MarkedCheck& m) {
            m.key.substr(std::min(m.key.find('\x1f'), m.key.size()));
 }
 
+/// The block of the report whose marks a verdict of the girder summary sums up: a verdict ("NG")
+/// under a heading of checks names it by the heading without " Checks" and its own words before
+/// their parenthesis ("Interface Shear (LRFD 5.8.4.1): ... NG" under "Strength Limit State
+/// Checks" sums up "Strength Limit State: Interface Shear"). Empty for any other mark.
+std::string SummedUpBlock(const MarkedCheck& m) {
+    const std::string checks = " Checks";
+    const std::string& block = m.block;
+    if (m.where != "NG" || block.size() <= checks.size() ||
+        block.compare(block.size() - checks.size(), checks.size(), checks) != 0 ||
+        m.check.rfind(block + ": ", 0) != 0)
+        return {};
+    const std::string words = m.check.substr(block.size() + 2);
+    return block.substr(0, block.size() - checks.size()) + ": " +
+           Trimmed(words.substr(0, words.find('(')));
+}
+
 }  // namespace
 
 std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text) {
     std::vector<MarkedCheck> marks = MarkedChecks(text.report);
     // The girder summary restates some checks of the report in lines the report prints too (the
     // live-load deflection, the tendon stresses, in US units whatever the report's); a mark of
-    // the summary that the report holds is the same mark, named where the report names it. Its
-    // debonding verdict is its own, unless the report marks the shares it judges.
+    // the summary that the report holds is the same mark, named where the report names it. A
+    // verdict of the summary that sums up the marks of a block of the report (the interface shear
+    // at the stations the report's table prints) is those marks, and its debonding verdict is the
+    // marks of the shares the strand pattern's end debonding summary judges, where it marks them.
+    // Otherwise the summary's own verdicts stay.
     std::set<std::string> reported;
-    for (const MarkedCheck& m : marks) reported.insert(KeyWithinBlock(m));
-    // Its debonding verdict judges the shares the strand pattern's end debonding summary marks.
+    std::set<std::string> reportedBlocks;
+    for (const MarkedCheck& m : marks) {
+        reported.insert(KeyWithinBlock(m));
+        reportedBlocks.insert(m.block);
+    }
     const bool debondingMarked = std::any_of(marks.begin(), marks.end(), [](const MarkedCheck& m) {
         return m.check.find(kDebondingSummaryRow) != std::string::npos;
     });
     for (MarkedCheck& m : MarkedChecks(text.summary)) {
         const bool debondingVerdict = m.check.find(kDebondingVerdict) != std::string::npos;
-        if (reported.count(KeyWithinBlock(m)) || (debondingVerdict && debondingMarked)) continue;
+        const std::string summed = SummedUpBlock(m);
+        if (reported.count(KeyWithinBlock(m)) || (debondingVerdict && debondingMarked) ||
+            (!summed.empty() && reportedBlocks.count(summed)))
+            continue;
         marks.push_back(std::move(m));
     }
     return marks;

@@ -40,7 +40,7 @@ struct InterfaceProblems {
 
 void CKordelDoc::ComputeInterfaceShear() {
     InterfaceProblems problems;
-    const double phi = FactorsInUse(*this).phiShear;
+    const double phi = InterfaceShearResistanceFactor(*this);
     const double bf = m_dTopFlangeWidth;  // interface width, in
     if (phi <= 0.0) problems.phi = true;
     if (bf <= 0.0) problems.width = true;
@@ -48,10 +48,13 @@ void CKordelDoc::ComputeInterfaceShear() {
     if (DesignCode().IsLrfd()) {
         const double fy = std::min(m_dStirrupFy, kInterfaceFyLimit);  // ksi
         if (fy <= 0.0) problems.fy = true;
-        const InterfaceFactors f = LrfdInterfaceFactors(m_nInterfaceSurface, m_nBeamConcreteType);
+        const DeckInUse deck = DeckOf(*this);
+        const InterfaceFactors f =
+            LrfdInterfaceFactors(m_nInterfaceSurface, m_nBeamConcreteType, deck.concreteType);
         const double Acv = 12.0 * bf;  // in2/ft
         const double avfMin = LrfdMinimumInterfaceSteel(Acv, fy);
-        const double fc = DeckOf(*this).fc;  // ksi
+        // AASHTO LRFD 6th ed. Art. 5.8.4.1: f'c of the weaker concrete on either side, ksi
+        const double fc = std::min(deck.fc, m_dBeamFc);
 
         m_strInterfaceSurface = f.rough ? "Rough " : "Smooth";
         double* P = m_adInterfaceParams;
@@ -75,6 +78,8 @@ void CKordelDoc::ComputeInterfaceShear() {
             m_adInterfaceVnh[i] = Vnh;
             m_adInterfaceAvfc[i] = LrfdShearFrictionSteel(Vnh, Acv, f.c, f.mu, fy);
             m_adInterfaceAvf[i] = std::max(m_adInterfaceAvfc[i], avfMin);
+            m_abInterfaceBeyondLimit[i] =
+                LrfdInterfaceResistanceExceeded(Vnh, P[kInterfaceLimit]) ? 1 : 0;
         }
     } else {
         const double fy = m_dStirrupFy;          // ties, ksi
@@ -102,6 +107,9 @@ void CKordelDoc::ComputeInterfaceShear() {
             m_adInterfaceAvhNotRough[i] = ties.AvhNotRough;
             m_adInterfaceVnhRough[i] = ties.VnhRough;
             m_adInterfaceAvhRough[i] = ties.AvhRough;
+            // The ties are sized to the demand; the resistance has no limit to pass.
+            // AASHTO Standard Specifications 17th ed. Art. 9.20.4.3
+            m_abInterfaceBeyondLimit[i] = 0;
         }
     }
     problems.Report();

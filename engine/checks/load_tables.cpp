@@ -65,9 +65,10 @@ struct SavedInputs {
 // marks none of the release stresses, and none of the final stresses and flexural strengths when
 // the tables were generated on those checks, at any station the report prints. A release tension
 // that the bonded reinforcement the report sizes (Astt) carries is no failure: the row says it
-// needs that steel. The stirrups for vertical and interface shear, the longitudinal
-// reinforcement for shear and the live-load deflection are designed apart from the strands: their
-// marks do not take a row out, and the tables name them.
+// needs that steel. The stirrups for vertical shear, the interface shear (whose limit the top
+// flange and the concretes set), the longitudinal reinforcement for shear and the live-load
+// deflection are designed apart from the strands: their marks do not take a row out, and the
+// tables name them.
 
 bool StartsWith(const std::string& s, const char* prefix) {
     return s.rfind(prefix, 0) == 0;

@@ -114,8 +114,8 @@ struct LoadTableRowMarks {
 };
 
 /// Sorts the marks of the full report of a row's design (MarkedChecks) for a table generated on
-/// `checks`: the stirrups for vertical and interface shear, the longitudinal reinforcement for
-/// shear and the live-load deflection are other checks; a final stress the tables do not check
+/// `checks`: the stirrups for vertical shear, the interface shear, the longitudinal reinforcement
+/// for shear and the live-load deflection are other checks; a final stress the tables do not check
 /// ("Stress" not ticked), or a flexural strength ("Strength" not ticked), is passed over.
 LoadTableRowMarks SortLoadTableMarks(const std::vector<MarkedCheck>& marks, LoadTableChecks checks);
 

@@ -34,6 +34,9 @@ TEST(DefaultFactorsTest, ServiceIIIAndShearFactorFollowTheLossesAndTheConcrete) 
         {"6th, all-lightweight", kSixth, kConcreteAllLightweight, kLossLrfd3rd, 0.8, 0.7},
         {"7th, lightweight", kSeventh, kConcreteLightweight, kLossLrfd3rd, 0.8, 0.9},
         {"7th, sand-lightweight", kSeventh, kConcreteSandLightweight, kLossLrfd3rd, 0.8, 0.9},
+        // The 7th edition's lightweight class in a design of an older edition is lightweight
+        // concrete all the same.
+        {"6th, lightweight", kSixth, kConcreteLightweight, kLossLrfd3rd, 0.8, 0.7},
         // Standard Specifications Art. 9.14: 0.90 for shear; Service I and III alike 1.0.
         {"Standard, sand-lightweight", kStandardSpecs, kConcreteSandLightweight, kLossStandardSpecs,
          1.0, 0.9},
@@ -67,6 +70,56 @@ TEST_F(FactorsInUseTest, TheCodesFactorsUnlessTheyAreEntered) {
         EXPECT_EQ(f.phiShear, entered ? 0.5 : 0.9);
         EXPECT_EQ(f.serviceIIILiveLoad, entered ? 0.7 : 0.8);
         EXPECT_EQ(f.strengthIRestraint, 1.2);
+    }
+}
+
+// The interface takes the lower factor of the two concretes (LRFD 5.8.4.1): 0.70 where either is
+// lightweight before the 7th edition (5.5.4.2.1), 0.90 from the 7th (5.5.4.2) and under the
+// Standard Specifications (9.14). An entered factor stands for the girder's concrete: a lighter
+// deck holds it to the code's factor of the deck.
+TEST_F(FactorsInUseTest, InterfaceTakesTheLowerFactorOfBothConcretes) {
+    constexpr int kNormal = kConcreteNormalWeight;
+    constexpr int kSand = kConcreteSandLightweight;
+    constexpr double kAuto = -1;  // automatic factors
+    struct Case {
+        const char* what;
+        Edition edition;
+        int girder, deck;
+        double entered;  // phi-V entered, or kAuto
+        double girderPhi, interfacePhi;
+    } const cases[] = {
+        {"6th, normal on normal", Edition::Lrfd6th, kNormal, kNormal, kAuto, 0.9, 0.9},
+        {"6th, sand-lightweight deck", Edition::Lrfd6th, kNormal, kSand, kAuto, 0.9, 0.7},
+        {"5th, all-lightweight deck", Edition::Lrfd5th, kNormal, kConcreteAllLightweight, kAuto,
+         0.9, 0.7},
+        {"6th w/ 2013 Interims, sand-lightweight deck", Edition::Lrfd6th2013, kNormal, kSand, kAuto,
+         0.9, 0.7},
+        {"6th, lightweight girder, normal deck", Edition::Lrfd6th, kSand, kNormal, kAuto, 0.7, 0.7},
+        {"7th, lightweight deck", Edition::Lrfd7th, kNormal, kConcreteLightweight, kAuto, 0.9, 0.9},
+        {"Standard, sand-lightweight deck", Edition::StandardSpecs, kNormal, kSand, kAuto, 0.9,
+         0.9},
+        // Entered: min(0.85, 0.70) = 0.70; min(0.65, 0.70) = 0.65.
+        {"6th, entered 0.85, lightweight deck", Edition::Lrfd6th, kNormal, kSand, 0.85, 0.85, 0.7},
+        {"6th, entered 0.65, lightweight deck", Edition::Lrfd6th, kNormal, kSand, 0.65, 0.65, 0.65},
+        {"6th, entered 0.95, normal deck", Edition::Lrfd6th, kNormal, kNormal, 0.95, 0.95, 0.95},
+        {"6th, entered 0.8, both lightweight", Edition::Lrfd6th, kSand, kSand, 0.8, 0.8, 0.8},
+        {"Standard, entered 0.85, lightweight deck", Edition::StandardSpecs, kNormal, kSand, 0.85,
+         0.85, 0.85},
+    };
+    for (const Case& c : cases) {
+        auto doc = BuiltExample(SeedSimpleSpan);
+        const CodeEdition code = CodeEdition::OfEdition(c.edition);
+        doc->m_nSpecEdition = code.Index();
+        doc->m_nSpecification = code.Specification();
+        doc->m_nBeamConcreteType = c.girder;
+        doc->m_nDeckConcreteType = c.deck;
+        doc->m_bAutoFactors = c.entered == kAuto ? 1 : 0;
+        if (c.entered != kAuto) doc->m_dPhiShear = c.entered;
+        EXPECT_EQ(FactorsInUse(*doc).phiShear, c.girderPhi) << c.what;
+        EXPECT_EQ(InterfaceShearResistanceFactor(*doc), c.interfacePhi) << c.what;
+        // A girder without a deck has no deck concrete to take.
+        doc->m_bCompositeDeck = 0;
+        EXPECT_EQ(InterfaceShearResistanceFactor(*doc), c.girderPhi) << c.what << ", no deck";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "platform/text_format.h"
@@ -65,6 +66,54 @@ TEST_F(GirderSummaryTest, SimpleSpanPretensionedNonCompositeWithoutStrengthII) {
     const std::string* debond = LineStartingWith(doc->GirderSummary(), "Debonding Limit Check");
     ASSERT_NE(debond, nullptr);
     EXPECT_EQ(debond->substr(debond->size() - 6), ")     ");
+}
+
+// The interface shear of an LRFD composite girder: the largest resistance the stations of the
+// report's table require against the largest the interface develops, with the verdict the check
+// stored (Show Asterisks on). Example 1 with a narrow top flange bf: Vnhr = 12 x 296.874 / (0.9 x
+// 67.636) = 58.52 kip/ft at the left critical section (5.30 ft), Vnh_max = 0.3 x 4 x 12 bf:
+// 57.6 kip/ft at bf 4.0 in (past it), 59.04 at 4.1 in (just under it). The Standard
+// Specifications size the ties to any demand and a girder without a composite deck has no
+// interface: no line.
+TEST_F(GirderSummaryTest, InterfaceShearVerdict) {
+    const std::string lead = " Interface Shear (LRFD 5.8.4.1): ";
+    struct Case {
+        const char* what;
+        std::function<void(CKordelDoc&)> change;
+        const char* line;  // nullptr: none
+    } const cases[] = {
+        {"bf 4.0 in", [](CKordelDoc& d) { d.m_dTopFlangeWidth = 4.0; },
+         "Vnhr :  58.5 kip/ft at   5.30 ft (Limit   57.6 kip/ft)   NG"},
+        {"bf 4.1 in", [](CKordelDoc& d) { d.m_dTopFlangeWidth = 4.1; },
+         "Vnhr :  58.5 kip/ft at   5.30 ft (Limit   59.0 kip/ft)   OK"},
+        {"bf 4.0 in, Show Asterisks off",
+         [](CKordelDoc& d) {
+             d.m_dTopFlangeWidth = 4.0;
+             d.m_bShowAsterisks = 0;
+         },
+         "Vnhr :  58.5 kip/ft at   5.30 ft (Limit   57.6 kip/ft)     "},
+        {"bf 4.0 in, Standard Specifications",
+         [](CKordelDoc& d) {
+             d.m_dTopFlangeWidth = 4.0;
+             UseStandardSpecifications(d);
+         },
+         nullptr},
+        {"no composite deck", [](CKordelDoc& d) { d.m_bCompositeDeck = 0; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto doc = Example(1, kUnitsUS, [&c](CKordelDoc& d) {
+            d.m_bShowAsterisks = 1;
+            c.change(d);
+        });
+        const std::string* line = LineStartingWith(doc->GirderSummary(), lead);
+        if (!c.line) {
+            EXPECT_EQ(line, nullptr) << c.what << ": " << (line ? *line : "");
+            continue;
+        }
+        ASSERT_NE(line, nullptr) << c.what;
+        EXPECT_EQ(*line, lead + c.line) << c.what;
+        EXPECT_EQ(doc->GirderSummary().back(), *line) << c.what;
+    }
 }
 
 TEST_F(GirderSummaryTest, DebondingVerdictAtItsLimits) {

@@ -1,6 +1,7 @@
 // Long form: camber and deflection table, and interface shear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -212,6 +213,192 @@ TEST_F(LongCamberTest, MetricDeflectionsKeepMillimetres) {
     EXPECT_EQ(us[usCheck].substr(0, 72),
               " Truck:  0.200 in   Lane + 25% Truck:  0.050 in   Controlling:  0.200 in");
     EXPECT_EQ(metric.substr(72), us[usCheck].substr(72));
+}
+
+// A sand-lightweight deck (0.120 kcf) on example 1's normal-weight girder: the interface takes
+// the lower resistance factor of the two concretes (LRFD 5.8.4.1), 0.70 for lightweight concrete
+// before the 7th edition (5.5.4.2.1). At the left critical section (x = 5.30 ft) Vu = 286.254
+// kip, dv = 67.643 in, bf = 42 in: vuh = 286.254 / (67.643 x 42) = 0.100758 ksi, Acv = 504
+// in2/ft; smooth surface c = 0.075 ksi, mu = 0.6, fy = 60 ksi:
+//   phi 0.90 (the girder's, or a normal-weight deck): Vnhr = 0.100758 x 504 / 0.9 = 56.42 kip/ft,
+//     Avfc = (56.42 - 0.075 x 504) / (0.6 x 60) = 18.62 / 36 = 0.517 in2/ft;
+//   phi 0.70: Vnhr = 0.100758 x 504 / 0.7 = 72.546 kip/ft ("72.5"; 14.5939 x 72.546 = 1058.7
+//     kN/m),
+//     Avfc = (72.55 - 37.8) / 36 = 0.965 in2/ft (0.964 from the rounded 72.5; 2.11667 x 0.965
+//     = 2.043 mm2/mm).
+// Under the 7th edition (5.5.4.2) and the Standard Specifications (9.14) both concretes take
+// 0.90.
+TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceTheLowerPhi) {
+    struct Case {
+        const char* what;
+        int edition, deckClass, units;
+        double phi;
+        const char* vnhr;  // the row up to its CritV cell
+        const char* avfc;
+    } const cases[] = {
+        {"6th, normal-weight deck", kEditionLrfd6th, kConcreteNormalWeight, kUnitsUS, 0.9,
+         "Vnhr,K/ft     56.4", "Avfc,in2/F   0.517"},
+        {"6th, sand-lightweight deck", kEditionLrfd6th, kConcreteSandLightweight, kUnitsUS, 0.7,
+         "Vnhr,K/ft     72.5", "Avfc,in2/F   0.965"},
+        {"6th, sand-lightweight deck, metric", kEditionLrfd6th, kConcreteSandLightweight,
+         kUnitsMetric, 0.7, "Vnhr,kN/m   1058.7", "Avfc,mm2/mm  2.043"},
+        {"5th, all-lightweight deck", kEditionLrfd5th, kConcreteAllLightweight, kUnitsUS, 0.7,
+         nullptr, nullptr},
+        {"7th, lightweight deck", kEditionLrfd7th, kConcreteLightweight, kUnitsUS, 0.9, nullptr,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = Example(1, c.units, [&c](CKordelDoc& d) {
+            d.m_nSpecEdition = c.edition;
+            d.m_nDeckConcreteType = c.deckClass;
+            d.m_dDeckDensity = 0.120;  // kcf
+            d.m_nInterfaceSurface = kInterfaceSmooth;
+        });
+        const int k = kStationLeftCritical;
+        EXPECT_NEAR(doc->m_adInterfaceVnh[k], doc->m_adInterfaceVuh[k] * 504.0 / c.phi, 1e-9);
+        // The minimum interface steel follows the demand phi raises.
+        EXPECT_NEAR(doc->m_adInterfaceAvf[k],
+                    std::max(0.42, (doc->m_adInterfaceVnh[k] - 0.075 * 504.0) / 36.0), 1e-9);
+        if (!c.vnhr) continue;
+        const std::vector<std::string> lines = InterfaceLines(*doc);
+        EXPECT_NE(FindPrefix(lines, c.vnhr), -1) << c.vnhr;
+        EXPECT_NE(FindPrefix(lines, c.avfc), -1) << c.avfc;
+    }
+    // Standard Specifications: Vnh = Vu / 0.90 with the lightweight deck too.
+    auto doc = Example(1, kUnitsUS, [](CKordelDoc& d) {
+        UseStandardSpecifications(d);
+        d.m_nDeckConcreteType = kConcreteSandLightweight;
+        d.m_dDeckDensity = 0.120;  // kcf
+    });
+    const int k = kStationLeftCritical;
+    EXPECT_NEAR(doc->m_adInterfaceVnh[k], doc->m_adVu[k] / 0.9, 1e-9);
+}
+
+// K2 of a slab cast on a roughened girder top is 1.3 ksi where either concrete is lightweight
+// (LRFD 5.8.4.3), under the 6th and the 7th edition alike. Deck f'c 6 ksi, Acv = 504 in2/ft:
+//   K1 f'c Acv = 0.3 x 6 x 504 = 907.2 kip/ft (14.5939 x 907.2 = 13239.6 kN/m);
+//   normal weight: K2 Acv = 1.8 x 504 = 907.2 kip/ft, adopted 907.2;
+//   lightweight: K2 Acv = 1.3 x 504 = 655.2 kip/ft (9561.9 kN/m), adopted 655.2;
+//   K2 1.3 ksi = 8.96 MPa, 1.8 ksi = 12.41 MPa.
+TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceItsK2) {
+    struct Case {
+        const char* what;
+        int edition, girderClass, deckClass, units;
+        const char* surface;
+        const char* limits;
+    } const cases[] = {
+        {"6th, normal weight", kEditionLrfd6th, kConcreteNormalWeight, kConcreteNormalWeight,
+         kUnitsUS, "Surface: Rough , c= 0.280 ksi,  mu= 1.0,  K1=0.3, K2=1.80 ksi",
+         "Vnh_max=  907.2 kip/ft (based on K1), Vnh_max=  907.2 kip/ft (based on K2), Vnh_max=  "
+         "907.2 "
+         "kip/ft (Adopted)"},
+        {"6th, sand-lightweight deck", kEditionLrfd6th, kConcreteNormalWeight,
+         kConcreteSandLightweight, kUnitsUS,
+         "Surface: Rough , c= 0.280 ksi,  mu= 1.0,  K1=0.3, K2=1.30 ksi",
+         "Vnh_max=  907.2 kip/ft (based on K1), Vnh_max=  655.2 kip/ft (based on K2), Vnh_max=  "
+         "655.2 "
+         "kip/ft (Adopted)"},
+        {"7th, lightweight deck", kEditionLrfd7th, kConcreteNormalWeight, kConcreteLightweight,
+         kUnitsUS, "Surface: Rough , c= 0.280 ksi,  mu= 1.0,  K1=0.3, K2=1.30 ksi",
+         "Vnh_max=  907.2 kip/ft (based on K1), Vnh_max=  655.2 kip/ft (based on K2), Vnh_max=  "
+         "655.2 "
+         "kip/ft (Adopted)"},
+        {"7th, lightweight deck, metric", kEditionLrfd7th, kConcreteNormalWeight,
+         kConcreteLightweight, kUnitsMetric,
+         "Surface: Rough , c=  1.93 MPa,  mu= 1.0,  K1=0.3, K2= 8.96 MPa",
+         "Vnh_max= 13239.6 kN/m (based on K1), Vnh_max=  9561.9 kN/m (based on K2), Vnh_max=  "
+         "9561.9 kN/m (Adopted)"},
+        // A lightweight girder under a normal-weight deck keeps 1.3.
+        {"6th, sand-lightweight girder", kEditionLrfd6th, kConcreteSandLightweight,
+         kConcreteNormalWeight, kUnitsUS,
+         "Surface: Rough , c= 0.280 ksi,  mu= 1.0,  K1=0.3, K2=1.30 ksi",
+         "Vnh_max=  907.2 kip/ft (based on K1), Vnh_max=  655.2 kip/ft (based on K2), Vnh_max=  "
+         "655.2 "
+         "kip/ft (Adopted)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = Example(1, c.units, [&c](CKordelDoc& d) {
+            d.m_nSpecEdition = c.edition;
+            d.m_nBeamConcreteType = c.girderClass;
+            d.m_nDeckConcreteType = c.deckClass;
+            d.m_dDeckFc = 6;  // ksi
+        });
+        const std::vector<std::string> lines = InterfaceLines(*doc);
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(lines[2], c.surface);
+        EXPECT_EQ(lines[4], c.limits);
+    }
+}
+
+// The interface resistance Vnhr a station requires against the adopted Vnh_max (AASHTO LRFD
+// 5.8.4.1): example 1 with a narrow top flange bf, which sets the interface and its limit only.
+// At the critical sections Vu = 296.874 kip, dv = 67.636 in, phi 0.9: Vnhr = vuh / phi x 12 bf =
+// 12 Vu / (phi dv) = 12 x 296.874 / (0.9 x 67.636) = 58.524 kip/ft (x 14.5939 = 854.1 kN/m)
+// whatever bf; at 0.1L 53.4 kip/ft (780.0 kN/m). Vnh_max = K1 f'c Acv = 0.3 x 4 x 12 bf (K2 Acv =
+// 1.8 x 12 bf larger):
+//   bf 4.0 in: 0.3 x 4 x 48 = 57.6 kip/ft (840.6 kN/m), K2 1.8 x 48 = 86.4 (1260.9 kN/m): both
+//     critical sections past it, marked; 0.1L within it;
+//   bf 4.1 in: 0.3 x 4 x 49.2 = 59.04 kip/ft (861.6 kN/m; K2 88.56, 1292.4 kN/m): 58.52 just
+//     under it, nothing marked.
+// A marked cell keeps its column: its mark takes the blank after it.
+TEST_F(LongCamberTest, RequiredResistanceBeyondVnhMaxIsMarked) {
+    struct Case {
+        const char* what;
+        double bf;  // in
+        int units;
+        const char* limits;
+        const char* vnhr;
+    } const cases[] = {
+        {"bf 4.0 in", 4.0, kUnitsUS,
+         "Vnh_max=   57.6 kip/ft (based on K1), Vnh_max=   86.4 kip/ft (based on K2), Vnh_max=   "
+         "57.6 "
+         "kip/ft (Adopted)",
+         "Vnhr,K/ft     58.5*   53.4    42.4    32.0    22.3    13.4    22.3    32.0    42.4    "
+         "53.4    58.5*"},
+        {"bf 4.0 in, metric", 4.0, kUnitsMetric,
+         "Vnh_max=   840.6 kN/m (based on K1), Vnh_max=  1260.9 kN/m (based on K2), Vnh_max=   "
+         "840.6 kN/m (Adopted)",
+         "Vnhr,kN/m    854.1*  780.0   618.3   467.0   325.3   194.8   325.3   467.0   618.3   "
+         "780.0   854.1*"},
+        {"bf 4.1 in", 4.1, kUnitsUS,
+         "Vnh_max=   59.0 kip/ft (based on K1), Vnh_max=   88.6 kip/ft (based on K2), Vnh_max=   "
+         "59.0 "
+         "kip/ft (Adopted)",
+         "Vnhr,K/ft     58.5    53.4    42.4    32.0    22.3    13.4    22.3    32.0    42.4    "
+         "53.4    58.5"},
+        {"bf 4.1 in, metric", 4.1, kUnitsMetric,
+         "Vnh_max=   861.6 kN/m (based on K1), Vnh_max=  1292.4 kN/m (based on K2), Vnh_max=   "
+         "861.6 kN/m (Adopted)",
+         "Vnhr,kN/m    854.1   780.0   618.3   467.0   325.3   194.8   325.3   467.0   618.3   "
+         "780.0   854.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int asterisks : {1, 0}) {
+            auto doc = Example(1, c.units, [&](CKordelDoc& d) {
+                d.m_nReportForm = kReportLongForm;
+                d.m_bShowAsterisks = asterisks;
+                d.m_dTopFlangeWidth = c.bf;
+            });
+            const int k = kStationLeftCritical;
+            EXPECT_NEAR(doc->m_adInterfaceVnh[k], 58.52, 0.005);
+            const std::vector<std::string>& report = doc->Report();
+            const auto at = std::find(report.begin(), report.end(), c.limits);
+            ASSERT_NE(at, report.end());
+            const auto row = std::find_if(
+                at, report.end(), [](const std::string& l) { return l.rfind("Vnhr", 0) == 0; });
+            ASSERT_NE(row, report.end());
+            // With the marks off, the same row without them, every cell where it stood.
+            std::string expected = c.vnhr;
+            if (asterisks == 0) {
+                std::replace(expected.begin(), expected.end(), '*', ' ');
+                if (expected.back() == ' ') expected.pop_back();
+            }
+            EXPECT_EQ(*row, expected) << "marks " << asterisks;
+        }
+    }
 }
 
 // bv is stored in inches: 12.00 in prints as 0.305 m (x 0.0254), not 3.658 (x 0.3048). A

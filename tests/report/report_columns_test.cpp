@@ -329,6 +329,20 @@ void InjectExtremeStresses(CKordelDoc& d) {
     FillArray(d.m_aDetensionStress, pattern);
 }
 
+/// The interface shear past its limit at every station, the required resistance and the steel
+/// of shear friction (the rows that carry its marks) at values of every width: the largest a
+/// seven-character cell takes with one decimal, one past it, and small ones of both signs; the
+/// limits Vnh_max above them (kip/ft, some fifteen times as many kN/m) too wide for their cells.
+void InjectFailingInterfaceShear(CKordelDoc& d) {
+    const std::vector<double> pattern = {99999.9, -99999.9, 1234567.0, 0.001, -0.5};
+    FillArray(d.m_adInterfaceVnh, pattern);
+    FillArray(d.m_adInterfaceAvfc, pattern);
+    std::fill(std::begin(d.m_abInterfaceBeyondLimit), std::end(d.m_abInterfaceBeyondLimit), 1);
+    d.m_adInterfaceParams[kInterfaceK1FcAcv] = 99999.9;
+    d.m_adInterfaceParams[kInterfaceK2Acv] = 1234567.0;
+    d.m_adInterfaceParams[kInterfaceLimit] = -0.5;
+}
+
 struct ReportColumnsDesign {
     const char* what;
     fuzz::MutatedDesign design;
@@ -452,9 +466,11 @@ TEST_F(ReportColumnsTest, EveryCellStaysUnderItsHeading) {
                     ADD_FAILURE() << f;
             }
             InjectExtremeStresses(*doc);
+            InjectFailingInterfaceShear(*doc);
             for (std::size_t i = 0; i < std::size(kReportFormKinds); ++i) {
                 const ReportFormKind& k = kReportFormKinds[i];
-                SCOPED_TRACE(std::string(design.what) + ", extreme stresses, " + k.name +
+                SCOPED_TRACE(std::string(design.what) +
+                             ", extreme stresses, interface shear past its limit, " + k.name +
                              (units == kUnitsUS ? ", US" : ", metric"));
                 const std::vector<std::string> extreme = Lines(*doc, k.form, k.summary);
                 for (const std::string& f : CellsOutsideColumns(extreme, rows)) ADD_FAILURE() << f;
@@ -572,8 +588,9 @@ TEST_F(ReportColumnsTest, InputTablesKeepTheirColumnsAtTheEndsOfTheirRanges) {
 /// read as such a double: a small int leaves the exponent bits zero, a negative one sets them all)
 /// and the results the analysis left at 0 stay as they are. The blocks walked are those that
 /// hold nothing but numbers, and the shear results, whose one other member is a vector of texts
-/// (pointers, which read as no such double either). The interface shear block holds doubles only:
-/// its zeros are set too (the examples need no interface steel).
+/// (pointers, which read as no such double either). The interface shear block holds doubles but
+/// for its judgements: its zeros are set too (the examples need no interface steel), and every
+/// station is judged past its limit, so that its rows print their marks.
 void SetResultsTo(CKordelDoc& d, double value) {
     const auto walk = [value](auto& block, bool zeros = false) {
         unsigned char* bytes = reinterpret_cast<unsigned char*>(&block);
@@ -601,6 +618,7 @@ void SetResultsTo(CKordelDoc& d, double value) {
     walk(static_cast<SteelLayerResults&>(d));
     walk(static_cast<ShearResults&>(d));
     walk(static_cast<InterfaceShearResults&>(d), true);
+    std::fill(std::begin(d.m_abInterfaceBeyondLimit), std::end(d.m_abInterfaceBeyondLimit), 1);
     walk(static_cast<RatingResults&>(d));
 }
 

@@ -133,8 +133,8 @@ TEST_F(ResultsGridTest, EveryTypeHasItsHeadingsInBothUnitSystems) {
          "StrengthII(-M)|Mr(-M)|Mcr(-M)|phi(-M)",
          "(k-ft)|(k-ft)|(k-ft)|(k-ft)||(k-ft)|(k-ft)|(k-ft)|(k-ft)|",
          "(kN-m)|(kN-m)|(kN-m)|(kN-m)||(kN-m)|(kN-m)|(kN-m)|(kN-m)|"},
-        {"Interface Shear", "Vu|vuh|Vnhr|Avfc|Avf", "(kip)|(ksi)|(kip)|(in2/ft)|(in2/ft)",
-         "(kN)|(MPa)|(kN)|(mm2/mm)|(mm2/mm)"},
+        {"Interface Shear", "Vu|vuh|Vnhr|Avfc|Avf", "(kip)|(ksi)|(kip/ft)|(in2/ft)|(in2/ft)",
+         "(kN)|(MPa)|(kN/m)|(mm2/mm)|(mm2/mm)"},
         {"Handling Stresses", "+Impact Ft|+Impact Fb|-Impact Ft|-Impact Fb",
          "(ksi)|(ksi)|(ksi)|(ksi)", "(MPa)|(MPa)|(MPa)|(MPa)"},
         {"Shipping Stresses", "+Impact Ft|+Impact Fb|-Impact Ft|-Impact Fb",
@@ -367,6 +367,40 @@ TEST_F(ResultsGridTest, MetricValuesTakeTheirFactorsAndFormats) {
               Format("%6.3f", metric->m_aRatingFactor[kRatingInvTension][s]));
     EXPECT_EQ(cell(*us, "Inventory Load Ratings", 2),
               Format("%7.3f", us->m_aRatingFactor[kRatingInvTension][s]));
+}
+
+// The interface resistance Vnhr an LRFD design requires is a force per length of the interface
+// (Vui / phi over Acv, in2 per foot): kip/ft, or kN/m (x 14.5939) in a metric design, as the long
+// form prints it; the Standard Specifications' Vnh = Vu / phi is a force, kip or kN (x 4.4482).
+// Example 1 at 0.5L (4 points): Vnhr 13.35 kip/ft, "13.4" in the long form; 14.5939 x 13.35 =
+// 194.8 kN/m (not 4.4482 x 13.35 = 59.4 kN).
+TEST_F(ResultsGridTest, InterfaceResistanceIsPerLengthUnderLrfdAndAForceUnderStandard) {
+    struct Case {
+        const char* what;
+        bool standard;
+        int units;
+        const char* unit;
+        double factor;
+    } const cases[] = {
+        {"LRFD, US", false, kUnitsUS, "(kip/ft)", 1.0},
+        {"LRFD, metric", false, kUnitsMetric, "(kN/m)", 14.5939},
+        {"Standard, US", true, kUnitsUS, "(kip)", 1.0},
+        {"Standard, metric", true, kUnitsMetric, "(kN)", 4.4482},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = Example(1, c.units, [&c](CKordelDoc& d) {
+            if (c.standard) UseStandardSpecifications(d);
+        });
+        const Table t = Grid(*doc, "Interface Shear");
+        ASSERT_EQ(t[0].at(4), "Vnhr");
+        EXPECT_EQ(t[1].at(4), c.unit);
+        const double vnh = doc->m_adInterfaceVnh[50];
+        EXPECT_EQ(t.at(4).at(4), Format("%7.1f", vnh * c.factor));
+        if (!c.standard) {
+            EXPECT_NEAR(vnh, 13.35, 0.005);  // kip/ft
+        }
+    }
 }
 
 TEST_F(ResultsGridTest, ColumnsShowTheirWholeHeadingsAndValuesAndFillTheGrid) {

@@ -11,28 +11,44 @@
 namespace kordel::test {
 namespace {
 
-TEST(LrfdInterfaceFactorsTest, SurfaceAndGirderConcreteGiveTheTableFactors) {
-    // LRFD Art. 5.8.4.3: roughened to 0.25 in amplitude c = 0.28 ksi, mu = 1.0, K1 = 0.3,
-    // K2 = 1.8 ksi (normal weight) or 1.3 ksi (lightweight); not roughened c = 0.075 ksi,
-    // mu = 0.6, K1 = 0.2, K2 = 0.8 ksi whatever the concrete.
+TEST(LrfdInterfaceFactorsTest, SurfaceAndBothConcretesGiveTheTableFactors) {
+    // LRFD Art. 5.8.4.3: a slab on a girder roughened to 0.25 in amplitude c = 0.28 ksi, mu = 1.0,
+    // K1 = 0.3, K2 = 1.8 ksi (normal weight) or 1.3 ksi (lightweight: of the girder or of the
+    // slab cast on it); not roughened c = 0.075 ksi, mu = 0.6, K1 = 0.2, K2 = 0.8 ksi whatever the
+    // concrete.
     struct Case {
         const char* name;
-        int surface, concrete;
+        int surface, girder, deck;
         double c, mu, K1, K2;
         bool rough;
     };
+    constexpr int kNormal = kConcreteNormalWeight;
     const Case cases[] = {
-        {"rough, normal weight", 1, kConcreteNormalWeight, 0.28, 1.0, 0.3, 1.8, true},
-        {"rough, sand-lightweight", 1, kConcreteSandLightweight, 0.28, 1.0, 0.3, 1.3, true},
-        {"rough, all-lightweight", 1, kConcreteAllLightweight, 0.28, 1.0, 0.3, 1.3, true},
-        {"rough, lightweight", 1, kConcreteLightweight, 0.28, 1.0, 0.3, 1.3, true},
-        {"surface code 0 counts as rough", 0, kConcreteNormalWeight, 0.28, 1.0, 0.3, 1.8, true},
-        {"smooth, normal weight", 2, kConcreteNormalWeight, 0.075, 0.6, 0.2, 0.8, false},
-        {"smooth ignores the concrete class", 2, kConcreteSandLightweight, 0.075, 0.6, 0.2, 0.8,
-         false},
+        {"rough, normal weight", 1, kNormal, kNormal, 0.28, 1.0, 0.3, 1.8, true},
+        {"rough, sand-lightweight girder", 1, kConcreteSandLightweight, kNormal, 0.28, 1.0, 0.3,
+         1.3, true},
+        {"rough, all-lightweight girder", 1, kConcreteAllLightweight, kNormal, 0.28, 1.0, 0.3, 1.3,
+         true},
+        {"rough, lightweight girder", 1, kConcreteLightweight, kNormal, 0.28, 1.0, 0.3, 1.3, true},
+        {"rough, sand-lightweight deck", 1, kNormal, kConcreteSandLightweight, 0.28, 1.0, 0.3, 1.3,
+         true},
+        {"rough, all-lightweight deck", 1, kNormal, kConcreteAllLightweight, 0.28, 1.0, 0.3, 1.3,
+         true},
+        {"rough, 7th ed. lightweight deck", 1, kNormal, kConcreteLightweight, 0.28, 1.0, 0.3, 1.3,
+         true},
+        {"rough, both lightweight", 1, kConcreteSandLightweight, kConcreteAllLightweight, 0.28, 1.0,
+         0.3, 1.3, true},
+        // A deck class not chosen (0, no deck) is no lightweight concrete.
+        {"rough, deck class not set", 1, kNormal, 0, 0.28, 1.0, 0.3, 1.8, true},
+        {"surface code 0 counts as rough", 0, kNormal, kNormal, 0.28, 1.0, 0.3, 1.8, true},
+        {"smooth, normal weight", 2, kNormal, kNormal, 0.075, 0.6, 0.2, 0.8, false},
+        {"smooth ignores the girder's class", 2, kConcreteSandLightweight, kNormal, 0.075, 0.6, 0.2,
+         0.8, false},
+        {"smooth ignores the deck's class", 2, kNormal, kConcreteSandLightweight, 0.075, 0.6, 0.2,
+         0.8, false},
     };
     for (const Case& k : cases) {
-        const InterfaceFactors f = LrfdInterfaceFactors(k.surface, k.concrete);
+        const InterfaceFactors f = LrfdInterfaceFactors(k.surface, k.girder, k.deck);
         EXPECT_DOUBLE_EQ(f.c, k.c) << k.name;
         EXPECT_DOUBLE_EQ(f.mu, k.mu) << k.name;
         EXPECT_DOUBLE_EQ(f.K1, k.K1) << k.name;
@@ -108,6 +124,27 @@ TEST(LrfdInterfaceShearTest, StressResistanceSteelAndLimit) {
     // f'c 4: 0.3 x 4 x 504 = 604.8 < 1.8 x 504 = 907.2; f'c 8: 0.3 x 8 = 2.4 > 1.8, so 907.2.
     EXPECT_NEAR(LrfdInterfaceResistanceLimit(0.3, 1.8, 4, 504), 604.8, 1e-9);
     EXPECT_NEAR(LrfdInterfaceResistanceLimit(0.3, 1.8, 8, 504), 907.2, 1e-9);
+}
+
+// The required resistance Vni = Vui / phi against the limit: no steel carries a Vni past it.
+// Example 1's critical section: Vni = 12 x 296.874 / (0.9 x 67.636) = 58.52 kip/ft; a 4.0 in
+// top flange gives 0.3 x 4 x 48 = 57.6 kip/ft, a 4.1 in one 0.3 x 4 x 49.2 = 59.04 kip/ft.
+TEST(LrfdInterfaceShearTest, RequiredResistanceBeyondTheLimit) {
+    struct Case {
+        const char* what;
+        double Vni, limit;
+        bool exceeded;
+    } const cases[] = {
+        {"past the limit", 58.52, 57.6, true},
+        {"just under it", 58.52, 59.04, false},
+        {"equal to it", 604.8, 604.8, false},
+        {"past it by round-off only", 604.8 * (1 + 1e-12), 604.8, false},
+        {"a negative shear as far past it", -58.52, 57.6, true},
+        {"any demand on an interface of no strength", 1e-6, 0.0, true},
+        {"no demand on it", 0.0, 0.0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LrfdInterfaceResistanceExceeded(c.Vni, c.limit), c.exceeded) << c.what;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "document/kordel_doc.h"
 #include "document/main_frame_state.h"
 #include "document/unit_conversions.h"
+#include "engine/checks/load_tables.h"
 #include "engine/checks/mark_list_checks.h"
 #include "engine/checks/strand_design.h"
 #include "fuzz/mutated_design.h"
@@ -646,6 +648,75 @@ TEST(CheckMarksTest, TheStrandDesignNamesEveryShearMarkAtItsStation) {
         }
         EXPECT_GE(shear, 9);
         EXPECT_EQ(places.size(), static_cast<std::size_t>(shear)) << message;
+    }
+}
+
+/// Example 1 with a 4.0 in top flange: the interface resistance both critical sections require,
+/// 58.524 kip/ft (x 14.5939 = 854.1 kN/m), exceeds Vnh_max = 0.3 x 4 x 48 = 57.6 kip/ft. The report
+/// marks it at both, the girder summary's verdict sums those marks up and is no check of its own:
+/// the design tools and the load tables count the interface shear once, at its stations, in both
+/// unit systems. Where the report marked nothing, the summary's verdict would stand on its own.
+TEST(CheckMarksTest, InterfaceShearPastItsLimitIsCountedOnceAtItsStations) {
+    platform::HeadlessHost host;
+    platform::ScopedHost hostGuard(host);
+    CMainFrameState frame;
+    ScopedMainFrame frameGuard(frame);
+    const std::string block = "Strength Limit State: Interface Shear";
+    struct Case {
+        int units;
+        std::vector<std::string> names;
+    } const cases[] = {
+        {kUnitsUS,
+         {block + ": Vnhr,K/ft 58.5* at CritV (5.30 ft)",
+          block + ": Vnhr,K/ft 58.5* at CritV (99.70 ft)"}},
+        {kUnitsMetric,
+         {block + ": Vnhr,kN/m 854.1* at CritV (1.615 m)",
+          block + ": Vnhr,kN/m 854.1* at CritV (30.39 m)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("units " + std::to_string(c.units));
+        auto doc = CKordelDoc::CreateObject();
+        doc->BuildExampleDesign(1);
+        doc->m_nUnits = c.units;
+        doc->m_dTopFlangeWidth = 4.0;  // in
+        doc->RunAnalysis();
+        MarkedReportText text = doc->MarkedReportLines();
+        const std::vector<MarkedCheck> marks = MarkedChecks(text);
+        std::vector<MarkedCheck> interface;
+        for (const MarkedCheck& m : marks) {
+            if (m.block == block) interface.push_back(m);
+            EXPECT_NE(m.block, "Strength Limit State Checks") << m.name;
+        }
+        EXPECT_EQ(NamesOf(interface), c.names);
+        // The load tables keep a row the interface marks, and name the interface in their notes.
+        const LoadTableRowMarks sorted = SortLoadTableMarks(interface, kLoadTableBothChecks);
+        EXPECT_FALSE(sorted.fails);
+        EXPECT_EQ(sorted.other, kLoadTableOtherInterface);
+
+        // The report's table without its marks: the summary's verdict is then the one mark.
+        for (std::string& line : text.report)
+            if (line.rfind("Vnhr", 0) == 0) std::replace(line.begin(), line.end(), '*', ' ');
+        std::vector<std::string> alone;
+        for (const MarkedCheck& m : MarkedChecks(text))
+            if (m.block == block || m.block == "Strength Limit State Checks")
+                alone.push_back(m.name);
+        EXPECT_EQ(alone, (std::vector<std::string>{
+                             "Strength Limit State Checks: Interface Shear (LRFD 5.8.4.1) NG"}));
+
+        // The strand design's message lists the check once, whatever pattern it proposes (its
+        // dv, and with it Vnhr, follows the strands): a 3.0 in flange, Vnh_max = 0.3 x 4 x 36 =
+        // 43.2 kip/ft, is short of any of them.
+        doc->m_dTopFlangeWidth = 3.0;  // in
+        host.ClearMessages();
+        doc->DesignStrandPattern();
+        ASSERT_FALSE(host.Messages().empty());
+        const std::string message = host.Messages().back().text;
+        test::ExpectMarkListNamesEachMarkOnce(*doc, message);
+        const std::string check =
+            "\n  " + c.names[0].substr(0, c.names[0].find(' ', block.size() + 2));
+        EXPECT_NE(message.find(check), std::string::npos) << message;
+        EXPECT_EQ(message.find(check), message.rfind(check)) << message;
+        EXPECT_EQ(message.find("Strength Limit State Checks"), std::string::npos) << message;
     }
 }
 

@@ -41,35 +41,62 @@ class InterfaceShearStageTest : public EngineTest {
 TEST_F(InterfaceShearStageTest, LrfdShearFrictionAtLowAndHighShear) {
     struct Case {
         const char* name;
-        int surface, concrete;
-        double stirrupFy, deckFc;
+        int surface, girder, deck;  // surface, girder and deck concrete classes
+        double stirrupFy, beamFc, deckFc;
+        double vnhHigh;   // kip/ft at the critical section (phi 0.9 entered, 0.7 of a light deck)
         double avfcHigh;  // in2/ft at the critical section
+        double vnhLow;    // kip/ft at the quarter point
         double avfcLow;   // in2/ft at the quarter point
         double limit;     // [4], kip/ft
         double k1fc, k2;  // [6], [7], kip/ft
         const char* label;
+        bool beyond;  // vnhHigh past the limit: no steel makes it up
     };
+    constexpr int kNormal = kConcreteNormalWeight;
+    constexpr int kSand = kConcreteSandLightweight;
     // Acv = 12 x 42 = 504 in2/ft; fy = min(stirrup fy, 60) = 60 ksi in every case.
-    // Critical section: vuh = 900 / (30 x 42) = 0.714286 ksi; Vnh = 0.714286 / 0.9 x 504 = 400.0.
+    // Critical section: vuh = 900 / (30 x 42) = 0.714286 ksi; with phi 0.9
+    // Vnh = 0.714286 / 0.9 x 504 = 400.0, with phi 0.7 514.285714.
+    // Quarter point: vuh = 300 / (70 x 42) = 0.102041 ksi; Vnh = 0.102041 / 0.9 x 504 =
+    // 57.142857 kip/ft (73.469388 with phi 0.7), below the cohesion of the rough surface
+    // (0.28 x 504 = 141.12): no shear-friction steel there, but the minimum 0.42 in2/ft.
     const Case cases[] = {
         // (400 - 0.28 x 504) / (1.0 x 60) = (400 - 141.12) / 60 = 4.314667;
         // K1 f'c = 1.2 < K2 = 1.8: limit = 0.3 x 4 x 504 = 604.8; K2 Acv = 907.2
-        {"rough, normal weight, 75 ksi stirrups held to 60", 1, kConcreteNormalWeight, 75, 4,
-         4.314667, 0.0, 604.8, 604.8, 907.2, "Rough "},
-        // K2 = 1.3: K2 Acv = 655.2; K1 f'c = 1.5 > 1.3, so the limit is K2 Acv; K1 f'c Acv = 756
-        {"rough, sand-lightweight, deck 5 ksi", 1, kConcreteSandLightweight, 60, 5, 4.314667, 0.0,
-         655.2, 756.0, 655.2, "Rough "},
+        {"rough, normal weight, 75 ksi stirrups held to 60", 1, kNormal, kNormal, 75, 6, 4, 400.0,
+         4.314667, 57.142857, 0.0, 604.8, 604.8, 907.2, "Rough ", false},
+        // K2 = 1.3: K2 Acv = 655.2; K1 f'c = 1.5 > 1.3, so the limit is K2 Acv; K1 f'c Acv = 756.
+        // The entered 0.9 stands for the lightweight girder: the deck is no lighter.
+        {"rough, sand-lightweight girder, deck 5 ksi", 1, kSand, kNormal, 60, 6, 5, 400.0, 4.314667,
+         57.142857, 0.0, 655.2, 756.0, 655.2, "Rough ", false},
+        // A lightweight deck on a normal-weight girder: K2 = 1.3 all the same, and phi
+        // min(0.9, 0.7) = 0.7: (514.285714 - 141.12) / 60 = 6.219429;
+        // K1 f'c = 0.3 x 6 = 1.8 > 1.3: limit 1.3 x 504 = 655.2; K1 f'c Acv = 907.2
+        {"rough, sand-lightweight deck 6 ksi", 1, kNormal, kSand, 60, 6, 6, 514.285714, 6.219429,
+         73.469388, 0.0, 655.2, 907.2, 655.2, "Rough ", false},
+        // f'c of the weaker concrete, the girder's 3 ksi under a 5 ksi deck:
+        // K1 f'c = 0.3 x 3 = 0.9 < 1.8: limit = 0.9 x 504 = 453.6
+        {"rough, girder weaker than the deck", 1, kNormal, kNormal, 60, 3, 5, 400.0, 4.314667,
+         57.142857, 0.0, 453.6, 453.6, 907.2, "Rough ", false},
         // (400 - 0.075 x 504) / (0.6 x 60) = 362.2 / 36 = 10.061111; quarter point
         // (57.142857 - 37.8) / 36 = 0.537302, above the minimum;
-        // K1 f'c = 0.2 x 5 = 1.0 > K2 = 0.8: limit = 0.8 x 504 = 403.2; K1 f'c Acv = 504
-        {"smooth, lightweight", 2, kConcreteSandLightweight, 60, 5, 10.061111, 0.537302, 403.2,
-         504.0, 403.2, "Smooth"},
+        // K1 f'c = 0.2 x 5 = 1.0 > K2 = 0.8: limit = 0.8 x 504 = 403.2, just above 400;
+        // K1 f'c Acv = 504
+        {"smooth, lightweight girder", 2, kSand, kNormal, 60, 6, 5, 400.0, 10.061111, 57.142857,
+         0.537302, 403.2, 504.0, 403.2, "Smooth", false},
+        // A lightweight deck on it instead: phi 0.7 raises Vnh to 514.285714 > 403.2, past the
+        // limit; (514.285714 - 37.8) / 36 = 13.235714, quarter point (73.469388 - 37.8) / 36 =
+        // 0.990816
+        {"smooth, sand-lightweight deck", 2, kNormal, kSand, 60, 6, 5, 514.285714, 13.235714,
+         73.469388, 0.990816, 403.2, 504.0, 403.2, "Smooth", true},
     };
     for (const Case& k : cases) {
         doc->m_nSpecification = kSpecLrfd;
         doc->m_nInterfaceSurface = k.surface;
-        doc->m_nBeamConcreteType = k.concrete;
+        doc->m_nBeamConcreteType = k.girder;
+        doc->m_nDeckConcreteType = k.deck;
         doc->m_dStirrupFy = k.stirrupFy;
+        doc->m_dBeamFc = k.beamFc;
         doc->m_dDeckFc = k.deckFc;
         doc->ComputeInterfaceShear();
         const double* P = doc->m_adInterfaceParams;
@@ -83,25 +110,26 @@ TEST_F(InterfaceShearStageTest, LrfdShearFrictionAtLowAndHighShear) {
 
         const int hi = kStationLeftCritical;
         EXPECT_NEAR(doc->m_adInterfaceVuh[hi], 0.714286, 1e-6) << k.name;
-        EXPECT_NEAR(doc->m_adInterfaceVnh[hi], 400.0, 1e-9) << k.name;
+        EXPECT_NEAR(doc->m_adInterfaceVnh[hi], k.vnhHigh, 1e-6) << k.name;
         EXPECT_NEAR(doc->m_adInterfaceAvfc[hi], k.avfcHigh, 1e-6) << k.name;
         EXPECT_NEAR(doc->m_adInterfaceAvf[hi], k.avfcHigh, 1e-6) << k.name;
 
-        // Quarter point: vuh = 300 / (70 x 42) = 0.102041 ksi; Vnh = 0.102041 / 0.9 x 504 =
-        // 57.142857 kip/ft, below the cohesion of the rough surface (0.28 x 504 = 141.12): no
-        // shear-friction steel there, but the minimum 0.42 in2/ft.
         EXPECT_NEAR(doc->m_adInterfaceVuh[25], 0.102041, 1e-6) << k.name;
-        EXPECT_NEAR(doc->m_adInterfaceVnh[25], 57.142857, 1e-6) << k.name;
+        EXPECT_NEAR(doc->m_adInterfaceVnh[25], k.vnhLow, 1e-6) << k.name;
         EXPECT_NEAR(doc->m_adInterfaceAvfc[25], k.avfcLow, 1e-6) << k.name;
         EXPECT_NEAR(doc->m_adInterfaceAvf[25], std::max(k.avfcLow, 0.42), 1e-6) << k.name;
+        EXPECT_EQ(doc->m_abInterfaceBeyondLimit[hi], k.beyond ? 1 : 0) << k.name;
+        EXPECT_EQ(doc->m_abInterfaceBeyondLimit[25], 0) << k.name;
         EXPECT_TRUE(host.Messages().empty()) << k.name;
     }
 }
 
 TEST_F(InterfaceShearStageTest, StandardTiesAndTheLrfdResultsKept) {
     doc->m_nSpecification = kSpecLrfd;
+    doc->m_dDeckFc = 1;  // ksi: limit 0.3 x 1 x 504 = 151.2 kip/ft, past by Vnh = 400 kip/ft
     doc->ComputeInterfaceShear();
     const double lrfdAvf = doc->m_adInterfaceAvf[kStationLeftCritical];
+    ASSERT_EQ(doc->m_abInterfaceBeyondLimit[kStationLeftCritical], 1);
 
     doc->m_nSpecification = kSpecStandard;
     doc->m_dStirrupFy = 60;
@@ -137,9 +165,11 @@ TEST_F(InterfaceShearStageTest, StandardTiesAndTheLrfdResultsKept) {
     // A station with no shear: the roughened surface needs nothing, the other the minimum.
     EXPECT_EQ(doc->m_adInterfaceAvhRough[60], 0.0);
     EXPECT_NEAR(doc->m_adInterfaceAvhNotRough[60], 0.42, 1e-12);
-    // The LRFD members keep what the LRFD run wrote.
+    // The LRFD members keep what the LRFD run wrote; the judgement against a limit is this run's:
+    // the ties are sized to any demand, past no limit.
     EXPECT_EQ(doc->m_adInterfaceAvf[kStationLeftCritical], lrfdAvf);
     EXPECT_EQ(P[kInterfaceAcv], 504.0);
+    for (int i = 0; i < kStationCount; ++i) EXPECT_EQ(doc->m_abInterfaceBeyondLimit[i], 0) << i;
 }
 
 TEST_F(InterfaceShearStageTest, UnusableInputsGiveAMessageAndNoInfinity) {
