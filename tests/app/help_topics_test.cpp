@@ -29,6 +29,7 @@
 #include "controls/file_pick_ctrl.h"
 #include "controls/grid_ctrl.h"
 #include "demo/dialog_tour.h"
+#include "document/screen_ways.h"
 #include "dialogs/input/add_vehicles_dlg.h"
 #include "dialogs/input/analysis_options_dlg.h"
 #include "dialogs/input/camber_mult_dlg.h"
@@ -1012,9 +1013,16 @@ std::vector<std::string> NotProgramText(const ProgramTextIndex& program, std::st
     static const std::set<std::string> kUnits = {"ft",  "in",  "in2",  "in4", "ksi",     "ksf",
                                                  "kcf", "kip", "kips", "klf", "m",       "mm",
                                                  "MPa", "kN",  "days", "%",   "degrees", "L"};
-    for (const char* value : kQuotedValues) {
+    // The way to a dialog on the screen, which a message puts together from the menus' items
+    // and the buttons ("Bridge Section Geometry... > Segments..."), stands in it as a value does:
+    // the longest ways first, so that a way is not taken for the start of a longer one.
+    std::vector<std::string> values(std::begin(kQuotedValues), std::end(kQuotedValues));
+    for (const DialogWay* way : DialogWays()) values.push_back(WayText(*way));
+    std::stable_sort(values.begin(), values.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    for (const std::string& value : values) {
         for (size_t at = message.find(value); at != std::string::npos; at = message.find(value))
-            message.replace(at, std::strlen(value), "0");
+            message.replace(at, value.size(), "0");
     }
     std::vector<std::string> missing;
     std::istringstream words(message);
@@ -1086,6 +1094,10 @@ TEST(UserGuide, AQuotedMessageIsCheckedAgainstTheProgramsTexts) {
              // A message as the program shows it, with no full stop; a value stood in for.
              "Re-Calc Props before exiting",
              "Kordel p. N of M",
+             // The way to a dialog, put together from a menu's item and a button.
+             "The debonding design debonds strands at the ends of a girder of one piece, and the "
+             "analysis takes no debonding for a girder of several segments (Bridge Section "
+             "Geometry... > Segments...): it develops every strand from each segment's ends.",
          }) {
         EXPECT_EQ(NotProgramText(program, good), std::vector<std::string>{}) << good;
     }
@@ -1095,6 +1107,8 @@ TEST(UserGuide, AQuotedMessageIsCheckedAgainstTheProgramsTexts) {
              "The girder must not be negative.",
              "Stirrup zone 2 ends at 0.5 ft, after zone 1.",
              "Recalculate the properties before exiting",
+             "The analysis takes no debonding for a girder of several segments (Bridge Section "
+             "Geometry... > Spans...): it develops every strand from each segment's ends.",
          }) {
         EXPECT_NE(NotProgramText(program, wrong), std::vector<std::string>{}) << wrong;
     }
