@@ -715,7 +715,6 @@ bool CKordelDoc::BuildExampleDesign(int example) {
     m_nBeamConcreteType = kConcreteNormalWeight;
     m_nDeckConcreteType = kConcreteNormalWeight;
     m_nInterfaceSurface = kInterfaceRoughened;
-    m_strInterfaceSurface = "Rough ";
     m_dAgeAtContinuity = c.ageAtContinuity;
     m_dUltimateCreep = 2.0;
     m_dBeamUltimateShrinkage = 600;

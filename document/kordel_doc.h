@@ -473,6 +473,9 @@ class CKordelDoc : public platform::Document,
     void ComputeSplittingSteel();
     void ComputeVerticalShear();
     void ComputeInterfaceShear();
+    /// Every interface shear result to its value before any analysis: a design without a
+    /// composite deck has none.
+    void ClearInterfaceShear();
     void ComputeCamber();
     void SummarizeStrandPattern();
     void ComputeLoadRating();

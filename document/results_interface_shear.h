@@ -29,9 +29,10 @@ inline constexpr int kInterfaceParamCount = 14;
 /// the shear the interface carries is largest and where it falls off to mid-span.
 inline constexpr int kInterfaceTableStations[11] = {103, 10, 20, 30, 40, 50, 60, 70, 80, 90, 106};
 
-/// Interface shear at every station. The LRFD members and the Standard Specifications members
-/// are written only under their own specification; the other set keeps its values. The LRFD
-/// surface label m_strInterfaceSurface lives with the stored analysis results.
+/// Interface shear at every station. Each run of the interface shear check clears every member
+/// and writes those of the design's specification; the other specification's stay 0, and all of
+/// them stay 0 for a design without a composite deck. The LRFD surface label
+/// m_strInterfaceSurface lives with the analysis results.
 struct InterfaceShearResults {
     double m_adInterfaceVuh[kStationCount] = {};  ///< LRFD: vuh = Vu / (dv bf), ksi
     /// LRFD: required nominal resistance per foot vuh / phi_v Acv, kip/ft; Standard: required

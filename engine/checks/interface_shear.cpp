@@ -38,7 +38,15 @@ struct InterfaceProblems {
 
 }  // namespace
 
+void CKordelDoc::ClearInterfaceShear() {
+    static_cast<InterfaceShearResults&>(*this) = InterfaceShearResults{};
+    m_strInterfaceSurface.clear();
+}
+
 void CKordelDoc::ComputeInterfaceShear() {
+    // The members of the other specification, which this run does not compute, are cleared with
+    // the rest: a design switched from one to the other shows none of the last run's values.
+    ClearInterfaceShear();
     InterfaceProblems problems;
     const double phi = InterfaceShearResistanceFactor(*this);
     const double bf = m_dTopFlangeWidth;  // interface width, in

@@ -76,6 +76,8 @@ void CKordelDoc::RunAnalysis() {
     RunStage(AnalysisStage::ComputeVerticalShear, &CKordelDoc::ComputeVerticalShear);
     if (m_bCompositeDeck != 0) {
         RunStage(AnalysisStage::ComputeInterfaceShear, &CKordelDoc::ComputeInterfaceShear);
+    } else {
+        ClearInterfaceShear();
     }
     RunStage(AnalysisStage::ComputeCamber, &CKordelDoc::ComputeCamber);
     RunStage(AnalysisStage::SummarizeStrandPattern, &CKordelDoc::SummarizeStrandPattern);

@@ -657,8 +657,8 @@ TEST_F(ExampleDesignTest, ConcreteTimeAndSteel) {
         EXPECT_EQ(doc->m_nBeamConcreteType, kConcreteNormalWeight);
         EXPECT_EQ(doc->m_nDeckConcreteType, kConcreteNormalWeight);
         EXPECT_EQ(doc->m_nInterfaceSurface, 1);
-        EXPECT_EQ(doc->m_strInterfaceSurface, "Rough ");
-        EXPECT_EQ(doc->m_dBeamEc, 0);  // the analysis computes the moduli
+        EXPECT_EQ(doc->m_strInterfaceSurface, "");  // the analysis labels the surface
+        EXPECT_EQ(doc->m_dBeamEc, 0);               // the analysis computes the moduli
         EXPECT_EQ(doc->m_dBeamEci, 0);
         EXPECT_EQ(doc->m_dDeckEc, 0);
         EXPECT_EQ(doc->m_dTransferAge, 0.75);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "document/design_inputs.h"
 #include "document/kordel_doc.h"
 #include "platform/text_format.h"
 #include "platform/ui/headless_controls.h"
@@ -399,6 +400,52 @@ TEST_F(ResultsGridTest, InterfaceResistanceIsPerLengthUnderLrfdAndAForceUnderSta
         EXPECT_EQ(t.at(4).at(4), Format("%7.1f", vnh * c.factor));
         if (!c.standard) {
             EXPECT_NEAR(vnh, 13.35, 0.005);  // kip/ft
+        }
+    }
+}
+
+// A design analysed after another shows the grid of a fresh document: no value of the last
+// design's specification or deck stays behind in a column the new one still offers.
+TEST_F(ResultsGridTest, ADesignAnalysedAfterAnotherShowsTheGridOfAFreshDocument) {
+    const auto standard = [](CKordelDoc& d) { UseStandardSpecifications(d); };
+    const auto lrfd = [](CKordelDoc&) {};
+    struct Case {
+        const char* what;
+        int before;
+        std::function<void(CKordelDoc&)> changeBefore;
+        int after;
+        std::function<void(CKordelDoc&)> changeAfter;
+    } const cases[] = {
+        {"example 1 under the Standard Specifications after LRFD", 1, lrfd, 1, standard},
+        {"example 1 under LRFD after the Standard Specifications", 1, standard, 1, lrfd},
+        {"example 3 under the Standard Specifications after LRFD", 3, lrfd, 3, standard},
+        {"example 2 (no composite deck) after example 1", 1, lrfd, 2, lrfd},
+        {"example 2 (no composite deck) after example 1 under the Standard Specifications", 1,
+         standard, 2, standard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto fresh = BuiltExample(c.after);
+        c.changeAfter(*fresh);
+        fresh->RunAnalysis();
+        auto doc = BuiltExample(c.before);
+        c.changeBefore(*doc);
+        doc->RunAnalysis();
+        DesignInputs(*fresh).PutBack(*doc);
+        doc->m_bLoadEffectsDirty = 1;
+        doc->RunAnalysis();
+        ASSERT_EQ(OfferedResultTypes(*doc), OfferedResultTypes(*fresh));
+        for (const std::string& type : OfferedResultTypes(*fresh)) {
+            const std::vector<ResultColumn> now = ResultColumns(*doc, type);
+            const std::vector<ResultColumn> want = ResultColumns(*fresh, type);
+            ASSERT_EQ(now.size(), want.size()) << type;
+            for (std::size_t k = 0; k < want.size(); ++k) {
+                ASSERT_EQ(now[k].name, want[k].name) << type;
+                for (int i = 0; i <= 100; ++i) {
+                    ASSERT_EQ(now[k].value(i), want[k].value(i))
+                        << type << ", " << want[k].name << " at " << i << "/100 of the span";
+                }
+            }
         }
     }
 }

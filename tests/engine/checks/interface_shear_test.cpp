@@ -124,11 +124,11 @@ TEST_F(InterfaceShearStageTest, LrfdShearFrictionAtLowAndHighShear) {
     }
 }
 
-TEST_F(InterfaceShearStageTest, StandardTiesAndTheLrfdResultsKept) {
+TEST_F(InterfaceShearStageTest, StandardTiesAndNoLrfdResultLeftBehind) {
     doc->m_nSpecification = kSpecLrfd;
     doc->m_dDeckFc = 1;  // ksi: limit 0.3 x 1 x 504 = 151.2 kip/ft, past by Vnh = 400 kip/ft
     doc->ComputeInterfaceShear();
-    const double lrfdAvf = doc->m_adInterfaceAvf[kStationLeftCritical];
+    ASSERT_GT(doc->m_adInterfaceAvf[kStationLeftCritical], 0.0);
     ASSERT_EQ(doc->m_abInterfaceBeyondLimit[kStationLeftCritical], 1);
 
     doc->m_nSpecification = kSpecStandard;
@@ -165,11 +165,16 @@ TEST_F(InterfaceShearStageTest, StandardTiesAndTheLrfdResultsKept) {
     // A station with no shear: the roughened surface needs nothing, the other the minimum.
     EXPECT_EQ(doc->m_adInterfaceAvhRough[60], 0.0);
     EXPECT_NEAR(doc->m_adInterfaceAvhNotRough[60], 0.42, 1e-12);
-    // The LRFD members keep what the LRFD run wrote; the judgement against a limit is this run's:
-    // the ties are sized to any demand, past no limit.
-    EXPECT_EQ(doc->m_adInterfaceAvf[kStationLeftCritical], lrfdAvf);
-    EXPECT_EQ(P[kInterfaceAcv], 504.0);
-    for (int i = 0; i < kStationCount; ++i) EXPECT_EQ(doc->m_abInterfaceBeyondLimit[i], 0) << i;
+    // Nothing of the LRFD run stays behind; the ties are sized to any demand, past no limit.
+    for (int i = 0; i < kStationCount; ++i) {
+        EXPECT_EQ(doc->m_adInterfaceVuh[i], 0.0) << i;
+        EXPECT_EQ(doc->m_adInterfaceAvfc[i], 0.0) << i;
+        EXPECT_EQ(doc->m_adInterfaceAvf[i], 0.0) << i;
+        EXPECT_EQ(doc->m_abInterfaceBeyondLimit[i], 0) << i;
+    }
+    EXPECT_EQ(P[kInterfaceAcv], 0.0);
+    EXPECT_EQ(P[kInterfaceLimit], 0.0);
+    EXPECT_EQ(doc->m_strInterfaceSurface, "");
 }
 
 TEST_F(InterfaceShearStageTest, UnusableInputsGiveAMessageAndNoInfinity) {
@@ -212,15 +217,23 @@ TEST_F(InterfaceShearStageTest, UnusableInputsGiveAMessageAndNoInfinity) {
     }
 }
 
-TEST_F(InterfaceShearStageTest, NonCompositeGirderLeavesTheMembersAlone) {
+// A girder without a composite deck has no interface: whatever a run before left is cleared.
+TEST_F(InterfaceShearStageTest, NonCompositeGirderHasNoInterfaceResults) {
     doc->m_bCompositeDeck = 0;
-    for (int i = 0; i < kStationCount; ++i) doc->m_adInterfaceAvf[i] = -7.0;
+    for (int i = 0; i < kStationCount; ++i) {
+        doc->m_adInterfaceAvf[i] = doc->m_adInterfaceAvhRough[i] = -7.0;
+        doc->m_abInterfaceBeyondLimit[i] = 1;
+    }
     doc->m_adInterfaceParams[kInterfaceAcv] = -7.0;
-    doc->m_strInterfaceSurface = "kept";
+    doc->m_strInterfaceSurface = "Rough ";
     doc->RunAnalysis();
-    for (int i = 0; i < kStationCount; ++i) ASSERT_EQ(doc->m_adInterfaceAvf[i], -7.0) << i;
-    EXPECT_EQ(doc->m_adInterfaceParams[kInterfaceAcv], -7.0);
-    EXPECT_EQ(doc->m_strInterfaceSurface, "kept");
+    for (int i = 0; i < kStationCount; ++i) {
+        ASSERT_EQ(doc->m_adInterfaceAvf[i], 0.0) << i;
+        ASSERT_EQ(doc->m_adInterfaceAvhRough[i], 0.0) << i;
+        ASSERT_EQ(doc->m_abInterfaceBeyondLimit[i], 0) << i;
+    }
+    EXPECT_EQ(doc->m_adInterfaceParams[kInterfaceAcv], 0.0);
+    EXPECT_EQ(doc->m_strInterfaceSurface, "");
 }
 
 /// Example 1 with the shear results of the analysis itself, under each specification.
