@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "document/design_inputs.h"
 #include "document/kordel_doc.h"
 #include "platform/archive.h"
+#include "platform/file_io.h"
 #include "platform/headless_host.h"
 #include "platform/ini.h"
 #include "platform/ui/headless_toolkit.h"
@@ -32,6 +34,15 @@ namespace kordel::test {
 inline std::string ReadFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// Holds the design file fixture at `path` to `bytes`, the design it stands for as the test builds
+/// it; with KORDEL_UPDATE_GOLDEN=1 in the environment writes the fixture instead.
+inline void ExpectFixtureIsDesign(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    const char* update = std::getenv("KORDEL_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") platform::WriteFileAtomically(path, bytes);
+    EXPECT_TRUE(ReadFileBytes(path) == std::string(bytes.begin(), bytes.end()))
+        << path << " is not the design it stands for (run with KORDEL_UPDATE_GOLDEN=1)";
 }
 
 /// `parts`, the lines a view folds a held design's line into (FoldedLines), joined as the text

@@ -947,10 +947,7 @@ TEST_F(HeldDesignTest, TheHeldFixtureIsExample4WithTwoTendonsOutOfTheirBand) {
         return UncheckedDesignFile(*design);
     }();
     const std::string path = HeldDesignFixture();
-    const char* update = std::getenv("KORDEL_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") platform::WriteFileAtomically(path, bytes);
-    EXPECT_TRUE(ReadFileBytes(path) == std::string(bytes.begin(), bytes.end()))
-        << path << " is not the design it stands for (run with KORDEL_UPDATE_GOLDEN=1)";
+    ExpectFixtureIsDesign(path, bytes);
 
     host.ClearMessages();
     Open(path);
@@ -984,10 +981,7 @@ TEST_F(HeldDesignTest, TheNoHeightFixtureLeadsToTheHeightByItsMetricLabel) {
         return UncheckedDesignFile(*design);
     }();
     const std::string path = NoHeightFixture();
-    const char* update = std::getenv("KORDEL_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") platform::WriteFileAtomically(path, bytes);
-    EXPECT_TRUE(ReadFileBytes(path) == std::string(bytes.begin(), bytes.end()))
-        << path << " is not the design it stands for (run with KORDEL_UPDATE_GOLDEN=1)";
+    ExpectFixtureIsDesign(path, bytes);
 
     host.ClearMessages();
     Open(path);

@@ -115,10 +115,7 @@ TEST_F(MessageBoxTest, TheLongDebondingMessageScrollsWithinTheScreenKeepingEvery
     const std::vector<std::uint8_t> bytes = DesignBytes();
     const std::string fixture =
         std::string(KORDEL_SOURCE_DIR) + "/tests/app/golden/debond_long_message.kdx";
-    const char* update = std::getenv("KORDEL_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") platform::WriteFileAtomically(fixture, bytes);
-    EXPECT_TRUE(ReadFileBytes(fixture) == std::string(bytes.begin(), bytes.end()))
-        << fixture << " is not the design it stands for (run with KORDEL_UPDATE_GOLDEN=1)";
+    ExpectFixtureIsDesign(fixture, bytes);
     host.ClearMessages();
     toolkit.QueueDialog([](DialogDriver& d) {
         EXPECT_TRUE(d.Click(IDC_DEBOND_DESIGN));
