@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <unordered_map>
 
 #include "document/field_declarations.h"
 
@@ -395,9 +396,16 @@ std::span<const FieldLabel> FieldLabels() {
 }
 
 const FieldLabel* LabelOf(const platform::DeclaredField& field) {
-    const auto it = std::find_if(std::begin(kLabels), std::end(kLabels),
-                                 [&field](const FieldLabel& l) { return l.field == &field; });
-    return it == std::end(kLabels) ? nullptr : &*it;
+    // Every ranged value of a design asks its way when the design is read: the table by field,
+    // a field's first label where it has several.
+    static const std::unordered_map<const platform::DeclaredField*, const FieldLabel*> byField =
+        [] {
+            std::unordered_map<const platform::DeclaredField*, const FieldLabel*> map;
+            for (const FieldLabel& l : kLabels) map.emplace(l.field, &l);
+            return map;
+        }();
+    const auto it = byField.find(&field);
+    return it == byField.end() ? nullptr : it->second;
 }
 
 const DialogWay* WayOf(const platform::DeclaredField& field) {
