@@ -225,6 +225,7 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
     AddInterfaceLocations(ctx, metric ? "Loc (m)      " : "Loc (ft)     ");
     if (metric) {
         AddInterfaceRow(ctx, "Vu,kN", 12, "%7.1f", d.m_adVu, kKipToKn);
+        AddInterfaceRow(ctx, "Vnh,req,kN", 12, "%7.1f", d.m_adInterfaceVnh, kKipToKn);
         // The depth row prints its first cell to 0.001 m.
         std::string line = Pad("d,m", 12);
         for (int i = 0; i < 11; ++i) {

@@ -320,11 +320,22 @@ std::vector<ResultColumn> ResultColumns(const CKordelDoc& d, const std::string& 
             // in2 per foot), under the Standard Specifications the force Vu / phi.
             const auto vnhr = [&d](int i) { return d.m_adInterfaceVnh[i]; };
             cols.push_back(Force("Vu", [&d](int i) { return d.m_adVu[i]; }));
-            cols.push_back(Stress("vuh", [&d](int i) { return d.m_adInterfaceVuh[i]; }));
-            cols.push_back(d.DesignCode().IsLrfd() ? ForcePerLength("Vnhr", vnhr)
-                                                   : Force("Vnhr", vnhr));
-            cols.push_back(AreaPerLength("Avfc", [&d](int i) { return d.m_adInterfaceAvfc[i]; }));
-            cols.push_back(AreaPerLength("Avf", [&d](int i) { return d.m_adInterfaceAvf[i]; }));
+            if (d.DesignCode().IsLrfd()) {
+                cols.push_back(Stress("vuh", [&d](int i) { return d.m_adInterfaceVuh[i]; }));
+                cols.push_back(ForcePerLength("Vnhr", vnhr));
+                cols.push_back(
+                    AreaPerLength("Avfc", [&d](int i) { return d.m_adInterfaceAvfc[i]; }));
+                cols.push_back(AreaPerLength("Avf", [&d](int i) { return d.m_adInterfaceAvf[i]; }));
+                break;
+            }
+            // The Standard Specifications size ties, not shear friction: the ties of each surface
+            // as the long printout gives them (no vuh, Avfc or Avf is computed, and columns of 0
+            // would read as an interface that needs no steel).
+            cols.push_back(Force("Vnhr", vnhr));
+            cols.push_back(
+                AreaPerLength("Avh,nr", [&d](int i) { return d.m_adInterfaceAvhNotRough[i]; }));
+            cols.push_back(
+                AreaPerLength("Avh,r", [&d](int i) { return d.m_adInterfaceAvhRough[i]; }));
             break;
         }
         case 20:

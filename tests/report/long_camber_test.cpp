@@ -1,7 +1,6 @@
 // Long form: camber and deflection table, and interface shear.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -109,6 +108,16 @@ TEST_F(LongCamberTest, DiaphragmsOfAGirderWithoutACompositeDeckTakeTheDeadLoadMu
 // Under the Standard Specifications the camber table has no live-load rows and the interface
 // table is the horizontal-shear form with bv, d and the rough and not-rough capacities.
 TEST_F(LongCamberTest, StandardSpecificationsVariantMatchesItsGolden) {
+    // Both unit systems print the same interface rows, the resistance required among them (the
+    // metric table used to leave it out).
+    const std::vector<std::string> us =
+        InterfaceLines(*LongFormExample(1, kUnitsUS, kSpecStandard));
+    const std::vector<std::string> metric =
+        InterfaceLines(*LongFormExample(1, kUnitsMetric, kSpecStandard));
+    EXPECT_EQ(metric.size(), us.size());
+    EXPECT_EQ(FindPrefix(metric, "Vnh,req,kN") - FindPrefix(metric, "Vu,kN"),
+              FindPrefix(us, "Vnh,req,K") - FindPrefix(us, "Vu,K"));
+    EXPECT_EQ(FindPrefix(us, "Vnh,req,K") - FindPrefix(us, "Vu,K"), 1);
     for (int units : {kUnitsUS, kUnitsMetric}) {
         SCOPED_TRACE(units);
         auto doc = LongFormExample(1, units, kSpecStandard);

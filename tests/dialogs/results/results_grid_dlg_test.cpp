@@ -375,18 +375,47 @@ TEST_F(ResultsGridTest, MetricValuesTakeTheirFactorsAndFormats) {
 // form prints it; the Standard Specifications' Vnh = Vu / phi is a force, kip or kN (x 4.4482).
 // Example 1 at 0.5L (4 points): Vnhr 13.35 kip/ft, "13.4" in the long form; 14.5939 x 13.35 =
 // 194.8 kN/m (not 4.4482 x 13.35 = 59.4 kN).
-TEST_F(ResultsGridTest, InterfaceResistanceIsPerLengthUnderLrfdAndAForceUnderStandard) {
+// Under LRFD the interface shows its shear friction steel and the resistance per length of
+// interface; under the Standard Specifications the force Vu / phi and the ties of each surface,
+// never LRFD columns of 0 that would read as an interface needing no steel.
+TEST_F(ResultsGridTest, InterfaceColumnsFollowTheSpecification) {
     struct Case {
         const char* what;
         bool standard;
         int units;
-        const char* unit;
-        double factor;
+        std::vector<std::string> names;
+        std::vector<std::string> units_;
+        double forceFactor;
+        double areaFactor;
     } const cases[] = {
-        {"LRFD, US", false, kUnitsUS, "(kip/ft)", 1.0},
-        {"LRFD, metric", false, kUnitsMetric, "(kN/m)", 14.5939},
-        {"Standard, US", true, kUnitsUS, "(kip)", 1.0},
-        {"Standard, metric", true, kUnitsMetric, "(kN)", 4.4482},
+        {"LRFD, US",
+         false,
+         kUnitsUS,
+         {"Vu", "vuh", "Vnhr", "Avfc", "Avf"},
+         {"(kip)", "(ksi)", "(kip/ft)", "(in2/ft)", "(in2/ft)"},
+         1.0,
+         1.0},
+        {"LRFD, metric",
+         false,
+         kUnitsMetric,
+         {"Vu", "vuh", "Vnhr", "Avfc", "Avf"},
+         {"(kN)", "(MPa)", "(kN/m)", "(mm2/mm)", "(mm2/mm)"},
+         14.5939,
+         2.11667},
+        {"Standard, US",
+         true,
+         kUnitsUS,
+         {"Vu", "Vnhr", "Avh,nr", "Avh,r"},
+         {"(kip)", "(kip)", "(in2/ft)", "(in2/ft)"},
+         1.0,
+         1.0},
+        {"Standard, metric",
+         true,
+         kUnitsMetric,
+         {"Vu", "Vnhr", "Avh,nr", "Avh,r"},
+         {"(kN)", "(kN)", "(mm2/mm)", "(mm2/mm)"},
+         4.4482,
+         2.11667},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -394,12 +423,24 @@ TEST_F(ResultsGridTest, InterfaceResistanceIsPerLengthUnderLrfdAndAForceUnderSta
             if (c.standard) UseStandardSpecifications(d);
         });
         const Table t = Grid(*doc, "Interface Shear");
-        ASSERT_EQ(t[0].at(4), "Vnhr");
-        EXPECT_EQ(t[1].at(4), c.unit);
-        const double vnh = doc->m_adInterfaceVnh[50];
-        EXPECT_EQ(t.at(4).at(4), Format("%7.1f", vnh * c.factor));
-        if (!c.standard) {
-            EXPECT_NEAR(vnh, 13.35, 0.005);  // kip/ft
+        ASSERT_EQ(t[0].size(), c.names.size() + 2);
+        for (std::size_t k = 0; k < c.names.size(); ++k) {
+            EXPECT_EQ(t[0][k + 2], c.names[k]);
+            EXPECT_EQ(t[1][k + 2], c.units_[k]);
+        }
+        // Mid-span is row 4 of the four-point grid (0, 0.25, 0.5, ...).
+        const int s = 50;
+        const int vnhr = c.standard ? 3 : 4;
+        EXPECT_EQ(t.at(4).at(vnhr), Format("%7.1f", doc->m_adInterfaceVnh[s] * c.forceFactor));
+        if (c.standard) {
+            // Example 1 needs ties at its ends where the surface is not roughened (the
+            // minimum, 0.420 in2/ft at mid-span) and none at mid-span where it is.
+            EXPECT_NEAR(doc->m_adInterfaceAvhNotRough[s], 0.42, 1e-9);
+            EXPECT_EQ(t.at(4).at(4), Format("%7.3f", 0.42 * c.areaFactor));
+            EXPECT_EQ(t.at(4).at(5), Format("%7.3f", doc->m_adInterfaceAvhRough[s] * c.areaFactor));
+            EXPECT_GT(doc->m_adInterfaceAvhRough[kStationLeftCritical], 0.0);
+        } else {
+            EXPECT_NEAR(doc->m_adInterfaceVnh[s], 13.35, 0.005);  // kip/ft
         }
     }
 }
