@@ -30,7 +30,7 @@ inline constexpr int kInterfaceParamCount = 14;
 inline constexpr int kInterfaceTableStations[11] = {103, 10, 20, 30, 40, 50, 60, 70, 80, 90, 106};
 
 /// Interface shear at every station. Each run of the interface shear check clears every member
-/// and writes those of the design's specification; the other specification's stay 0, and all of
+/// and writes those of the design's code (LRFD or Standard); the other code's stay 0, and all of
 /// them stay 0 for a design without a composite deck. The LRFD surface label
 /// m_strInterfaceSurface lives with the analysis results.
 struct InterfaceShearResults {

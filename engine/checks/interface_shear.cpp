@@ -44,8 +44,9 @@ void CKordelDoc::ClearInterfaceShear() {
 }
 
 void CKordelDoc::ComputeInterfaceShear() {
-    // The members of the other specification, which this run does not compute, are cleared with
-    // the rest: a design switched from one to the other shows none of the last run's values.
+    // The members of the other design code (LRFD or Standard), which this run does not compute,
+    // are cleared with the rest: a design switched from one code to the other shows none of the
+    // last run's values.
     ClearInterfaceShear();
     InterfaceProblems problems;
     const double phi = InterfaceShearResistanceFactor(*this);

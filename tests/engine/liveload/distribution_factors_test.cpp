@@ -1149,11 +1149,11 @@ TEST_F(DistributionFactorsTest, EveryLeverRuleOfSeveralLanesTakesTheLanesFromThe
     //   in, 0.5 (19 + 13) / 24 = 0.666667: 1.833333; fatigue MB1 / 1.2;
     // - the Standard Specifications' exterior girder: every family 1.666667 (one or two lanes
     //   loaded keep the whole load intensity).
-    auto wide = [](int spec, int code, int location) {
+    auto wide = [](int designCode, int superstructure, int location) {
         return [=](CKordelDoc& d) {
             BuildWideOverhangBridge(d, 9.0);
-            d.m_nSpecification = spec;
-            d.m_nSuperstructureType = code;
+            d.m_nSpecification = designCode;
+            d.m_nSuperstructureType = superstructure;
             d.m_nGirderLocation = location;
         };
     };
