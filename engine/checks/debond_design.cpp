@@ -153,6 +153,8 @@ std::string LengthText(const CKordelDoc& d, double ft) {
     return MessageUnits{d.m_nUnits == kUnitsMetric}.Length(ft);
 }
 
+}  // namespace
+
 /// "The release stress PS+Bm t at Lt (2.00 ft), -0.254 ksi, is beyond its limit of -0.200 ksi":
 /// the stress as its table prints it (the release table, "at post-tensioning" where tendons
 /// stress the girder with its strands, or a stripping case, "PS+Bm b of stripping case B at Lift
@@ -185,6 +187,8 @@ std::string CellText(const CKordelDoc& d, const PrintedReleaseStress& c) {
                   StressText(d, limit).c_str());
 }
 
+namespace {
+
 /// The limits of debonded strands that left groups out of the debonding order: "the limit of
 /// 25% of all strands", "the limits of 25% of all strands and 40% of the strands of a row";
 /// empty where neither did.
@@ -197,6 +201,8 @@ std::string LimitsText(const DebondOrder& order, double totalLimit, double rowLi
     return {};
 }
 
+}  // namespace
+
 /// How far from a girder end debonding may reach, and why: "half the girder length, 20.50 ft,
 /// less the development length of debonded strands (the report's Ld-debond), 14.22 ft".
 std::string ReachText(const CKordelDoc& d, double ldDebonded) {
@@ -204,6 +210,8 @@ std::string ReachText(const CKordelDoc& d, double ldDebonded) {
            ", less the development length of debonded strands (the report's Ld-debond), " +
            LengthText(d, ldDebonded);
 }
+
+namespace {
 
 /// Why the design stopped at `c`: the cell, then what kept it from relieving it. `step` is the
 /// debonding length step and `ldDebonded` the development length of debonded strands of the

@@ -24,6 +24,19 @@ class CKordelDoc;
 /// nullopt where the design can run.
 std::optional<std::string> DebondDesignRefusal(const CKordelDoc& doc);
 
+/// Release stress `c` of `d` as the debonding design's messages name it, with its value and the
+/// limit it is beyond, in the design's units: "The release stress PS+Bm t at Lt (2.00 ft),
+/// -0.254 ksi, is beyond its limit of -0.200 ksi" (a stripping case's "PS+Bm b of stripping case
+/// B at Lift (9.00 ft)"; "The stress at post-tensioning" where tendons stress the girder with its
+/// strands). The strand design's message names the stresses of a pattern that cannot be released
+/// so too.
+std::string CellText(const CKordelDoc& d, const PrintedReleaseStress& c);
+
+/// How far from a girder end debonding may reach, and why, with the development length of
+/// debonded strands `ldDebonded` (ft): "half the girder length, 20.50 ft, less the development
+/// length of debonded strands (the report's Ld-debond), 14.22 ft".
+std::string ReachText(const CKordelDoc& d, double ldDebonded);
+
 /// The groups the design may debond, in the order it debonds them: the lowest at the girder end
 /// first (the most eccentric, which relieve both fibres most), of equal elevation the pairs
 /// before the single strand on the centreline (so that the pairs fill a limit the single strand

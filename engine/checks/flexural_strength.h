@@ -42,6 +42,16 @@ bool IsFlexureDemand(double Mu, int sign);
 bool FlexureFallsShort(int sign, double ratio, double Mu, double Mr, double Mcr,
                        CodeEdition designCode);
 
+/// The analysis stations of the flexure tables' rows: the span's tenth points, from the left
+/// bearing to the right.
+inline constexpr int kFlexureTableStations[11] = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+
+/// True where the flexure table of sign `sign` (FlexureSign) marks its row at station `s` of the
+/// analysed design `d`: its Mr falls short (FlexureFallsShort of the row's Mu, Mr/Mu, Mr and Mcr),
+/// or, under the Standard Specifications with strain compatibility, a row the force balance
+/// solved has c/de beyond 0.42. The design tools judge every flexure mark by it.
+bool FlexureRowMarked(const CKordelDoc& d, int s, int sign);
+
 /// The rule of the resistance factor of `d`'s sections for moment of sign `sign` (FlexureSign):
 /// its design code and edition, its phi for flexure of a prestressed section and its c/dt
 /// limits. A negative-moment section is reinforced concrete: over and near the piers the girder

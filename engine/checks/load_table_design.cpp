@@ -18,11 +18,11 @@ int CKordelDoc::DesignLoadTableStrands(LoadTableChecks checks, DrapeSearch searc
     if (!checks.Any()) return 0;
     m_anLoadTableStatus[kLoadTableGoverningCheck] =
         checks.stress ? kLoadTableStressGoverned : kLoadTableStrengthGoverned;
-    // The pattern grows until every check asked for that more strands mend passes: the final
-    // tension at mid-span, and the final compression at its top fibre, which the prestress of
-    // strands low in the section relieves; the strength as the smallest Mr / Mu of the girder, as
-    // the row is judged on it. A check not asked for counts as passed: it neither adds strands
-    // nor names the mode.
+    // The pattern grows until every check asked for passes: every final tension and compression
+    // limit at mid-span (the top fibre's compression the prestress of strands low in the section
+    // relieves), and the strength as the smallest Mr / Mu of the girder and the marks of the
+    // flexure table, as the row is judged on them. A check not asked for counts as passed: it
+    // neither adds strands nor names the mode.
     const auto enough = [&] {
         const bool stress = !checks.stress || (FinalTensionOk(*this) && FinalCompressionOk(*this));
         const bool strength = !checks.strength || StrengthOk(*this);

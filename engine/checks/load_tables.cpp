@@ -22,6 +22,7 @@
 #include "document/stress_limit_rules.h"
 #include "engine/checks/aashto_handling.h"
 #include "engine/checks/check_marks.h"
+#include "engine/checks/flexural_strength.h"
 #include "engine/checks/girder_invariants.h"
 #include "engine/checks/release_stresses.h"
 #include "engine/checks/strand_design.h"
@@ -114,11 +115,24 @@ struct GrowthFailure {
 };
 
 GrowthFailure GrowthCheckFailing(const CKordelDoc& d, LoadTableChecks checks) {
-    if (checks.stress && !FinalTensionOk(d)) return {"final tension at mid-span", true};
-    if (checks.stress && !FinalCompressionOk(d)) return {"final compression at mid-span", true};
+    const MidspanFinalStresses final = JudgeMidspanFinalStresses(d);
+    if (checks.stress && !final.tension) return {"final tension at mid-span", true};
+    // More strands relieve the top fibre's compression and add to the bottom's, which a longer
+    // span's moment relieves.
+    if (checks.stress && !final.topCompression) return {"final compression at mid-span", true};
+    if (checks.stress && !final.bottomCompression)
+        return {"final compression at mid-span (bottom)", false};
     if (checks.strength && !StrengthOk(d)) {
         const int station = MinFlexureRatioStation(d.m_adMinFlexureRatio);
         const bool midspan = !MidspanStrengthOk(d);
+        if (d.m_adMinFlexureRatio[kMinRatioValue] >= 1.0) {
+            // Mr/Mu passes: a row of the flexure table is marked (its Mr below the minimum
+            // reinforcement), which a longer span's moment may not mark.
+            for (const int s : kFlexureTableStations) {
+                if (FlexureRowMarked(d, s, kFlexurePositive))
+                    return {Format("flexure (+M) marked at %.2f ft", d.m_adStationX[s]), false};
+            }
+        }
         if (station < 0 || station >= kStationCount) return {"Mr/Mu below 1", midspan};
         return {Format("Mr/Mu below 1 at %.2f ft", d.m_adStationX[station]), midspan};
     }

@@ -17,11 +17,16 @@
 #include "document/design_inputs.h"
 #include "document/kordel_doc.h"
 #include "document/results_stations.h"
+#include "document/screen_ways.h"
 #include "document/strand_groups.h"
 #include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
+#include "engine/checks/debond_design.h"
+#include "engine/checks/flexural_strength.h"
 #include "engine/checks/girder_invariants.h"
 #include "engine/checks/release_stresses.h"
+#include "engine/core/aashto_stress_limits.h"
+#include "engine/core/message_units.h"
 #include "engine/core/strand_force.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
@@ -161,14 +166,40 @@ bool ReleaseRisesWithTheStrands(const CKordelDoc& d) {
 
 }  // namespace
 
+MidspanFinalStresses JudgeMidspanFinalStresses(const CKordelDoc& doc) {
+    MidspanFinalStresses j;
+    const double tPerm = doc.m_dAllowFinalTensionPermanent;            // ksi
+    const double tAll = doc.m_dAllowFinalTensionAllLoads;              // ksi
+    const double cPerm = doc.m_dAllowFinalCompressionPermanent;        // ksi
+    const double cHalf = doc.m_dAllowFinalCompressionHalfPermanentLL;  // ksi
+    const double cAll = doc.m_dAllowFinalCompressionAllLoads;          // ksi
+    // Each row of the report's final combinations at its fibre, with the limits it is marked by.
+    const auto row = [&](int combination, int fibre, double tension, double compression) {
+        const double f = StressAt(doc, kStationMidspan, combination)[fibre];  // ksi
+        const bool top = fibre == kServiceTop;
+        if (!(f <= compression)) (top ? j.topCompression : j.bottomCompression) = false;
+        if (FinalTensionLimitApplies(fibre) && !(tension <= f)) j.tension = false;
+    };
+    row(kServicePermanent, kServiceTop, tPerm, cPerm);
+    row(kServicePermanent, kServiceBottom, tPerm, cPerm);
+    if (doc.m_bContinuous != 0) {
+        row(kServiceFatigueNegative, kServiceBottom, tAll, cHalf);
+        row(kServiceAllLoadsNegative, kServiceTop, tAll, cAll);
+        row(kServiceAllLoadsNegative, kServiceBottom, tAll, cAll);
+    }
+    row(kServiceFatiguePositive, kServiceTop, tAll, cHalf);
+    row(kServiceAllLoadsPositive, kServiceTop, tAll, cAll);
+    row(kServiceAllLoadsPositive, kServiceBottom, tAll, cAll);
+    return j;
+}
+
 bool FinalTensionOk(const CKordelDoc& doc) {
-    return doc.m_dAllowFinalTensionAllLoads <=
-           StressAt(doc, kStationMidspan, kServiceAllLoadsPositive)[kServiceBottom];
+    return JudgeMidspanFinalStresses(doc).tension;
 }
 
 bool FinalCompressionOk(const CKordelDoc& doc) {
-    return StressAt(doc, kStationMidspan, kServiceAllLoadsPositive)[kServiceTop] <=
-           doc.m_dAllowFinalCompressionAllLoads;
+    const MidspanFinalStresses j = JudgeMidspanFinalStresses(doc);
+    return j.topCompression && j.bottomCompression;
 }
 
 bool MidspanStrengthOk(const CKordelDoc& doc) {
@@ -177,7 +208,9 @@ bool MidspanStrengthOk(const CKordelDoc& doc) {
 }
 
 bool StrengthOk(const CKordelDoc& doc) {
-    return doc.m_adMinFlexureRatio[kMinRatioValue] >= 1.0;
+    if (!(doc.m_adMinFlexureRatio[kMinRatioValue] >= 1.0)) return false;
+    return std::none_of(std::begin(kFlexureTableStations), std::end(kFlexureTableStations),
+                        [&doc](int s) { return FlexureRowMarked(doc, s, kFlexurePositive); });
 }
 
 bool ReleaseOkAtTransfer(const CKordelDoc& doc) {
@@ -515,43 +548,59 @@ bool StrandPatternGrowth::BisectUp(int k, int top) {
 
 // ---- Outcome ------------------------------------------------------------------------------------
 
-StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc) {
+StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc,
+                                     const StraightPatternRelease& straight) {
     StrandDesignChecks c;
     c.draped = doc.m_nPatternType == kPatternDraped;
-    const double tension = doc.m_dAllowReleaseTension;                                // ksi
-    const double compression = doc.m_dAllowReleaseCompression;                        // ksi
-    const double withSteel = doc.m_adAllowableStress[kAllowReleaseTensionWithSteel];  // ksi
-    for (const int s : {kStationLeftTransfer, kStationLeftDrape}) {
-        const double* f = StressAt(doc, s, kServiceRelease);
-        // A top tension that the bonded reinforcement the report sizes there carries is a
-        // reminder to provide that steel, in the report as here, not a failure.
-        const bool carried =
-            ReleaseStressMark(f[kServiceTop], tension, compression, withSteel,
-                              doc.m_adReleaseTensionSteel[s]) == ReleaseMark::BondedSteel;
-        if (!(f[kServiceTop] >= tension) && !carried) c.releaseTension = false;
-        if (!(f[kServiceBottom] <= compression)) c.releaseCompression = false;
+    if (c.draped) {
+        const double tension = doc.m_dAllowReleaseTension;                                // ksi
+        const double compression = doc.m_dAllowReleaseCompression;                        // ksi
+        const double withSteel = doc.m_adAllowableStress[kAllowReleaseTensionWithSteel];  // ksi
+        for (const int s : {kStationLeftTransfer, kStationLeftDrape}) {
+            const double* f = StressAt(doc, s, kServiceRelease);
+            // A top tension that the bonded reinforcement the report sizes there carries is a
+            // reminder to provide that steel, in the report as here, not a failure.
+            const bool carried =
+                ReleaseStressMark(f[kServiceTop], tension, compression, withSteel,
+                                  doc.m_adReleaseTensionSteel[s]) == ReleaseMark::BondedSteel;
+            if (!(f[kServiceTop] >= tension) && !carried) c.releaseTension = false;
+            if (!(f[kServiceBottom] <= compression)) c.releaseCompression = false;
+        }
+    } else {
+        c.releaseTension = straight.tension;
+        c.releaseCompression = straight.compression;
     }
-    c.finalTension = FinalTensionOk(doc);
-    c.finalCompression = FinalCompressionOk(doc);
+    const MidspanFinalStresses final = JudgeMidspanFinalStresses(doc);
+    c.finalTension = final.tension;
+    c.finalCompression = final.topCompression && final.bottomCompression;
     c.strength = StrengthOk(doc);
     return c;
 }
 
-std::string StrandDesignOutcome(const CKordelDoc& doc, bool& found) {
-    const StrandDesignChecks c = JudgeStrandDesign(doc);
-    // Each line names what it judges, its verdict in one column: the release stresses at the
-    // transfer point and the drape point (the report's "Lt" and "DepPt"), the final stresses at
-    // mid-span, and the strength of the positive moment (Mr / Mu at every station), which the
-    // strands govern. What the full report marks elsewhere (a pier's negative moment, which the
-    // deck's bars carry) the message lists below the lines.
+bool StrandDesignPasses(CKordelDoc& doc) {
+    return JudgeStrandDesign(doc, {}).Pass() && JudgeStraightPatternRelease(doc).Pass();
+}
+
+std::string StrandDesignOutcome(const CKordelDoc& doc, const StraightPatternRelease& straight,
+                                bool& found) {
+    const StrandDesignChecks c = JudgeStrandDesign(doc, straight);
+    // Each line names what it judges, its verdict in one column: the release stresses of a
+    // draped pattern at the transfer point and the drape point (the report's "Lt" and "DepPt"),
+    // those of a straight pattern at any f'ci up to f'c (near its ends, as far as debonding
+    // reaches, what debonding relieves is left to it), the final stresses at mid-span by every
+    // limit, and the strength of the positive moment (Mr / Mu at every station, and every mark of
+    // the +M flexure table), which the strands govern. What the full report marks elsewhere (a
+    // pier's negative moment, which the deck's bars carry) the message lists below the lines.
     const auto line = [](const char* judged, bool ok) {
         return Format("  %-31s: %s", judged, ok ? "OK" : "NG");  // the widest, release compression
     };
     std::string lines;
-    if (c.draped) {
-        lines += line("Release Tension (Lt, DepPt)", c.releaseTension) + "\n";
-        lines += line("Release Compression (Lt, DepPt)", c.releaseCompression) + "\n";
-    }
+    lines += line(c.draped ? "Release Tension (Lt, DepPt)" : "Release Tension (any f'ci)",
+                  c.releaseTension) +
+             "\n";
+    lines += line(c.draped ? "Release Compression (Lt, DepPt)" : "Release Compression (any f'ci)",
+                  c.releaseCompression) +
+             "\n";
     lines += line("Final Tension (mid-span)", c.finalTension) + "\n";
     lines += line("Final Compression (mid-span)", c.finalCompression) + "\n";
     lines += line("Flexural Strength (+M)", c.strength);
@@ -570,6 +619,29 @@ bool ReleasePassesEverywhere(const CKordelDoc& doc) {
     });
 }
 
+namespace {
+
+/// The release strengths of f'ci's steps as the design's units show them, so that the strength
+/// named is one the engineer can type: 0.01 ksi, or 0.1 MPa.
+struct ReleaseSteps {
+    bool us = true;
+
+    explicit ReleaseSteps(const CKordelDoc& doc) : us(doc.m_nUnits == kUnitsUS) {}
+    /// Steps per ksi.
+    double PerKsi() const { return us ? 100.0 : 10.0 * kKsiToMpa; }
+    /// The strength of step `k`, ksi.
+    double Strength(long k) const { return us ? k / 100.0 : k / 10.0 / kKsiToMpa; }
+    /// The step of the strongest strength not above `fc` (ksi).
+    long Strongest(double fc) const { return static_cast<long>(std::floor(fc * PerKsi() + 1e-9)); }
+};
+
+}  // namespace
+
+double StrongestReleaseStrength(const CKordelDoc& doc) {
+    const ReleaseSteps steps(doc);
+    return steps.Strength(steps.Strongest(doc.m_dBeamFc));
+}
+
 ReleaseStrengthNote FindReleaseStrength(CKordelDoc& doc) {
     ReleaseStrengthNote note;
     if (ReleasePassesEverywhere(doc)) return note;
@@ -578,18 +650,14 @@ ReleaseStrengthNote FindReleaseStrength(CKordelDoc& doc) {
     const double fc = doc.m_dBeamFc;    // ksi
     if (!(own < fc) || !std::isfinite(fc)) return note;
 
-    // Strengths in steps of what the design's units show, so that the strength named is one
-    // the engineer can type: 0.01 ksi, or 0.1 MPa.
-    const bool us = doc.m_nUnits == kUnitsUS;
-    const double perKsi = us ? 100.0 : 10.0 * kKsiToMpa;  // steps per ksi
-    const auto strength = [&](long k) { return us ? k / 100.0 : k / 10.0 / kKsiToMpa; };
+    const ReleaseSteps steps(doc);
     const auto passesAt = [&](long k) {
-        doc.m_dBeamFci = strength(k);
+        doc.m_dBeamFci = steps.Strength(k);
         doc.RunAnalysis();
         return ReleasePassesEverywhere(doc);
     };
-    long lo = static_cast<long>(std::floor(own * perKsi));  // at or below the own f'ci: fails
-    long hi = static_cast<long>(std::floor(fc * perKsi + 1e-9));
+    long lo = static_cast<long>(std::floor(own * steps.PerKsi()));  // at or below own: fails
+    long hi = steps.Strongest(fc);
     if (hi > lo && passesAt(hi)) {
         // A stronger girder loses less prestress at transfer, but its limits grow faster than
         // its release stresses: the release passes from one strength on.
@@ -598,16 +666,86 @@ ReleaseStrengthNote FindReleaseStrength(CKordelDoc& doc) {
             (passesAt(mid) ? hi : lo) = mid;
         }
         note.found = true;
-        note.fci = strength(hi);
+        note.fci = steps.Strength(hi);
     }
     doc.m_dBeamFci = own;
     doc.RunAnalysis();
     return note;
 }
 
+StraightPatternRelease JudgeStraightPatternRelease(CKordelDoc& doc) {
+    StraightPatternRelease r;
+    r.fci = doc.m_dBeamFci;
+    if (doc.m_nPatternType == kPatternDraped || ReleasePassesEverywhere(doc)) return r;
+
+    // How far from each end debonding reaches on this pattern, as the debonding design takes it
+    // from the pattern with no end debonding: half the girder length less the development
+    // length of debonded strands. A girder the debonding design does not take has no reach.
+    const double Lg = doc.m_dGirderLength;                            // ft
+    r.ldDebonded = doc.m_adDevelopmentLengths[kDevelopmentDebonded];  // ft
+    if (!DebondDesignRefusal(doc) && std::isfinite(r.ldDebonded))
+        r.reach = std::max(Lg / 2.0 - r.ldDebonded, 0.0);
+
+    // The strongest release strength: a stronger girder loses less prestress at transfer, but
+    // its limits grow faster than its release stresses (as FindReleaseStrength takes it).
+    const double own = doc.m_dBeamFci;  // ksi
+    const double strongest = StrongestReleaseStrength(doc);
+    const bool stronger = std::isfinite(strongest) && strongest > own;
+    if (stronger) {
+        doc.m_dBeamFci = strongest;
+        doc.RunAnalysis();
+        r.fci = strongest;
+    }
+    bool failing = false;
+    for (const PrintedReleaseStress& c : PrintedReleaseStresses(doc)) {
+        if (c.mark != ReleaseMark::Failing) continue;
+        failing = true;
+        const bool tension = c.stress < c.compression;
+        // Debonding the lowest strands near the ends lessens the force there, which relieves a
+        // top tension and a bottom compression.
+        const double x = doc.m_adStationX[c.station] + doc.m_dEndDistance;  // ft from the left
+        const bool relieved = c.top == tension;
+        if (relieved && std::min(x, Lg - x) <= r.reach) continue;
+        (tension ? r.tension : r.compression) = false;
+        if (!r.beyond) r.beyond = c;
+    }
+    r.debondingMends = failing && r.Pass();
+    if (stronger) {
+        doc.m_dBeamFci = own;
+        doc.RunAnalysis();
+    }
+    return r;
+}
+
+namespace {
+
+/// What the message says of a straight pattern's release that no f'ci up to f'c brings within
+/// its limits: where debonding may mend it, that way, else the stress that stays beyond its
+/// limit where debonding does not reach it; empty where it says nothing.
+std::string StraightReleaseText(const CKordelDoc& doc, const StraightPatternRelease& r) {
+    const bool us = doc.m_nUnits == kUnitsUS;
+    const std::string fci = us ? Format("%.2f ksi", r.fci) : Format("%.1f MPa", r.fci * kKsiToMpa);
+    const MessageUnits units{!us};
+    if (r.debondingMends)
+        return "\n\nAt f'ci = " + fci + ", the release stresses beyond their limits lie within " +
+               units.Length(r.reach) + " of the girder ends, which debonding reaches (" +
+               ReachText(doc, r.ldDebonded) + "): debonding strands there (Design... of " +
+               WayText(ways::kDebonding) + ") may bring them within their limits.";
+    if (!r.beyond) return {};
+    std::string text =
+        "\n\nAt f'ci = " + fci +
+        ", a release stress fails that debonding cannot mend: " + CellText(doc, *r.beyond) + ".";
+    if (const std::optional<std::string> why = DebondDesignRefusal(doc)) return text + " " + *why;
+    return text + " Debonding reaches " + units.Length(r.reach) +
+           " from each girder end: " + ReachText(doc, r.ldDebonded) + ".";
+}
+
+}  // namespace
+
 std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
                                 const std::optional<std::string>& pastTemplate) {
-    std::string text = StrandDesignOutcome(doc, found);
+    const StraightPatternRelease straight = JudgeStraightPatternRelease(doc);
+    std::string text = StrandDesignOutcome(doc, straight, found);
     // Where no pattern passes and the growth stopped short of the template's rows, the pattern
     // left is the last that stands on the template: say so, and what the next would break.
     if (!found && pastTemplate)
@@ -621,16 +759,18 @@ std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
         const double f = us ? 1.0 : kKsiToMpa;
         const char* unit = us ? "ksi" : "MPa";
         const int decimals = us ? 2 : 1;
-        if (release.found)
+        if (release.found) {
             text += Format(
                 "\n\nWith f'ci raised to %.*f %s (f'c = %.*f %s), the release stresses of this "
                 "pattern are within their limits at every station.",
                 decimals, release.fci * f, unit, decimals, doc.m_dBeamFc * f, unit);
-        else
+        } else {
             text += Format(
                 "\n\nNo f'ci up to f'c = %.*f %s brings the release stresses of this pattern "
                 "within their limits at every station.",
                 decimals, doc.m_dBeamFc * f, unit);
+            text += StraightReleaseText(doc, straight);
+        }
     }
     const std::vector<MarkedCheck> marks = MarkedChecks(doc.MarkedReportLines());
     failing = AnyFailing(marks);
@@ -732,7 +872,7 @@ bool CKordelDoc::DesignStrandPattern(DrapeSearch search) {
     growth.Design(
         DesignAnalysis::PatternGrowth, false, search,
         [this] { return FinalTensionOk(*this) && StrengthOk(*this); }, [] {},
-        [this] { return JudgeStrandDesign(*this).Pass(); });
+        [this] { return StrandDesignPasses(*this); });
     if (!DesignToolProposalAgrees(*this, before, "strand design")) return false;
 
     bool found = false;

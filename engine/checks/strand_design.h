@@ -11,22 +11,35 @@
 #include "document/model_limits.h"
 #include "document/model_records.h"
 #include "document/results_design.h"
+#include "engine/checks/release_stresses.h"
 
 namespace kordel {
 
 class CKordelDoc;
 
-/// Final bottom-fibre stress at mid-span under all loads within the tension limit.
+/// The final stresses at mid-span of the analysed design, judged by every limit the long report
+/// marks them by there (STRESS COMBOS @ FINAL, 0.5L): each row's compression limit (the
+/// prestress with the permanent loads, half of it with the live load, all loads, and on a
+/// continuous girder the rows of the negative envelope) and, at the girder bottom, where the
+/// tension limits hold (FinalTensionLimitApplies), its tension limit. A stress at a limit passes.
+struct MidspanFinalStresses {
+    bool tension = true;            ///< every bottom-fibre row within its tension limit
+    bool topCompression = true;     ///< every top-fibre row within its compression limit
+    bool bottomCompression = true;  ///< every bottom-fibre row within its compression limit
+};
+MidspanFinalStresses JudgeMidspanFinalStresses(const CKordelDoc& doc);
+/// Every final tension limit at mid-span passes (MidspanFinalStresses::tension).
 bool FinalTensionOk(const CKordelDoc& doc);
-/// Final top-fibre stress at mid-span under all loads within the compression limit.
+/// Every final compression limit at mid-span passes, at both fibres (MidspanFinalStresses).
 bool FinalCompressionOk(const CKordelDoc& doc);
 /// Mu <= Mr for positive moment at mid-span.
 bool MidspanStrengthOk(const CKordelDoc& doc);
-/// Mr / Mu >= 1 for positive moment at every station with a factored moment: the smallest ratio
-/// of the girder, which the outcome judges and the status line shows.
+/// The strength of positive moment: Mr / Mu >= 1 at every station with a factored moment (the
+/// smallest ratio of the girder, which the status line shows), and no row of the +M flexure
+/// table marked (FlexureRowMarked: the minimum reinforcement among them).
 bool StrengthOk(const CKordelDoc& doc);
 /// The checks a load-table pattern is grown on, asked for in `checks`, on the analysed design:
-/// final tension and compression at mid-span (stress), StrengthOk (strength).
+/// every final tension and compression limit at mid-span (stress), StrengthOk (strength).
 bool LoadTableChecksPass(const CKordelDoc& doc, LoadTableChecks checks);
 /// Release stresses at the left transfer point within their limits (bottom compression, top
 /// tension without bonded reinforcement): what the raising of the draped strands aims at.
@@ -159,29 +172,62 @@ class StrandPatternGrowth {
     std::string m_unsetDrapeLevels;
 };
 
+/// Whether a straight pattern can be released: a straight pattern has no draped strands to raise
+/// at its ends, and its release is mended by the release strength or by debonding. Judged at the
+/// strongest release strength the design may take, f'c in f'ci's steps (ReleaseStrengthNote):
+/// every release stress the report prints (PrintedReleaseStresses) that fails there fails the
+/// release, but a top tension or a bottom compression within the reach of debonding, which the
+/// debonding design relieves (half the girder length less the development length of debonded
+/// strands, on a girder the debonding design takes: DebondDesignRefusal).
+struct StraightPatternRelease {
+    bool tension = true;      ///< no release tension fails beyond what debonding mends
+    bool compression = true;  ///< no release compression fails beyond what debonding mends
+    /// No f'ci up to f'c releases the pattern, and debonding may: every release stress failing at
+    /// `fci` lies within `reach` of a girder end.
+    bool debondingMends = false;
+    double fci = 0;         ///< ksi, the release strength judged at
+    double reach = 0;       ///< ft from each girder end that debonding reaches; 0 for none
+    double ldDebonded = 0;  ///< ft, the development length of debonded strands (Ld-debond)
+    /// The first release stress failing at `fci` beyond what debonding mends.
+    std::optional<PrintedReleaseStress> beyond;
+
+    bool Pass() const { return tension && compression; }
+};
+/// The release of the straight pattern of the analysed design `doc` (a draped pattern's passes:
+/// its release lines judge the transfer and hold-down points). Where a release stress fails at
+/// the design's own f'ci, `doc` is analysed at the strongest release strength, then at its own
+/// again.
+StraightPatternRelease JudgeStraightPatternRelease(CKordelDoc& doc);
+
 /// The five checks of the preliminary strand design on the analysed design, as its status
-/// lines judge them. The release lines (of a draped pattern only) read the left transfer and
-/// hold-down points: the top fibre's tension fails beyond the release tension limit, unless the
-/// report takes it as carried by the bonded reinforcement it sizes there (ReleaseStressMark's
-/// BondedSteel); the bottom fibre's compression fails beyond the release compression limit.
+/// lines judge them. The release lines of a draped pattern read the left transfer and hold-down
+/// points: the top fibre's tension fails beyond the release tension limit, unless the report
+/// takes it as carried by the bonded reinforcement it sizes there (ReleaseStressMark's
+/// BondedSteel); the bottom fibre's compression fails beyond the release compression limit. Those
+/// of a straight pattern are `straight` (JudgeStraightPatternRelease).
 struct StrandDesignChecks {
-    bool draped = false;  ///< a draped pattern: the release lines count
+    bool draped = false;  ///< a draped pattern: the release lines judge Lt and DepPt
     bool releaseTension = true;
     bool releaseCompression = true;
     bool finalTension = true;
     bool finalCompression = true;
     bool strength = true;
-    /// Every line that counts passes: the design has found its pattern.
+    /// Every line passes: the design has found its pattern.
     bool Pass() const {
-        return finalTension && finalCompression && strength &&
-               (!draped || (releaseTension && releaseCompression));
+        return finalTension && finalCompression && strength && releaseTension && releaseCompression;
     }
 };
-StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc);
+StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc, const StraightPatternRelease& straight);
+
+/// Whether every status line of the strand design passes on the analysed design `doc`: the
+/// pattern it accepts. A straight pattern's release (JudgeStraightPatternRelease, which may
+/// analyse the design again) is judged only where the rest passes.
+bool StrandDesignPasses(CKordelDoc& doc);
 
 /// The outcome of the preliminary strand design: the status lines of its five checks
 /// (JudgeStrandDesign); `found` tells whether all five passed.
-std::string StrandDesignOutcome(const CKordelDoc& doc, bool& found);
+std::string StrandDesignOutcome(const CKordelDoc& doc, const StraightPatternRelease& straight,
+                                bool& found);
 
 /// Every release stress the report of the analysed design prints (PrintedReleaseStresses: the
 /// release table and the stripping cases), both fibres, within the limits the report fails them
@@ -192,21 +238,25 @@ bool ReleasePassesEverywhere(const CKordelDoc& doc);
 
 /// The least release strength, in f'ci's steps as the design's units show it (0.01 ksi, 0.1
 /// MPa), at which the release stresses of the analysed design pass at every station
-/// (ReleasePassesEverywhere); the design is analysed again at its own f'ci after.
+/// (ReleasePassesEverywhere); the design is analysed again at its own f'ci after. The steps go
+/// up to f'c (StrongestReleaseStrength).
 struct ReleaseStrengthNote {
     bool releaseFails = false;  ///< the release stresses fail at the design's own f'ci
     bool found = false;         ///< a strength not above f'c passes
     double fci = 0;             ///< that strength, ksi
 };
 ReleaseStrengthNote FindReleaseStrength(CKordelDoc& doc);
+/// The strongest release strength of f'ci's steps (ReleaseStrengthNote) not above f'c, ksi.
+double StrongestReleaseStrength(const CKordelDoc& doc);
 
 /// The whole message of a strand design on the analysed design it leaves: the outcome's status
 /// lines, where no solution is found and the growth ended short of the template's rows
 /// (`pastTemplate`, StrandPatternGrowth::PastTemplate) that the pattern left is the last whose
 /// strands have their places and what the next would break, the release strength that would
-/// pass where the release stresses fail, and every check the full analysis still marks
-/// (MarkedChecksText). `found` as StrandDesignOutcome; `failing` tells whether the full analysis
-/// still marks a failure.
+/// pass where the release stresses fail, for a straight pattern that no f'ci releases what
+/// debonding may mend (Design... of Debonding Pattern and Detensioning) or the stress it cannot,
+/// and every check the full analysis still marks (MarkedChecksText). `found` as
+/// StrandDesignOutcome; `failing` tells whether the full analysis still marks a failure.
 std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
                                 const std::optional<std::string>& pastTemplate = std::nullopt);
 

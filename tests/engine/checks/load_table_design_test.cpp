@@ -56,8 +56,9 @@ TEST_F(LoadTableDesignTest, ResultAndStatusCodesByCase) {
         int depthRatio;  // m_anLoadTableStatus[1]
     };
     const Row rows[] = {
-        // Two strands carry a 12 ft span: no growth step, the status stays 1.
-        {"starting pattern suffices", 12, kPatternStraight, 1, kLoadTableStressGoverned, 0},
+        // Two strands carry an 8 ft span: no growth step, the status stays 1. (At 12 ft their Mr
+        // falls below the minimum reinforcement, 1.33 Mu, from 0.3L to 0.7L.)
+        {"starting pattern suffices", 8, kPatternStraight, 1, kLoadTableStressGoverned, 0},
         // At 30 ft the bottom tension passes early and the strength asks for more strands.
         {"strength governs", 30, kPatternDraped, 1, kLoadTableStrengthGoverned, 0},
         {"tension governs", 140, kPatternDraped, 1, kLoadTableStressGoverned, 0},
@@ -97,17 +98,17 @@ TEST_F(LoadTableDesignTest, ACheckLeftOutAddsNoStrandsAndTheResultIsTheOtherChec
         bool fewer;     // fewer strands than on both checks (else as many)
     };
     const Row rows[] = {
-        {"90 ft, stress only: the strength strands left out", 90, kStress,
-         kLoadTableStressGoverned, true},
+        {"90 ft, stress only: the strength strands left out", 90, kStress, kLoadTableStressGoverned,
+         true},
         {"90 ft, strength only: as on both", 90, kStrength, kLoadTableStrengthGoverned, false},
         {"120 ft, stress only: as on both", 120, kStress, kLoadTableStressGoverned, false},
         {"120 ft, strength only: the tension strands left out", 120, kStrength,
          kLoadTableStrengthGoverned, true},
         {"160 ft, strength only: passes where both fail", 160, kStrength,
          kLoadTableStrengthGoverned, true},
-        // Two strands carry 12 ft: no growth names the one check made, never the stress.
-        {"12 ft, strength only: no growth", 12, kStrength, kLoadTableStrengthGoverned, false},
-        {"12 ft, stress only: no growth", 12, kStress, kLoadTableStressGoverned, false},
+        // Two strands carry 8 ft: no growth names the one check made, never the stress.
+        {"8 ft, strength only: no growth", 8, kStrength, kLoadTableStrengthGoverned, false},
+        {"8 ft, stress only: no growth", 8, kStress, kLoadTableStressGoverned, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -415,13 +415,11 @@ TEST_F(LoadTablesTest, WithStrainCompatibilityARowHasTheFirstPatternTheFullAnaly
 TEST_F(LoadTablesTest, ARowIsLeftOutForWhatStopsItAndTheFinalCompressionEndsTheTable) {
     // Example 1 with f'c 4.5 ksi (f'ci 4.0 ksi), up to 99 strands, at 10 ft, its draped strands
     // stacked at the drape point: the first pattern that passes the final tension and the
-    // strength at 130 ft (70 strands) and at 132 ft (74) passes the final compression too. The
-    // rows are grown to them, and it is the release that leaves them out: no f'ci up to the
-    // girder's f'c passes their bottom compression at the transfer point. At 134 ft all 98
-    // strands the template holds leave the final compression over its limit (the patterns of 80
-    // strands on pass the tension and the strength, but more strands stacked higher relieve the
-    // top at mid-span less); a longer span, with more load on no more strands, fails it too and
-    // is not designed.
+    // strength at 130 ft (70 strands), at 132 ft (74) and at 134 ft (80) leaves the top at
+    // mid-span over the compression limit of the permanent loads, 0.45 f'c = 2.025 ksi, and so
+    // do all 98 strands the template holds (2.271 ksi at 130 ft: more strands stacked higher
+    // relieve the top at mid-span less). No pattern of the growth passes at 130 ft; a longer
+    // span, with more load on no more strands, fails it too and is not designed.
     auto doc = Example(1, kUnitsUS, [](CKordelDoc& d) {
         d.m_dBeamFc = 4.5;   // ksi
         d.m_dBeamFci = 4.0;  // ksi
@@ -443,11 +441,10 @@ TEST_F(LoadTablesTest, ARowIsLeftOutForWhatStopsItAndTheFinalCompressionEndsTheT
     for (int i = 1; i <= table.m_nLeftOut; ++i)
         leftOut.push_back(
             {table.m_adLeftOutSpan[i], table.m_anLeftOutWhy[i], table.m_asLeftOutCheck[i]});
-    const std::string release = "CONCRETE STRESSES AT RELEASE: PS+Bm b at Lt";
     const std::vector<LeftOut> expected = {
-        {130, kLoadTableLeftFciAboveFc, release},
-        {132, kLoadTableLeftFciAboveFc, release},
-        {134, kLoadTableLeftNoPattern, "final compression at mid-span"},
+        {130, kLoadTableLeftNoPattern, "final compression at mid-span"},
+        {132, kLoadTableLeftNotDesigned, ""},
+        {134, kLoadTableLeftNotDesigned, ""},
         {136, kLoadTableLeftNotDesigned, ""},
         {138, kLoadTableLeftNotDesigned, ""},
         {140, kLoadTableLeftNotDesigned, ""},
@@ -467,7 +464,7 @@ TEST_F(LoadTablesTest, ARowIsLeftOutForWhatStopsItAndTheFinalCompressionEndsTheT
         double span;  // ft
         int result, strands, tensionAndStrengthOnly;
     };
-    for (const Case& c : {Case{130, 1, 70, 70}, Case{132, 1, 74, 74}, Case{134, 0, 98, 80}}) {
+    for (const Case& c : {Case{130, 0, 98, 70}, Case{132, 0, 98, 74}, Case{134, 0, 98, 80}}) {
         SCOPED_TRACE(Format("%.0f ft", c.span));
         auto one = Example(1, kUnitsUS, [](CKordelDoc& d) {
             d.m_dBeamFc = 4.5;

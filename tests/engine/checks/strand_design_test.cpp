@@ -5,13 +5,15 @@
 // and spans that compares every proposal with a fresh full analysis of it, generated sections
 // whose whole growth is judged in full against the design's outcome, designs with strain
 // compatibility whose proposal is the first pattern of the growth the full analysis passes, the
-// patterns the shortened analyses pass over, and the raising of the draped strands by bisection
-// against the row walk.
+// patterns the shortened analyses pass over, the raising of the draped strands by bisection
+// against the row walk, and what "found" promises: every final limit at mid-span and every mark
+// of the +M flexure table as the report marks them, and a straight pattern that can be released.
 #include "engine/checks/strand_design.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -22,11 +24,13 @@
 #include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/design_loop_snapshot.h"
+#include "engine/checks/flexural_strength.h"
 #include "engine/checks/load_tables.h"
 #include "engine/checks/mark_list_checks.h"
 #include "engine/checks/no_girder_designs.h"
 #include "engine/checks/release_marks.h"
 #include "fuzz/mutated_design.h"
+#include "platform/text_format.h"
 #include "test_support.h"
 #include "tests/document/unsound_girders.h"
 #include "tests/libraries/generated_section.h"
@@ -309,50 +313,124 @@ TEST_F(StrandDesignTest, KernStopOnlyWhileFinalTensionFailsAboveTheKern) {
 }
 
 TEST_F(StrandDesignTest, OutcomeMessageListsTheChecksOfThePatternType) {
+    struct Final {                        // the final stresses at mid-span, ksi
+        double bottom = -0.1, top = 2.0;  // all loads
+        double permanentBottom = 1.0, permanentTop = 1.5, halfTop = 1.0;
+    };
     struct Case {
         const char* name;
         int patternType;
-        double finalBottom, finalTop;                 // at mid-span, ksi
+        Final final;
         double bottom102, top102, bottom104, top104;  // at release, ksi
         double minRatio;
         const char* expected;
         double steel102 = 0;  // in2, bonded reinforcement the analysis sized at the transfer point
+        StraightPatternRelease straight{};  // as JudgeStraightPatternRelease judged it
     };
-    // Limits: final tension -0.465, final compression 3.6, release compression 3.0, release
-    // tension -0.2 ksi, -0.537 ksi with bonded reinforcement. Values at a limit pass; a tension
-    // the bonded reinforcement sized at its station carries passes too, as the report lists it
-    // among the reminders of that steel, not among the failures.
+    // Limits: final tension -0.465 with all loads, 0 with the permanent ones; final compression
+    // 3.6 with all loads, 2.7 with the permanent ones, 2.4 with half of them and the live load;
+    // release compression 3.0, release tension -0.2 ksi, -0.537 ksi with bonded reinforcement.
+    // Values at a limit pass; a tension the bonded reinforcement sized at its station carries
+    // passes too, as the report lists it among the reminders of that steel, not among the
+    // failures. The release lines of a straight pattern are what its release strength and
+    // debonding can mend, judged apart.
+    StraightPatternRelease unreleasable;
+    unreleasable.compression = false;
     const Case cases[] = {
-        {"draped, all at their limits", kPatternDraped, -0.465, 3.6, 3.0, -0.2, 3.0, -0.2, 1.0,
+        {"draped, all at their limits",
+         kPatternDraped,
+         {-0.465, 3.6, 0.0, 2.7, 2.4},
+         3.0,
+         -0.2,
+         3.0,
+         -0.2,
+         1.0,
          "Preliminary solution found.\nPlease review it."},
-        {"straight, strength short", kPatternStraight, -0.1, 2.0, 2.0, 0.1, 2.0, 0.1, 0.99,
+        {"straight, strength short",
+         kPatternStraight,
+         {},
+         2.0,
+         0.1,
+         2.0,
+         0.1,
+         0.99,
          "No solution found. Status: \n"
+         "  Release Tension (any f'ci)     : OK\n"
+         "  Release Compression (any f'ci) : OK\n"
          "  Final Tension (mid-span)       : OK\n"
          "  Final Compression (mid-span)   : OK\n"
          "  Flexural Strength (+M)         : NG"},
-        {"straight, release overstressed: not a check of a straight design", kPatternStraight, -0.1,
-         2.0, 3.5, -0.5, 3.5, -0.5, 1.2, "Preliminary solution found.\nPlease review it."},
-        {"draped, top tension at the hold-down point only", kPatternDraped, -0.1, 2.0, 2.0, 0.1,
-         2.0, -0.21, 1.2,
+        {"straight, release beyond its limits where its strength or debonding mends it",
+         kPatternStraight,
+         {},
+         3.5,
+         -0.5,
+         3.5,
+         -0.5,
+         1.2,
+         "Preliminary solution found.\nPlease review it."},
+        {"straight, a release compression nothing mends",
+         kPatternStraight,
+         {},
+         2.0,
+         0.1,
+         2.0,
+         0.1,
+         1.2,
+         "No solution found. Status: \n"
+         "  Release Tension (any f'ci)     : OK\n"
+         "  Release Compression (any f'ci) : NG\n"
+         "  Final Tension (mid-span)       : OK\n"
+         "  Final Compression (mid-span)   : OK\n"
+         "  Flexural Strength (+M)         : OK",
+         0,
+         unreleasable},
+        {"draped, top tension at the hold-down point only",
+         kPatternDraped,
+         {},
+         2.0,
+         0.1,
+         2.0,
+         -0.21,
+         1.2,
          "No solution found. Status: \n"
          "  Release Tension (Lt, DepPt)    : NG\n"
          "  Release Compression (Lt, DepPt): OK\n"
          "  Final Tension (mid-span)       : OK\n"
          "  Final Compression (mid-span)   : OK\n"
          "  Flexural Strength (+M)         : OK"},
-        {"draped, compression at transfer and both final checks", kPatternDraped, -0.47, 3.61, 3.01,
-         0.1, 2.0, 0.1, 1.5,
+        {"draped, compression at transfer and both final checks",
+         kPatternDraped,
+         {-0.47, 3.61},
+         3.01,
+         0.1,
+         2.0,
+         0.1,
+         1.5,
          "No solution found. Status: \n"
          "  Release Tension (Lt, DepPt)    : OK\n"
          "  Release Compression (Lt, DepPt): NG\n"
          "  Final Tension (mid-span)       : NG\n"
          "  Final Compression (mid-span)   : NG\n"
          "  Flexural Strength (+M)         : OK"},
-        {"draped, top tension at transfer carried by the bonded reinforcement", kPatternDraped,
-         -0.1, 2.0, 2.0, -0.3, 2.0, 0.1, 1.2, "Preliminary solution found.\nPlease review it.",
+        {"draped, top tension at transfer carried by the bonded reinforcement",
+         kPatternDraped,
+         {},
+         2.0,
+         -0.3,
+         2.0,
+         0.1,
+         1.2,
+         "Preliminary solution found.\nPlease review it.",
          0.4},
         {"draped, top tension at transfer beyond the limit with bonded reinforcement",
-         kPatternDraped, -0.1, 2.0, 2.0, -0.538, 2.0, 0.1, 1.2,
+         kPatternDraped,
+         {},
+         2.0,
+         -0.538,
+         2.0,
+         0.1,
+         1.2,
          "No solution found. Status: \n"
          "  Release Tension (Lt, DepPt)    : NG\n"
          "  Release Compression (Lt, DepPt): OK\n"
@@ -360,8 +438,14 @@ TEST_F(StrandDesignTest, OutcomeMessageListsTheChecksOfThePatternType) {
          "  Final Compression (mid-span)   : OK\n"
          "  Flexural Strength (+M)         : OK",
          0.4},
-        {"draped, the same tension with no bonded reinforcement sized there", kPatternDraped, -0.1,
-         2.0, 2.0, -0.3, 2.0, 0.1, 1.2,
+        {"draped, the same tension with no bonded reinforcement sized there",
+         kPatternDraped,
+         {},
+         2.0,
+         -0.3,
+         2.0,
+         0.1,
+         1.2,
          "No solution found. Status: \n"
          "  Release Tension (Lt, DepPt)    : NG\n"
          "  Release Compression (Lt, DepPt): OK\n"
@@ -369,19 +453,80 @@ TEST_F(StrandDesignTest, OutcomeMessageListsTheChecksOfThePatternType) {
          "  Final Compression (mid-span)   : OK\n"
          "  Flexural Strength (+M)         : OK"},
     };
-    for (const Case& c : cases) {
+    // Every final limit at mid-span, each beyond it alone, fails its line: the compression of the
+    // top under the permanent loads and under half of them with the live load, that of the
+    // bottom under the permanent loads, and the tension of the bottom under them.
+    const char* const compressionNg =
+        "No solution found. Status: \n"
+        "  Release Tension (any f'ci)     : OK\n"
+        "  Release Compression (any f'ci) : OK\n"
+        "  Final Tension (mid-span)       : OK\n"
+        "  Final Compression (mid-span)   : NG\n"
+        "  Flexural Strength (+M)         : OK";
+    const Case finals[] = {
+        {"the top under the permanent loads",
+         kPatternStraight,
+         {.permanentTop = 2.71},
+         2.0,
+         0.1,
+         2.0,
+         0.1,
+         1.2,
+         compressionNg},
+        {"the top under half of them and the live load",
+         kPatternStraight,
+         {.halfTop = 2.41},
+         2.0,
+         0.1,
+         2.0,
+         0.1,
+         1.2,
+         compressionNg},
+        {"the bottom under the permanent loads",
+         kPatternStraight,
+         {.permanentBottom = 2.71},
+         2.0,
+         0.1,
+         2.0,
+         0.1,
+         1.2,
+         compressionNg},
+        {"the bottom's tension under the permanent loads",
+         kPatternStraight,
+         {.permanentBottom = -0.01},
+         2.0,
+         0.1,
+         2.0,
+         0.1,
+         1.2,
+         "No solution found. Status: \n"
+         "  Release Tension (any f'ci)     : OK\n"
+         "  Release Compression (any f'ci) : OK\n"
+         "  Final Tension (mid-span)       : NG\n"
+         "  Final Compression (mid-span)   : OK\n"
+         "  Flexural Strength (+M)         : OK"},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(finals), std::end(finals));
+    for (const Case& c : all) {
         SCOPED_TRACE(c.name);
         auto doc = Example1();
         doc->m_nPatternType = c.patternType;
         doc->m_dAllowFinalTensionAllLoads = -0.465;
+        doc->m_dAllowFinalTensionPermanent = 0.0;
         doc->m_dAllowFinalCompressionAllLoads = 3.6;
+        doc->m_dAllowFinalCompressionPermanent = 2.7;
+        doc->m_dAllowFinalCompressionHalfPermanentLL = 2.4;
         doc->m_dAllowReleaseCompression = 3.0;
         doc->m_dAllowReleaseTension = -0.2;
         doc->m_adAllowableStress[kAllowReleaseTensionWithSteel] = -0.537;
         doc->m_adReleaseTensionSteel[kStationLeftTransfer] = c.steel102;
-        double* fin = doc->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
-        fin[kServiceBottom] = c.finalBottom;
-        fin[kServiceTop] = c.finalTop;
+        auto& mid = doc->m_aServiceStress[kStationMidspan];
+        mid[kServiceAllLoadsPositive][kServiceBottom] = c.final.bottom;
+        mid[kServiceAllLoadsPositive][kServiceTop] = c.final.top;
+        mid[kServicePermanent][kServiceBottom] = c.final.permanentBottom;
+        mid[kServicePermanent][kServiceTop] = c.final.permanentTop;
+        mid[kServiceFatiguePositive][kServiceTop] = c.final.halfTop;
         double* r102 = doc->m_aServiceStress[kStationLeftTransfer][kServiceRelease];
         r102[kServiceBottom] = c.bottom102;
         r102[kServiceTop] = c.top102;
@@ -390,7 +535,7 @@ TEST_F(StrandDesignTest, OutcomeMessageListsTheChecksOfThePatternType) {
         r104[kServiceTop] = c.top104;
         doc->m_adMinFlexureRatio[kMinRatioValue] = c.minRatio;
         bool found = false;
-        EXPECT_EQ(StrandDesignOutcome(*doc, found), c.expected);
+        EXPECT_EQ(StrandDesignOutcome(*doc, c.straight, found), c.expected);
         EXPECT_EQ(found, std::string(c.expected).rfind("Preliminary", 0) == 0);
     }
 }
@@ -547,6 +692,8 @@ TEST_F(StrandDesignTest, DesignThatCannotPassSaysSoWithItsStatusLines) {
     const Case cases[] = {
         {"straight", kPatternStraight,
          "No solution found. Status: \n"
+         "  Release Tension (any f'ci)     : OK\n"
+         "  Release Compression (any f'ci) : OK\n"
          "  Final Tension (mid-span)       : NG\n"
          "  Final Compression (mid-span)   : OK\n"
          "  Flexural Strength (+M)         : NG"},
@@ -804,7 +951,7 @@ int NextPatternThatPasses(CKordelDoc& proposal) {
     next->RunDesignAnalysis(DesignAnalysis::PatternGrowth);
     growth.RaiseDrapedStrands(DrapeSearch::RowWalk);
     next->RunAnalysis();
-    return JudgeStrandDesign(*next).Pass() ? next->m_nStrandCount : 0;
+    return StrandDesignPasses(*next) ? next->m_nStrandCount : 0;
 }
 
 /// Where the strand design found no pattern, the next pattern its growth allows fails too.
@@ -1029,7 +1176,7 @@ TEST_F(StrandDesignTest, Bt95FindsItsPatternWhereTheReportTakesTheReleaseTension
             << text;
         EXPECT_NE(text.find(c.reminder), std::string::npos) << text;
         EXPECT_FALSE(ReportFailsReleaseTop(*doc));
-        EXPECT_TRUE(JudgeStrandDesign(*doc).Pass());
+        EXPECT_TRUE(StrandDesignPasses(*doc));
     }
 }
 
@@ -1051,7 +1198,7 @@ TEST_F(StrandDesignTest, WhereRaisingCannotMendTheReleaseTheGrowthGoesOn) {
         DesignAnalysis::PatternGrowth, false, DrapeSearch::Bisection,
         [&] { return FinalTensionOk(*stop) && StrengthOk(*stop); }, [] {}, [] { return true; });
     EXPECT_EQ(stop->m_nStrandCount, 24);
-    EXPECT_FALSE(JudgeStrandDesign(*stop).releaseTension);
+    EXPECT_FALSE(JudgeStrandDesign(*stop, {}).releaseTension);
     EXPECT_TRUE(ReportFailsReleaseTop(*stop));
     EXPECT_EQ(NextPatternThatPasses(*stop), 0) << "26 strands";
 
@@ -1136,7 +1283,7 @@ TEST_F(StrandDesignTest, SweepOfGeneratedSectionsEndsOnlyWhereNoNextPatternPasse
                 EXPECT_EQ(next, 0) << "strands of the next pattern, which passes";
                 if (next > 0) ++nextPasses;
             }
-            if (!JudgeStrandDesign(*doc).releaseTension) {
+            if (!JudgeStrandDesign(*doc, {}).releaseTension) {
                 EXPECT_TRUE(ReportFailsReleaseTop(*doc));
             }
         }
@@ -1165,7 +1312,7 @@ std::vector<int> PassingPatternsOfTheGrowth(CKordelDoc& design, bool firstOnly =
         walk->RunDesignAnalysis(DesignAnalysis::PatternGrowth);
         growth.RaiseDrapedStrands(DrapeSearch::RowWalk);
         walk->RunAnalysis();
-        if (JudgeStrandDesign(*walk).Pass()) {
+        if (StrandDesignPasses(*walk)) {
             passing.push_back(walk->m_nStrandCount);
             if (firstOnly) break;
         }
@@ -1180,6 +1327,116 @@ std::vector<int> PassingPatternsOfTheGrowth(CKordelDoc& design, bool firstOnly =
 int FirstPatternThatPasses(CKordelDoc& design) {
     const std::vector<int> passing = PassingPatternsOfTheGrowth(design, true);
     return passing.empty() ? 0 : passing.front();
+}
+
+TEST_F(StrandDesignTest, FoundPassesWhatItsLinesNameAndAPatternItCannotReleaseIsNone) {
+    // Designs once proposed as "found" while the report marked what the lines promise: a final
+    // compression limit at mid-span other than that of all loads, the minimum reinforcement of
+    // the +M flexure table, a straight pattern that no f'ci releases. The proposal is the first
+    // pattern of the growth that passes every line (none: "No solution found"), and the report
+    // of a pattern found marks no final stress at 0.5L and no +M flexure row.
+    // Example 4, spliced of three segments, under the LRFD 7th edition with f'c `fc` and f'ci
+    // `fci`.
+    const auto spliced = [this](double fc, double fci) {
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(SeedSpliced);
+        doc->m_nSpecEdition = kEditionLrfd7th;
+        doc->m_dBeamFc = fc;    // ksi
+        doc->m_dBeamFci = fci;  // ksi
+        return doc;
+    };
+    // Example 2 (straight, 96 ft, non-composite) with f'c `fc` and f'ci 3.5 ksi.
+    const auto example2 = [this](double fc) {
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(SeedAdjacentBox);
+        doc->m_dBeamFc = fc;    // ksi
+        doc->m_dBeamFci = 3.5;  // ksi
+        return doc;
+    };
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CKordelDoc>()> design;
+        const char* outcome;  // the message's first paragraph
+        int strands;          // of the proposal, or of the pattern left where none is found
+        const char* note;     // a paragraph the message holds; "" for none
+    };
+    const Case cases[] = {
+        // Three segments of 193 ft, LRFD 7th edition, f'c 7 ksi: 36 strands were found with the
+        // top at mid-span under the permanent loads at 3.418 ksi against 0.45 f'c = 3.150 ksi.
+        // No pattern of the growth passes it: the whole template, 106 strands, is left, its Mr/Mu
+        // at mid-span 0.99 (21,654 / 21,834 k-ft, compression controlled).
+        {"spliced, LRFD 7th edition", [&] { return spliced(7.0, 6.0); },
+         "No solution found. Status: \n"
+         "  Release Tension (any f'ci)     : OK\n"
+         "  Release Compression (any f'ci) : OK\n"
+         "  Final Tension (mid-span)       : OK\n"
+         "  Final Compression (mid-span)   : NG\n"
+         "  Flexural Strength (+M)         : NG",
+         106, ""},
+        // With f'c 5 ksi (f'ci 4.5) no f'ci releases a pattern of the growth, and a girder of
+        // several segments takes no debonding.
+        {"spliced, LRFD 7th edition, f'c 5 ksi", [&] { return spliced(5.0, 4.5); },
+         "No solution found. Status: \n"
+         "  Release Tension (any f'ci)     : OK\n"
+         "  Release Compression (any f'ci) : NG\n"
+         "  Final Tension (mid-span)       : NG\n"
+         "  Final Compression (mid-span)   : NG\n"
+         "  Flexural Strength (+M)         : NG",
+         106,
+         "At f'ci = 5.00 ksi, a release stress fails that debonding cannot mend: The stress at "
+         "post-tensioning PS+Bm b at Lt (2.00 ft), 3.489 ksi, is beyond its limit of 3.250 ksi. "
+         "The debonding design debonds strands at the ends of a girder of one piece"},
+        // Example 1 on a 30 ft span: 6 strands were found with Mr 1,600 k-ft at 15.00 ft, Mr/Mu
+        // 1.31, below min(1.2 Mcr, 1.33 Mu) = min(3,164, 1,621) k-ft.
+        {"example 1 on 30 ft", [this] { return Example1WithSpan(30.0); },
+         "Preliminary solution found.\nPlease review it.", 8, ""},
+        // Example 2 with f'c 4.1 ksi (f'ci 3.5): 27 strands were found with the top at mid-span
+        // under half the permanent loads and the live load beyond 0.40 f'c = 1.640 ksi. The 31
+        // strands that pass it are released at no f'ci up to f'c, but every release stress
+        // beyond its limit at f'ci = f'c lies within 37.16 ft of the ends, which debonding
+        // reaches: the way is named.
+        {"example 2, f'c 4.1 ksi", [&] { return example2(4.1); },
+         "Preliminary solution found.\nPlease review it.", 31,
+         "At f'ci = 4.10 ksi, the release stresses beyond their limits lie within 37.16 ft of the "
+         "girder ends, which debonding reaches (half the girder length, 48.00 ft, less the "
+         "development length of debonded strands (the report's Ld-debond), 10.84 ft): debonding "
+         "strands there (Design... of Debonding Pattern and Detensioning...) may bring them "
+         "within their limits."},
+        // With f'c 4.0 ksi every pattern that passes the final checks leaves the bottom at the
+        // hold-down points beyond 0.6 f'ci at f'ci = f'c, farther from the ends than debonding
+        // reaches: no pattern passes, and the whole template, 78 strands, is left (the release
+        // of which is quoted).
+        {"example 2, f'c 4.0 ksi", [&] { return example2(4.0); },
+         "No solution found. Status: \n"
+         "  Release Tension (any f'ci)     : OK\n"
+         "  Release Compression (any f'ci) : NG\n"
+         "  Final Tension (mid-span)       : OK\n"
+         "  Final Compression (mid-span)   : NG\n"
+         "  Flexural Strength (+M)         : NG",
+         78,
+         "At f'ci = 4.00 ksi, a release stress fails that debonding cannot mend: The release "
+         "stress PS+Bm b at DepPt (47.50 ft), "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = c.design();
+        doc->RunAnalysis();
+        const int first = FirstPatternThatPasses(*doc);
+        const bool found = DesignAndConfirm(host, *doc, kStrandDesign);
+        const std::string shown = host.Messages().back().text;
+        EXPECT_EQ(shown.rfind(std::string(c.outcome) + "\n\n", 0), 0u) << shown;
+        EXPECT_NE(shown.find(c.note), std::string::npos) << shown;
+        EXPECT_EQ(found ? doc->m_nStrandCount : 0, first);
+        EXPECT_EQ(doc->m_nStrandCount, c.strands);
+        if (!found) continue;
+        for (const MarkedCheck& m : MarkedChecks(doc->MarkedReportLines())) {
+            if (m.answeredByBondedSteel) continue;
+            EXPECT_FALSE(m.check.find("STRESS COMBOS @ FINAL") != std::string::npos &&
+                         m.where.find(" at 0.5L ") != std::string::npos)
+                << m.name;
+            EXPECT_EQ(m.check.find("Flexure (+M Envelope)"), std::string::npos) << m.name;
+        }
+    }
 }
 
 TEST_F(StrandDesignTest, WithStrainCompatibilityTheProposalIsTheFirstPatternTheFullAnalysisPasses) {
@@ -1329,7 +1586,7 @@ TEST_F(StrandDesignTest, FindsAPatternWhereverItsGrowthHoldsOneThatPasses) {
         if (found) {
             EXPECT_EQ(us->m_nStrandCount, passing.front())
                 << "the first pattern of the growth that passes";
-            EXPECT_TRUE(JudgeStrandDesign(*us).Pass());
+            EXPECT_TRUE(StrandDesignPasses(*us));
         }
         if (c.strands >= 0) {
             EXPECT_EQ(found ? us->m_nStrandCount : 0, c.strands);
@@ -1669,6 +1926,108 @@ TEST_F(StrandDesignTest, TheStatusLinesOfAChainSayWhatTheyJudgeInOneColumn) {
             << text;
         ExpectMarkListNamesEachMarkOnce(*doc, text);
     }
+}
+
+/// Whether the marks of the full report of `d` (as it stands, not analysed again) hold one in
+/// the table `table` whose check names `row` (empty: any) at `where` (" at 0.5L ", " at 15.00 ft").
+bool ReportMarks(CKordelDoc& d, const std::string& table, const std::string& row,
+                 const std::string& where) {
+    const std::vector<MarkedCheck> marks = MarkedChecks(d.MarkedReportLines());
+    return std::any_of(marks.begin(), marks.end(), [&](const MarkedCheck& m) {
+        return !m.answeredByBondedSteel && m.check.find(table) != std::string::npos &&
+               m.check.find(row) != std::string::npos &&
+               (m.where + " ").find(where) != std::string::npos;
+    });
+}
+
+TEST_F(StrandDesignTest, TheLinesJudgeTheMidSpanStressesAndFlexureRowsTheReportMarks) {
+    // Example 3 (continuous, its proposal passing at mid-span): each final stress at mid-span the
+    // long report marks, put past its limit alone, is marked at 0.5L and fails its status line;
+    // each +M flexure row, its Mr put just below Mu or the minimum reinforcement, is marked and
+    // fails the strength. A design tool judges what the report marks, and only that.
+    auto doc = NewDoc();
+    doc->BuildExampleDesign(SeedContinuous);
+    doc->RunAnalysis();
+    const std::string finals = "STRESS COMBOS @ FINAL";
+    ASSERT_FALSE(ReportMarks(*doc, finals, "", " at 0.5L "));
+    const MidspanFinalStresses passing = JudgeMidspanFinalStresses(*doc);
+    ASSERT_TRUE(passing.tension && passing.topCompression && passing.bottomCompression);
+
+    struct Row {
+        const char* name;
+        int combination, fibre;
+        bool tension;  // past the tension limit, else past the compression limit
+        double CKordelDoc::*limit;
+    };
+    const Row rows[] = {
+        {"P+Pm t", kServicePermanent, kServiceTop, false,
+         &CKordelDoc::m_dAllowFinalCompressionPermanent},
+        {"P+Pm b, compression", kServicePermanent, kServiceBottom, false,
+         &CKordelDoc::m_dAllowFinalCompressionPermanent},
+        {"P+Pm b, tension", kServicePermanent, kServiceBottom, true,
+         &CKordelDoc::m_dAllowFinalTensionPermanent},
+        {".5PPmLb, negative envelope", kServiceFatigueNegative, kServiceBottom, false,
+         &CKordelDoc::m_dAllowFinalCompressionHalfPermanentLL},
+        {".5PPmLb, negative envelope, tension", kServiceFatigueNegative, kServiceBottom, true,
+         &CKordelDoc::m_dAllowFinalTensionAllLoads},
+        {"+L t, negative envelope", kServiceAllLoadsNegative, kServiceTop, false,
+         &CKordelDoc::m_dAllowFinalCompressionAllLoads},
+        {"+L b, negative envelope", kServiceAllLoadsNegative, kServiceBottom, true,
+         &CKordelDoc::m_dAllowFinalTensionAllLoads},
+        {".5(P+Pm)+L t", kServiceFatiguePositive, kServiceTop, false,
+         &CKordelDoc::m_dAllowFinalCompressionHalfPermanentLL},
+        {"+L t", kServiceAllLoadsPositive, kServiceTop, false,
+         &CKordelDoc::m_dAllowFinalCompressionAllLoads},
+        {"+L b, compression", kServiceAllLoadsPositive, kServiceBottom, false,
+         &CKordelDoc::m_dAllowFinalCompressionAllLoads},
+        {"+L b, tension", kServiceAllLoadsPositive, kServiceBottom, true,
+         &CKordelDoc::m_dAllowFinalTensionAllLoads},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        double& f = doc->m_aServiceStress[kStationMidspan][r.combination][r.fibre];  // ksi
+        const double kept = f;
+        f = (*doc).*r.limit + (r.tension ? -0.001 : 0.001);
+        EXPECT_TRUE(ReportMarks(*doc, finals, "", " at 0.5L "));
+        const MidspanFinalStresses j = JudgeMidspanFinalStresses(*doc);
+        EXPECT_EQ(j.tension, !r.tension);
+        EXPECT_EQ(j.topCompression, r.tension || r.fibre != kServiceTop);
+        EXPECT_EQ(j.bottomCompression, r.tension || r.fibre != kServiceBottom);
+        f = kept;
+    }
+
+    const std::string flexure = "Flexure (+M Envelope)";
+    ASSERT_FALSE(ReportMarks(*doc, flexure, "", ""));
+    ASSERT_TRUE(StrengthOk(*doc));
+    int belowMinimum = 0;  // rows where Mr can lie between Mu and the minimum reinforcement
+    for (const int s : kFlexureTableStations) {
+        const double mu = doc->m_aMuFlexure[s][kStrengthIPositive];  // k-ft
+        if (!IsFlexureDemand(mu, kFlexurePositive)) continue;
+        SCOPED_TRACE("station " + std::to_string(s));
+        double& mr = doc->m_aFlexureMr[s][kFlexurePositive];
+        double& ratio = doc->m_aFlexureMrMuRatio[s][kFlexurePositive];
+        const double keptMr = mr, keptRatio = ratio;
+        // LRFD 6th edition: Mr at least the lesser of Mcr and 1.33 Mu.
+        const double least = std::min(doc->m_aFlexureMcr[s][kFlexurePositive], 1.33 * mu);
+        std::vector<double> shortMr = {0.99 * mu};  // Mr/Mu below 1
+        if (least > 1.01 * mu) {
+            shortMr.push_back((mu + least) / 2);  // the minimum reinforcement alone
+            ++belowMinimum;
+        }
+        for (const double m : shortMr) {
+            mr = m;
+            ratio = m / mu;
+            EXPECT_TRUE(FlexureRowMarked(*doc, s, kFlexurePositive)) << ratio;
+            EXPECT_TRUE(
+                ReportMarks(*doc, flexure, "Mr,", Format(" at %.2f ft", doc->m_adStationX[s])))
+                << ratio;
+            EXPECT_FALSE(StrengthOk(*doc)) << ratio;
+        }
+        mr = keptMr;
+        ratio = keptRatio;
+    }
+    EXPECT_GT(belowMinimum, 0);
+    EXPECT_TRUE(StrengthOk(*doc));
 }
 
 }  // namespace
