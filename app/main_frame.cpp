@@ -332,14 +332,26 @@ void CMainFrame::OnFrameShowWindow(bool show, bool wasVisible) {
     platform::CIni ini;
     ini.SetUserFile(platform::kIniFileName);
 
+    // The window opens within the work area of its screen: as first placed, or as it was kept,
+    // brought within the work area of the screen it stood on (of the main screen where that is
+    // gone), however large the screen it was kept on.
+    const platform::ui::Toolkit& toolkit = platform::ui::GetToolkit();
+    WindowPlacement placement = m_peer->GetPlacement();
+    placement.normal = platform::ui::FirstWindowRect(toolkit.WorkArea());
     std::array<std::uint8_t, kPlacementRecordBytes> bytes{};
     const std::size_t read =
         ini.GetDataBlock(platform::kIniSectionWindowState, platform::kIniKeyWindowPlacement,
                          bytes.data(), bytes.size());
-    if (read > 0) {
-        // Bytes a short record does not reach keep the window's present placement.
-        m_peer->SetPlacement(DecodePlacement(bytes.data(), read, m_peer->GetPlacement()));
+    // Bytes a short record does not reach keep the first placement.
+    if (read > 0) placement = DecodePlacement(bytes.data(), read, placement);
+    // A rectangle too small to be a window's is none: the first placement stands.
+    constexpr int kLeastSide = 100;
+    if (placement.normal.Width() < kLeastSide || placement.normal.Height() < kLeastSide) {
+        placement.normal = platform::ui::FirstWindowRect(toolkit.WorkArea());
     }
+    placement.normal =
+        platform::ui::WithinWorkArea(placement.normal, toolkit.WorkArea(placement.normal));
+    m_peer->SetPlacement(placement);
 
     ShowBar(ControlBar::ToolBar, ID_VIEW_TOOLBAR, m_bToolBarShown,
             ini.GetBool(platform::kIniSectionWindowState, platform::kIniKeyToolbar, 1) != 0);

@@ -3,10 +3,14 @@
 // buttons that open a dialog over another. Each dialog stays until the toolkit has laid it out
 // and painted it, is named on standard error ("dialog: Geometry") and is then cancelled; a
 // message box is answered by its way out that changes nothing (Cancel, else No, else OK) and
-// named too ("message: ..."). The program ends with status 1 when a command or a button of the
-// tour opened no dialog, naming it.
+// named too ("message: ..."). Given a folder, the tour keeps a picture of the main window
+// ("main-window.png") and of each dialog as the screen shows it, numbered in the order they
+// opened ("07-geometry.png"). The program ends with status 1 when a command or a button of the
+// tour opened no dialog, or when the main window or a dialog does not stand whole within the
+// work area of the screen (a dialog whose controls scroll does not), naming it.
 //
-//   kordel_dialog_tour_demo us|metric
+//   kordel_dialog_tour_demo us|metric [PICTURE-FOLDER]
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "app/kordel_app.h"
+#include "app/main_frame.h"
 #include "demo/dialog_tour.h"
 #include "document/kordel_doc.h"
 #include "document/model_limits.h"
@@ -27,6 +32,7 @@ namespace {
 using namespace kordel;
 using platform::ui::Dialog;
 using platform::ui::GetToolkit;
+using platform::ui::Rect;
 
 /// How long a dialog shows before the tour goes on (and paints it, if the toolkit has not yet).
 constexpr int kShownMs = 250;
@@ -55,11 +61,12 @@ class AnsweringHost : public platform::StandInHost {
 class DialogTour : public CKordelApp {
   public:
     bool InitInstance(const std::vector<std::string>& args) override {
-        if (args.size() != 1 || (args[0] != "us" && args[0] != "metric")) {
-            std::fputs("usage: kordel_dialog_tour_demo us|metric\n", stderr);
+        if (args.empty() || args.size() > 2 || (args[0] != "us" && args[0] != "metric")) {
+            std::fputs("usage: kordel_dialog_tour_demo us|metric [PICTURE-FOLDER]\n", stderr);
             return false;
         }
         m_units = args[0] == "metric" ? kUnitsMetric : kUnitsUS;
+        if (args.size() == 2) m_pictures = args[1];
         if (!CKordelApp::InitInstance({"--nosplash"})) return false;
         m_host = std::make_unique<AnsweringHost>();
         // Once the message loop runs: the tour, then the end of the program. The timer's handler
@@ -81,6 +88,10 @@ class DialogTour : public CKordelApp {
 
     void Run() {
         GetToolkit().KillTimer(m_start);
+        if (const platform::ui::FramePeer* frame = GetMainWnd() ? GetMainWnd()->Peer() : nullptr) {
+            const Rect placed = frame->GetPlacement().normal;
+            Keep("the main window", placed, false, "main-window");
+        }
         Tour();
         m_host.reset();
         GetToolkit().Quit(m_missed ? 1 : 0);
@@ -135,6 +146,12 @@ class DialogTour : public CKordelApp {
         Dialog& d = *dialog;
         if (d.Peer()) d.Peer()->UpdateNow();
         std::fprintf(stderr, "dialog: %s\n", d.Template().caption.c_str());
+        if (d.Peer()) {
+            char number[16];
+            std::snprintf(number, sizeof number, "%02d-", ++m_dialogsShown);
+            Keep("\"" + d.Template().caption + "\"", d.Peer()->WindowRect(),
+                 d.Peer()->ControlsScroll(), number + FileNameOf(d.Template().caption));
+        }
         for (const SubDialog& sub : kSubDialogs) {
             if (sub.dialog != d.Template().id || !d.IsItemVisible(sub.button)) continue;
             if (sub.first && !d.IsItemEnabled(sub.button)) d.ClickItem(sub.first);
@@ -149,7 +166,45 @@ class DialogTour : public CKordelApp {
         }
     }
 
+    /// Holds that the window `what`, whose frame stands at `frame` on the screen, stands whole
+    /// within the work area with nothing of it scrolled; keeps its picture as `name`.png in the
+    /// folder of pictures, when there is one.
+    void Keep(const std::string& what, const Rect& frame, bool scrolls, const std::string& name) {
+        const Rect area = GetToolkit().WorkArea(frame);
+        if (platform::ui::Intersect(frame, area) != frame || scrolls) {
+            std::fprintf(stderr,
+                         "%s (%d x %d at %d, %d) does not stand whole in the work area "
+                         "(%d x %d at %d, %d)%s\n",
+                         what.c_str(), frame.Width(), frame.Height(), frame.left, frame.top,
+                         area.Width(), area.Height(), area.left, area.top,
+                         scrolls ? ": its controls scroll" : "");
+            m_missed = true;
+        }
+        if (m_pictures.empty()) return;
+        const std::string path = m_pictures + "/" + name + ".png";
+        if (!platform::wx::SaveScreenPicture(frame, path)) {
+            std::fprintf(stderr, "the picture %s could not be kept\n", path.c_str());
+            m_missed = true;
+        }
+    }
+
+    /// `caption` as a file name: lower-case letters and digits, a hyphen for each run of others.
+    static std::string FileNameOf(const std::string& caption) {
+        std::string name;
+        for (const char c : caption) {
+            if (std::isalnum(static_cast<unsigned char>(c))) {
+                name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            } else if (!name.empty() && name.back() != '-') {
+                name += '-';
+            }
+        }
+        while (!name.empty() && name.back() == '-') name.pop_back();
+        return name;
+    }
+
     int m_units = kUnitsUS;
+    std::string m_pictures;  ///< the folder of the pictures, none when empty
+    int m_dialogsShown = 0;
     int m_start = 0;
     bool m_missed = false;
     std::unique_ptr<AnsweringHost> m_host;

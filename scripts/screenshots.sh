@@ -61,7 +61,7 @@ lane_one() {
     part 120 printouts_screenshots.sh "$B/kordel" "$OUT"
     part 120 options_screenshots.sh "$B/kordel" "$OUT"
     part 60 grid_demo_smoke.sh "$B/kordel_grid_demo" "$OUT"
-    part 90 dialog_tour_smoke.sh "$B" us
+    part 90 dialog_tour_smoke.sh "$B" us "$OUT"
 }
 lane_two() {
     part 120 loadtables_screenshots.sh "$B" "$OUT"
@@ -80,7 +80,7 @@ lane_three() {
     part 120 rebar_screenshots.sh "$B" "$OUT"
     part 90 sections_screenshots.sh "$B" "$OUT"
     part 60 help_screenshots.sh "$B" "$OUT"
-    part 90 dialog_tour_smoke.sh "$B" metric
+    part 90 dialog_tour_smoke.sh "$B" metric "$OUT"
 }
 
 lane one lane_one &

@@ -9,7 +9,8 @@
 #                           script fails if a program's output (WORK/*.log) holds a complaint of
 #                           the toolkit (toolkit_complaints), and WORK is removed.
 #   start_xvfb              starts Xvfb on a free display number and exports DISPLAY; XVFB_PID
-#                           is the server.
+#                           is the server. Its screen is 1280 x 900 pixels, or as KORDEL_SCREEN
+#                           says (1024x768x24: width, height and depth).
 #   start_program LOG PROGRAM [ARGS...]
 #                           starts PROGRAM in the background with its output added to WORK/LOG
 #                           (a script that starts programs one after another keeps the output
@@ -42,7 +43,7 @@ start_program() {
 start_xvfb() {
     # A free display number, chosen by the server itself; -noreset keeps the server as it is
     # when its last client leaves, so that the next program started can always connect.
-    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${KORDEL_SCREEN:-1280x900x24}" -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     for _ in $(seq 1 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
     [ -s "$WORK/display" ] || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }

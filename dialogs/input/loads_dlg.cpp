@@ -82,7 +82,7 @@ const DialogTemplate& CLoadsDlg::Template() {
         DialogTemplate d;
         d.id = IDD_LOADS;
         d.caption = "Loads";
-        d.size = {440, 356};
+        d.size = {440, 329};
         const int R = 219;  // the right column
         d.controls = {
             MakeControl(K::GroupBox, kIdStatic, "Dead Load, non-composite", 7, 4, 206, 104),
@@ -135,11 +135,17 @@ const DialogTemplate& CLoadsDlg::Template() {
                         kStyleGroup | kStyleDisabled),
             MakeControl(K::Edit, IDC_LOADS_DEFL_RATIO, "", 116, 249, 50, 12, kStyleDisabled),
 
-            MakeControl(K::Label, kIdStatic, "&Pedestrian:", 13, 276, 44, 9),
-            MakeControl(K::Edit, IDC_LOADS_PEDESTRIAN, "", 58, 274, 50, 12),
-            MakeControl(K::Label, IDC_LOADS_PEDESTRIAN_UNIT, "klf/beam", 112, 276, 62, 9),
+            MakeControl(K::Label, IDC_LOADS_COMBINE_LABEL, "Combine Vehicles 1 and 2 by:", 13, 272,
+                        160, 9),
+            MakeControl(K::RadioButton, IDC_LOADS_COMBINE_GOVERNING, "Adopt Governing Results", 19,
+                        283, 190, 10, kStyleGroup),
+            MakeControl(K::RadioButton, IDC_LOADS_COMBINE_OVERLOAD,
+                        "LRFD 4.6.2.2.5 (Vehicle 2 is Overload)", 19, 294, 190, 10),
+            MakeControl(K::RadioButton, IDC_LOADS_COMBINE_NONE, "Do Not Combine Vehicle Results",
+                        19, 305, 190, 10),
 
-            // Right column: composite dead loads, then the vehicles.
+            // Right column: composite dead loads, then the live loads: the vehicles and the
+            // pedestrian load.
             MakeControl(K::GroupBox, IDC_LOADS_COMPOSITE_FRAME, "Dead Load, composite", R, 4, 214,
                         148),
             MakeControl(K::GroupBox, kIdStatic, "Barriers", R + 6, 14, 202, 56),
@@ -174,7 +180,7 @@ const DialogTemplate& CLoadsDlg::Template() {
             MakeControl(K::Edit, IDC_LOADS_OTHER_COMPOSITE, "", R + 71, 134, 50, 12),
             MakeControl(K::Label, IDC_LOADS_OTHER_COMPOSITE_UNIT, "klf/beam", R + 125, 136, 60, 9),
 
-            MakeControl(K::GroupBox, kIdStatic, "Live Load", R, 156, 214, 176),
+            MakeControl(K::GroupBox, kIdStatic, "Live Load", R, 156, 214, 144),
             // Vehicle groups follow below (added by VehicleGroup).
         };
         // The two vehicle groups side by side, alike but for their ids and labels.
@@ -200,16 +206,11 @@ const DialogTemplate& CLoadsDlg::Template() {
         vehicleGroup(R + 6, "Vehicle 1", Controls(1), "Compute");
         vehicleGroup(R + 110, "Vehicle 2", Controls(2), "Compute:");
         const std::vector<ControlTemplate> tail = {
-            MakeControl(K::Label, IDC_LOADS_COMBINE_LABEL, "Combine Vehicles 1 and 2 by:", R + 6,
-                        284, 160, 9),
-            MakeControl(K::RadioButton, IDC_LOADS_COMBINE_GOVERNING, "Adopt Governing Results",
-                        R + 12, 295, 190, 10, kStyleGroup),
-            MakeControl(K::RadioButton, IDC_LOADS_COMBINE_OVERLOAD,
-                        "LRFD 4.6.2.2.5 (Vehicle 2 is Overload)", R + 12, 306, 190, 10),
-            MakeControl(K::RadioButton, IDC_LOADS_COMBINE_NONE, "Do Not Combine Vehicle Results",
-                        R + 12, 317, 190, 10),
-            MakeControl(K::DefPushButton, kIdOk, "OK", 327, 337, 50, 14, kStyleGroup),
-            MakeControl(K::PushButton, kIdCancel, "Cancel", 383, 337, 50, 14),
+            MakeControl(K::Label, kIdStatic, "&Pedestrian:", R + 12, 284, 44, 9),
+            MakeControl(K::Edit, IDC_LOADS_PEDESTRIAN, "", R + 58, 282, 50, 12),
+            MakeControl(K::Label, IDC_LOADS_PEDESTRIAN_UNIT, "klf/beam", R + 112, 284, 62, 9),
+            MakeControl(K::DefPushButton, kIdOk, "OK", 327, 308, 50, 14, kStyleGroup),
+            MakeControl(K::PushButton, kIdCancel, "Cancel", 383, 308, 50, 14),
         };
         d.controls.insert(d.controls.end(), tail.begin(), tail.end());
         return d;

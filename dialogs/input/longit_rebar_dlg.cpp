@@ -72,35 +72,35 @@ const DialogTemplate& CLongitRebarPat::Template() {
         DialogTemplate d;
         d.id = IDD_LONGITUDINAL_REBAR;
         d.caption = "Longitudinal Rebar";
-        d.size = {409, 357};
+        d.size = {409, 328};
         d.controls = {
             MakeControl(ControlKind::GroupBox, kIdStatic, "Longitudinal Rebar - Elevation View", 7,
-                        7, 395, 120),
-            MakeControl(ControlKind::SunkenFrame, IDC_LONGIT_ELEVATION, "", 14, 19, 381, 101,
+                        7, 395, 114),
+            MakeControl(ControlKind::SunkenFrame, IDC_LONGIT_ELEVATION, "", 14, 19, 381, 95,
                         kStyleOwnerDraw),
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Section@ Face of L Bearing", 7, 132, 160,
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Section@ Face of L Bearing", 7, 126, 160,
                         176),
-            MakeControl(ControlKind::SunkenFrame, IDC_LONGIT_SECTION_BEARING, "", 14, 144, 146, 157,
+            MakeControl(ControlKind::SunkenFrame, IDC_LONGIT_SECTION_BEARING, "", 14, 138, 146, 157,
                         kStyleOwnerDraw),
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Section @ Midspan", 172, 132, 160, 176),
-            MakeControl(ControlKind::SunkenFrame, IDC_LONGIT_SECTION_MIDSPAN, "", 179, 144, 146,
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Section @ Midspan", 172, 126, 160, 176),
+            MakeControl(ControlKind::SunkenFrame, IDC_LONGIT_SECTION_MIDSPAN, "", 179, 138, 146,
                         157, kStyleOwnerDraw),
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Girder Rebar", 337, 132, 65, 56),
-            MakeControl(ControlKind::PushButton, IDC_LONGIT_GIRDER_LAYOUT, "Layout...", 344, 145,
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Girder Rebar", 337, 126, 65, 56),
+            MakeControl(ControlKind::PushButton, IDC_LONGIT_GIRDER_LAYOUT, "Layout...", 344, 139,
                         51, 14),
             MakeControl(ControlKind::PushButton, IDC_LONGIT_GIRDER_BAR_LIST, "Bar List...", 344,
-                        165, 51, 14),
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Deck Rebar", 337, 194, 65, 56),
-            MakeControl(ControlKind::PushButton, IDC_LONGIT_DECK_LAYOUT, "Layout...", 344, 207, 51,
+                        159, 51, 14),
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Deck Rebar", 337, 188, 65, 56),
+            MakeControl(ControlKind::PushButton, IDC_LONGIT_DECK_LAYOUT, "Layout...", 344, 201, 51,
                         14),
-            MakeControl(ControlKind::PushButton, IDC_LONGIT_DECK_BAR_LIST, "Bar List...", 344, 227,
+            MakeControl(ControlKind::PushButton, IDC_LONGIT_DECK_BAR_LIST, "Bar List...", 344, 221,
                         51, 14),
             MakeControl(ControlKind::CheckBox, IDC_LONGIT_EXPAND_VERTICAL,
-                        "Expand elev view vertical scale", 7, 316, 150, 10),
-            MakeControl(ControlKind::CheckBox, IDC_LONGIT_MAGNIFY_BARS, "Magnify rebar dia 2X", 7,
-                        330, 150, 10),
-            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 296, 336, 50, 14, kStyleGroup),
-            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 352, 336, 50, 14),
+                        "Expand elev view vertical scale", 7, 310, 150, 10),
+            MakeControl(ControlKind::CheckBox, IDC_LONGIT_MAGNIFY_BARS, "Magnify rebar dia 2X", 172,
+                        310, 110, 10),
+            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 296, 307, 50, 14, kStyleGroup),
+            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 352, 307, 50, 14),
         };
         return d;
     }();

@@ -68,7 +68,7 @@ const DialogTemplate& CSectionCoordsDlg::Template() {
         d.caption = "Girder Section Coordinates";
         // Wide enough for a grid of two coordinates of a few hundred inches ("-100.125") beside
         // its row numbers and a scroll bar, and for one of three beside the sketch.
-        d.size = {518, 214};
+        d.size = {508, 214};
         d.controls = {
             MakeControl(ControlKind::GroupBox, IDC_COORDS_OUTLINE_GROUP, "Section Coordinates, in",
                         7, 5, 160, 202),
@@ -78,27 +78,27 @@ const DialogTemplate& CSectionCoordsDlg::Template() {
             MakeControl(ControlKind::Spin, IDC_COORDS_OUTLINE_SPIN, "", 85, 17, 10, 12),
             MakeControl(ControlKind::Custom, IDC_COORDS_OUTLINE_GRID, "MFCGridCtrl", 13, 34, 148,
                         167),
-            MakeControl(ControlKind::SunkenFrame, IDC_COORDS_SKETCH, "", 173, 9, 136, 180,
+            MakeControl(ControlKind::SunkenFrame, IDC_COORDS_SKETCH, "", 173, 9, 126, 180,
                         kStyleOwnerDraw),
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Void(s)", 315, 5, 196, 184),
-            MakeControl(ControlKind::GroupBox, IDC_COORDS_VOID_GROUP, "Polygonal, in", 320, 15, 186,
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Void(s)", 305, 5, 196, 184),
+            MakeControl(ControlKind::GroupBox, IDC_COORDS_VOID_GROUP, "Polygonal, in", 310, 15, 186,
                         98),
-            MakeControl(ControlKind::Label, kIdStatic, "No. Coords:", 326, 28, 44, 9),
-            MakeControl(ControlKind::Edit, IDC_COORDS_VOID_COUNT, "", 372, 26, 26, 12,
+            MakeControl(ControlKind::Label, kIdStatic, "No. Coords:", 316, 28, 44, 9),
+            MakeControl(ControlKind::Edit, IDC_COORDS_VOID_COUNT, "", 362, 26, 26, 12,
                         kStyleNumber),
-            MakeControl(ControlKind::Spin, IDC_COORDS_VOID_SPIN, "", 398, 26, 10, 12),
-            MakeControl(ControlKind::Custom, IDC_COORDS_VOID_GRID, "MFCGridCtrl", 326, 42, 176, 66),
-            MakeControl(ControlKind::GroupBox, IDC_COORDS_CIRCLE_GROUP, "Circular, in", 320, 116,
+            MakeControl(ControlKind::Spin, IDC_COORDS_VOID_SPIN, "", 388, 26, 10, 12),
+            MakeControl(ControlKind::Custom, IDC_COORDS_VOID_GRID, "MFCGridCtrl", 316, 42, 176, 66),
+            MakeControl(ControlKind::GroupBox, IDC_COORDS_CIRCLE_GROUP, "Circular, in", 310, 116,
                         186, 68),
-            MakeControl(ControlKind::Label, kIdStatic, "No. Voids:", 326, 129, 44, 9),
-            MakeControl(ControlKind::Edit, IDC_COORDS_CIRCLE_COUNT, "", 372, 127, 26, 12,
+            MakeControl(ControlKind::Label, kIdStatic, "No. Voids:", 316, 129, 44, 9),
+            MakeControl(ControlKind::Edit, IDC_COORDS_CIRCLE_COUNT, "", 362, 127, 26, 12,
                         kStyleNumber),
-            MakeControl(ControlKind::Spin, IDC_COORDS_CIRCLE_SPIN, "", 398, 127, 10, 12),
-            MakeControl(ControlKind::Custom, IDC_COORDS_CIRCLE_GRID, "MFCGridCtrl", 326, 143, 176,
+            MakeControl(ControlKind::Spin, IDC_COORDS_CIRCLE_SPIN, "", 388, 127, 10, 12),
+            MakeControl(ControlKind::Custom, IDC_COORDS_CIRCLE_GRID, "MFCGridCtrl", 316, 143, 176,
                         36),
             MakeControl(ControlKind::PushButton, IDC_COORDS_CALC, "Calc &Props", 173, 193, 60, 14),
-            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 393, 193, 56, 14, kStyleGroup),
-            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 455, 193, 56, 14),
+            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 383, 193, 56, 14, kStyleGroup),
+            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 445, 193, 56, 14),
         };
         return d;
     }();

@@ -138,7 +138,7 @@ const DialogTemplate& CSectionPropDlg::Template() {
         DialogTemplate d;
         d.id = IDD_SECTION_PROPERTIES;
         d.caption = "Section Properties";
-        d.size = {450, 172};
+        d.size = {450, 182};
         const int lx = 7, ex = 66, ew = 82;  // the value column
         auto row = [&](int labelId, const char* label, int editId, int y, unsigned style = 0) {
             d.controls.push_back(MakeControl(ControlKind::Label, labelId, label, lx, y + 2, 57, 9,

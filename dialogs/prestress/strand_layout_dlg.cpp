@@ -29,34 +29,36 @@ const DialogTemplate& CStrandPatternLayoutDlg::Template() {
         DialogTemplate d;
         d.id = IDD_STRAND_LAYOUT_PULL_FRACTION;
         d.caption = "Strand Pattern Layout and Pull Fraction";
-        d.size = {377, 390};
+        // The three grids side by side as tall as the dialog; the pull fractions, the buttons
+        // and OK and Cancel in a column on their right.
+        d.size = {482, 329};
         d.controls = {
-            MakeControl(ControlKind::GroupBox, IDC_LAYOUT_PULL_FRAME, "Strand Pull Fraction", 7, 4,
-                        220, 30),
-            MakeControl(ControlKind::Label, kIdStatic, "Top:", 14, 18, 22, 9),
-            MakeControl(ControlKind::Edit, IDC_LAYOUT_TOP_PULL, "", 38, 16, 40, 12),
-            MakeControl(ControlKind::Label, kIdStatic, "x fpu", 81, 18, 24, 9),
-            MakeControl(ControlKind::Label, kIdStatic, "Balance:", 112, 18, 32, 9),
-            MakeControl(ControlKind::Edit, IDC_LAYOUT_BALANCE_PULL, "", 146, 16, 40, 12),
-            MakeControl(ControlKind::Label, kIdStatic, "x fpu", 189, 18, 24, 9),
-            MakeControl(ControlKind::PushButton, IDC_LAYOUT_EDIT_TEMPLATE, "&Edit Template...", 240,
-                        8, 64, 14),
-            MakeControl(ControlKind::PushButton, IDC_LAYOUT_CLEAR_PATTERN, "&Clear Pattern", 306, 8,
-                        64, 14),
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Pattern at Beam End", 7, 40, 240, 322),
-            MakeControl(ControlKind::Label, kIdStatic, "Straight Group:", 14, 52, 110, 9),
-            MakeControl(ControlKind::Custom, IDC_LAYOUT_STRAIGHT_GRID, "MFCGridCtrl", 14, 63, 112,
-                        292),
-            MakeControl(ControlKind::Label, kIdStatic, "Draped Group:", 130, 52, 110, 9),
-            MakeControl(ControlKind::Custom, IDC_LAYOUT_END_DRAPED_GRID, "MFCGridCtrl", 130, 63,
-                        112, 292),
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Pattern at Drape Point", 251, 40, 119,
-                        322),
-            MakeControl(ControlKind::Label, kIdStatic, "Draped Group:", 256, 52, 110, 9),
-            MakeControl(ControlKind::Custom, IDC_LAYOUT_DRAPE_GRID, "MFCGridCtrl", 256, 63, 109,
-                        292),
-            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 264, 369, 50, 14, kStyleGroup),
-            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 320, 369, 50, 14),
+            MakeControl(ControlKind::GroupBox, IDC_LAYOUT_PULL_FRAME, "Strand Pull Fraction", 377,
+                        48, 98, 46),
+            MakeControl(ControlKind::Label, kIdStatic, "Top:", 383, 62, 32, 9),
+            MakeControl(ControlKind::Edit, IDC_LAYOUT_TOP_PULL, "", 417, 60, 34, 12),
+            MakeControl(ControlKind::Label, kIdStatic, "x fpu", 453, 62, 20, 9),
+            MakeControl(ControlKind::Label, kIdStatic, "Balance:", 383, 78, 32, 9),
+            MakeControl(ControlKind::Edit, IDC_LAYOUT_BALANCE_PULL, "", 417, 76, 34, 12),
+            MakeControl(ControlKind::Label, kIdStatic, "x fpu", 453, 78, 20, 9),
+            MakeControl(ControlKind::PushButton, IDC_LAYOUT_EDIT_TEMPLATE, "&Edit Template...", 377,
+                        8, 98, 14),
+            MakeControl(ControlKind::PushButton, IDC_LAYOUT_CLEAR_PATTERN, "&Clear Pattern", 377,
+                        26, 98, 14),
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Pattern at Beam End", 7, 4, 240, 318),
+            MakeControl(ControlKind::Label, kIdStatic, "Straight Group:", 14, 16, 110, 9),
+            MakeControl(ControlKind::Custom, IDC_LAYOUT_STRAIGHT_GRID, "MFCGridCtrl", 14, 27, 112,
+                        288),
+            MakeControl(ControlKind::Label, kIdStatic, "Draped Group:", 130, 16, 110, 9),
+            MakeControl(ControlKind::Custom, IDC_LAYOUT_END_DRAPED_GRID, "MFCGridCtrl", 130, 27,
+                        112, 288),
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Pattern at Drape Point", 251, 4, 119,
+                        318),
+            MakeControl(ControlKind::Label, kIdStatic, "Draped Group:", 256, 16, 110, 9),
+            MakeControl(ControlKind::Custom, IDC_LAYOUT_DRAPE_GRID, "MFCGridCtrl", 256, 27, 109,
+                        288),
+            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 377, 308, 46, 14, kStyleGroup),
+            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 429, 308, 46, 14),
         };
         return d;
     }();

@@ -375,7 +375,7 @@ const DialogTemplate& CResultsGridDlg::Template() {
         DialogTemplate d;
         d.id = IDD_RESULTS_GRID;
         d.caption = "Results Grid";
-        d.size = {562, 368};
+        d.size = {504, 329};
         d.controls = {
             MakeControl(ControlKind::Label, kIdStatic, "Result Type:", 7, 9, 41, 8),
             MakeControl(ControlKind::ComboBox, IDC_RESULT_TYPE, "", 7, 19, 134, 104,
@@ -385,10 +385,10 @@ const DialogTemplate& CResultsGridDlg::Template() {
             MakeControl(ControlKind::RadioButton, IDC_POINTS_10, "10", 173, 22, 24, 10),
             MakeControl(ControlKind::RadioButton, IDC_POINTS_20, "20", 201, 22, 25, 10),
             MakeControl(ControlKind::RadioButton, IDC_POINTS_100, "100", 230, 22, 28, 10),
-            MakeControl(ControlKind::Custom, IDC_RESULTS_GRID, "MFCGridCtrl", 7, 35, 548, 290,
+            MakeControl(ControlKind::Custom, IDC_RESULTS_GRID, "MFCGridCtrl", 7, 35, 490, 266,
                         kStyleGroup),
-            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 447, 347, 50, 14),
-            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 505, 347, 50, 14),
+            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 391, 308, 50, 14),
+            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 447, 308, 50, 14),
         };
         return d;
     }();

@@ -65,6 +65,11 @@ class DialogPeer {
     virtual Size ItemClientSize(int id) const = 0;
     /// A control's rectangle in the dialog's client pixels (where a Custom control goes).
     virtual Rect ItemRect(int id) const = 0;
+    /// The dialog's frame on the screen, its decorations included, as the toolkit placed it
+    /// (PlaceDialog, platform/ui/dialog_layout.h).
+    virtual Rect WindowRect() const = 0;
+    /// Whether its controls scroll in a view, the screen having no room for them all.
+    virtual bool ControlsScroll() const = 0;
 
     // ---- Lists and combos --------------------------------------------------------------------
     virtual void ResetContent(int id) = 0;

@@ -79,10 +79,11 @@ inline ControlTemplate MakeControl(ControlKind kind, int id, std::string text, i
     return ControlTemplate{kind, id, std::move(text), Rect{x, y, x + w, y + h}, style};
 }
 
-/// Dialog units of the program's dialog font, in pixels per unit at 96 pixels per inch: the
-/// average character width (6 pixels) over 4 and the character height (13 pixels) over 8.
-inline constexpr double kDialogUnitX = 1.5;
-inline constexpr double kDialogUnitY = 1.625;
+/// Dialog units of the desktop's dialog font, in pixels per unit at 96 pixels per inch: GTK's
+/// own font (Sans of 10 points, DejaVu Sans), whose letters are 8 pixels wide on average and
+/// whose lines are 17 pixels high, takes 8 / 4 pixels across and 17 / 8 down.
+inline constexpr double kDialogUnitX = 2.0;
+inline constexpr double kDialogUnitY = 2.125;
 
 /// The control a spin steps: the one before it in the template (kIdStatic when none).
 inline int SpinBuddy(const DialogTemplate& tmpl, int spinId) {

@@ -21,6 +21,20 @@ HeadlessDialog::HeadlessDialog(HeadlessToolkit& toolkit, Dialog& dialog, const D
         state.visible = !(c.style & kStyleHidden);
         m_controls[c.id] = state;
     }
+    DialogSizes sizes;
+    sizes.client = DialogClientSize(tmpl);
+    sizes.decorations = {0, HeadlessToolkit::kTitleBar};
+    for (const int id : FixedDialogButtons(tmpl)) {
+        const Rect r = DialogUnitsToPixels(tmpl.Control(id)->rect);
+        sizes.buttons.push_back({r.Width(), r.Height()});
+    }
+    Rect owner;
+    if (const Dialog* outer = Dialog::ActiveModal(); outer && outer->Peer()) {
+        owner = outer->Peer()->WindowRect();
+    } else if (const HeadlessFrame* frame = toolkit.Frame()) {
+        owner = frame->GetPlacement().normal;
+    }
+    m_place = PlaceDialog(sizes, owner, toolkit.WorkArea());
 }
 
 HeadlessDialog::~HeadlessDialog() {
@@ -133,19 +147,13 @@ int HeadlessDialog::LimitText(int id) const {
 }
 
 Size HeadlessDialog::ItemClientSize(int id) const {
-    const ControlTemplate* c = m_template.Control(id);
-    if (!c) return {};
-    return {static_cast<int>(std::lround(c->rect.Width() * kDialogUnitX)),
-            static_cast<int>(std::lround(c->rect.Height() * kDialogUnitY))};
+    const Rect r = ItemRect(id);
+    return {r.Width(), r.Height()};
 }
 
 Rect HeadlessDialog::ItemRect(int id) const {
     const ControlTemplate* c = m_template.Control(id);
-    if (!c) return {};
-    const int left = static_cast<int>(std::lround(c->rect.left * kDialogUnitX));
-    const int top = static_cast<int>(std::lround(c->rect.top * kDialogUnitY));
-    const Size size = ItemClientSize(id);
-    return {left, top, left + size.cx, top + size.cy};
+    return c ? DialogUnitsToPixels(c->rect) : Rect{};
 }
 
 void HeadlessDialog::ResetContent(int id) {

@@ -100,8 +100,6 @@ HeadlessFrame::HeadlessFrame(FrameHandler& handler, const FrameSpec& spec)
       m_status(kStatusPanes),
       m_statusWidths(spec.statusWidths) {
     m_status[0] = spec.idleMessage;
-    // The toolkit's own first placement of a new window.
-    m_placement.normal = {26, 26, 1050, 794};
 }
 
 HeadlessFrame::~HeadlessFrame() {
@@ -261,6 +259,10 @@ std::unique_ptr<FramePeer> HeadlessToolkit::CreateFrame(FrameHandler& handler,
     }
     auto frame = std::make_unique<HeadlessFrame>(handler, spec);
     frame->SetToolkit(this);
+    // The main window's first place, as the windowed toolkit makes it.
+    WindowPlacement placement = frame->GetPlacement();
+    placement.normal = FirstWindowRect(m_workArea);
+    frame->SetPlacement(placement);
     m_frame = frame.get();
     return frame;
 }

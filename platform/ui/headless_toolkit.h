@@ -15,6 +15,7 @@
 
 #include "platform/headless_host.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/dialog_layout.h"
 #include "platform/ui/gl_view.h"
 #include "platform/ui/headless_controls.h"
 #include "platform/ui/message_layout.h"
@@ -326,6 +327,12 @@ class HeadlessDialog : public DialogPeer {
     void UpdateNow() override;
     Size ItemClientSize(int id) const override;
     Rect ItemRect(int id) const override;
+    /// The frame as PlaceDialog stands it in the toolkit's work area, over the dialog that ran
+    /// when this one was made (else over the main window): the client area laid out from the
+    /// template in the desktop's dialog units, HeadlessToolkit::kTitleBar above it.
+    Rect WindowRect() const override { return m_place.frame; }
+    bool ControlsScroll() const override { return m_place.scrolls; }
+    const DialogPlace& Place() const { return m_place; }
     void ResetContent(int id) override;
     int AddString(int id, const std::string& text) override;
     int GetCount(int id) const override;
@@ -384,6 +391,7 @@ class HeadlessDialog : public DialogPeer {
     HeadlessToolkit& m_toolkit;
     Dialog& m_dialog;
     const DialogTemplate& m_template;
+    DialogPlace m_place;
     std::map<int, ControlState> m_controls;
     std::map<int, int> m_invalidations;
     std::vector<std::map<int, std::string>> m_updates;  ///< the texts at each UpdateNow
@@ -526,9 +534,12 @@ class HeadlessToolkit : public Toolkit {
     void SetDefaultPrinter(std::optional<PageGeometry> page) { m_printer = page; }
     /// Moves the clock on by `milliseconds`, running every timer that falls due, in order.
     void AdvanceTime(int milliseconds);
-    /// The screen's room for windows, where message boxes are placed: unless set, a screen of
-    /// 1280 x 1024 pixels less a panel 32 pixels high across its top.
+    /// The screen's room for windows, where message boxes, dialogs and the main window are
+    /// placed: unless set, a screen of 1280 x 1024 pixels less a panel 32 pixels high across
+    /// its top.
     void SetWorkArea(const Rect& area) { m_workArea = area; }
+    /// The work area set (there is one screen).
+    Rect WorkArea(const Rect& = {}) const override { return m_workArea; }
 
     // ---- Record ----------------------------------------------------------------------------
     HeadlessHost& Headless() { return m_host; }

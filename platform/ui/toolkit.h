@@ -48,6 +48,9 @@ class Toolkit {
                                                            Size /*clientSize*/) {
         return nullptr;
     }
+    /// The room for windows (its panels apart) of the screen that holds the middle of `near`:
+    /// of the main screen where no screen does or `near` is empty.
+    virtual Rect WorkArea(const Rect& near = {}) const = 0;
     /// The desktop's colours, font and mouse settings.
     virtual SystemLook Look() const { return SystemLook::Classic(); }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/window_placement.h"
 
+#include <algorithm>
+
 namespace platform::ui {
 
 namespace {
@@ -45,6 +47,21 @@ WindowPlacement DecodePlacement(const std::uint8_t* bytes, std::size_t count,
     p.maxPosition = {fields[5], fields[6]};
     p.normal = {fields[7], fields[8], fields[9], fields[10]};
     return p;
+}
+
+Rect WithinWorkArea(const Rect& window, const Rect& workArea) {
+    const int width = std::min(window.Width(), workArea.Width());
+    const int height = std::min(window.Height(), workArea.Height());
+    const int left = std::clamp(window.left, workArea.left, workArea.right - width);
+    const int top = std::clamp(window.top, workArea.top, workArea.bottom - height);
+    return {left, top, left + width, top + height};
+}
+
+Rect FirstWindowRect(const Rect& workArea) {
+    const int left = workArea.left + (workArea.Width() - kMainWindowSize.cx) / 2;
+    const int top = workArea.top + (workArea.Height() - kMainWindowSize.cy) / 2;
+    return WithinWorkArea({left, top, left + kMainWindowSize.cx, top + kMainWindowSize.cy},
+                          workArea);
 }
 
 }  // namespace platform::ui

@@ -32,6 +32,17 @@ struct WindowPlacement {
 
 inline constexpr std::size_t kPlacementRecordBytes = 44;
 
+/// The main window's size where no placement is kept, in pixels.
+inline constexpr Size kMainWindowSize{1200, 800};
+
+/// `window` brought within `workArea`, the screen's room for windows: no wider and no higher than
+/// it, and moved in where it runs off it.
+Rect WithinWorkArea(const Rect& window, const Rect& workArea);
+
+/// The main window's first placement in `workArea`: kMainWindowSize, centred in the work area
+/// and brought within it.
+Rect FirstWindowRect(const Rect& workArea);
+
 std::array<std::uint8_t, kPlacementRecordBytes> EncodePlacement(const WindowPlacement& p);
 
 /// Decodes the first `count` bytes of a record; fields the bytes do not reach keep the values

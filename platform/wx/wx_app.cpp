@@ -9,7 +9,7 @@
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/statbmp.h>
-// A label's line wrapping, which wxWidgets keeps on, and its selection.
+// A label's line wrapping, which wxWidgets keeps on, and its selection; the screen's pixels.
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -74,6 +74,17 @@ std::unique_ptr<PrintSurface> WxToolkit::CreatePrintSurface(const std::string& p
 std::unique_ptr<DC> WxToolkit::CreateScreenMeasureDC() {
     const wxSize screen = wxGetDisplaySize();
     return draw::CreateScreenMeasureDC({screen.x, screen.y});
+}
+
+Rect WxToolkit::WorkArea(const Rect& near) const {
+    int display = wxNOT_FOUND;
+    if (!near.IsEmpty()) {
+        display = wxDisplay::GetFromPoint(
+            wxPoint(near.left + near.Width() / 2, near.top + near.Height() / 2));
+    }
+    const wxRect area =
+        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    return {area.x, area.y, area.x + area.width, area.y + area.height};
 }
 
 std::unique_ptr<DC> WxToolkit::CreatePrinterMeasureDC() {
@@ -375,6 +386,8 @@ class App : public wxApp {
 
     int OnExit() override {
         int code = m_started ? m_app.ExitInstance() : 1;
+        // A program that quit with a status of failure ends with it.
+        if (code == 0) code = m_toolkit.ExitCode();
         if (m_started) {
             SetToolkit(m_previousToolkit);
             SetHost(m_previousHost);
@@ -430,6 +443,19 @@ int RunApplication(ui::Application& app, int argc, char** argv) {
     const int code = wxTheApp->OnExit();
     wxEntryCleanup();
     return code;
+}
+
+bool SaveScreenPicture(const ui::Rect& rect, const std::string& path) {
+    const wxSize screen = wxGetDisplaySize();
+    const Rect shown = Intersect(rect.Normalized(), {0, 0, screen.x, screen.y});
+    if (shown.IsEmpty()) return false;
+    // What the screen shows there, windows over windows, as the root window's pixels.
+    GdkPixbuf* picture = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), shown.left,
+                                                    shown.top, shown.Width(), shown.Height());
+    if (!picture) return false;
+    const bool saved = gdk_pixbuf_save(picture, path.c_str(), "png", nullptr, nullptr) != FALSE;
+    g_object_unref(picture);
+    return saved;
 }
 
 }  // namespace platform::wx

@@ -4,6 +4,8 @@
 // wx_support.h brings wx/wx.h, which the other wx headers need first.
 #include <wx/evtloop.h>
 #include <wx/renderer.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/statline.h>
 #include <wx/valtext.h>
 #include <wx/vlbox.h>
@@ -11,6 +13,7 @@
 // The widgets' least sizes, which wxWidgets does not tell.
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -18,6 +21,7 @@
 #include <memory>
 #include <set>
 
+#include "platform/ui/dialog_layout.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/gl_view.h"
 #include "platform/wx/wx_gl.h"
@@ -330,17 +334,27 @@ class DialogPeerImpl : public DialogPeer {
   public:
     DialogPeerImpl(WxToolkit& toolkit, Dialog& dialog, const DialogTemplate& tmpl)
         : m_dialog(dialog), m_template(tmpl) {
-        m_window = new wxDialog(ModalOwner(), wxID_ANY, ToWx(tmpl.caption), wxDefaultPosition,
+        wxWindow* owner = ModalOwner();
+        m_window = new wxDialog(owner, wxID_ANY, ToWx(tmpl.caption), wxDefaultPosition,
                                 wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
         auto dlu = [this](int x, int y) { return m_window->ConvertDialogToPixels(wxPoint(x, y)); };
         const wxPoint client = dlu(tmpl.size.cx, tmpl.size.cy);
         m_window->SetClientSize(client.x, client.y);
+        const std::vector<int> fixed = Place(toolkit, owner, tmpl, {client.x, client.y});
 
         for (const ControlTemplate& c : tmpl.controls) {
-            const wxPoint pos = dlu(c.rect.left, c.rect.top);
+            wxPoint pos = dlu(c.rect.left, c.rect.top);
             const wxPoint ext = dlu(c.rect.Width(), c.rect.Height());
-            const wxSize size(ext.x, ext.y);
-            wxWindow* w = MakeControl(toolkit, c, pos, size);
+            wxSize size(ext.x, ext.y);
+            wxWindow* parent = m_body ? static_cast<wxWindow*>(m_body) : m_window.get();
+            // Where the controls scroll, OK and Cancel stand in their row below them.
+            if (const auto at = std::find(fixed.begin(), fixed.end(), c.id); at != fixed.end()) {
+                const Rect& r = m_place.buttons[static_cast<std::size_t>(at - fixed.begin())];
+                pos = {r.left, r.top};
+                size = {r.Width(), r.Height()};
+                parent = m_window;
+            }
+            wxWindow* w = MakeControl(toolkit, parent, c, pos, size);
             if (!w) continue;
             if (c.style & kStyleDisabled) w->Enable(false);
             if (c.style & kStyleHidden) w->Show(false);
@@ -439,7 +453,7 @@ class DialogPeerImpl : public DialogPeer {
                 }
                 e.Skip();
             }));
-        m_window->CentreOnParent();
+        m_window->Move(m_place.frame.left, m_place.frame.top);
     }
 
     ~DialogPeerImpl() override {
@@ -568,6 +582,13 @@ class DialogPeerImpl : public DialogPeer {
         return {r.x, r.y, r.x + r.width, r.y + r.height};
     }
 
+    Rect WindowRect() const override {
+        if (!m_window) return {};
+        const wxRect r = m_window->GetScreenRect();
+        return {r.x, r.y, r.x + r.width, r.y + r.height};
+    }
+    bool ControlsScroll() const override { return m_body != nullptr; }
+
     void ResetContent(int id) override {
         if (auto* list = dynamic_cast<TabbedList*>(Control(id))) {
             list->items.clear();
@@ -668,7 +689,7 @@ class DialogPeerImpl : public DialogPeer {
         wxWindow* made = nullptr;
         wxWindow* canvas = nullptr;
         std::unique_ptr<ControlPeer> peer = CreateControlWindowPeer(
-            m_window, handler, {r.x, r.y, r.x + r.width, r.y + r.height}, made, canvas);
+            place->GetParent(), handler, {r.x, r.y, r.x + r.width, r.y + r.height}, made, canvas);
         canvas->Bind(wxEVT_KILL_FOCUS, Guarded([this, id](wxFocusEvent& e) {
                          e.Skip();
                          m_dialog.Notify(Notification::KillFocus, id);
@@ -694,7 +715,7 @@ class DialogPeerImpl : public DialogPeer {
         }
         // The canvas takes the place, and reports to the dialog only while the peer lives.
         place->Hide();
-        return platform::wx::CreateGlCanvas(m_window, place->GetRect(),
+        return platform::wx::CreateGlCanvas(place->GetParent(), place->GetRect(),
                                             std::make_shared<GuardedGlHandler>(m_alive, handler));
     }
     void UpdateNow() override {
@@ -742,8 +763,52 @@ class DialogPeerImpl : public DialogPeer {
         w->SetSize(pos.x, pos.y - (best - size.y) / 2, size.x, best);
     }
 
-    wxWindow* MakeControl(WxToolkit& toolkit, const ControlTemplate& c, const wxPoint& pos,
-                          const wxSize& size) {
+    /// Where the dialog stands (PlaceDialog), over `owner` in the work area of its screen, its
+    /// client area `client` pixels with every control in its place. Where the screen has no
+    /// room for that, the controls scroll in a view (m_body) and the window takes the size the
+    /// work area leaves it. Returns the ids of the buttons that then stand below the view, in
+    /// the order of m_place.buttons.
+    std::vector<int> Place(WxToolkit& toolkit, wxWindow* owner, const DialogTemplate& tmpl,
+                           Size client) {
+        DialogSizes sizes;
+        sizes.client = client;
+        const wxSize frame = m_window->GetSize();
+        const wxSize inside = m_window->GetClientSize();
+        sizes.decorations = {std::max(0, frame.x - inside.x), std::max(0, frame.y - inside.y)};
+        const std::vector<int> fixed = FixedDialogButtons(tmpl);
+        for (const int id : fixed) {
+            const Rect& r = tmpl.Control(id)->rect;
+            const wxPoint ext = m_window->ConvertDialogToPixels(wxPoint(r.Width(), r.Height()));
+            sizes.buttons.push_back({ext.x, ext.y});
+        }
+        sizes.margin = m_window->ConvertDialogToPixels(wxPoint(7, 0)).x;
+        sizes.scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_window);
+        Rect over;
+        if (owner && owner->IsShown()) {
+            const wxRect r = owner->GetScreenRect();
+            over = {r.x, r.y, r.x + r.width, r.y + r.height};
+        }
+        m_place = PlaceDialog(sizes, over, toolkit.WorkArea(over));
+        if (!m_place.scrolls) return {};
+        // The window's size first: a window of one child gives it the whole client area.
+        m_window->SetClientSize(m_place.frame.Width() - sizes.decorations.cx,
+                                m_place.frame.Height() - sizes.decorations.cy);
+        m_body = new wxScrolledWindow(m_window, wxID_ANY, wxPoint(0, 0),
+                                      wxSize(m_place.view.cx, m_place.view.cy),
+                                      wxVSCROLL | wxHSCROLL | wxTAB_TRAVERSAL);
+        // Scroll bars that stand beside the controls, not ones that show only while the pointer
+        // moves over them: the user sees at once that there is more.
+        if (GTK_IS_SCROLLED_WINDOW(m_body->GetHandle())) {
+            gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(m_body->GetHandle()),
+                                                      FALSE);
+        }
+        m_body->SetVirtualSize(client.cx, client.cy);
+        m_body->SetScrollRate(m_window->GetCharWidth(), m_window->GetCharHeight());
+        return fixed;
+    }
+
+    wxWindow* MakeControl(WxToolkit& toolkit, wxWindow* parent, const ControlTemplate& c,
+                          const wxPoint& pos, const wxSize& size) {
         int id = ToWxId(c.id);
         // A button that carries a command of the main window has an id past the range wx takes
         // for its windows: it gets an id of its own, and its click is told by its template id.
@@ -754,7 +819,7 @@ class DialogPeerImpl : public DialogPeer {
         switch (c.kind) {
             case ControlKind::PushButton:
             case ControlKind::DefPushButton: {
-                auto* b = new wxButton(m_window, id, ToWx(c.text), pos, size);
+                auto* b = new wxButton(parent, id, ToWx(c.text), pos, size);
                 if (c.kind == ControlKind::DefPushButton) b->SetDefault();
                 FitHeight(b, pos, size);
                 FitWidth(b);
@@ -764,24 +829,24 @@ class DialogPeerImpl : public DialogPeer {
                 // GTK groups radio buttons from one made with wxRB_GROUP to the next.
                 const std::vector<int> group = m_dialog.RadioGroupOf(c.id);
                 const bool first = group.empty() || group.front() == c.id;
-                auto* r = new wxRadioButton(m_window, id, ToWx(c.text), pos, size,
-                                            first ? wxRB_GROUP : 0);
+                auto* r =
+                    new wxRadioButton(parent, id, ToWx(c.text), pos, size, first ? wxRB_GROUP : 0);
                 FitWidth(r);
                 return r;
             }
             case ControlKind::CheckBox: {
-                auto* b = new wxCheckBox(m_window, id, ToWx(c.text), pos, size);
+                auto* b = new wxCheckBox(parent, id, ToWx(c.text), pos, size);
                 FitWidth(b);
                 return b;
             }
             case ControlKind::GroupBox:
-                return new wxStaticBox(m_window, id, ToWx(c.text), pos, size);
+                return new wxStaticBox(parent, id, ToWx(c.text), pos, size);
             case ControlKind::Label: {
                 long align = (c.style & kStyleCenter)  ? wxALIGN_CENTRE_HORIZONTAL
                              : (c.style & kStyleRight) ? wxALIGN_RIGHT
                                                        : wxALIGN_LEFT;
-                auto* t = new wxStaticText(m_window, id, wxString(), pos, size,
-                                           align | wxST_NO_AUTORESIZE);
+                auto* t =
+                    new wxStaticText(parent, id, wxString(), pos, size, align | wxST_NO_AUTORESIZE);
                 t->SetLabel(ToWx(c.text));
                 t->Wrap(size.x);
                 return t;
@@ -793,17 +858,17 @@ class DialogPeerImpl : public DialogPeer {
                         m_dialog.NotifyDrawItem(cid, dc, s);
                     });
                 }
-                auto* f = new SunkenFrame(m_window, id, pos, size, std::move(paint));
+                auto* f = new SunkenFrame(parent, id, pos, size, std::move(paint));
                 f->SetText(c.text);
                 m_frames[c.id] = f;
                 return f;
             }
             case ControlKind::Icon:
-                return new wxStaticBitmap(m_window, id, ToWxBitmap(toolkit.Icon()), pos, size);
+                return new wxStaticBitmap(parent, id, ToWxBitmap(toolkit.Icon()), pos, size);
             case ControlKind::Edit: {
                 long style = (c.style & kStyleReadOnly) ? wxTE_READONLY : 0;
                 if (c.style & kStyleRight) style |= wxTE_RIGHT;
-                auto* t = new wxTextCtrl(m_window, id, ToWx(c.text), pos, size, style);
+                auto* t = new wxTextCtrl(parent, id, ToWx(c.text), pos, size, style);
                 if (c.style & kStyleNumber) t->SetValidator(wxTextValidator(wxFILTER_DIGITS));
                 FitHeight(t, pos, size);
                 return t;
@@ -812,25 +877,25 @@ class DialogPeerImpl : public DialogPeer {
                 // The template's height includes the dropped list; the widget takes its own.
                 wxControl* combo = nullptr;
                 if (c.style & kStyleComboEdit) {
-                    combo = new wxComboBox(m_window, id, wxString(), pos, wxSize(size.x, -1), 0,
+                    combo = new wxComboBox(parent, id, wxString(), pos, wxSize(size.x, -1), 0,
                                            nullptr, wxCB_DROPDOWN);
                 } else {
-                    combo = new wxChoice(m_window, id, pos, wxSize(size.x, -1));
+                    combo = new wxChoice(parent, id, pos, wxSize(size.x, -1));
                 }
                 return combo;
             }
             case ControlKind::ListBox:
-                return new TabbedList(m_window, id, pos, size);
+                return new TabbedList(parent, id, pos, size);
             case ControlKind::Spin:
-                return new SpinArrows(m_window, id, pos, size, Guarded([this, cid = c.id](bool up) {
+                return new SpinArrows(parent, id, pos, size, Guarded([this, cid = c.id](bool up) {
                                           m_dialog.NotifySpin(cid, up);
                                       }));
             case ControlKind::Picture:
-                return new wxStaticBitmap(m_window, id, wxBitmap(), pos, size);
+                return new wxStaticBitmap(parent, id, wxBitmap(), pos, size);
             case ControlKind::Custom:
-                return new wxWindow(m_window, id, pos, size, wxBORDER_SUNKEN);
+                return new wxWindow(parent, id, pos, size, wxBORDER_SUNKEN);
             case ControlKind::Slider: {
-                auto* slider = new wxSlider(m_window, id, 0, 0, 100, pos, size, wxSL_VERTICAL);
+                auto* slider = new wxSlider(parent, id, 0, 0, 100, pos, size, wxSL_VERTICAL);
                 slider->Bind(wxEVT_SLIDER, Guarded([this, cid = c.id](wxCommandEvent&) {
                                  m_dialog.Notify(Notification::Scroll, cid);
                              }));
@@ -843,6 +908,8 @@ class DialogPeerImpl : public DialogPeer {
     Dialog& m_dialog;
     const DialogTemplate& m_template;
     wxWeakRef<wxDialog> m_window;
+    DialogPlace m_place;
+    wxScrolledWindow* m_body = nullptr;  ///< the view the controls scroll in, where they must
     std::map<int, wxWindow*> m_controls;
     std::map<int, int> m_commandButtons;  ///< the wx id of a command button, its template id
     std::map<int, SunkenFrame*> m_frames;

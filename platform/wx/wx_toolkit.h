@@ -36,6 +36,9 @@ class WxToolkit : public ui::Toolkit {
     std::unique_ptr<ui::TopWindowPeer> CreateTopWindow(ui::TopWindowHandler& handler,
                                                        const std::string& title,
                                                        ui::Size clientSize) override;
+    /// The client area of the display that holds the middle of `near` (the first display's
+    /// where none does).
+    ui::Rect WorkArea(const ui::Rect& near = {}) const override;
     /// The GTK theme's colours, the desktop font and the double-click time.
     ui::SystemLook Look() const override;
     int SetTimer(int milliseconds, std::function<void()> onTimer) override;

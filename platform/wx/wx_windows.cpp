@@ -9,6 +9,7 @@
 #include "platform/ui/help.h"
 #include "platform/ui/mdi_layout.h"
 #include "platform/ui/status_panes.h"
+#include "platform/ui/window_placement.h"
 #include "platform/wx/wx_support.h"
 #include "platform/wx/wx_toolkit.h"
 
@@ -465,7 +466,8 @@ class ChildPeerImpl : public ChildPeer {
 class MainFrame : public wxFrame {
   public:
     MainFrame(WxToolkit& toolkit, FrameHandler& handler, const FrameSpec& spec)
-        : wxFrame(nullptr, wxID_ANY, ToWx(spec.title), wxDefaultPosition, wxSize(1200, 800)),
+        : wxFrame(nullptr, wxID_ANY, ToWx(spec.title), FirstRect(toolkit).GetPosition(),
+                  FirstRect(toolkit).GetSize()),
           m_handler(handler),
           m_spec(spec) {
         if (!spec.icon.IsNull()) {
@@ -535,6 +537,12 @@ class MainFrame : public wxFrame {
         Bind(wxEVT_MOVE, track);
         const wxRect r = GetRect();
         m_normal = {r.x, r.y, r.x + r.width, r.y + r.height};
+    }
+
+    /// The window's first place: kMainWindowSize in the middle of the work area, within it.
+    static wxRect FirstRect(const WxToolkit& toolkit) {
+        const Rect r = FirstWindowRect(toolkit.WorkArea());
+        return {r.left, r.top, r.Width(), r.Height()};
     }
 
     void CreateBars() {

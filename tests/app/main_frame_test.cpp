@@ -278,8 +278,10 @@ TEST_F(DesktopTest, FirstStartShowsBothBarsWithCheckedItems) {
     EXPECT_TRUE(Frame().IsControlBarVisible(ControlBar::StatusBar));
     EXPECT_TRUE(Frame().GetMenu().Find(ID_VIEW_TOOLBAR)->checked);
     EXPECT_TRUE(Frame().GetMenu().Find(ID_VIEW_STATUS_BAR)->checked);
-    EXPECT_EQ(Frame().GetPlacement().normal, (platform::ui::Rect{26, 26, 1050, 794}))
-        << "the toolkit's own placement";
+    // 1200 x 800 centred in the work area of 1280 x 992 below a panel of 32: (1280 - 1200) / 2
+    // = 40 across, 32 + (992 - 800) / 2 = 128 down.
+    EXPECT_EQ(Frame().GetPlacement().normal, (platform::ui::Rect{40, 128, 1240, 928}))
+        << "the first placement";
 }
 
 TEST_F(DesktopTest, ViewToolbarAndStatusBarHideAndShowTheirBars) {
@@ -343,11 +345,11 @@ TEST_F(DesktopTest, ADamagedOrShortPlacementIsHandled) {
     ASSERT_TRUE(Start());  // makes the folder of the settings file
     Exit();
     ini.SetUserFile(platform::kIniFileName);
-    // Not hexadecimal: no bytes, the toolkit's placement stays.
+    // Not hexadecimal: no bytes, the first placement stands.
     ini.WriteString(platform::kIniSectionWindowState, platform::kIniKeyWindowPlacement, "2C 00");
     ini.WriteString(platform::kIniSectionWindowState, platform::kIniKeyStatusBar, "no");
     ASSERT_TRUE(Start());
-    EXPECT_EQ(Frame().GetPlacement().normal, (platform::ui::Rect{26, 26, 1050, 794}));
+    EXPECT_EQ(Frame().GetPlacement().normal, (platform::ui::Rect{40, 128, 1240, 928}));
     EXPECT_FALSE(Frame().IsControlBarVisible(ControlBar::StatusBar));
     Exit();
     // Twelve bytes: the show command is read, the rest kept.
@@ -355,7 +357,7 @@ TEST_F(DesktopTest, ADamagedOrShortPlacementIsHandled) {
                     "2C0000000000000003000000");
     ASSERT_TRUE(Start());
     EXPECT_EQ(Frame().GetPlacement().showCommand, platform::ui::kShowMaximized);
-    EXPECT_EQ(Frame().GetPlacement().normal, (platform::ui::Rect{26, 26, 1050, 794}));
+    EXPECT_EQ(Frame().GetPlacement().normal, (platform::ui::Rect{40, 128, 1240, 928}));
 }
 
 TEST_F(DesktopTest, ClosingTheDesignWindowAsksToSaveOnce) {

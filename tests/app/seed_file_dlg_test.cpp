@@ -183,13 +183,14 @@ TEST_F(SeedFileTest, TheSketchShowsTheChosenCrossSection) {
 
 TEST_F(SeedFileTest, TheSketchFitsTheDeckInsideTheFrame) {
     Run([](DialogDriver& d) {
-        const platform::ui::Size size{159, 158};  // the sketch control in pixels
+        // The sketch control in pixels: 106 x 2 and 97 x 2.125 = 206.125.
+        const platform::ui::Size size{212, 206};
         auto dc = d.Paint(IDC_SEED_SKETCH);
         const auto rects = dc->OpsOf(Kind::Rectangle);
         ASSERT_EQ(rects.size(), 2u);
         const auto& frame = rects[0];
         const auto& deck = rects[1];
-        EXPECT_EQ(frame.points[1], (platform::ui::PointD{159, 158}));
+        EXPECT_EQ(frame.points[1], (platform::ui::PointD{212, 206}));
         // The deck (108 in) is the widest part: 6-pixel margins at the scale of the narrower
         // direction, centred.
         EXPECT_GE(deck.points[0].x, 6.0);

@@ -213,16 +213,28 @@ TEST_F(Rendering3DTest, StrandsStayWholeInTheWireframeAtEveryZoom) {
             SavePicture(picture, "3d-example4-wireframe-zoom" + std::to_string(zoom) + ".png");
             const auto box = Drawn(picture);
             ASSERT_FALSE(box.Empty()) << "the girder is drawn";
-            // Every pixel column along the girder holds some of a strand line's blue.
+            // The strands run unbroken from one end of the girder to the other: every pixel
+            // column between their first and their last holds some of a strand line's blue, and
+            // those stand within the girder's end faces, which the perspective shows a few
+            // pixels wide (over the strands' ends).
+            constexpr int kEndFace = 3;
+            int first = -1;
+            int last = -1;
             int missing = 0;
-            for (int x = box.left + 1; x < box.right; ++x) {
+            for (int x = box.left; x <= box.right; ++x) {
                 bool blue = false;
                 for (int y = box.top; y <= box.bottom && !blue; ++y)
                     blue = StrandBlue(picture, x, y);
-                missing += !blue;
+                if (!blue) continue;
+                if (first < 0) first = x;
+                if (last >= 0) missing += x - last - 1;
+                last = x;
             }
-            EXPECT_EQ(missing, 0) << "columns without a strand between " << box.left << " and "
-                                  << box.right;
+            ASSERT_GE(first, 0) << "strands are drawn";
+            EXPECT_EQ(missing, 0) << "columns without a strand between " << first << " and "
+                                  << last;
+            EXPECT_LE(first - box.left, kEndFace) << "the strands reach the left end";
+            EXPECT_LE(box.right - last, kEndFace) << "the strands reach the right end";
         }
         d.Ok();
     });

@@ -847,10 +847,11 @@ TEST_F(DialogTest, AControlWindowTakesTheCustomControlsPlaceAndTurn) {
         ASSERT_NE(dlg.window, nullptr);
         HeadlessControl* window = d.ControlWindow(kGridPlace);
         ASSERT_EQ(window, dlg.window.get());
-        // The place in pixels: 10 x 1.5 and 20 x 1.625 dialog units, 180 x 80 units large.
-        EXPECT_EQ(window->ClientSize(), (Size{270, 130}));
+        // The place in pixels: 10 x 2 and 20 x 2.125 dialog units (42.5, rounded up), 180 x 80
+        // units large.
+        EXPECT_EQ(window->ClientSize(), (Size{360, 170}));
         const Point origin = HeadlessDialog::kScreenOrigin;
-        EXPECT_EQ(window->ClientToScreen({0, 0}), (Point{origin.x + 15, origin.y + 33}));
+        EXPECT_EQ(window->ClientToScreen({0, 0}), (Point{origin.x + 20, origin.y + 43}));
         EXPECT_EQ(d.FocusId(), kBefore);
         // Tab goes into the window and on out of it, each move told.
         d.PressKey(kKeyTab);
