@@ -98,6 +98,9 @@ struct FlexureResults {
     double m_aFlexureMr[kStationCount][kFlexureSignCount] = {};  ///< flexural resistance Mr, k-ft
     double m_aFlexureDe[kStationCount][kFlexureSignCount] = {};  ///< effective depth de, in
     double m_aFlexureDepthRatio[kStationCount][kFlexureSignCount] = {};  ///< c / de
+    /// The deck bars of a negative-moment section as a share of the balanced steel of its
+    /// compression zone, As / As,b (rho / rho_b), where the section hogs; else 0 [station].
+    double m_adDeckBarBalancedShare[kStationCount] = {};
 
     // ---- Cracking moment and ratios
     // --------------------------------------------------------------

@@ -239,22 +239,25 @@ void CKordelDoc::BuildGirderSummary() {
     auto ratioOf = [](double mr, double mu, int sign) {
         return IsFlexureDemand(mu, sign) ? FlexureMrMuRatio(mr, mu, sign) : kFlexureRatioCap;
     };
-    auto strengthLine = [&](const char* label, double ratio, double mrMcr) {
-        s.push_back(
-            FormatCells("%s%5.2f   %5.2f   %s", label, Printable(ratio), Printable(mrMcr), "  "));
+    // Each line of station `i` and sign `sign` under the factored moment `mu` says OK or NG as the
+    // flexure table's marks of its row do (FlexureCheckFails).
+    auto strengthLine = [&](const char* label, int i, int sign, double mu, double ratio) {
+        const char* status =
+            m_bShowAsterisks == 1 ? (FlexureCheckFails(*this, i, sign, mu) ? "NG" : "OK") : "  ";
+        s.push_back(FormatCells("%s%5.2f   %5.2f   %s", label, Printable(ratio),
+                                Printable(m_aFlexureMrMcrRatio[i][sign]), status));
     };
     const double mrMid = m_aFlexureMr[kMidSpan][kPos];
-    const double mrMcrMid = m_aFlexureMrMcrRatio[kMidSpan][kPos];
+    auto midspanLine = [&](const char* label, double mu) {
+        strengthLine(label, kMidSpan, kPos, mu, ratioOf(mrMid, mu, kPos));
+    };
     if (m_bIncludeStrengthII) {
-        strengthLine("  Midspan                     ",
-                     ratioOf(mrMid, m_aMuStrengthI[kMidSpan][kStrengthMomentPositive], kPos),
-                     mrMcrMid);
-        strengthLine("  Midspan (Strength II)       ",
-                     ratioOf(mrMid, m_aMuStrengthII[kMidSpan][kStrengthMomentPositive], kPos),
-                     mrMcrMid);
+        midspanLine("  Midspan                     ",
+                    m_aMuStrengthI[kMidSpan][kStrengthMomentPositive]);
+        midspanLine("  Midspan (Strength II)       ",
+                    m_aMuStrengthII[kMidSpan][kStrengthMomentPositive]);
     } else {
-        strengthLine("  Midspan                     ",
-                     ratioOf(mrMid, m_aMuFlexure[kMidSpan][kStrengthIPositive], kPos), mrMcrMid);
+        midspanLine("  Midspan                     ", m_aMuFlexure[kMidSpan][kStrengthIPositive]);
     }
     // The negative envelope of a continuous girder, and of a simple span that hogs over an
     // overhang: checked where the negative-moment check takes it, else named as not checked.
@@ -269,7 +272,6 @@ void CKordelDoc::BuildGirderSummary() {
             const char* endII =
                 i == 0 ? "  Left End (Strength II)      " : "  Right End (Strength II)     ";
             const double mr = m_aFlexureMr[i][kNeg];
-            const double mrMcr = m_aFlexureMrMcrRatio[i][kNeg];
             if (!checked) {
                 if (IsHogging(m_aFactoredMomentEnvelope[i][kStrengthINegative])) {
                     s.push_back(FormatCells("%s%5.2f   %5.2f   %s", end, kNoNumber, kNoNumber,
@@ -278,10 +280,11 @@ void CKordelDoc::BuildGirderSummary() {
             } else if (m_bIncludeStrengthII) {
                 const double muI = m_aMuStrengthIEnd[i][kStrengthMomentNegativeComposite];
                 const double muII = m_aMuStrengthIIEnd[i][kStrengthMomentNegativeComposite];
-                if (IsHogging(muI)) strengthLine(end, ratioOf(mr, muI, kNeg), mrMcr);
-                if (IsHogging(muII)) strengthLine(endII, ratioOf(mr, muII, kNeg), mrMcr);
-            } else if (IsHogging(m_aFactoredMomentEnvelope[i][kStrengthINegative])) {
-                strengthLine(end, m_aFlexureMrMuRatio[i][kNeg], mrMcr);
+                if (IsHogging(muI)) strengthLine(end, i, kNeg, muI, ratioOf(mr, muI, kNeg));
+                if (IsHogging(muII)) strengthLine(endII, i, kNeg, muII, ratioOf(mr, muII, kNeg));
+            } else if (const double mu = m_aFactoredMomentEnvelope[i][kStrengthINegative];
+                       IsHogging(mu)) {
+                strengthLine(end, i, kNeg, mu, m_aFlexureMrMuRatio[i][kNeg]);
             }
         }
     }

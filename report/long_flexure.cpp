@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "document/default_factors.h"
@@ -139,7 +140,7 @@ constexpr FlexureTable kCodePositive[6] = {
      "(>1.2) (<0.42)  (>1)",
      110,
      "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f %6.0f%c %5.0f %6.3f "
-     "%6.2f %6.2f"},
+     "%6.2f%c %5.2f"},
     {"   Loc   Aps     dp    As     ds     c     a     fps     Mu     Mr    Mcr Mr/Mcr    phi  "
      "Mr/Mu",
      "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft   k-ft (>1.2)          "
@@ -153,7 +154,8 @@ constexpr FlexureTable kCodePositive[6] = {
      "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft   k-ft   k-ft (>1.2) "
      "(<0.42)  (>1)",
      101,
-     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %7.1f %6.0f %6.0f %6.0f%c %5.0f %6.2f %6.3f %6.2f"},
+     "%6.2f %5.2f %6.2f %5.2f %6.2f %5.2f %5.2f %7.1f %6.0f %6.0f %6.0f%c %5.0f %6.2f %6.3f%c "
+     "%5.2f"},
 };
 
 constexpr FlexureTable kStrainPositive[6] = {
@@ -318,8 +320,20 @@ std::string MetricRowFormat(const char* us, bool strain) {
 }
 
 enum class FlexureCode { kLrfdFifth, kLrfdLater, kStandard };
-
 }  // namespace
+
+void UseReinforcedSectionHeadings(std::vector<std::string>& lines, std::size_t first) {
+    const std::pair<std::string, std::string> columns[] = {
+        {"  c/d", "As/Ab"},
+        {Format("(<%.2f)", kPrestressedMaxDepthRatio),
+         Format("(<%.2f)", kReinforcedMaxBalancedShare)}};
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        for (const auto& [from, to] : columns) {
+            const std::size_t at = lines[i].find(from);
+            if (at != std::string::npos) lines[i].replace(at, from.size(), to);
+        }
+    }
+}
 
 bool FlexureBarsBelowYield(const CKordelDoc& doc, int s, int sign) {
     if (doc.m_bStrainCompatibility != 0) return false;
@@ -500,10 +514,10 @@ void WriteFlexureBlock(ReportContext& ctx) {
         v.insert(v.end(), {d.m_aFlexureMr[s][sign] * fMoment, mark(s, sign, mu),
                            d.m_aFlexureMcr[s][sign] * fMoment, d.m_aFlexureMrMcrRatio[s][sign]});
         if (code == FlexureCode::kStandard) {
-            v.push_back(d.m_aFlexureDepthRatio[s][sign]);
-            if (strain)
-                v.push_back((d.m_aFlexureDepthRatio[s][sign] > 0.42 && d.m_bShowAsterisks) ? '*'
-                                                                                           : ' ');
+            // The section's steel against its limit (FlexureSteelBeyondLimit): c/d of the
+            // prestressed girder, the deck bars' share of the balanced steel over the piers.
+            v.push_back(negative ? d.m_adDeckBarBalancedShare[s] : d.m_aFlexureDepthRatio[s][sign]);
+            v.push_back(FlexureSteelBeyondLimit(d, s, sign) && d.m_bShowAsterisks ? '*' : ' ');
         } else {
             if (!strain && negative) v.push_back(d.m_aFlexureDepthRatio[s][sign]);
             v.push_back(d.m_aFlexurePhi[s][sign]);
@@ -570,7 +584,9 @@ void WriteFlexureBlock(ReportContext& ctx) {
         parameterLine(kFlexureNegative, simpleHogging ? *firstHogging : int{kStationMidspan});
         const FlexureTable& negative =
             strain ? kStrainNegative[tableIndex] : kCodeNegative[tableIndex];
+        const std::size_t headings = ctx.lines.size();
         tableHead(negative, true);
+        if (code == FlexureCode::kStandard) UseReinforcedSectionHeadings(ctx.lines, headings);
         const int blanks = strain ? (strengthII ? 50 : 39) : (strengthII ? 38 : 29);
         const bool pierLines =
             d.m_bContinuous && !(metric && strain && tableIndex > 1);  // metric strain: Q1, Q2
@@ -586,6 +602,7 @@ void WriteFlexureBlock(ReportContext& ctx) {
                     FormatCells("%6.0f", Fin(d.m_dRightPierMoment * fMoment)));
         }
         AddFlexureBarStressNotes(ctx, barsShortOfYield);
+        if (code == FlexureCode::kStandard) ctx.Add(kBalancedShareNote);
     };
 
     if (d.m_bContinuous || (simpleHogging && ChecksNegativeMoment(d))) writeNegativeEnvelope();

@@ -702,7 +702,13 @@ void AddFlexureRow(ReportContext& ctx, int s, int k) {
     const char mark = falls && d.m_bShowAsterisks ? '*' : ' ';
     // The metric stress-block rows for positive moment print their last ratios as the LRFD rows.
     const bool blockMetricPositive = m && positive && !d.m_bStrainCompatibility;
-    const double phiOrDepth = lrfd ? d.m_aFlexurePhi[s][k] : d.m_aFlexureDepthRatio[s][k];
+    // Under the Standard Specifications the section's steel against its limit
+    // (FlexureSteelBeyondLimit): c/d of the prestressed girder, the deck bars' share of the
+    // balanced steel over the piers, and its mark in place of the blank before Mr/Mu.
+    const double phiOrDepth = lrfd       ? d.m_aFlexurePhi[s][k]
+                              : positive ? d.m_aFlexureDepthRatio[s][k]
+                                         : d.m_adDeckBarBalancedShare[s];
+    const char limitMark = FlexureSteelBeyondLimit(d, s, k) && d.m_bShowAsterisks ? '*' : ' ';
 
     NumberRow row;
     row.Num(6, 2, d.m_adStationX[s] * ft);
@@ -740,6 +746,7 @@ void AddFlexureRow(ReportContext& ctx, int s, int k) {
             row.Num(6, 2, d.m_aFlexureMrMcrRatio[s][k]);
             row.Num(6, 3, phiOrDepth);
         }
+        if (!lrfd) row.Mark(limitMark);
         row.NumIf(demand, 6, 2, ratio);
     } else {
         const StrainCompatResult& sc = d.m_aStrainCompat[s];
@@ -763,6 +770,7 @@ void AddFlexureRow(ReportContext& ctx, int s, int k) {
         row.Num(6, 0, d.m_aFlexureMcr[s][k] * kipFt);
         row.Num(5, 2, d.m_aFlexureMrMcrRatio[s][k]);
         row.Num(6, 3, phiOrDepth);
+        if (!lrfd) row.Mark(limitMark);
         row.NumIf(demand, 5, 2, ratio);
     }
     ctx.Add(row.Text());
@@ -790,7 +798,9 @@ void WriteFlexure(ReportContext& ctx) {
     if (!d.m_bContinuous && !(hogging && ChecksNegativeMoment(d))) return;
 
     ctx.Add("STRENGTH LIMIT STATE: FLEXURE (-M ENVELOPE)");
+    const std::size_t headings = ctx.lines.size();
     AddFlexureHeadings(ctx);
+    if (!d.DesignCode().IsLrfd()) UseReinforcedSectionHeadings(ctx.lines, headings);
     // A row stands where there is negative moment, in either unit system: elsewhere Mr/Mu has no
     // demand to compare and would read 0.
     std::vector<FlexureBarStress> belowYield;
@@ -805,6 +815,7 @@ void WriteFlexure(ReportContext& ctx) {
         }
     }
     AddFlexureBarStressNotes(ctx, belowYield);
+    if (!d.DesignCode().IsLrfd()) ctx.Add(kBalancedShareNote);
 }
 
 }  // namespace

@@ -143,6 +143,17 @@ FlexureBarStress FlexureBarStressAt(const CKordelDoc& doc, int s, int sign, int 
 /// at the limit, "Note: c/ds held at 0.6 ... from equilibrium, ..."; "from X to Y ft" for a run.
 void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarStress>& rows);
 
+/// The heading lines of a Standard Specifications flexure table for negative moment, `lines`
+/// from `first` on, made those of its section: the section over the piers is reinforced concrete,
+/// whose steel limit is the deck bars' share of the balanced steel (As/Ab, at most 0.75;
+/// FlexureSteelBeyondLimit), printed in the columns of the c/d of a prestressed section and its
+/// limit (<0.42).
+void UseReinforcedSectionHeadings(std::vector<std::string>& lines, std::size_t first);
+
+/// The note under those tables that says what As/Ab is.
+inline constexpr const char* kBalancedShareNote =
+    "Note: As/Ab is As over As,b, the steel of balanced strain conditions; at most 0.75.";
+
 /// The lines after the positive-moment flexure table of a simple span whose hogging over its
 /// overhangs the negative-moment check does not take (ChecksNegativeMoment: no bars of a
 /// composite deck): one for each station of `stations` where the negative envelope hogs, "Note:

@@ -209,6 +209,21 @@ double TensionSteelResistanceFactor(FlexurePhiRule rule, const FlexureSection& s
     return FlexureResistanceFactor(rule, c, dt);
 }
 
+double BalancedSteelArea(const FlexureSection& s) {
+    if (!(s.ds > 0) || !(s.fy > 0)) return 0.0;
+    const double ecuEs = kCrushingStrain * s.Es;      // ksi, 87 with Es = 29,000
+    const double cb = ecuEs / (ecuEs + s.fy) * s.ds;  // in
+    const double ab = s.beta1 * cb;                   // in
+    const double block = s.alpha1 * s.fc;             // ksi
+    const double C = ab <= s.hf ? block * ab * s.b : block * ab * s.bw + FlangeOverhangForce(s);
+    return C / s.fy;
+}
+
+double BalancedSteelShare(const FlexureSection& s) {
+    const double Asb = BalancedSteelArea(s);  // in2
+    return Asb > 0 ? s.As / Asb : 0.0;
+}
+
 double CrackingMomentOld(double Md, double fb, double fr, double Sbc) {
     const double Mcr = Md + (fb + fr) * Sbc / 12;  // k-ft
     const double scale = std::fabs(Md) + (std::fabs(fb) + std::fabs(fr)) * std::fabs(Sbc) / 12;

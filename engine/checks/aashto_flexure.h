@@ -228,6 +228,35 @@ FlexureSectionStrength PositiveMomentStrength(const FlexureSection& s, const Fle
 /// Art. 5.5.4.2.1; AASHTO Standard Specifications 17th ed. Art. 8.16.1.2.2
 FlexureSectionStrength NegativeMomentStrength(const FlexureSection& s, const FlexurePhiRule& rule);
 
+// ---- Maximum reinforcement (Standard Specifications) --------------------------------------------
+
+/// The largest share of the balanced steel a reinforced-concrete section may hold: rho at most
+/// 0.75 rho_b.
+/// AASHTO Standard Specifications 17th ed. Art. 8.16.3.1.1
+inline constexpr double kReinforcedMaxBalancedShare = 0.75;
+
+/// The largest c/d of a prestressed section whose strength is its phi Mn: a reinforcement index
+/// of 0.36 beta1 puts the stress block at a = 0.36 beta1 d / 0.85, c/d = 0.36 / 0.85 = 0.4235,
+/// taken as 0.42. Beyond it the design strength is at most the maximum-reinforcement moment
+/// (FlexureMoments, Mr,cmp).
+/// AASHTO Standard Specifications 17th ed. Art. 9.18.1, Eqs. 9-20 to 9-22
+inline constexpr double kPrestressedMaxDepthRatio = 0.42;
+
+/// Tension steel area of a reinforced-concrete section at balanced strain conditions, in2: the
+/// bars at ds reach yield (fy / Es) as the concrete crushes (0.003), so the neutral axis stands at
+/// cb = 0.003 Es / (0.003 Es + fy) ds, and As,b fy balances the stress block of depth beta1 cb:
+/// alpha1 f'c beta1 cb b where it lies within the flange (hf), alpha1 f'c [beta1 cb bw + (b - bw)
+/// hf] where it reaches the web. With Es = 29,000 ksi, 0.003 Es is the 87 ksi of Eqs. 8-18 and
+/// 8-22, which give rho_b = As,b / (b d). 0 where there is no depth to the bars or no fy.
+/// AASHTO Standard Specifications 17th ed. Art. 8.16.3.1.1, Art. 8.16.3.2.2 (Eq. 8-18) and
+/// Art. 8.16.3.3.3 (Eqs. 8-22 and 8-23)
+double BalancedSteelArea(const FlexureSection& s);
+
+/// The share of the balanced steel the bars of section `s` are, As / As,b (BalancedSteelArea):
+/// rho / rho_b. 0 where As,b is 0.
+/// AASHTO Standard Specifications 17th ed. Art. 8.16.3.1.1
+double BalancedSteelShare(const FlexureSection& s);
+
 // ---- Cracking moment and minimum reinforcement --------------------------------------------------
 
 /// Cracking moment for positive moment, k-ft, under LRFD 5th edition and older (and the Standard

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -801,6 +803,20 @@ namespace {
 constexpr const char* kDebondingSummaryRow = "End Debonding Summary";
 constexpr const char* kDebondingVerdict = "Debonding Limit Check";
 
+/// The girder summary's flexure lines under its strength checks ("Midspan", "Right End (Strength
+/// II)"), each the verdict of a row of the report's flexure tables as those tables mark it.
+constexpr const char* kSummaryStrengthChecks = "Strength Limit State Checks: ";
+constexpr const char* kFlexureVerdictRows[] = {"Midspan", "Left End", "Right End"};
+constexpr const char* kFlexureBlocks = "Strength Limit State: Flexure";
+
+bool IsFlexureVerdict(const MarkedCheck& m) {
+    const std::string head = kSummaryStrengthChecks;
+    if (m.where != "NG" || m.check.rfind(head, 0) != 0) return false;
+    return std::any_of(
+        std::begin(kFlexureVerdictRows), std::end(kFlexureVerdictRows),
+        [&](const char* row) { return m.check.compare(head.size(), std::strlen(row), row) == 0; });
+}
+
 /// What identifies a mark within its block, whatever block restates it and in whichever units:
 /// the key without the block heading and the table title (the sub-heading up to a unit it names,
 /// the row and its occurrence, the value's column).
@@ -845,10 +861,14 @@ std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text) {
     const bool debondingMarked = std::any_of(marks.begin(), marks.end(), [](const MarkedCheck& m) {
         return m.check.find(kDebondingSummaryRow) != std::string::npos;
     });
+    const bool flexureMarked = std::any_of(marks.begin(), marks.end(), [](const MarkedCheck& m) {
+        return m.block.rfind(kFlexureBlocks, 0) == 0;
+    });
     for (MarkedCheck& m : MarkedChecks(text.summary)) {
         const bool debondingVerdict = m.check.find(kDebondingVerdict) != std::string::npos;
         const std::string summed = SummedUpBlock(m);
         if (reported.count(KeyWithinBlock(m)) || (debondingVerdict && debondingMarked) ||
+            (IsFlexureVerdict(m) && flexureMarked) ||
             (!summed.empty() && reportedBlocks.count(summed)))
             continue;
         marks.push_back(std::move(m));

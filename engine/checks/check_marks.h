@@ -57,8 +57,9 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines);
 /// Every mark of the text report, then those of the girder summary that the report does not
 /// hold: each mark once, named by the blocks and tables that print it (the summary's restatements
 /// of the live-load deflection and of the tendon stresses are the report's marks, its debonding
-/// verdict restates the marks of the report's end debonding summary, and its interface shear
-/// verdict the marks of the report's interface shear table).
+/// verdict restates the marks of the report's end debonding summary, its interface shear
+/// verdict the marks of the report's interface shear table, and its flexure verdicts the marks
+/// of the report's flexure tables).
 std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text);
 
 /// The failures of `after` (marks that are not only a reminder of bonded reinforcement) whose

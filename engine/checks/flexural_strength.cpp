@@ -202,6 +202,20 @@ bool FlexureRowHasDemand(const CKordelDoc& d, int s, int sign) {
     return IsFlexureDemand(Mu, sign);
 }
 
+bool FlexureSteelBeyondLimit(const CKordelDoc& d, int s, int sign) {
+    if (!d.DesignCode().IsStandard()) return false;
+    if (sign == kFlexureNegative)
+        return d.m_adDeckBarBalancedShare[s] > kReinforcedMaxBalancedShare;
+    return d.m_aFlexureDepthRatio[s][sign] > kPrestressedMaxDepthRatio;
+}
+
+bool FlexureCheckFails(const CKordelDoc& d, int s, int sign, double Mu) {
+    const double Mr = d.m_aFlexureMr[s][sign];  // k-ft
+    return FlexureFallsShort(sign, FlexureMrMuRatio(Mr, Mu, sign), Mu, Mr, d.m_aFlexureMcr[s][sign],
+                             d.DesignCode()) ||
+           FlexureSteelBeyondLimit(d, s, sign);
+}
+
 namespace {
 
 // Section of station `i` and `sign` with the steel still to be set.
@@ -327,6 +341,7 @@ void NegativeMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
         d.m_aFlexureMr[i][N] = r.Mr;
         d.m_aFlexureDe[i][N] = r.de;
         d.m_aFlexureDepthRatio[i][N] = r.cde;
+        d.m_adDeckBarBalancedShare[i] = BalancedSteelShare(n);
     }
     const LoadEffectRecord& M = d.m_aMoment[i];
     const double Mc = M[kCaseBarriers] + M[kCaseWearingSurface] + M[kCaseOtherComposite];

@@ -83,6 +83,23 @@ bool ChecksNegativeMoment(const CKordelDoc& d);
 /// bearing) is the negative-moment check's, or named as not checked where that check is not made.
 bool FlexureRowHasDemand(const CKordelDoc& d, int s, int sign);
 
+/// True where the section of the flexure row of sign `sign` (FlexureSign) at station `s` of `d`
+/// holds more steel than its article permits, whatever the moment asks of it. Only the Standard
+/// Specifications set such a limit (the LRFD editions offered judge a section's ductility by its
+/// resistance factor): a negative-moment section, reinforced concrete made continuous by the deck
+/// bars (FlexurePhiRuleOf), beyond 0.75 of its balanced steel (m_adDeckBarBalancedShare above
+/// kReinforcedMaxBalancedShare), in either form of its strength; a positive-moment section of
+/// the prestressed girder beyond c/d 0.42 (m_aFlexureDepthRatio above kPrestressedMaxDepthRatio,
+/// c/de of the code formulas, c/dt of strain compatibility), whose strength is then at most the
+/// maximum-reinforcement moment.
+/// AASHTO Standard Specifications 17th ed. Art. 8.16.3.1.1 and 9.18.1
+bool FlexureSteelBeyondLimit(const CKordelDoc& d, int s, int sign);
+
+/// True where the flexure check of sign `sign` at station `s` of `d` fails under the factored
+/// moment `Mu` (k-ft): Mr short of Mu or of the minimum reinforcement (FlexureFallsShort with
+/// the station's Mr and Mcr), or the section beyond its steel limit (FlexureSteelBeyondLimit).
+bool FlexureCheckFails(const CKordelDoc& d, int s, int sign, double Mu);
+
 /// Deck bar rows `rows` summed at each station, x = `stationX`[i] + `offset` ft from the left
 /// girder end: `area` gets the area the rows have developed in tension there
 /// (DeckBarRow::Developed, in2) and `centroid` its area-weighted height above the bottom of the

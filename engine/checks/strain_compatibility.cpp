@@ -675,7 +675,13 @@ bool StrainCompatibility::SolveStation(CKordelDoc& d, int station, int sign, boo
     const double phi =
         TensionSteelResistanceFactor(FlexurePhiRuleOf(d, sign), SteelDeeperThan(s, c), c);
     const double phiMn = phi * b.M / 12.0;  // k-ft
-    const double Mr = std::abs(phiMn);      // k-ft
+    d.m_aFlexureDepthRatio[station][sign] = b.dt != 0.0 ? c / b.dt : 0.0;
+    // A prestressed section beyond its reinforcement index has no more strength than the
+    // maximum-reinforcement moment of its code formulas, whatever its strains give.
+    // AASHTO Standard Specifications 17th ed. Art. 9.18.1, Eqs. 9-21 and 9-22
+    const double Mr = sign == kFlexurePositive && FlexureSteelBeyondLimit(d, station, sign)
+                          ? std::min(std::abs(phiMn), d.m_aFlexureMrCmp[station][sign])
+                          : std::abs(phiMn);  // k-ft
     const double Mu = sign == kFlexurePositive
                           ? d.m_aMuFlexure[station][kStrengthIPositive]
                           : d.m_aFactoredMomentEnvelope[station][kStrengthINegative];  // k-ft
@@ -686,7 +692,6 @@ bool StrainCompatibility::SolveStation(CKordelDoc& d, int station, int sign, boo
     d.m_aFlexurePhi[station][sign] = phi;
     d.m_aFlexureMn[station][sign] = phiMn;
     d.m_aFlexureMr[station][sign] = Mr;
-    d.m_aFlexureDepthRatio[station][sign] = b.dt != 0.0 ? c / b.dt : 0.0;
     // Mr/Mu against a demand of the resistance's own sign, whichever face the solution took.
     d.m_aFlexureMrMuRatio[station][sign] = FlexureMrMuRatio(Mr, Mu, sign);
     double mrMcr = kFlexureRatioCap;

@@ -234,18 +234,40 @@ TEST_F(GirderSummaryTest, FinalTopRowsShowTheirCompressionAllowableOnly) {
               Format("%7.3f %7.3f", doc->m_dAllowReleaseCompression, doc->m_dAllowReleaseTension));
 }
 
-TEST_F(GirderSummaryTest, StrengthIIRatiosAndAZeroDemand) {
-    auto doc = AnalysedExample(1);
-    doc->m_bIncludeStrengthII = 1;
-    doc->m_aFlexureMr[50][kFlexurePositive] = 3000.0;
-    doc->m_aFlexureMrMcrRatio[50][kFlexurePositive] = 1.5;
-    doc->m_aMuStrengthI[50][kStrengthMomentPositive] = 2000.0;  // 3000 / 2000 = 1.50
-    doc->m_aMuStrengthII[50][kStrengthMomentPositive] = 0.0;    // no demand: 99.99
-    doc->BuildGirderSummary();
-    EXPECT_TRUE(
-        SummaryHolds(doc->GirderSummary(), "  Midspan                      1.50    1.50     "));
-    EXPECT_TRUE(
-        SummaryHolds(doc->GirderSummary(), "  Midspan (Strength II)       99.99    1.50     "));
+// Each flexure line says OK or NG as the flexure table marks its row (blank without "Show
+// Asterisks"): Mr 3000 k-ft at mid-span, Mcr 1500 k-ft (LRFD 6th: Mr at least the lesser of Mcr
+// and 1.33 Mu). MuI 2000: 3000 / 2000 = 1.50, OK; MuII 0 asks nothing: 99.99, OK; MuII 3200:
+// 0.94, NG; MuII 2400 with Mcr 3100: 1.25 but Mr short of min(3100, 1.33 x 2400 = 3192), NG.
+TEST_F(GirderSummaryTest, StrengthIIRatiosAndVerdicts) {
+    struct Case {
+        double muII, mcr;  // k-ft
+        int show;
+        const char* first;
+        const char* second;
+    } const cases[] = {
+        {0.0, 1500.0, 1, "  Midspan                      1.50    2.00   OK",
+         "  Midspan (Strength II)       99.99    2.00   OK"},
+        {3200.0, 1500.0, 1, "  Midspan                      1.50    2.00   OK",
+         "  Midspan (Strength II)        0.94    2.00   NG"},
+        {2400.0, 3100.0, 1, "  Midspan                      1.50    2.00   OK",
+         "  Midspan (Strength II)        1.25    2.00   NG"},
+        {3200.0, 1500.0, 0, "  Midspan                      1.50    2.00     ",
+         "  Midspan (Strength II)        0.94    2.00     "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        auto doc = AnalysedExample(1);
+        doc->m_bIncludeStrengthII = 1;
+        doc->m_bShowAsterisks = c.show;
+        doc->m_aFlexureMr[50][kFlexurePositive] = 3000.0;
+        doc->m_aFlexureMcr[50][kFlexurePositive] = c.mcr;
+        doc->m_aFlexureMrMcrRatio[50][kFlexurePositive] = 2.0;
+        doc->m_aMuStrengthI[50][kStrengthMomentPositive] = 2000.0;
+        doc->m_aMuStrengthII[50][kStrengthMomentPositive] = c.muII;
+        doc->BuildGirderSummary();
+        EXPECT_TRUE(SummaryHolds(doc->GirderSummary(), c.first));
+        EXPECT_TRUE(SummaryHolds(doc->GirderSummary(), c.second));
+    }
 }
 
 }  // namespace

@@ -753,9 +753,10 @@ TEST_F(LongFlexureTest, SimpleSpanHoggingOverItsEndsIsCheckedOrNamed) {
             if (!metric && strain == 0) {
                 const std::vector<std::string>& summary = barred->GirderSummary();
                 const std::vector<std::string> left = Cells(LineStarting(summary, "  Left End"));
-                ASSERT_EQ(left.size(), 4u);
+                ASSERT_EQ(left.size(), 5u);
                 EXPECT_EQ(left[2],
                           Format("%.2f", barred->m_aFlexureMrMuRatio[0][kFlexureNegative]));
+                EXPECT_EQ(left[4], "OK");
             }
         }
     }
@@ -931,6 +932,138 @@ TEST_F(LongFlexureTest, ThePierRowsAreReinforcedConcreteByEitherFormAndCode) {
                                 m.block.find("(-M Envelope)") != std::string::npos);
         }
         EXPECT_TRUE(listed) << "the design tools' list of failing checks";
+    }
+}
+
+}  // namespace
+}  // namespace kordel::test
+
+namespace kordel::test {
+namespace {
+
+// Under the Standard Specifications the section over the piers is reinforced concrete, which may
+// hold at most 0.75 of the steel of balanced strain conditions (8.16.3.1.1; As,b by hand in
+// AashtoFlexureTest.BalancedSteelOfAReinforcedSection): example 3 as a Standard Specifications
+// girder of f'c 4 ksi (ds 76 in, bottom flange 26 x 10.5 in, web 6 in: As,b = 24.90 in2,
+// 0.75 As,b = 18.67 in2) with its deck row made N #11 bars:
+//   40 #11, 62.40 in2: As/Ab 2.506, marked, though Mr/Mu at the pier is about 1.8;
+//   15 #11, 23.40 in2: 0.940, marked;  12 #11, 18.72 in2: 0.752, marked;
+//   11 #11, 17.16 in2: 0.689, not marked;
+// example 3's own 20 #7 (12 in2) at f'c 6 ksi (As,b 35.05 in2): 0.342, not marked.
+// Every -M row of either form of the strength, both report forms and both unit systems carries
+// the share and its mark under the heading "As/Ab (<0.75)"; the marks are the design tools' and
+// the load tables' (MarkedChecks), and the girder summary's pier line says NG where its row is
+// marked, never listed a second time.
+TEST_F(LongFlexureTest, TheStandardPierSectionIsJudgedByItsShareOfTheBalancedSteel) {
+    struct Case {
+        int bars;  // #11 bars of the deck row; 0: example 3's own row at f'c 6 ksi
+        const char* share;
+        bool marked;
+        const char* pierVerdict;  // the summary's Right End line
+    } const cases[] = {
+        {40, " 2.506", true, "NG"},  {15, " 0.940", true, "NG"}, {12, " 0.752", true, "NG"},
+        {11, " 0.689", false, "OK"}, {0, " 0.342", false, "NG"},  // Mr/Mu 0.92 at the pier
+    };
+    const auto isRow = [](const std::string& line) {
+        return line.size() > 7 && std::isdigit(static_cast<unsigned char>(line[5])) &&
+               line[6] == ' ' && line.find("Pier") == std::string::npos;
+    };
+    for (const Case& c : cases) {
+        for (int strain : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.bars << " #11, strain " << strain);
+            auto doc = Example(3, kUnitsUS, [&c, strain](CKordelDoc& d) {
+                UseStandardSpecifications(d);
+                d.m_bStrainCompatibility = strain;
+                if (c.bars > 0) {
+                    d.m_dBeamFci = 3.5;
+                    d.m_dBeamFc = 4.0;
+                    d.m_adDeckRebarRows[0][kRebarRowBars] = c.bars;
+                    d.m_adDeckRebarRows[0][kRebarRowBarSize] = 11;
+                }
+            });
+            for (const int form : {kReportLongForm, kReportShortForm}) {
+                for (const int units : {kUnitsUS, kUnitsMetric}) {
+                    SCOPED_TRACE(testing::Message() << "form " << form << " units " << units);
+                    doc->m_nUnits = units;
+                    doc->SetReportForm(form);
+                    const std::vector<std::string> lines = doc->Report();
+                    int heading = FindPrefix(lines, "Strength Limit State: Flexure (-M Envelope)");
+                    if (heading < 0)
+                        heading = FindPrefix(lines, "STRENGTH LIMIT STATE: FLEXURE (-M ENVELOPE)");
+                    ASSERT_GE(heading, 0);
+                    const int units0 = heading + (form == kReportLongForm ? 4 : 2);
+                    const std::string& names = lines[static_cast<std::size_t>(units0 - 1)];
+                    const std::string& limits = lines[static_cast<std::size_t>(units0)];
+                    const std::size_t column = names.find("As/Ab");
+                    ASSERT_NE(column, std::string::npos) << names;
+                    EXPECT_EQ(names.find("c/d"), std::string::npos) << names;
+                    EXPECT_EQ(limits.find("(<0.42)"), std::string::npos) << limits;
+                    ASSERT_NE(limits.find("(<0.75)"), std::string::npos) << limits;
+                    int rows = 0;
+                    // The rows, and the pier lines among them (under a rule in the long form).
+                    for (std::size_t i =
+                             static_cast<std::size_t>(units0) + (form == kReportLongForm ? 2 : 1);
+                         i < lines.size() &&
+                         (isRow(lines[i]) || lines[i].find("Pier") != std::string::npos);
+                         ++i) {
+                        if (!isRow(lines[i])) continue;
+                        ++rows;
+                        // The share right under its heading, its mark after it.
+                        const std::string cell = std::string(c.share) + (c.marked ? "*" : " ");
+                        EXPECT_EQ(lines[i].substr(column - 1, cell.size()), cell) << lines[i];
+                    }
+                    EXPECT_GE(rows, 1);
+                    EXPECT_NE(std::find(lines.begin(), lines.end(), kBalancedShareNote),
+                              lines.end());
+                }
+            }
+            doc->m_nUnits = kUnitsUS;
+            const std::vector<MarkedCheck> marks = MarkedChecks(doc->MarkedReportLines());
+            const auto limitMarks = std::count_if(marks.begin(), marks.end(), [](const auto& m) {
+                return m.check.find("As/Ab") != std::string::npos;
+            });
+            EXPECT_EQ(limitMarks > 0, c.marked);
+            EXPECT_EQ(std::count_if(marks.begin(), marks.end(),
+                                    [](const auto& m) {
+                                        return m.check.rfind("Strength Limit State Checks", 0) == 0;
+                                    }),
+                      0)
+                << "the summary's verdicts restate the tables' marks";
+            const std::vector<std::string>& summary = doc->GirderSummary();
+            const auto right = std::find_if(summary.begin(), summary.end(), [](const auto& l) {
+                return l.rfind("  Right End  ", 0) == 0;
+            });
+            ASSERT_NE(right, summary.end());
+            EXPECT_EQ(right->substr(right->size() - 2), c.pierVerdict) << *right;
+        }
+    }
+}
+
+// The c/d of a positive-moment section of the prestressed girder against 0.42 (reinforcement
+// index 0.36 beta1, Standard Specifications 9.18.1), marked after it in either form of the
+// strength, with "*" shown: at mid-span c/d 0.419 is within it, 0.421 beyond.
+TEST_F(LongFlexureTest, StandardPositiveRowsMarkTheirDepthRatioBeyondItsLimit) {
+    for (int strain : {0, 1}) {
+        auto doc = Example(1, kUnitsUS, [strain](CKordelDoc& d) {
+            UseStandardSpecifications(d);
+            d.m_bStrainCompatibility = strain;
+            d.m_bIncludeStrengthII = 0;  // c/d to three decimals
+        });
+        for (const auto& [cd, marked] : {std::pair{0.419, false}, std::pair{0.421, true}}) {
+            for (int show : {1, 0}) {
+                SCOPED_TRACE(testing::Message()
+                             << "strain " << strain << " c/d " << cd << " show " << show);
+                doc->m_aFlexureDepthRatio[kStationMidspan][kFlexurePositive] = cd;
+                doc->m_bShowAsterisks = show;
+                const std::vector<std::string> lines = Lines(*doc);
+                const int row = FindPrefix(lines, Format("%6.2f ", doc->m_adStationX[50]));
+                ASSERT_GE(row, 0);
+                const std::string cell = Format("%6.3f", cd) + (marked && show ? "*" : " ");
+                EXPECT_NE(lines[static_cast<std::size_t>(row)].find(cell), std::string::npos)
+                    << lines[static_cast<std::size_t>(row)];
+                EXPECT_EQ(FlexureSteelBeyondLimit(*doc, kStationMidspan, kFlexurePositive), marked);
+            }
+        }
     }
 }
 

@@ -374,6 +374,65 @@ TEST(AashtoFlexureTest, NegativeMomentBlockIsMonotonicInTheSteel) {
     }
 }
 
+// The steel of balanced strain conditions of a reinforced section (Standard Specifications
+// 8.16.3): the bars at ds = 76 in yield as the concrete crushes, cb = 87 / (87 + fy) ds (0.003 x
+// Es = 87 ksi), and As,b fy balances the block of depth beta1 cb; a section may hold 0.75 As,b.
+// Pier(): b 26 in, bw 6 in, f'c 6 ksi, beta1 0.75; the same flange at f'c 4 ksi, beta1 0.85.
+TEST(AashtoFlexureTest, BalancedSteelOfAReinforcedSection) {
+    FlexureSection fc4 = Pier(0, 76, 10.5);
+    fc4.fc = 4;
+    fc4.beta1 = 0.85;
+    FlexureSection deepFlange = fc4;
+    deepFlange.hf = 40;
+    FlexureSection grade75 = deepFlange;
+    grade75.fy = 75;
+    FlexureSection noDepth = fc4;
+    noDepth.ds = 0;
+    FlexureSection noFy = fc4;
+    noFy.fy = 0;
+    struct Case {
+        const char* name;
+        FlexureSection s;
+        double Asb;  // in2
+    } const cases[] = {
+        // cb = 87 / 147 x 76 = 44.979592, ab = 0.85 cb = 38.232653 > hf 10.5: flanged,
+        // C = 0.85 x 4 (38.232653 x 6 + 20 x 10.5) = 1493.946122 kip, As,b = 24.899102 in2
+        // (Eq. 8-22: rho_b b d); 0.75 As,b = 18.674 in2.
+        {"f'c 4, flanged", fc4, 24.899102},
+        // f'c 6, beta1 0.75: ab = 33.734694, C = 0.85 x 6 (33.734694 x 6 + 210) = 2103.281633,
+        // As,b = 35.054694 in2; 0.75 As,b = 26.291 in2.
+        {"f'c 6, flanged", Pier(0, 76, 10.5), 35.054694},
+        // hf 40 > ab: rectangular, C = 0.85 x 4 x 38.232653 x 26 = 3379.766531, As,b = 56.329442
+        // (Eq. 8-18: rho_b = 0.85 x 0.85 x 4 / 60 x 87 / 147 = 0.0285067, x 26 x 76).
+        {"rectangular", deepFlange, 56.329442},
+        // Grade 75: cb = 87 / 162 x 76 = 40.814815, ab = 34.692593, C = 0.85 x 4 x 34.692593 x 26
+        // = 3066.825, As,b = 40.891 in2.
+        {"grade 75", grade75, 40.891},
+        {"no depth to the bars", noDepth, 0.0},
+        {"no fy", noFy, 0.0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(BalancedSteelArea(c.s), c.Asb, 1e-3) << c.name;
+
+    // The share As / As,b on each side of 0.75 at f'c 4 ksi (As,b 24.899102 in2): 11 #11
+    // (17.16 in2) 0.689, 12 #11 (18.72 in2) 0.7518, 15 #11 (23.4 in2) 0.940, 40 #11 (62.4 in2)
+    // 2.506; the f'c 6 section's 12 in2 0.342.
+    struct Share {
+        double As, fc, beta1, share;
+    } const shares[] = {{17.16, 4, 0.85, 0.689182},
+                        {18.72, 4, 0.85, 0.751834},
+                        {23.4, 4, 0.85, 0.939793},
+                        {62.4, 4, 0.85, 2.506115},
+                        {12.0, 6, 0.75, 0.342322}};
+    for (const Share& k : shares) {
+        FlexureSection s = Pier(k.As, 76, 10.5);
+        s.fc = k.fc;
+        s.beta1 = k.beta1;
+        EXPECT_NEAR(BalancedSteelShare(s), k.share, 1e-5) << k.As;
+        EXPECT_EQ(BalancedSteelShare(s) > kReinforcedMaxBalancedShare, k.share > 0.75) << k.As;
+    }
+    EXPECT_EQ(BalancedSteelShare(noDepth), 0.0);
+}
+
 TEST(AashtoFlexureTest, ZeroStrengthsAndWidthsGiveNumbers) {
     // A damaged design (a strength, a width or a depth of 0) must leave numbers, not NaN.
     struct Case {

@@ -339,7 +339,7 @@ TEST_F(StrainCompat, StandardSpecificationsKeepTheDesignPhi) {
     ASSERT_EQ(doc->m_nStrainCompatFailures, 0);
     for (int i = 0; i <= kStationRightBearing; ++i) {
         EXPECT_EQ(doc->m_aFlexurePhi[i][kFlexurePositive], 0.95) << i;
-        // No maximum-reinforcement cap: Mr is phi Mn itself.
+        // Well within c/d 0.42, no maximum-reinforcement cap: Mr is phi Mn itself.
         EXPECT_EQ(doc->m_aFlexureMr[i][kFlexurePositive], doc->m_aFlexureMn[i][kFlexurePositive]);
     }
     // The same section and steel: Mr is 0.95 of the LRFD value (phi 1.0 there), to the few
@@ -347,6 +347,45 @@ TEST_F(StrainCompat, StandardSpecificationsKeepTheDesignPhi) {
     EXPECT_NEAR(doc->m_aFlexureMr[kStationMidspan][kFlexurePositive],
                 0.95 * lrfd->m_aFlexureMr[kStationMidspan][kFlexurePositive],
                 0.005 * lrfd->m_aFlexureMr[kStationMidspan][kFlexurePositive]);
+}
+
+// A prestressed section beyond its reinforcement index (c/d above 0.42) has no more strength than
+// the maximum-reinforcement moment of the code formulas, whatever strain compatibility gives
+// (Standard Specifications 9.18.1). Example 1 without its composite deck, the girder's 42 x 2.5
+// in top flange and 6 in web in compression, 36 strands (5.508 in2) at dp 67.78 in:
+//   f'c 6 ksi: c/dt = 27.60 / 67.78 = 0.407, within: Mr = phi Mn = 6691 k-ft;
+//   f'c 5 ksi (beta1 0.80): c/dt = 31.38 / 67.78 = 0.463, beyond: Mr = Mr,cmp (Eq. 9-22) =
+//   [(0.36 x 0.80 - 0.08 x 0.64) 5 x 6 x 67.78^2 + 0.85 x 5 (42 - 6) 2.5 (67.78 - 1.25)] / 12
+//   = (32637 + 25448) / 12 = 4840 k-ft, where phi Mn is 6310.
+TEST_F(StrainCompat, AnOverReinforcedPrestressedSectionTakesTheMaximumReinforcementMoment) {
+    const struct {
+        double fc;  // ksi
+        bool beyond;
+        double Mr;  // k-ft
+    } cases[] = {{6.0, false, 6691.0}, {5.0, true, 4840.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fc);
+        auto doc = test::Example(1, kUnitsUS, [&c](CKordelDoc& d) {
+            test::UseStandardSpecifications(d);
+            d.m_bStrainCompatibility = 1;
+            d.m_bCompositeDeck = 0;
+            d.m_dBeamFc = d.m_dBeamFci = c.fc;
+        });
+        const int i = kStationMidspan, P = kFlexurePositive;
+        ASSERT_EQ(doc->m_aStrainCompat[i].m_anConverged[P], 1);
+        EXPECT_EQ(doc->m_aFlexureDepthRatio[i][P] > 0.42, c.beyond)
+            << doc->m_aFlexureDepthRatio[i][P];
+        EXPECT_EQ(FlexureSteelBeyondLimit(*doc, i, P), c.beyond);
+        EXPECT_NEAR(doc->m_aFlexureMr[i][P], c.Mr, 1.0);
+        if (c.beyond) {
+            EXPECT_GT(doc->m_aFlexureMn[i][P], c.Mr + 1000.0) << "phi Mn of the strains";
+            EXPECT_EQ(doc->m_aFlexureMr[i][P], doc->m_aFlexureMrCmp[i][P]);
+        } else {
+            EXPECT_EQ(doc->m_aFlexureMr[i][P], doc->m_aFlexureMn[i][P]);
+        }
+        EXPECT_NEAR(doc->m_aFlexureMrMuRatio[i][P], c.Mr / doc->m_aMuFlexure[i][kStrengthIPositive],
+                    1e-3);
+    }
 }
 
 // The positive-moment phi by the steel below the neutral axis, as the code formulas take it.
