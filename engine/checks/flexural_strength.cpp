@@ -38,26 +38,11 @@ bool FlexureFallsShort(int sign, double ratio, double Mu, double Mr, double Mcr,
     return !MeetsMinimumReinforcement(designCode, resistance, demand, cracking);
 }
 
-namespace {
-
-/// c/de beyond which the flexure tables mark a Standard Specifications row solved by strain
-/// compatibility (their "(<0.42)").
-// AASHTO Standard Specifications 17th ed. Art. 9.18.1
-constexpr double kStrainDepthRatioLimit = 0.42;
-
-}  // namespace
-
 bool FlexureRowMarked(const CKordelDoc& d, int s, int sign) {
-    const bool negative = sign == kFlexureNegative;
     // The row's factored moment, as the flexure tables print it.
-    const double mu = negative ? d.m_aFactoredMomentEnvelope[s][kStrengthINegative]
-                               : d.m_aMuFlexure[s][kStrengthIPositive];  // k-ft
-    if (FlexureFallsShort(sign, d.m_aFlexureMrMuRatio[s][sign], mu, d.m_aFlexureMr[s][sign],
-                          d.m_aFlexureMcr[s][sign], d.DesignCode()))
-        return true;
-    return d.DesignCode().IsStandard() && d.m_bStrainCompatibility != 0 &&
-           d.m_aStrainCompat[s].m_anConverged[sign] == 1 &&
-           d.m_aFlexureDepthRatio[s][sign] > kStrainDepthRatioLimit;
+    const double mu = sign == kFlexureNegative ? d.m_aFactoredMomentEnvelope[s][kStrengthINegative]
+                                               : d.m_aMuFlexure[s][kStrengthIPositive];  // k-ft
+    return FlexureCheckFails(d, s, sign, mu);
 }
 
 FlexurePhiRule FlexurePhiRuleOf(const CKordelDoc& d, int sign) {

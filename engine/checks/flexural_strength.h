@@ -47,9 +47,9 @@ bool FlexureFallsShort(int sign, double ratio, double Mu, double Mr, double Mcr,
 inline constexpr int kFlexureTableStations[11] = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
 
 /// True where the flexure table of sign `sign` (FlexureSign) marks its row at station `s` of the
-/// analysed design `d`: its Mr falls short (FlexureFallsShort of the row's Mu, Mr/Mu, Mr and Mcr),
-/// or, under the Standard Specifications with strain compatibility, a row the force balance
-/// solved has c/de beyond 0.42. The design tools judge every flexure mark by it.
+/// analysed design `d` under the row's own factored moment (FlexureCheckFails: Mr short of Mu or
+/// of the minimum reinforcement, or the section beyond its steel limit). The design tools judge
+/// every flexure mark by it.
 bool FlexureRowMarked(const CKordelDoc& d, int s, int sign);
 
 /// The rule of the resistance factor of `d`'s sections for moment of sign `sign` (FlexureSign):
