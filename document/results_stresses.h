@@ -135,6 +135,14 @@ enum RowDebondEntry : int {
 };
 inline constexpr int kRowDebondCount = 2;
 
+/// Entries of m_adDebondPlacement: the end-debonded strands that break a rule of where debonded
+/// strands may stand (JudgeEndDebonding, document/strand_groups.h).
+enum DebondPlacementEntry : int {
+    kDebondedExterior = 0,     ///< strands outermost in their row
+    kDebondedUnsymmetric = 1,  ///< strands with none debonded alike opposite them
+};
+inline constexpr int kDebondPlacementCount = 2;
+
 /// Entries of m_adHoldDownSummary.
 enum HoldDownEntry : int {
     kHoldDownForce = 0,        ///< hold-down force, kip
@@ -212,6 +220,10 @@ struct StressResults {
     double m_adAnchorZone[kAnchorZoneCount] = {};     ///< splitting steel [AnchorZoneEntry]
     double m_adGirderTotals[kGirderTotalCount] = {};  ///< girder totals [GirderTotalEntry]
     float m_afDebondSummary[kRowDebondCount] = {};    ///< worst debonded row [RowDebondEntry]
+    /// End-debonded strands where debonded strands may not stand [DebondPlacementEntry].
+    double m_adDebondPlacement[kDebondPlacementCount] = {};
+    /// The rules of debonding the end debonding analysed breaks [DebondRule bits].
+    int m_nDebondRulesBroken = 0;
     double m_adHoldDownSummary[kHoldDownCount] = {};  ///< hold-down [HoldDownEntry]
     /// Inclination of the strand centroid between the girder end and the drape point, degrees.
     double m_dStrandDrapeAngle = 0;

@@ -91,30 +91,100 @@ void CountPatternStrands(const StrandPatternRow* rows, int rowCount, int& count,
     centroid = count != 0 ? moment / count : 0.0;
 }
 
+namespace {
+
+/// True when a group's end elevation is that of a row of the end pattern.
+bool InRow(const StrandGroup& g, const StrandPatternRow& row) {
+    return std::fabs(g[kGroupElevationEnd] - row[kRowStraightElevation]) <= kRowElevationTolerance;
+}
+
+/// True when a group of `n` strands at `location` has a place across the girder: a single strand
+/// stands at its location, a pair at plus and minus its location (0 where none is given).
+bool PlaceGiven(double n, double location) {
+    return n == 1.0 || location != 0.0;
+}
+
+}  // namespace
+
 DebondedRow WorstDebondedRow(const StrandGroup* groups, int groupCount,
                              const StrandPatternRow* endRows, int rowCount) {
     groupCount = std::clamp(groupCount, 0, kMaxStrandGroups);
     rowCount = std::clamp(rowCount, 0, kMaxPatternRows);
     DebondedRow worst;
-    double worstRowStrands = 0.0;  // straight and draped strands of the worst row
     for (int r = 0; r < rowCount; ++r) {
-        const double y = endRows[r][kRowStraightElevation];  // in
         double sum = 0.0;
         for (int g = 0; g < groupCount; ++g) {
             const StrandGroup& G = groups[g];
-            if (G[kGroupDebondEnd] > 0.0 &&
-                std::fabs(G[kGroupElevationEnd] - y) <= kRowElevationTolerance)
-                sum += G[kGroupStrands];
+            if (G[kGroupDebondEnd] > 0.0 && InRow(G, endRows[r])) sum += G[kGroupStrands];
         }
-        if (sum > worst.strands) {
-            worst.strands = sum;
-            worstRowStrands = endRows[r][kRowStraightCount] + endRows[r][kRowDrapedCount];
+        if (!(sum > 0.0)) continue;
+        const double rowStrands = endRows[r][kRowStraightCount] + endRows[r][kRowDrapedCount];
+        // The share multiplied out first: 2 of 5 strands are 40 % exactly, on a limit of 40 %.
+        const double percent = rowStrands > 0.0 ? sum * 100.0 / rowStrands : 0.0;
+        if (percent > worst.percent || (percent == worst.percent && sum > worst.strands))
+            worst = {sum, percent};
+    }
+    return worst;
+}
+
+EndDebonding JudgeEndDebonding(const StrandGroup* groups, int groupCount,
+                               const StrandPatternRow* endRows, int rowCount, double totalLimit,
+                               double rowLimit) {
+    groupCount = std::clamp(groupCount, 0, kMaxStrandGroups);
+    rowCount = std::clamp(rowCount, 0, kMaxPatternRows);
+    EndDebonding e;
+    const auto debonded = [](const StrandGroup& g) { return g[kGroupDebondEnd] > 0.0; };
+    for (int g = 0; g < groupCount; ++g)
+        if (debonded(groups[g])) e.strands += groups[g][kGroupStrands];
+    const int all = StrandsInGroups(groups, groupCount);
+    e.percent = all > 0 ? e.strands * 100.0 / all : 0.0;
+    e.worstRow = WorstDebondedRow(groups, groupCount, endRows, rowCount);
+    if (DebondedSharePastLimit(e.percent, totalLimit)) e.broken |= kDebondRuleTotal;
+    if (DebondedSharePastLimit(e.worstRow.percent, rowLimit)) e.broken |= kDebondRuleRow;
+
+    // The exterior strands of each row: those of its strands farthest from the centreline. A row
+    // with a pair whose place is not given has none that can be told.
+    for (int r = 0; r < rowCount; ++r) {
+        double outermost = -1.0;  // in; none in the row
+        for (int g = 0; g < groupCount; ++g) {
+            const StrandGroup& G = groups[g];
+            if (!(G[kGroupStrands] > 0.0) || !InRow(G, endRows[r])) continue;
+            if (!PlaceGiven(G[kGroupStrands], G[kGroupLocation])) {
+                outermost = -1.0;
+                break;
+            }
+            outermost = std::max(outermost, std::fabs(G[kGroupLocation]));
+        }
+        if (outermost < 0.0) continue;
+        for (int g = 0; g < groupCount; ++g) {
+            const StrandGroup& G = groups[g];
+            if (debonded(G) && InRow(G, endRows[r]) &&
+                std::fabs(G[kGroupLocation]) >= outermost - kRowElevationTolerance)
+                e.exterior += G[kGroupStrands];
         }
     }
-    worst.percent = worst.strands > 0.0 && worstRowStrands > 0.0
-                        ? worst.strands / worstRowStrands * 100.0
-                        : 0.0;
-    return worst;
+    if (e.exterior > 0.0) e.broken |= kDebondRuleExterior;
+
+    // Each debonded single strand off the centreline has a debonded single strand opposite it,
+    // debonded alike; a pair is its own mirror.
+    for (int g = 0; g < groupCount; ++g) {
+        const StrandGroup& G = groups[g];
+        if (!debonded(G) || G[kGroupStrands] != 1.0 ||
+            std::fabs(G[kGroupLocation]) <= kRowElevationTolerance)
+            continue;
+        bool mirrored = false;
+        for (int h = 0; h < groupCount && !mirrored; ++h) {
+            const StrandGroup& H = groups[h];
+            mirrored = h != g && H[kGroupStrands] == 1.0 &&
+                       H[kGroupDebondEnd] == G[kGroupDebondEnd] &&
+                       std::fabs(H[kGroupElevationEnd] - G[kGroupElevationEnd]) <=
+                           kRowElevationTolerance &&
+                       std::fabs(H[kGroupLocation] + G[kGroupLocation]) <= kRowElevationTolerance;
+        }
+        if (!mirrored) e.unsymmetric += G[kGroupStrands];
+    }
+    if (e.unsymmetric > 0.0) e.broken |= kDebondRuleSymmetric;
+    return e;
 }
 
 int StrandGroups::UsedRows() const {

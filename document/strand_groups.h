@@ -49,18 +49,61 @@ int LayLocationsInward(double webLocation, double pitch, int pairs, double* loca
 /// metric design's elevations come back from metres with a last-digit difference.
 inline constexpr double kRowElevationTolerance = 1.0e-3;
 
-/// The pattern row with the most strands debonded at the girder ends, and their share of it.
+/// The pattern row with the largest share of its strands debonded at the girder ends.
 struct DebondedRow {
     double strands = 0.0;  ///< end-debonded strands of the row
     double percent = 0.0;  ///< of all the row's strands, straight and draped; 0 for none
 };
 
 /// The worst row of `endRows` (the end pattern, `rowCount` rows in order): the end-debonded
-/// strands (End > 0) of the groups at the row's elevation at the girder end, summed; the first
-/// of equal rows counts. Mid debonding does not count.
+/// strands (End > 0) of the groups at the row's elevation at the girder end, summed, and their
+/// share of the row's strands; the row of the largest share, of equal shares the one with more
+/// debonded strands, then the first. Mid debonding does not count.
 // AASHTO LRFD 6th ed. Art. 5.11.4.3 (the limit of debonded strands in any horizontal row)
 DebondedRow WorstDebondedRow(const StrandGroup* groups, int groupCount,
                              const StrandPatternRow* endRows, int rowCount);
+
+/// The rules of the debonding article a pattern's end debonding may break, as bits of
+/// EndDebonding::broken.
+enum DebondRule : int {
+    kDebondRuleTotal = 1,      ///< more of all strands debonded than the limit
+    kDebondRuleRow = 2,        ///< more of a row's strands debonded than the limit
+    kDebondRuleExterior = 4,   ///< an exterior strand of a row debonded
+    kDebondRuleSymmetric = 8,  ///< debonded strands not symmetric about the centreline
+};
+
+/// The end debonding of a pattern judged by every rule of the debonding article the program
+/// holds a design to.
+struct EndDebonding {
+    double strands = 0.0;      ///< strands debonded at the girder ends
+    double percent = 0.0;      ///< their share of all strands, percent; 0 with no strands
+    DebondedRow worstRow;      ///< the row of the largest debonded share (WorstDebondedRow)
+    double exterior = 0.0;     ///< debonded strands that stand outermost in their row
+    double unsymmetric = 0.0;  ///< debonded strands with no strand debonded alike opposite
+    int broken = 0;            ///< the rules broken [DebondRule bits]
+};
+
+/// Judges the end debonding (End > 0) of the first `groupCount` groups, whose rows at the girder
+/// end are the first `rowCount` of `endRows`, under the limits `totalLimit` and `rowLimit`
+/// (percent of all strands and of a row's strands; a share at its limit passes). Every row is
+/// judged, not only the worst one printed. The exterior strands of a row are its strands
+/// farthest from the centreline (a single strand alone in its row among them); of a row holding
+/// a pair with no place across the girder given (location 0, of the layouts before the template
+/// had locations) they cannot be told, and the row is not judged by that rule. A group whose end
+/// elevation matches no row is in no row. A debonded strand is symmetric where a strand of its
+/// group (a pair), or of a group at the same elevation, stands opposite it across the centreline
+/// debonded over the same length; a single strand on the centreline is its own. Mid debonding is
+/// not judged.
+///
+/// The rules are those of LRFD 5.11.4.3 (5.11.4.3 in every LRFD edition the program takes),
+/// held under the Standard Specifications as well: those set no rule of debonding of their own
+/// (Art. 9.28.3 only doubles the development length of a debonded strand), and the program holds
+/// a design of either code to the same limits and to bonded exterior strands, whose bond at the
+/// girder end holds the edges of the end zone against splitting.
+// AASHTO LRFD 6th ed. Art. 5.11.4.3; AASHTO Standard Specifications 17th ed. Art. 9.28.3
+EndDebonding JudgeEndDebonding(const StrandGroup* groups, int groupCount,
+                               const StrandPatternRow* endRows, int rowCount, double totalLimit,
+                               double rowLimit);
 
 /// Index of m_anUnplaced.
 enum UnplacedKind : int { kUnplacedStraight = 0, kUnplacedDraped = 1 };

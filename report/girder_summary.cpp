@@ -143,20 +143,22 @@ void CKordelDoc::BuildGirderSummary() {
                     m_adGirderTotals[kTotalStrandLength]));
     s.push_back(" ");
 
+    // The verdict is the strand summary's judgement of every rule of debonding: the shares
+    // against their limits, and the debonded strands outermost in their row or without a mirror,
+    // counted on the line below.
     const double total = m_adDebondSummary[kDebondedPercent];
     const double totalLimit = m_adDebondSummary[kDebondLimitPattern];
     const double row = static_cast<double>(m_afDebondSummary[kRowDebondedPercent]);
     const double rowLimit = m_adDebondSummary[kDebondLimitRow];
     const char* debondStatus = "  ";
-    if (m_bShowAsterisks == 1) {
-        const bool past =
-            DebondedSharePastLimit(total, totalLimit) || DebondedSharePastLimit(row, rowLimit);
-        debondStatus = past ? "NG" : "OK";
-    }
+    if (m_bShowAsterisks == 1) debondStatus = m_nDebondRulesBroken != 0 ? "NG" : "OK";
     s.push_back(FormatCells(
         "Debonding Limit Check %s: Total :%5.1f%% (Limit%5.1f%%)  Max "
         "Row:%5.1f%% (Limit%5.1f%%)   %s",
         DebondLimitSource(m_adDebondSummary), total, totalLimit, row, rowLimit, debondStatus));
+    s.push_back(FormatCells("%39sExterior Strands Debonded:%3.0f   Asymmetric:%3.0f", "",
+                            m_adDebondPlacement[kDebondedExterior],
+                            m_adDebondPlacement[kDebondedUnsymmetric]));
     s.push_back(" ");
 
     // Service stresses. Combinations: 0 release, 1 final permanent, 2 half permanent + live,

@@ -5,6 +5,7 @@
 
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
+#include "document/strand_groups.h"
 #include "engine/core/aashto_post_tensioning.h"
 #include "platform/text_format.h"
 #include "report/long_input_common.h"
@@ -165,21 +166,25 @@ void WriteStrandPattern(ReportContext& ctx) {
         if (d.m_anDebondFlags[kDebondFlagEnd] != 0) {
             ctx.Add("  end:");
             WriteDebondEntries(ctx, kGroupDebondEnd);
-            // Each share marked past its limit ("*", else a blank), as the girder summary judges
-            // them.
-            const double total = d.m_adDebondSummary[kDebondedPercent];
-            const double totalLimit = d.m_adDebondSummary[kDebondLimitPattern];
-            const double row = static_cast<double>(d.m_afDebondSummary[kRowDebondedPercent]);
-            const double rowLimit = d.m_adDebondSummary[kDebondLimitRow];
-            const auto mark = [&](double share, double limit) {
-                return DebondedSharePastLimit(share, limit) ? ctx.strAsteriskMark.c_str() : " ";
+            // Each rule's value marked where the pattern breaks the rule ("*", else a blank), as
+            // the strand summary judged it: the shares against their limits, then the
+            // debonded strands that stand outermost in their row or have no mirror.
+            const int broken = d.m_nDebondRulesBroken;
+            const auto mark = [&](int rule) {
+                return (broken & rule) != 0 ? ctx.strAsteriskMark.c_str() : " ";
             };
             ctx.Add(Format(
                 "  End Debonding Summary: Total No.   =   %2.0f (=%4.1f%%%s, "
-                "Limit=%3.0f%%), Max./Row=%2.0f (=%4.1f%%%s, Limit=%3.0f%%)",
-                Fin(d.m_adDebondSummary[kDebondedStrands]), Fin(total), mark(total, totalLimit),
-                Fin(totalLimit), Fin(static_cast<double>(d.m_afDebondSummary[kRowDebondedStrands])),
-                Fin(row), mark(row, rowLimit), Fin(rowLimit)));
+                "Limit=%3.0f%%), Max./Row=%2.0f (=%4.1f%%%s, Limit=%3.0f%%), Exterior=%2.0f%s, "
+                "Asymmetric=%2.0f%s",
+                Fin(d.m_adDebondSummary[kDebondedStrands]),
+                Fin(d.m_adDebondSummary[kDebondedPercent]), mark(kDebondRuleTotal),
+                Fin(d.m_adDebondSummary[kDebondLimitPattern]),
+                Fin(static_cast<double>(d.m_afDebondSummary[kRowDebondedStrands])),
+                Fin(static_cast<double>(d.m_afDebondSummary[kRowDebondedPercent])),
+                mark(kDebondRuleRow), Fin(d.m_adDebondSummary[kDebondLimitRow]),
+                Fin(d.m_adDebondPlacement[kDebondedExterior]), mark(kDebondRuleExterior),
+                Fin(d.m_adDebondPlacement[kDebondedUnsymmetric]), mark(kDebondRuleSymmetric)));
             ctx.Add(Format(m ? "                         Total Length=%5.1f m"
                              : "                         Total Length=%5.1f ft",
                            Conv(ctx, d.m_dDebondedStrandLength, kFtToM)));

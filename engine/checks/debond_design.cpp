@@ -3,15 +3,21 @@
 // supports' columns among them, and the stripping cases), marked as the report marks them. While a
 // stress there is marked, the nearest station from a girder end that debonding can still relieve
 // gets the least more debonding that relieves it: the next group of the debonding order (lowest
-// strands first, within the limits on debonded strands in all and per row) that is still bonded
-// there and can be debonded up to it within the reach is, in whole steps, and the design is
-// analysed again. The message tells the outcome of that analysis (a pattern found, no strand
-// debonded, or none that passes, with what the search debonded), names what stopped the design,
-// and lists every check the report of the design left still marks, those the design broke first.
+// strands first, within the rules of debonding the strand summary judges: the limits on debonded
+// strands in all and per row, the exterior strands of each row bonded, the debonded strands
+// symmetric) that is still bonded there and can be debonded up to it within the reach is, in
+// whole steps, and the design is analysed again. A pattern whose release stresses pass but that
+// fails a check the design passed before the tool ran is no solution: the walk is run again with
+// no strand debonded longer than a step short of the longest debonding of the last, so that more
+// strands are debonded shorter, until a pattern breaks none. The message tells the outcome of
+// the analysis of the pattern left (a pattern found, no strand debonded, or none that passes,
+// with what the search debonded and what fails), names what stopped the design, and lists every
+// check the report of the design left still marks, those the design broke first.
 #include "engine/checks/debond_design.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -78,13 +84,16 @@ bool Relievable(const PrintedReleaseStress& c) {
 /// The end debonding the design changes, in whole steps of the debonding length.
 class DebondSteps {
   public:
-    DebondSteps(CKordelDoc& d, const DebondOrder& order, double step, double maxLength)
+    /// Debonding reaches `maxLength` ft from a girder end at most, and `capSteps` steps.
+    DebondSteps(CKordelDoc& d, const DebondOrder& order, double step, double maxLength,
+                long capSteps)
         : m_d(d), m_order(order), m_step(step) {
         m_maxSteps =
             maxLength >= step
                 ? static_cast<long>(std::min(std::floor(maxLength / step), kMaxDebondSections))
                 : 0;
         while (m_maxSteps > 0 && static_cast<double>(m_maxSteps) * step > maxLength) --m_maxSteps;
+        m_maxSteps = std::min(m_maxSteps, std::max(capSteps, 0L));
     }
 
     /// Debonds the next group of the order that is still bonded at the station of `cell` and can
@@ -201,6 +210,19 @@ std::string LimitsText(const DebondOrder& order, double totalLimit, double rowLi
     return {};
 }
 
+/// The rules of where debonded strands stand that left groups out of the debonding order, each
+/// after a comma: ", the exterior strands of each row bonded", ", the debonded strands symmetric
+/// about the centreline", both joined by "and"; empty where neither did.
+std::string PlacementText(const DebondOrder& order) {
+    const char* const exterior = ", the exterior strands of each row bonded";
+    const char* const symmetric = ", the debonded strands symmetric about the centreline";
+    if (order.exteriorKept && order.symmetryKept)
+        return std::string(exterior) + " and " + (symmetric + 2);
+    if (order.exteriorKept) return exterior;
+    if (order.symmetryKept) return symmetric;
+    return {};
+}
+
 }  // namespace
 
 /// How far from a girder end debonding may reach, and why: "half the girder length, 20.50 ft,
@@ -221,17 +243,19 @@ std::string StopReason(const CKordelDoc& d, const PrintedReleaseStress& c, Stop 
                        double ldDebonded, double maxLength) {
     std::string text = CellText(d, c);
     const std::string limits = LimitsText(order, totalLimit, rowLimit);
-    // Every group left out of the order by the limits: not one may be debonded.
-    const std::string noGroup = order.count == 0 && !limits.empty()
-                                    ? "not one strand group may be debonded within " + limits
-                                    : std::string();
+    const std::string kept = PlacementText(order);
+    // Every group left out of the order by the limits and rules: not one may be debonded.
+    std::string noGroup;
+    if (order.count == 0 && !(limits.empty() && kept.empty()))
+        noGroup = limits.empty() ? "not one strand group may be debonded with " + kept.substr(2)
+                                 : "not one strand group may be debonded within " + limits + kept;
     switch (why) {
         case Stop::Limits:
             if (!noGroup.empty()) return text + "; " + noGroup + ".";
             if (!limits.empty())
                 return text + " with as many strands debonded there as " + limits +
-                       (order.totalLimited && order.rowLimited ? " allow." : " allows.");
-            return text + " with every strand debonded there that may be.";
+                       (order.totalLimited && order.rowLimited ? " allow" : " allows") + kept + ".";
+            return text + " with every strand debonded there that may be" + kept + ".";
         case Stop::Reach:
             // Not one step fits where the debonded strands develop their stress over half the
             // girder or more, or where the step is longer than the debonding allowed.
@@ -290,6 +314,111 @@ std::string DebondedText(const CKordelDoc& d, int count) {
     return text;
 }
 
+/// True when a release stress of `marked` fails (more than a reminder of bonded reinforcement).
+bool AnyFailingStress(const std::vector<MarkedStress>& marked) {
+    return std::any_of(marked.begin(), marked.end(),
+                       [](const MarkedStress& c) { return c.cell.mark == ReleaseMark::Failing; });
+}
+
+/// The end debonding lengths of the first `count` groups of `d`, ft.
+std::vector<double> EndDebondingOf(const CKordelDoc& d, int count) {
+    std::vector<double> lengths(static_cast<std::size_t>(count));
+    for (int g = 0; g < count; ++g) lengths[g] = d.m_aStrandGroup[g][kGroupDebondEnd];
+    return lengths;
+}
+
+/// Gives the first `count` groups of `d` the end debonding `lengths` (ft), none where empty.
+void SetEndDebonding(CKordelDoc& d, int count, const std::vector<double>& lengths) {
+    for (int g = 0; g < count; ++g)
+        d.m_aStrandGroup[g][kGroupDebondEnd] =
+            lengths.empty() ? 0.0 : lengths[static_cast<std::size_t>(g)];
+}
+
+/// The longest end debonding of the first `count` groups of `d`, in whole steps of `step` ft.
+long LongestDebonding(const CKordelDoc& d, int count, double step) {
+    long longest = 0;
+    for (int g = 0; g < count; ++g)
+        longest = std::max(longest, std::lround(d.m_aStrandGroup[g][kGroupDebondEnd] / step));
+    return longest;
+}
+
+/// How a walk of the debonding order ended, and the release stresses the full analysis of the
+/// pattern it left marks.
+struct WalkEnd {
+    Stop stop = Stop::None;       ///< why the failure that ended the last pass was not relieved
+    Stop firstStop = Stop::None;  ///< why the first stress of the last pass was not relieved
+    std::vector<MarkedStress> marked;
+};
+
+/// Walks the debonding order on `d`, whose pattern has no end debonding and whose release stresses
+/// marked are `marked` (of the full analysis where `full`): nearest a girder end first, each
+/// marked stress that debonding can still relieve, within `maxLength` ft from the girder end and
+/// `capSteps` steps of `step` ft, is given the least more debonding that does, and the design is
+/// analysed again. A reminder of bonded reinforcement that no debonding within the limits removes
+/// is passed by; a failure that none relieves ends the walk, as nothing could then make the
+/// pattern pass. Ends with the full analysis of the pattern left.
+WalkEnd WalkDebonding(CKordelDoc& d, const DebondOrder& order, double step, double maxLength,
+                      long capSteps, std::vector<MarkedStress> marked, bool full) {
+    DebondSteps steps(d, order, step, maxLength, capSteps);
+    WalkEnd end;
+    for (;;) {
+        bool lengthened = false;
+        end.stop = end.firstStop = Stop::None;
+        for (const MarkedStress& cell : marked) {
+            const Stop s = Relievable(cell.cell) ? steps.Relieve(cell) : Stop::NotRelieved;
+            lengthened = s == Stop::None;
+            if (lengthened) break;
+            if (end.firstStop == Stop::None) end.firstStop = s;
+            if (cell.cell.mark == ReleaseMark::Failing) {
+                end.stop = s;
+                break;
+            }
+        }
+        if (!lengthened) {
+            if (full) break;
+            // The release stresses alone told where to debond; the design is judged by the full
+            // analysis, which may still mark one.
+            d.RunAnalysis();
+            full = true;
+        } else {
+            d.AnalyseReleaseStresses();
+            full = false;
+        }
+        marked = MarkedReleaseStresses(d);
+    }
+    end.marked = std::move(marked);
+    return end;
+}
+
+/// What the search for shorter debonding found after a pattern that breaks a check that passed
+/// before: the caps of its walks, in steps of `step` ft, whose patterns broke one too
+/// (`brokenCaps`), the one whose pattern left a release stress failing (`failedCap`, 0 for
+/// none), and, where `noneTried`, that the pattern with no debonding breaks one as well.
+std::string ShorterText(const CKordelDoc& d, double step, const std::vector<long>& brokenCaps,
+                        long failedCap, bool noneTried) {
+    std::string text;
+    if (!brokenCaps.empty()) {
+        text += " Debonded no longer than ";
+        for (std::size_t k = 0; k < brokenCaps.size(); ++k)
+            text += (k == 0                       ? ""
+                     : k + 1 == brokenCaps.size() ? " or "
+                                                  : ", ") +
+                    LengthText(d, static_cast<double>(brokenCaps[k]) * step);
+        text +=
+            " from the girder ends, more strands relieve the release stresses but still break a "
+            "check that passed before.";
+    }
+    if (failedCap > 0)
+        text += " Debonded no longer than " + LengthText(d, static_cast<double>(failedCap) * step) +
+                ", the strands the limits of debonded strands allow leave a release stress "
+                "failing.";
+    if (brokenCaps.empty() && failedCap == 0)
+        text += " No strand of it is debonded longer than one step, " + LengthText(d, step) +
+                ": none may be debonded shorter.";
+    if (noneTried) text += " With no strand debonded, a check that passed before fails too.";
+    return text;
+}
+
 }  // namespace
 
 std::optional<std::string> DebondDesignRefusal(const CKordelDoc& doc) {
@@ -316,42 +445,48 @@ DebondOrder DebondingOrder(const StrandGroup* groups, int count, const StrandPat
     DebondOrder order;
     int byElevation[kMaxStrandGroups];
     for (int g = 0; g < count; ++g) byElevation[g] = count - 1 - g;
-    // The strands of the pattern, as the strand summary counts them for its share.
-    const double strands = StrandsInGroups(groups, count);
     std::stable_sort(byElevation, byElevation + count, [groups](int a, int b) {
         const double ya = groups[a][kGroupElevationEnd], yb = groups[b][kGroupElevationEnd];
         if (ya != yb) return ya < yb;
         return groups[a][kGroupStrands] > groups[b][kGroupStrands];
     });
+    const int strands = StrandsInGroups(groups, count);
 
-    // The limit check reads the total share against its limit in double precision and the
-    // row's share as the single-precision value it keeps; the same comparisons here.
-    double debonded = 0.0;                     // strands taken
-    double rowDebonded[kMaxPatternRows] = {};  // strands taken of each row
+    // The pattern of the groups taken so far, each debonded, judged as the strand summary judges
+    // the debonding analysed: a group is taken where the pattern with it breaks no rule.
+    StrandGroup trial[kMaxStrandGroups] = {};
+    std::copy(groups, groups + count, trial);
+    for (int g = 0; g < count; ++g) trial[g][kGroupDebondEnd] = 0.0;
+    double debonded = 0.0;  // strands taken
     for (int i = 0; i < count; ++i) {
         const int g = byElevation[i];
         const double n = groups[g][kGroupStrands];
         if (!(n > 0.0)) continue;
-        int row = -1;
-        for (int r = 0; r < rowCount && row < 0; ++r)
-            if (std::fabs(groups[g][kGroupElevationEnd] - endRows[r][kRowStraightElevation]) <=
-                kRowElevationTolerance)
-                row = r;
-        if (row < 0) continue;
-        const double total = (debonded + n) / strands * 100.0;  // percent
-        if (totalLimit < total || !(debonded + n < strands)) {
+        // A group in no row of the pattern: its row's share could not be checked.
+        const bool inRow = std::any_of(endRows, endRows + rowCount, [&](const auto& row) {
+            return std::fabs(groups[g][kGroupElevationEnd] - row[kRowStraightElevation]) <=
+                   kRowElevationTolerance;
+        });
+        if (!inRow) continue;
+        // At least one strand stays bonded.
+        if (!(debonded + n < strands)) {
             order.totalLimited = true;
             continue;
         }
-        const double rowStrands = endRows[row][kRowStraightCount] + endRows[row][kRowDrapedCount];
-        const double inRow =
-            static_cast<double>(static_cast<float>((rowDebonded[row] + n) / rowStrands * 100.0));
-        if (!(rowStrands > 0.0) || inRow > rowLimit) {
-            order.rowLimited = true;
+        trial[g][kGroupDebondEnd] = 1.0;
+        const EndDebonding judged =
+            JudgeEndDebonding(trial, count, endRows, rowCount, totalLimit, rowLimit);
+        if (judged.broken != 0) {
+            trial[g][kGroupDebondEnd] = 0.0;
+            // The first rule it breaks, in the order the message names them, left it out.
+            const int first = judged.broken & -judged.broken;
+            order.totalLimited = order.totalLimited || first == kDebondRuleTotal;
+            order.rowLimited = order.rowLimited || first == kDebondRuleRow;
+            order.exteriorKept = order.exteriorKept || first == kDebondRuleExterior;
+            order.symmetryKept = order.symmetryKept || first == kDebondRuleSymmetric;
             continue;
         }
         debonded += n;
-        rowDebonded[row] += n;
         order.groups[order.count++] = g;
     }
     return order;
@@ -413,13 +548,14 @@ bool CKordelDoc::DesignDebonding() {
 
     const DesignSnapshot snapshot(*this);
 
-    // The checks the design fails as it stands, so that the outcome names any the proposal
-    // breaks: debonding changes more than the release stresses (development, shear, the
-    // longitudinal reinforcement near the ends).
+    // The checks the design fails as it stands: a proposal that fails a check that passed then is
+    // no solution. Debonding changes more than the release stresses (the final stresses and the
+    // strength where debonded strands are not yet developed, shear and the longitudinal
+    // reinforcement near the ends).
     const std::vector<MarkedCheck> before = MarkedChecks(MarkedReportLines());
 
     const int count = std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups);
-    for (int g = 0; g < count; ++g) m_aStrandGroup[g][kGroupDebondEnd] = 0.0;
+    SetEndDebonding(*this, count, {});
     RunAnalysis();
     // The development length of the pattern with no end debonding, which the debonding this
     // design gives leaves as it is: it ends that length before mid-length, where the strength
@@ -429,88 +565,136 @@ bool CKordelDoc::DesignDebonding() {
 
     const DebondOrder order = DebondingOrder(m_aStrandGroup, count, m_aEndRows, m_nTemplateRowCount,
                                              totalLimit, rowLimit);
-    DebondSteps steps(*this, order, step, maxLength);
-    std::vector<MarkedStress> marked = MarkedReleaseStresses(*this);
-    const bool needed = !marked.empty();
-    // Nearest a girder end first, each marked stress that debonding can still relieve is given
-    // the least more debonding that does, and the design is analysed again. A reminder of bonded
-    // reinforcement that no debonding within the limits removes is passed by; a failure that
-    // none relieves ends the design, as nothing could then make the pattern pass.
-    Stop stop = Stop::None;       // why the failure that ended the last pass was not relieved
-    Stop firstStop = Stop::None;  // why the first stress of the last pass was not relieved
-    bool full = true;             // the last analysis was the full one
-    for (;;) {
-        bool lengthened = false;
-        stop = firstStop = Stop::None;
-        for (const MarkedStress& cell : marked) {
-            const Stop s = Relievable(cell.cell) ? steps.Relieve(cell) : Stop::NotRelieved;
-            lengthened = s == Stop::None;
-            if (lengthened) break;
-            if (firstStop == Stop::None) firstStop = s;
-            if (cell.cell.mark == ReleaseMark::Failing) {
-                stop = s;
+    const std::vector<MarkedStress> undebonded = MarkedReleaseStresses(*this);
+    const bool needed = !undebonded.empty();
+    const bool undebondedFails = AnyFailingStress(undebonded);
+
+    // The first walk, as far as the debonding may reach, then, while its pattern breaks a check
+    // that passed before, walks that debond no strand longer than a step short of the longest
+    // debonding of the last: more strands debonded shorter. The search ends at the first pattern
+    // that breaks none, or at one that leaves a release stress failing.
+    constexpr long kAnySteps = std::numeric_limits<long>::max();
+    WalkEnd walk = WalkDebonding(*this, order, step, maxLength, kAnySteps, undebonded, true);
+    std::vector<MarkedCheck> after = MarkedChecks(MarkedReportLines());
+    std::vector<MarkedCheck> broken = NewlyFailing(before, after);
+    const std::vector<double> firstLengths = EndDebondingOf(*this, count);
+    const WalkEnd firstWalk = walk;
+    std::vector<long> brokenCaps;  // steps: the shorter walks whose patterns broke a check
+    long failedCap = 0;            // steps: the shorter walk that left a release stress failing
+    bool noneAfterSearch = false;  // the pattern with no debonding, taken after the search
+    if (!AnyFailingStress(walk.marked) && !broken.empty() &&
+        LongestDebonding(*this, count, step) > 0) {
+        bool searching = true;
+        for (long cap = LongestDebonding(*this, count, step) - 1; searching && cap >= 1;) {
+            SetEndDebonding(*this, count, {});
+            AnalyseReleaseStresses();
+            walk = WalkDebonding(*this, order, step, maxLength, cap, MarkedReleaseStresses(*this),
+                                 false);
+            if (AnyFailingStress(walk.marked)) {
+                failedCap = cap;
                 break;
             }
+            after = MarkedChecks(MarkedReportLines());
+            broken = NewlyFailing(before, after);
+            if (broken.empty()) {
+                searching = false;
+            } else {
+                brokenCaps.push_back(cap);
+                cap = LongestDebonding(*this, count, step) - 1;
+            }
         }
-        if (!lengthened) {
-            if (full) break;
-            // The release stresses alone told where to debond; the design is judged by the full
-            // analysis, which may still mark one.
+        // Where every debonding the search found broke a check, the pattern with no debonding,
+        // whose release stresses pass where only the bonded reinforcement's tension is marked.
+        if (searching && !undebondedFails) {
+            SetEndDebonding(*this, count, {});
             RunAnalysis();
-            full = true;
-        } else {
-            AnalyseReleaseStresses();
-            full = false;
+            walk = WalkEnd{Stop::None, Stop::None, MarkedReleaseStresses(*this)};
+            after = MarkedChecks(MarkedReportLines());
+            broken = NewlyFailing(before, after);
+            if (broken.empty()) {
+                noneAfterSearch = true;
+                searching = false;
+            }
         }
-        marked = MarkedReleaseStresses(*this);
+        // None found: the first walk's pattern is the one the message tells of.
+        if (searching) {
+            noneAfterSearch = false;
+            SetEndDebonding(*this, count, firstLengths);
+            RunAnalysis();
+            walk = firstWalk;
+            after = MarkedChecks(MarkedReportLines());
+            broken = NewlyFailing(before, after);
+        }
     }
 
     if (!DesignToolProposalAgrees(*this, snapshot, "debonding design")) return false;
 
     // The outcome is that of the analysis of the design left: the pattern found where strands
-    // were debonded and no release stress fails; none where one still fails; and, where none was
-    // debonded, why (none needed, or what kept the nearest marked stress from being relieved).
+    // were debonded, no release stress fails and no check that passed before fails; none where
+    // one does; and, where none was debonded, why (none needed, or what kept the nearest marked
+    // stress from being relieved).
     const bool debonded =
         std::any_of(m_aStrandGroup, m_aStrandGroup + count,
                     [](const StrandGroup& g) { return g[kGroupDebondEnd] > 0.0; });
+    const std::vector<MarkedStress>& marked = walk.marked;
     const auto failing = std::find_if(marked.begin(), marked.end(), [](const MarkedStress& c) {
         return c.cell.mark == ReleaseMark::Failing;
     });
-    const bool found = failing == marked.end();
+    const bool releasePasses = failing == marked.end();
+    const bool found = releasePasses && broken.empty();
     const char* const noneDebonded = "No strand was debonded.\n";
+    const char* const notFound = "The debonding design's search found no pattern that passes.\n";
+    // What the search tried from the start: where it debonded strands, how many and how far.
+    const std::string tried =
+        "It debonded " + DebondedText(*this, count) +
+        " at each end, taking the strand groups in its order (the lowest strands first, within "
+        "the limits of debonded strands, the exterior strands of each row bonded) and "
+        "lengthening each by the fewest steps of " +
+        LengthText(*this, step) + " that relieve the marked release stress nearest a girder end.\n";
+    const char* const mayPass =
+        "\nOther strand groups or lengths, entered in Debonding Pattern and Detensioning, may "
+        "still pass.";
     std::string outcome;
-    if (!needed) {
-        outcome = "Debonding not necessary.";
-    } else if (!found) {
+    if (!releasePasses) {
         // What the search tried, and where it stopped: a pattern it does not try may pass.
-        outcome = "The debonding design's search found no pattern that passes.\n";
-        if (debonded)
-            outcome += "It debonded " + DebondedText(*this, count) +
-                       " at each end, taking the strand groups in its order (the lowest strands "
-                       "first, within the limits of debonded strands) and lengthening each by the "
-                       "fewest steps of " +
-                       LengthText(*this, step) +
-                       " that relieve the marked release stress nearest a girder end.\n";
-        else
-            outcome += noneDebonded;
-        outcome += StopReason(*this, failing->cell, stop, order, totalLimit, rowLimit, step,
-                              ldDebonded, maxLength);
-        if (debonded)
-            outcome +=
-                "\nOther strand groups or lengths, entered in Debonding Pattern and "
-                "Detensioning, may still pass.";
+        outcome = notFound + (debonded ? tried : std::string(noneDebonded)) +
+                  StopReason(*this, failing->cell, walk.stop, order, totalLimit, rowLimit, step,
+                             ldDebonded, maxLength) +
+                  (debonded ? mayPass : "");
+    } else if (!broken.empty()) {
+        if (debonded) {
+            outcome = notFound + tried +
+                      "Its release stresses pass, but checks that passed before the debonding "
+                      "design fail with it (listed below)." +
+                      ShorterText(*this, step, brokenCaps, failedCap, !undebondedFails) + mayPass;
+        } else {
+            outcome = std::string(notFound) + noneDebonded +
+                      "Checks that passed before the debonding design fail with no strand "
+                      "debonded (listed below), and the design debonds strands only to relieve "
+                      "release stresses.";
+            if (needed)
+                outcome += "\n" + StopReason(*this, marked.front().cell, walk.firstStop, order,
+                                             totalLimit, rowLimit, step, ldDebonded, maxLength);
+        }
+    } else if (!needed) {
+        outcome = "Debonding not necessary.";
     } else if (debonded) {
         outcome = "Preliminary debonding pattern found.\nPlease review it.";
+    } else if (noneAfterSearch) {
+        // The release tension the bonded reinforcement carries, left as it is: every debonding
+        // that relieves it breaks a check that passed before.
+        outcome = noneDebonded + CellText(*this, marked.front().cell) +
+                  "; every debonding the design found that relieves it breaks a check that "
+                  "passed before the debonding design.";
     } else {
         // The pattern with no debonding, whose release tension the bonded reinforcement carries
         // and the design could not relieve: the nearest such stress tells why.
-        outcome = noneDebonded + StopReason(*this, marked.front().cell, firstStop, order,
+        outcome = noneDebonded + StopReason(*this, marked.front().cell, walk.firstStop, order,
                                             totalLimit, rowLimit, step, ldDebonded, maxLength);
     }
 
     // The lists of checks: those the design broke, those that still fail, and the release
     // tension the bonded reinforcement carries.
-    const std::vector<MarkedCheck> after = MarkedChecks(MarkedReportLines());
     platform::ShowMessage(
         outcome + MarkedChecksText(before, after,
                                    "Checks that passed before the debonding design and fail now:"),

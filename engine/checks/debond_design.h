@@ -41,14 +41,17 @@ std::string ReachText(const CKordelDoc& d, double ldDebonded);
 /// first (the most eccentric, which relieve both fibres most), of equal elevation the pairs
 /// before the single strand on the centreline (so that the pairs fill a limit the single strand
 /// would leave one strand short of) and the later group first. A group is taken only while the
-/// debonded strands stay within both limits of the debonding limit check, in all and in its row
-/// (every row, not only the one with the most debonded strands), so that every run of the order
-/// from its start is within them; at least one strand stays bonded.
+/// pattern of the groups taken, each debonded, breaks no rule of debonding as the strand summary
+/// judges them (JudgeEndDebonding, document/strand_groups.h: the limits in all strands and in
+/// every row, the exterior strands of each row bonded, the debonded strands symmetric), so that
+/// every run of the order from its start keeps them; at least one strand stays bonded.
 struct DebondOrder {
     int groups[kMaxStrandGroups] = {};  ///< group indices in debonding order
     int count = 0;                      ///< used entries of groups
     bool totalLimited = false;          ///< a group was left out for the limit on all strands
     bool rowLimited = false;            ///< a group was left out for the limit on its row
+    bool exteriorKept = false;          ///< a group was left out as exterior strands of its row
+    bool symmetryKept = false;          ///< a group was left out as debonding off the symmetry
 };
 
 /// The order for `count` groups whose rows at the girder end are the first `rowCount` of

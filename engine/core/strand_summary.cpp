@@ -82,19 +82,21 @@ void CKordelDoc::SummarizeStrandPattern() {
     m_adDebondSummary[kDebondedPercent] = 0.0;
     m_afDebondSummary[kRowDebondedStrands] = 0.0f;
     m_afDebondSummary[kRowDebondedPercent] = 0.0f;
+    m_adDebondPlacement[kDebondedExterior] = 0.0;
+    m_adDebondPlacement[kDebondedUnsymmetric] = 0.0;
+    m_nDebondRulesBroken = 0;
     if (m_anDebondFlags[kDebondFlagEnd] != 0 || m_anDebondFlags[kDebondFlagMid] != 0) {
-        double debonded = 0.0;
-        for (int g = 0; g < groups; ++g)
-            if (m_aStrandGroup[g][kGroupDebondEnd] > 0.0)
-                debonded += m_aStrandGroup[g][kGroupStrands];
-        m_adDebondSummary[kDebondedStrands] = debonded;
-        m_adDebondSummary[kDebondedPercent] =
-            m_nStrandCount > 0 ? debonded / m_nStrandCount * 100.0 : 0.0;
-
-        const DebondedRow worst =
-            WorstDebondedRow(m_aStrandGroup, groups, m_aEndRows, m_nTemplateRowCount);
-        m_afDebondSummary[kRowDebondedStrands] = static_cast<float>(worst.strands);
-        m_afDebondSummary[kRowDebondedPercent] = static_cast<float>(worst.percent);
+        // Judged where the debonding design judges the patterns it proposes.
+        const EndDebonding judged = JudgeEndDebonding(
+            m_aStrandGroup, groups, m_aEndRows, m_nTemplateRowCount,
+            m_adDebondSummary[kDebondLimitPattern], m_adDebondSummary[kDebondLimitRow]);
+        m_adDebondSummary[kDebondedStrands] = judged.strands;
+        m_adDebondSummary[kDebondedPercent] = judged.percent;
+        m_afDebondSummary[kRowDebondedStrands] = static_cast<float>(judged.worstRow.strands);
+        m_afDebondSummary[kRowDebondedPercent] = static_cast<float>(judged.worstRow.percent);
+        m_adDebondPlacement[kDebondedExterior] = judged.exterior;
+        m_adDebondPlacement[kDebondedUnsymmetric] = judged.unsymmetric;
+        m_nDebondRulesBroken = judged.broken;
 
         for (int g = 0; g < groups; ++g) {
             const StrandGroup& G = m_aStrandGroup[g];

@@ -1033,6 +1033,63 @@ TEST_F(BatchToolsTest, ADebondingStepLongerThanTheGirderAllowsDebondsNothing) {
     }
 }
 
+// A debonding pattern whose release stresses pass is no solution where it fails a check that
+// passed before the tool ran: a metric I-girder of 32.89 m, 2 of its 34 strands debonded 2.59 m,
+// whose release tension at the ends the design relieves by debonding 8 strands up to 10.668 m;
+// that pattern leaves the strands undeveloped at 0.3L (final tension (SIII)b -4.669* MPa, Mr
+// 9768* kN-m at 9.60 m) and too few bonded near the ends (stirrups, longitudinal reinforcement),
+// and so do the patterns of more strands debonded no longer than 9.144, 6.096 and 4.572 m, while
+// at 3.048 m a release stress fails. The design once said the pattern was found, with status 0,
+// and listed the checks it broke under "found".
+TEST_F(BatchToolsTest, ADebondingThatBreaksACheckThatPassedIsNoSolution) {
+    const std::string design =
+        std::string(KORDEL_SOURCE_DIR) + "/tests/batch/golden/ibeam_metric_33m.kdx";
+    const BatchRun r = Batch({"--batch", design, "--design", "debond", "--export", "-"});
+    EXPECT_EQ(r.status, kBatchNoSolution);
+    std::vector<std::string> lines;
+    std::istringstream err(r.err);
+    for (std::string line; std::getline(err, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0],
+              "kordel: The debonding design's search found no pattern that passes. It debonded 8 "
+              "strands: 2 for 4.572 m, 2 for 7.620 m and 4 for 10.668 m at each end, taking the "
+              "strand groups in its order (the lowest strands first, within the limits of "
+              "debonded strands, the exterior strands of each row bonded) and lengthening each "
+              "by the fewest steps of 1.524 m that relieve the marked release stress nearest a "
+              "girder end. Its release stresses pass, but checks that passed before the "
+              "debonding design fail with it (listed below). Debonded no longer than 9.144 m, "
+              "6.096 m or 4.572 m from the girder ends, more strands relieve the release stresses "
+              "but still break a check that passed before. Debonded no longer than 3.048 m, the "
+              "strands the limits of debonded strands allow leave a release stress failing. Other "
+              "strand groups or lengths, entered in Debonding Pattern and Detensioning, may still "
+              "pass.");
+    EXPECT_EQ(lines[1], "kordel: Checks that passed before the debonding design and fail now:");
+    EXPECT_EQ(lines[2],
+              "kordel:   Service Limit State: Stresses (MPa), STRESS COMBOS @ FINAL: (SIII)b "
+              "-4.669* at 0.3L (9.601 m), -4.669* at 0.7L (22.403 m)");
+    // The design reported is the pattern the message tells of.
+    EXPECT_NE(r.out.find("   2@0.102/0.102 for 4.57, 2@0.102/0.102 for 7.62, 2@0.051/0.051 for "
+                         "10.67,\r\n   2@0.051/0.051 for 10.67,\r\n"),
+              std::string::npos);
+}
+
+// A pattern that breaks a rule of debonding is a code check, not physics: read from a file, it
+// opens and is analysed, and the report marks it. Example 3 with the outermost pair of its 4 in
+// row (x = +-11 in) debonded 5 ft, as the debonding design once proposed it.
+TEST_F(BatchToolsTest, AnExteriorStrandDebondedInAFileIsMarkedNotRefused) {
+    const std::string design = Design(3, "exterior.kdx", [](CKordelDoc& d) {
+        for (int g = 0; g < d.m_nStrandGroupCount; ++g) {
+            StrandGroup& G = d.m_aStrandGroup[g];
+            if (G[kGroupElevationEnd] == 4.0 && G[kGroupLocation] == 11.0) G[kGroupDebondEnd] = 5.0;
+        }
+    });
+    const BatchRun r = Batch({"--batch", design, "--export", "-"});
+    EXPECT_EQ(r.status, kBatchOk) << r.err;
+    EXPECT_NE(r.out.find("  End Debonding Summary: Total No.   =    2 (= 5.6% , Limit= 25%), "
+                         "Max./Row= 2 (=20.0% , Limit= 40%), Exterior= 2*, Asymmetric= 0 \r\n"),
+              std::string::npos);
+}
+
 // The load tables of the design's own settings, as the engine generates them and the printout
 // lays them out, to standard output or to a file; the design is not changed by them.
 TEST_F(BatchToolsTest, LoadTablesAreTheEnginesTablesAndLeaveTheDesignAsItWas) {

@@ -116,28 +116,35 @@ TEST_F(GirderSummaryTest, InterfaceShearVerdict) {
     }
 }
 
+// The debonding verdict is the strand summary's judgement of the pattern analysed (every rule
+// and its limit: JudgeEndDebondingTest), its line followed by the count of debonded strands
+// that break the rules of where they stand. Example 2: 7 of its 31 strands (22.6 %) and 7 of the
+// 23 of its lowest row (30.4 %) debonded, all interior pairs and the centreline strand.
 TEST_F(GirderSummaryTest, DebondingVerdictAtItsLimits) {
-    auto doc = AnalysedExample(1);
+    auto doc = AnalysedExample(2);
     doc->m_bShowAsterisks = 1;
     struct Case {
-        double total, totalLimit;
-        float row;
-        double rowLimit;
+        double totalLimit, rowLimit;
         const char* verdict;
     } cases[] = {
-        {25.0, 25.0, 40.0f, 40.0, "OK"},  // both exactly at their limits
-        {25.1, 25.0, 10.0f, 40.0, "NG"},
-        {10.0, 25.0, 40.5f, 40.0, "NG"},
+        {25.0, 40.0, "OK"},
+        {22.0, 40.0, "NG"},
+        {25.0, 30.0, "NG"},
     };
     for (const Case& c : cases) {
-        doc->m_adDebondSummary[kDebondedPercent] = c.total;
         doc->m_adDebondSummary[kDebondLimitPattern] = c.totalLimit;
-        doc->m_afDebondSummary[kRowDebondedPercent] = c.row;
         doc->m_adDebondSummary[kDebondLimitRow] = c.rowLimit;
-        doc->BuildGirderSummary();
-        const std::string* line = LineStartingWith(doc->GirderSummary(), "Debonding Limit Check");
-        ASSERT_NE(line, nullptr);
+        doc->RunAnalysis();
+        const std::vector<std::string>& s = doc->GirderSummary();
+        const auto line = std::find_if(s.begin(), s.end(), [](const std::string& l) {
+            return l.rfind("Debonding Limit Check", 0) == 0;
+        });
+        ASSERT_NE(line, s.end());
         EXPECT_EQ(line->substr(line->size() - 2), c.verdict) << *line;
+        ASSERT_NE(line + 1, s.end());
+        EXPECT_EQ(*(line + 1),
+                  "                                       Exterior Strands Debonded: "
+                  " 0   Asymmetric:  0");
     }
 }
 

@@ -656,8 +656,10 @@ TEST_F(LongInputTest, TendonStressesPastTheirLimitsAreMarkedAndCounted) {
 // The debonded shares of the end debonding summary are judged against their limits as the girder
 // summary judges them, each marked past its limit. Example 2: 7 of its 31 strands debonded at the
 // ends, 7 / 31 = 22.6 % of the pattern, and 7 of the 23 of its lowest row, 30.4 %; under the
-// LRFD limits (25 % and 40 %) neither is marked; with the pattern's limit at 20 % its share is,
-// in both units, and the design tools count that check once, not again as the summary's NG.
+// LRFD limits (25 % and 40 %) neither is marked, and its debonded pairs at 2 to 6 in and the
+// single strand on the centreline are interior to the row of pairs out to 22 in; with the
+// pattern's limit at 20 % its share is, in both units, and the design tools count that check
+// once, not again as the summary's NG.
 TEST_F(LongInputTest, DebondedSharesPastTheirLimitsAreMarkedAndCountedOnce) {
     auto doc = AnalysedExample(2);
     const auto line = [&](bool metric) {
@@ -667,12 +669,13 @@ TEST_F(LongInputTest, DebondedSharesPastTheirLimitsAreMarkedAndCountedOnce) {
     };
     EXPECT_EQ(line(false),
               "  End Debonding Summary: Total No.   =    7 (=22.6% , Limit= 25%), Max./Row= 7 "
-              "(=30.4% , Limit= 40%)");
+              "(=30.4% , Limit= 40%), Exterior= 0 , Asymmetric= 0 ");
     doc->m_adDebondSummary[kDebondLimitPattern] = 20.0;
+    doc->RunAnalysis();
     for (bool metric : {false, true}) {
         EXPECT_EQ(line(metric),
                   "  End Debonding Summary: Total No.   =    7 (=22.6%*, Limit= 20%), Max./Row= 7 "
-                  "(=30.4% , Limit= 40%)")
+                  "(=30.4% , Limit= 40%), Exterior= 0 , Asymmetric= 0 ")
             << metric;
     }
     std::vector<std::string> debonding;
@@ -681,6 +684,43 @@ TEST_F(LongInputTest, DebondedSharesPastTheirLimitsAreMarkedAndCountedOnce) {
     EXPECT_EQ(debonding,
               (std::vector<std::string>{"Pretensioned Strand Pattern, end: End Debonding "
                                         "Summary 22.6%* at Total No."}));
+}
+
+// The exterior strands of each row are judged beside the shares: example 3 with the outermost
+// pair of its 4 in row (x = +-11 in) debonded 5 ft, 2 of 36 strands (5.6 %) and 2 of the row's
+// 10 (20 %), within both limits, is marked at its exterior strands in the report and NG in the
+// girder summary, which counts them, and the design tools count the check once.
+TEST_F(LongInputTest, AnExteriorStrandDebondedIsMarkedAndCounted) {
+    auto doc = AnalysedExample(3);
+    int outermost = -1;
+    for (int g = 0; g < doc->m_nStrandGroupCount; ++g) {
+        const StrandGroup& G = doc->m_aStrandGroup[g];
+        if (G[kGroupElevationEnd] == 4.0 && G[kGroupLocation] == 11.0) outermost = g;
+    }
+    ASSERT_GE(outermost, 0);
+    doc->m_aStrandGroup[outermost][kGroupDebondEnd] = 5.0;  // ft
+    doc->RunAnalysis();
+    const std::vector<std::string> lines = BlockLines(*doc, WritePrestressInputBlock, false);
+    const int i = IndexStartingWith(lines, "  End Debonding Summary:");
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(lines[static_cast<std::size_t>(i)],
+              "  End Debonding Summary: Total No.   =    2 (= 5.6% , Limit= 25%), Max./Row= 2 "
+              "(=20.0% , Limit= 40%), Exterior= 2*, Asymmetric= 0 ");
+    const std::vector<std::string>& summary = doc->GirderSummary();
+    const auto verdict = std::find_if(summary.begin(), summary.end(), [](const std::string& l) {
+        return l.rfind("Debonding Limit Check", 0) == 0;
+    });
+    ASSERT_NE(verdict, summary.end());
+    ASSERT_NE(verdict + 1, summary.end());
+    EXPECT_EQ(verdict->substr(verdict->size() - 2), "NG") << *verdict;
+    EXPECT_EQ(
+        *(verdict + 1),
+        "                                       Exterior Strands Debonded:  2   Asymmetric:  0");
+    std::vector<std::string> debonding;
+    for (const MarkedCheck& m : MarkedChecks(doc->MarkedReportLines()))
+        if (m.name.find("Debond") != std::string::npos) debonding.push_back(m.name);
+    EXPECT_EQ(debonding, (std::vector<std::string>{"Pretensioned Strand Pattern, end: End "
+                                                   "Debonding Summary 2* at Exterior"}));
 }
 
 // A centroid at the section's own height, its yb - cg a round-off of 0 of either sign: the

@@ -80,6 +80,23 @@ TEST(DebondDesignTest, DebondingOrderStaysWithinTheLimits) {
     const DebondOrder o = DebondingOrder(offRow, 3, row0, 1, 100, 100);
     EXPECT_EQ(std::vector<int>(o.groups, o.groups + o.count), (std::vector<int>{2, 1}));
     EXPECT_FALSE(o.totalLimited || o.rowLimited);
+
+    // The exterior strands of each row stay bonded, and the debonded strands symmetric: of the
+    // 9 strands at 2 in (pairs at 7, 1, 3 and 5 in and a single strand 2 in off the centreline)
+    // the pair at 7 in and the single strand are never taken, nor the strand alone in its row at
+    // 4 in, whatever the limits.
+    const auto placed = [](double n, double y, double x) {
+        StrandGroup g = Group(n, y, y);
+        g[kGroupLocation] = x;
+        return g;
+    };
+    const StrandGroup kept[] = {placed(2, 2, 7), placed(2, 2, 1), placed(2, 2, 3),
+                                placed(2, 2, 5), placed(1, 4, 0), placed(1, 2, 2)};
+    const StrandPatternRow keptRows[] = {PatternRow(2, 9), PatternRow(4, 1)};
+    const DebondOrder k = DebondingOrder(kept, 6, keptRows, 2, 100, 100);
+    EXPECT_EQ(std::vector<int>(k.groups, k.groups + k.count), (std::vector<int>{3, 2, 1}));
+    EXPECT_TRUE(k.exteriorKept && k.symmetryKept);
+    EXPECT_FALSE(k.totalLimited || k.rowLimited);
 }
 
 // ---- What a report and a message say ------------------------------------------------------------
@@ -229,6 +246,27 @@ DebondShares SharesOf(const CKordelDoc& d) {
     return s;
 }
 
+/// The groups debonded at the ends that stand outermost among the strands of their row at the
+/// girder end (of rows whose every strand has a place across the girder).
+std::vector<int> ExteriorDebonded(const CKordelDoc& d) {
+    std::map<long, double> outermost;  // row elevation in 1/1000 in -> |x|, in; -1: no places
+    for (int g = 0; g < d.m_nStrandGroupCount; ++g) {
+        const StrandGroup& G = d.m_aStrandGroup[g];
+        const long row = std::lround(G[kGroupElevationEnd] * 1000);
+        const bool placed = G[kGroupStrands] == 1 || G[kGroupLocation] != 0;
+        double& x = outermost.try_emplace(row, 0.0).first->second;
+        x = !placed || x < 0 ? -1.0 : std::max(x, std::fabs(G[kGroupLocation]));
+    }
+    std::vector<int> exterior;
+    for (int g = 0; g < d.m_nStrandGroupCount; ++g) {
+        const StrandGroup& G = d.m_aStrandGroup[g];
+        const double x = outermost[std::lround(G[kGroupElevationEnd] * 1000)];
+        if (G[kGroupDebondEnd] > 0 && x >= 0 && std::fabs(G[kGroupLocation]) >= x - 1e-6)
+            exterior.push_back(g);
+    }
+    return exterior;
+}
+
 std::vector<double> DebondLengths(const CKordelDoc& d) {
     std::vector<double> lengths;
     for (int g = 0; g < d.m_nStrandGroupCount; ++g)
@@ -319,13 +357,20 @@ class DebondDesignDocTest : public EngineTest {
         EXPECT_TRUE(m.unknown.empty()) << o.text;
 
         // The outcome is that of the report of the design left: the tool ends well (exit status
-        // 0 of the batch front) exactly where no release stress fails.
-        EXPECT_EQ(o.ended, !AnyFailingRelease(o.marks, d)) << o.text;
+        // 0 of the batch front) exactly where no release stress fails and no check that passed
+        // before the tool fails.
+        std::set<std::string> priorChecks;
+        for (const MarkedCheck& mark : o.before) priorChecks.insert(Check(mark));
+        const bool breaks =
+            std::any_of(o.marks.begin(), o.marks.end(), [&](const MarkedCheck& mark) {
+                return !mark.answeredByBondedSteel && !priorChecks.count(Check(mark));
+            });
+        EXPECT_EQ(o.ended, !AnyFailingRelease(o.marks, d) && !breaks) << o.text;
         EXPECT_EQ(notFound, !o.ended) << o.text;
         const bool anyDebonding =
             std::any_of(d.m_aStrandGroup, d.m_aStrandGroup + d.m_nStrandGroupCount,
                         [](const StrandGroup& g) { return g[kGroupDebondEnd] > 0; });
-        EXPECT_EQ(notNecessary, undebondedRelease.empty()) << o.text;
+        EXPECT_EQ(notNecessary, undebondedRelease.empty() && o.ended) << o.text;
         // "found" only where strands were debonded; where none was, the message says so.
         EXPECT_EQ(found, anyDebonding && o.ended) << o.text;
         EXPECT_EQ(noneDebonded, !anyDebonding && o.ended && !notNecessary) << o.text;
@@ -345,20 +390,28 @@ class DebondDesignDocTest : public EngineTest {
                           std::string(kNotFound).size() - 1)
                     << o.text;
             }
-            // The reason names a release stress the report marks as failing, as it prints it:
-            // in the stripping case it names, or in the release table.
-            static const std::regex reason(
-                "The (?:release stress|stress at post-tensioning) (PS\\+Bm [tb])(?: of stripping "
-                "case ([A-E]))? at (\\S+ \\([^)]*\\)), (-?[0-9.]+) ");
-            std::smatch r;
-            ASSERT_TRUE(std::regex_search(m.head, r, reason)) << m.head;
-            const std::string cell = (r[2].matched ? "Case " + r[2].str() : "release") + "|" +
-                                     r[1].str() + " " + r[4].str() + " at " + r[3].str();
-            const std::multiset<std::string> marked =
-                r[2].matched || !StrippingTableHoldsRelease(d)
-                    ? ReportedReleaseMarks(o.marks, ReportForm::Long)
-                    : ReportedReleaseMarks(o.shortMarks, ReportForm::Short);
-            EXPECT_TRUE(marked.count(cell)) << m.head;
+            // Where the release stresses pass, the reason is the checks the design broke, listed;
+            // else it names a release stress the report marks as failing, as it prints it: in the
+            // stripping case it names, or in the release table.
+            if (!AnyFailingRelease(o.marks, d)) {
+                EXPECT_NE(m.head.find("checks that passed before the debonding design fail with"),
+                          std::string::npos)
+                    << o.text;
+                EXPECT_FALSE(m.broken.empty()) << o.text;
+            } else {
+                static const std::regex reason(
+                    "The (?:release stress|stress at post-tensioning) (PS\\+Bm [tb])(?: of "
+                    "stripping case ([A-E]))? at (\\S+ \\([^)]*\\)), (-?[0-9.]+) ");
+                std::smatch r;
+                ASSERT_TRUE(std::regex_search(m.head, r, reason)) << m.head;
+                const std::string cell = (r[2].matched ? "Case " + r[2].str() : "release") + "|" +
+                                         r[1].str() + " " + r[4].str() + " at " + r[3].str();
+                const std::multiset<std::string> marked =
+                    r[2].matched || !StrippingTableHoldsRelease(d)
+                        ? ReportedReleaseMarks(o.marks, ReportForm::Long)
+                        : ReportedReleaseMarks(o.shortMarks, ReportForm::Short);
+                EXPECT_TRUE(marked.count(cell)) << m.head;
+            }
         }
 
         // The lists name the places the report marks, each once, the reminders apart; where a
@@ -431,6 +484,8 @@ class DebondDesignDocTest : public EngineTest {
             const double steps = length / d.m_dDebondLengthStep;
             EXPECT_EQ(steps, std::round(steps)) << length;
         }
+        // The exterior strands of each row bonded.
+        EXPECT_EQ(ExteriorDebonded(d), std::vector<int>{}) << o.text;
     }
 
     /// The release stresses either form of the report of `d` with no end debonding marks; `d` is
@@ -531,9 +586,16 @@ TEST_F(DebondDesignDocTest, AGroupPartlyBondedPastTheReachLeavesTheNextGroupToRe
     // Ld-debond of 13.01 ft). The bottom at the hold-down points (2.726 ksi) needs two groups:
     // group 17, debonded to 35 ft, is still bonded there over 0.1 ft of its transfer length, and
     // taking it off there would debond it to 40 ft, past the reach; the next group of the
-    // order, 16, wholly bonded there, is
-    // debonded to 35 ft instead, within the reach, and the release table then marks no failure.
-    // (The design once stopped at group 17 and said no debonding fits.)
+    // order, 16, wholly bonded there, is debonded to 35 ft instead, within the reach, and the
+    // release table then marks no failure. (The design once stopped at group 17 and said no
+    // debonding fits.) Group 12, of the 4 in row at x = +-9 in, is debonded 5 ft for the stress
+    // at the transfer point; group 13, the row's outermost pair at +-11 in, stays bonded (the
+    // design once debonded it).
+    //
+    // That pattern is no solution: its strands debonded 35 ft are not developed at 0.4L (42 ft,
+    // 35 + 2.5 ft of transfer and less than Ld-debond of 13.01 ft past it), where Mr falls below
+    // what passed before. No strand debonded longer than 30 ft relieves the hold-down points,
+    // so the design says no pattern passes, and why, and leaves the first pattern it found.
     auto doc = Example1();
     doc->m_dDrapeFraction = 0.3295;
     SpecifyStressLimit(*doc, kLimitReleaseCompression, 0.50);
@@ -541,8 +603,22 @@ TEST_F(DebondDesignDocTest, AGroupPartlyBondedPastTheReachLeavesTheNextGroupToRe
     for (int g = 9; g <= 12; ++g) doc->m_aStrandGroup[g][kGroupDebondMid] = 10.0;
     const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
     const Outcome o = Design(*doc);
-    EXPECT_EQ(Parse(o.text).head, kFound);
     ExpectTruthful(*doc, o, undebonded);
+    const Message m = Parse(o.text);
+    EXPECT_EQ(m.head,
+              std::string(kNotFound) +
+                  "It debonded 6 strands: 2 for 5.00 ft and 4 for 35.00 ft at each end, taking the "
+                  "strand groups in its order (the lowest strands first, within the limits of "
+                  "debonded strands, the exterior strands of each row bonded) and lengthening "
+                  "each by the fewest steps of 5.00 ft that relieve the marked release stress "
+                  "nearest a girder end.\n"
+                  "Its release stresses pass, but checks that passed before the debonding design "
+                  "fail with it (listed below). Debonded no longer than 30.00 ft, the strands the "
+                  "limits of debonded strands allow leave a release stress failing.\n"
+                  "Other strand groups or lengths, entered in Debonding Pattern and "
+                  "Detensioning, may still pass.");
+    EXPECT_EQ(m.broken, std::vector<std::string>{"Strength Limit State: Flexure (+M Envelope): "
+                                                 "Mr,k-ft 7095* at 42.00 ft, 7095* at 63.00 ft"});
     std::map<int, double> debonded;
     for (int g = 0; g < doc->m_nStrandGroupCount; ++g) {
         const double length = doc->m_aStrandGroup[g][kGroupDebondEnd];  // ft
@@ -551,8 +627,9 @@ TEST_F(DebondDesignDocTest, AGroupPartlyBondedPastTheReachLeavesTheNextGroupToRe
                   doc->m_dGirderLength / 2 - doc->m_adDevelopmentLengths[kDevelopmentDebonded])
             << "group " << g;
     }
-    EXPECT_EQ(debonded, (std::map<int, double>{{13, 5.0}, {16, 35.0}, {17, 35.0}}));
+    EXPECT_EQ(debonded, (std::map<int, double>{{12, 5.0}, {16, 35.0}, {17, 35.0}}));
     EXPECT_FALSE(AnyFailingRelease(o.marks, *doc));
+    EXPECT_FALSE(o.ended);
 }
 
 TEST_F(DebondDesignDocTest, WithTheStrippingCheckTheStressIsCitedWhereTheStrippingTablePrintsIt) {
@@ -720,53 +797,100 @@ class DebondExample2Test : public DebondDesignDocTest {
 };
 
 TEST_F(DebondExample2Test, TheLimitThatStopsItIsNamed) {
-    // A release compression limit of 0.5 x 4 = 2.0 ksi, beyond which the bottom fibre near the
-    // ends stays with as many of the 27 strands debonded as 25% of all allows.
-    auto doc = Example2();
-    ASSERT_EQ(doc->m_nStrandCount, 27);
-    SpecifyStressLimit(*doc, kLimitReleaseCompression, 0.45);
-    const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
-    const Outcome o = Design(*doc);
-    ExpectTruthful(*doc, o, undebonded);
-    EXPECT_FALSE(o.ended);
-    EXPECT_EQ(Parse(o.text).head.rfind(kNotFound, 0), 0u) << o.text;
-    EXPECT_NE(o.text.find("with as many strands debonded there as the limit of 25% of all "
-                          "strands allows."),
-              std::string::npos)
-        << o.text;
-    EXPECT_EQ(o.icon, platform::MsgIcon::Warning);
+    struct Case {
+        const char* name;
+        double compressionCoef;       // of f'ci
+        double totalLimit, rowLimit;  // percent
+        const char* why;
+    };
+    const Case cases[] = {
+        // A release compression limit of 0.45 x 4 = 1.8 ksi, beyond which the bottom fibre near
+        // the ends stays with as many of the 27 strands debonded as 25% of all allows.
+        {"the limit of all strands", 0.45, 25, 40,
+         "with as many strands debonded there as the limit of 25% of all strands allows."},
+        // 0.05 x 4 = 0.2 ksi and no limit of shares: every strand but the exterior pairs of the
+        // two rows is debonded at the transfer point, which still fails.
+        {"the exterior strands", 0.05, 100, 100,
+         "with every strand debonded there that may be, the exterior strands of each row "
+         "bonded."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = Example2();
+        ASSERT_EQ(doc->m_nStrandCount, 27);
+        SpecifyStressLimit(*doc, kLimitReleaseCompression, c.compressionCoef);
+        doc->m_adDebondSummary[kDebondLimitPattern] = c.totalLimit;
+        doc->m_adDebondSummary[kDebondLimitRow] = c.rowLimit;
+        const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
+        const Outcome o = Design(*doc);
+        ExpectTruthful(*doc, o, undebonded);
+        EXPECT_FALSE(o.ended);
+        EXPECT_EQ(Parse(o.text).head.rfind(kNotFound, 0), 0u) << o.text;
+        EXPECT_NE(o.text.find(c.why), std::string::npos) << o.text;
+        EXPECT_EQ(o.icon, platform::MsgIcon::Warning);
+    }
 }
 
+// A debonding that breaks a check that passed before is no solution, and the design says which.
+// Example 2 with a release tension limit of -0.08 sqrt(f'ci) and debonding limits of 60 % and
+// 70 %: debonding the lowest strands relieves the top's tension at the transfer points (-0.464
+// ksi, which the bonded reinforcement carries), but the longitudinal reinforcement at the critical
+// section for shear (2.84 ft), which was enough before, no longer is, with any debonding the search
+// finds, down to one step. The design once said the pattern was found and listed the broken check
+// under it; with no strand debonded nothing breaks, and the tension is the bonded reinforcement's.
+// With the release compression limit at 0.55 f'ci too, the pattern with no debonding fails at
+// release, and the design names the checks its first pattern breaks as the reason none passes.
 TEST_F(DebondExample2Test, ChecksTheProposalBreaksAreNamed) {
-    // The same limit with limits of 60% in all and 70% in a row: the pattern relieves the
-    // release stresses, but the longitudinal reinforcement at the critical section for shear
-    // (2.84 ft), which was enough before, no longer is.
-    auto doc = Example2();
-    doc->m_dReleaseTensionCoef = -0.08;
-    doc->m_nReleaseTensionLimit = 0;
-    doc->m_adDebondSummary[kDebondLimitPattern] = 60;
-    doc->m_adDebondSummary[kDebondLimitRow] = 70;
-    const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
-    const std::vector<MarkedCheck> before = MarkedChecks(doc->MarkedReportLines());
-    const Outcome o = Design(*doc);
-    ExpectTruthful(*doc, o, undebonded);
-    const Message m = Parse(o.text);
-    EXPECT_EQ(m.head, kFound);
-    EXPECT_TRUE(std::any_of(m.broken.begin(), m.broken.end(), [](const std::string& name) {
-        return name.rfind("Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5): Fl-prov,k",
-                          0) == 0 &&
-               name.find(" at CritV (2.84 ft)") != std::string::npos;
-    })) << o.text;
-    EXPECT_EQ(o.icon, platform::MsgIcon::Warning);
-    const DebondShares s = SharesOf(*doc);
-    EXPECT_GT(s.total, 25.0);
-    // Every failure the design brought is among the broken, none that was marked before.
-    std::set<std::string> known, brought;
-    for (const MarkedCheck& mark : before) known.insert(mark.key);
-    for (const MarkedCheck& mark : o.marks)
-        if (!mark.answeredByBondedSteel && !known.count(mark.key)) brought.insert(Place(mark));
-    const std::vector<std::string> broken = PlacesOf(m.broken, o.marks);
-    EXPECT_EQ(std::set<std::string>(broken.begin(), broken.end()), brought);
+    struct Case {
+        const char* name;
+        double compressionCoef;  // of f'ci, 0 for the example's own
+        const char* head;        // the message's first paragraph
+    };
+    const Case cases[] = {
+        {"the tension the bonded reinforcement carries", 0,
+         "No strand was debonded.\nThe release stress PS+Bm t at Lt (2.00 ft), -0.464 ksi, is "
+         "beyond its limit without bonded reinforcement of -0.160 ksi; every debonding the design "
+         "found that relieves it breaks a check that passed before the debonding design."},
+        // 14 strands of 27, 5 ft: shorter is none, and none debonded fails at release.
+        {"the compression failing", 0.55,
+         "The debonding design's search found no pattern that passes.\nIt debonded 14 strands, "
+         "5.00 ft at each end, taking the strand groups in its order (the lowest strands first, "
+         "within the limits of debonded strands, the exterior strands of each row bonded) and "
+         "lengthening each by the fewest steps of 5.00 ft that relieve the marked release stress "
+         "nearest a girder end.\nIts release stresses pass, but checks that passed before the "
+         "debonding design fail with it (listed below). No strand of it is debonded longer than "
+         "one step, 5.00 ft: none may be debonded shorter.\nOther strand groups or lengths, "
+         "entered in Debonding Pattern and Detensioning, may still pass."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = Example2();
+        doc->m_dReleaseTensionCoef = -0.08;
+        doc->m_nReleaseTensionLimit = 0;
+        doc->m_adDebondSummary[kDebondLimitPattern] = 60;
+        doc->m_adDebondSummary[kDebondLimitRow] = 70;
+        if (c.compressionCoef > 0)
+            SpecifyStressLimit(*doc, kLimitReleaseCompression, c.compressionCoef);
+        doc->RunAnalysis();
+        const std::multiset<std::string> undebonded = UndebondedRelease(*doc);
+        const Outcome o = Design(*doc);
+        ExpectTruthful(*doc, o, undebonded);
+        const Message m = Parse(o.text);
+        EXPECT_EQ(m.head, c.head);
+        EXPECT_EQ(o.ended, c.compressionCoef == 0);
+        if (c.compressionCoef == 0) {
+            EXPECT_EQ(DebondLengths(*doc), std::vector<double>(doc->m_nStrandGroupCount, 0.0));
+            EXPECT_TRUE(m.broken.empty()) << o.text;
+            continue;
+        }
+        EXPECT_TRUE(std::any_of(m.broken.begin(), m.broken.end(), [](const std::string& name) {
+            return name.rfind(
+                       "Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5): Fl-prov,k",
+                       0) == 0 &&
+                   name.find(" at CritV (2.84 ft)") != std::string::npos;
+        })) << o.text;
+        EXPECT_GT(SharesOf(*doc).total, 25.0);
+    }
 }
 
 // A stripping check the report marked before the tool, as release tension its bonded
@@ -1201,7 +1325,16 @@ class DebondSweepTest : public DebondDesignDocTest {
 };
 
 // The examples of one piece (example 4, spliced, is refused above).
+// Each proposal is found and keeps the exterior strands of each row bonded: example 3's 4 in row
+// holds pairs at +-3 to +-11 in, and it debonds those at +-7 and +-9 in (the design once debonded
+// the row's outermost pair at +-11 in for 5 ft in place of the pair at +-7 in); examples 1 and 2
+// debond interior pairs of their bottom rows, as they always did.
 TEST_F(DebondSweepTest, TheExamplesInBothUnitSystems) {
+    const std::map<int, std::vector<std::string>> proposals = {
+        {SeedSimpleSpan, {"2 @ 7: 5", "2 @ 9: 5"}},
+        {SeedAdjacentBox, {"2 @ 6: 5", "2 @ 4: 5", "2 @ 2: 5"}},
+        {SeedContinuous, {"4 @ 7: 5", "4 @ 9: 5", "2 @ 7: 10", "2 @ 9: 20"}},
+    };
     for (const int seed : {SeedSimpleSpan, SeedAdjacentBox, SeedContinuous}) {
         SCOPED_TRACE("example " + std::to_string(seed));
         auto doc = NewDoc();
@@ -1215,6 +1348,16 @@ TEST_F(DebondSweepTest, TheExamplesInBothUnitSystems) {
         const Outcome us = Design(*doc);
         ExpectTruthful(*doc, us, undebonded);
         const std::vector<double> lengths = DebondLengths(*doc);
+        EXPECT_EQ(FirstLine(us.text), FirstLine(kFound));
+        // The pairs debonded, as "elevation at the end @ +-x: length" (in, in, ft).
+        std::vector<std::string> pairs;
+        for (int g = 0; g < doc->m_nStrandGroupCount; ++g) {
+            const StrandGroup& G = doc->m_aStrandGroup[g];
+            if (G[kGroupDebondEnd] > 0)
+                pairs.push_back(PrintfText("%g @ %g: %g", G[kGroupElevationEnd], G[kGroupLocation],
+                                           G[kGroupDebondEnd]));
+        }
+        EXPECT_EQ(pairs, proposals.at(seed));
 
         // The same design shown in metric units: the same outcome and pattern.
         doc->m_nUnits = kUnitsMetric;
