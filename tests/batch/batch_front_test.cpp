@@ -423,7 +423,6 @@ TEST(BatchFront, ExportAndSaveSayWhyTheyFail) {
          "kordel: " + full + " could not be written: the disk is full.\n"},
         {"--export", null, kBatchOk, ""},
         {"--save", null, kBatchOk, ""},
-        {"--load-tables", null, kBatchOk, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " " + c.target);
@@ -432,6 +431,13 @@ TEST(BatchFront, ExportAndSaveSayWhyTheyFail) {
         EXPECT_EQ(r.err, c.err);
         EXPECT_TRUE(r.out.empty());
     }
+    // The null device takes every output, each in turn: none is refused as one file named
+    // twice, and every one is written.
+    const BatchRun all = Batch(
+        {"--batch", "--example", "1", "--load-tables", null, "--export", null, "--save", null});
+    EXPECT_EQ(all.status, kBatchOk) << all.err;
+    EXPECT_EQ(all.err, "");
+    EXPECT_TRUE(all.out.empty());
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_TRUE(platform_test::IsCharDevice(full));
     EXPECT_TRUE(platform_test::IsCharDevice(null));
