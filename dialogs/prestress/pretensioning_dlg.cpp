@@ -16,6 +16,7 @@
 #include "document/kordel_doc.h"
 #include "document/screen_ways.h"
 #include "document/strand_groups.h"
+#include "document/strand_pattern_reset.h"
 #include "document/strand_units.h"
 #include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
@@ -385,6 +386,23 @@ void CStrandPatDlgV3::RebuildGroups() {
     m_nGroupCount = state.groupCount;
 }
 
+void CStrandPatDlgV3::LayForceStrandAtItsLevel() {
+    UsPattern us;
+    PatternInUs(us);
+    GroupLayout layout;
+    layout.pullFraction = m_dBalancePull;
+    layout.topPullFraction = m_dTopPull;
+    layout.rowCount = m_nRowCount;
+    layout.columnCount = m_nColumnCount;
+    layout.templateLayout = m_nTemplateLayout;
+    layout.patternType = m_nPatternType;
+    // The groups are the builder's, in inches; the levels shown take their elevations in the
+    // units shown.
+    if (kordel::LayForceStrandAtItsLevel(layout, us.end, us.drape, us.strandTemplate, m_aGroups,
+                                         m_nGroupCount))
+        m_aEndRows[0][kRowDrapedElevation] = m_aEndRows[0][kRowStraightElevation];
+}
+
 void CStrandPatDlgV3::KeepPatternBeforeClearing() {
     if (m_cleared) return;
     ClearedPattern kept;
@@ -442,6 +460,8 @@ void CStrandPatDlgV3::OnStrandPattern() {
     ReadTyped();
     CheckRadioButton(IDC_PRETENSION_ENTRY_PATTERN);
     m_nEntryMode = kEntryStrandPattern;
+    // The pattern a force entry kept holds its centroid at the first level.
+    if (m_nOpenedEntryMode == kEntryPrestressForce) LayForceStrandAtItsLevel();
     SetEntryControls(true);
     ComputeTotals();
     UpdateData(false);

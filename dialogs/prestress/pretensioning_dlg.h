@@ -170,6 +170,10 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     void SetProfileControls();
     void ComputeTotals();
     void RebuildGroups();
+    /// The first level's draped strands at the girder end where the grids show them, at the
+    /// level's elevation, with the groups of them (LayForceStrandAtItsLevel): a design entered
+    /// as a force kept its centroid there.
+    void LayForceStrandAtItsLevel();
     /// Keeps the pattern shown before "Straight" clears strands from it (ClearedPattern),
     /// unless one is kept already.
     void KeepPatternBeforeClearing();
