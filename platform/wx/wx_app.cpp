@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "platform/draw/pdf_print.h"
 #include "platform/draw/render.h"
@@ -97,13 +99,13 @@ namespace {
 /// wrapped here, and never again by the toolkit, whose rules would part a word after its hyphen.
 /// The text stands in a window of its own, which scrolls it where the screen has no room for the
 /// whole of it (Page Up and Page Down scroll it too), the buttons below it in view; its labels
-/// can be selected and copied. `style` holds the buttons and the icon, as wxMessageDialog takes
-/// them.
+/// can be selected and copied, and Ctrl+A selects the whole text, which Ctrl+C then copies
+/// (MessageBoxKey). `style` holds the buttons and the icon, as wxMessageDialog takes them.
 class MessageDialog : public wxDialog {
   public:
     MessageDialog(wxWindow* owner, const std::string& message, const wxString& caption, long style,
                   bool retry)
-        : wxDialog(owner, wxID_ANY, caption) {
+        : wxDialog(owner, wxID_ANY, caption), m_message(message) {
         using Spacing = ui::MessageSpacing;
         const int margin = FromDIP(Spacing::kMargin);
         // Lines wrap at the width the system's box wraps them at; a word wider than it widens
@@ -167,17 +169,32 @@ class MessageDialog : public wxDialog {
                 wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_NO); }, wxID_NO);
             if (!(style & wxCANCEL)) SetEscapeId(wxID_NO);
         }
-        // The keys scroll the text wherever the focus is, on a button as the box opens.
+        // The keys act on the whole text wherever the focus is, on a button as the box opens.
         Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-            const int key = event.GetKeyCode();
-            if (m_scrolls && !event.HasAnyModifiers() &&
-                (key == WXK_PAGEUP || key == WXK_PAGEDOWN)) {
-                int x = 0;
-                int y = 0;
-                m_text->GetViewStart(&x, &y);
-                const int page = std::max(1, m_text->GetClientSize().GetHeight() / GetCharHeight());
-                m_text->Scroll(-1, key == WXK_PAGEUP ? y - page : y + page);
-                return;
+            const ui::MessageKey action =
+                ui::MessageBoxKey(ToKeyCode(event), ToModifiers(event), m_scrolls, AllSelected());
+            switch (action) {
+                case ui::MessageKey::PageUp:
+                case ui::MessageKey::PageDown: {
+                    int x = 0;
+                    int y = 0;
+                    m_text->GetViewStart(&x, &y);
+                    const int page =
+                        std::max(1, m_text->GetClientSize().GetHeight() / GetCharHeight());
+                    m_text->Scroll(-1, action == ui::MessageKey::PageUp ? y - page : y + page);
+                    return;
+                }
+                case ui::MessageKey::SelectAll:
+                    for (wxStaticText* label : m_labels) {
+                        if (GTK_IS_LABEL(label->GetHandle()))
+                            gtk_label_select_region(GTK_LABEL(label->GetHandle()), 0, -1);
+                    }
+                    return;
+                case ui::MessageKey::CopyAll:
+                    WxClipboard().SetText(m_message);
+                    return;
+                case ui::MessageKey::Pass:
+                    break;
             }
             event.Skip();
         });
@@ -228,6 +245,20 @@ class MessageDialog : public wxDialog {
         Move(place.frame.left, place.frame.top);
     }
 
+    /// Whether every label of the text is selected from its first character to its last.
+    bool AllSelected() const {
+        for (wxStaticText* label : m_labels) {
+            if (!GTK_IS_LABEL(label->GetHandle())) return false;
+            GtkLabel* gtk = GTK_LABEL(label->GetHandle());
+            int start = 0;
+            int end = 0;
+            if (!gtk_label_get_selection_bounds(gtk, &start, &end) || start != 0 ||
+                end != g_utf8_strlen(gtk_label_get_text(gtk), -1))
+                return false;
+        }
+        return !m_labels.empty();
+    }
+
     /// `lines` as one text, a line feed after each but the last.
     static std::string Joined(const std::vector<std::string>& lines) {
         std::string text;
@@ -244,6 +275,7 @@ class MessageDialog : public wxDialog {
             gtk_label_set_selectable(GTK_LABEL(label->GetHandle()), TRUE);
             label->InvalidateBestSize();
         }
+        m_labels.push_back(label);
         return label;
     }
 
@@ -255,8 +287,10 @@ class MessageDialog : public wxDialog {
         return {};
     }
 
-    wxScrolledWindow* m_text = nullptr;  ///< the window of the text
-    bool m_scrolls = false;              ///< the text is taller than its window, and scrolls
+    std::string m_message;                ///< the text as the program wrote it
+    wxScrolledWindow* m_text = nullptr;   ///< the window of the text
+    std::vector<wxStaticText*> m_labels;  ///< the parts of the text, in order
+    bool m_scrolls = false;               ///< the text is taller than its window, and scrolls
 };
 
 class WxHost : public Host {
