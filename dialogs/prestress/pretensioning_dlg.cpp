@@ -37,7 +37,7 @@ const DialogTemplate& CStrandPatDlgV3::Template() {
     static const DialogTemplate t = [] {
         DialogTemplate d;
         d.id = IDD_PRETENSIONING;
-        d.caption = "Prestressing  (Pretensioning)";
+        d.caption = "Prestressing (Pretensioning)";
         d.size = {409, 415};
         d.controls = {
             MakeControl(ControlKind::GroupBox, kIdStatic, "Entry Method", 7, 4, 76, 58),
@@ -46,7 +46,7 @@ const DialogTemplate& CStrandPatDlgV3::Template() {
             MakeControl(ControlKind::RadioButton, IDC_PRETENSION_ENTRY_FORCE, "P-Force", 13, 32, 66,
                         10),
 
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Pattern  Profile", 88, 4, 118, 58),
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Pattern Profile", 88, 4, 118, 58),
             MakeControl(ControlKind::RadioButton, IDC_PRETENSION_STRAIGHT, "Straight", 94, 16, 44,
                         10, kStyleGroup),
             MakeControl(ControlKind::RadioButton, IDC_PRETENSION_DRAPED, "Draped @:", 142, 16, 56,
@@ -73,7 +73,8 @@ const DialogTemplate& CStrandPatDlgV3::Template() {
 
             MakeControl(ControlKind::GroupBox, IDC_PRETENSION_JACKING_FRAME, "Jacking Force, ecc",
                         308, 4, 94, 58),
-            MakeControl(ControlKind::Label, IDC_PRETENSION_PJACK_LABEL, "Pjack,K", 313, 17, 42, 9),
+            MakeControl(ControlKind::Label, IDC_PRETENSION_PJACK_LABEL, "Pjack,kip", 313, 17, 42,
+                        9),
             MakeControl(ControlKind::Edit, IDC_PRETENSION_PJACK, "", 357, 15, 40, 12),
             MakeControl(ControlKind::Label, IDC_PRETENSION_CG_END_LABEL, "CG@end,in", 313, 31, 42,
                         9),

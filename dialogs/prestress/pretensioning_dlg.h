@@ -1,4 +1,4 @@
-// "Prestressing  (Pretensioning)": the pretensioned strands of the design, entered either as a
+// "Prestressing (Pretensioning)": the pretensioned strands of the design, entered either as a
 // strand pattern on the rows of the section's strand template (straight, or draped at a point
 // given as a fraction of the span or as a distance) or as one jacking force with its centroid
 // at the girder end and at midspan. Shows the running totals and three drawings (the profile

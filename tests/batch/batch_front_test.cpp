@@ -604,10 +604,10 @@ TEST(BatchFront, ADesignFileThatBreaksRulesNamesEachAndItsDialog) {
         {3, [](CKordelDoc& d) { return &d.m_adSpanLength[1]; }, 99999,
          "The design cannot be analysed until it is mended: it breaks 2 rules; mend each where "
          "named in the desktop program:\n"
-         "kordel:   Span Layout... > \"Length,FT\" of \"Span (CL-to-CL)\": Span 1, span length is "
+         "kordel:   Span Layout... > \"Length,ft\" of \"Span (CL-to-CL)\": Span 1, span length is "
          "99999 ft: enter a number greater than 0 and at most 1000 ft.\n"
-         "kordel:   Span Layout... > \"Length,FT\" of \"Girder\": Span 1, girder length is 106 ft: "
-         "its range waits on Span 1, span length (\"Length,FT\" of \"Span (CL-to-CL)\"), which is "
+         "kordel:   Span Layout... > \"Length,ft\" of \"Girder\": Span 1, girder length is 106 ft: "
+         "its range waits on Span 1, span length (\"Length,ft\" of \"Span (CL-to-CL)\"), which is "
          "itself out of its range.\n"},
         {1, [](CKordelDoc& d) { return &d.m_dBeamFc; }, -6,
          "The design cannot be analysed until it is mended: it breaks 2 rules; mend each where "

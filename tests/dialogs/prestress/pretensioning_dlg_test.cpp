@@ -1,4 +1,4 @@
-// "Prestressing  (Pretensioning)" opened from the Input menu on the example designs: its states
+// "Prestressing (Pretensioning)" opened from the Input menu on the example designs: its states
 // and what each enables, the running totals, the checks of OK, the sub-dialogs it opens
 // ("Design...", "Layout and Pull...", "Strand List...") and what comes back to the design, a
 // metric design through it unchanged, and its three drawings.
@@ -51,7 +51,7 @@ class PretensioningTest : public DesktopTest {
         std::vector<std::string> texts;
         const auto& all = host.Messages();
         for (std::size_t i = first; i < all.size(); ++i) {
-            if (all[i].owner == "Prestressing  (Pretensioning)") texts.push_back(all[i].text);
+            if (all[i].owner == "Prestressing (Pretensioning)") texts.push_back(all[i].text);
         }
         return texts;
     }
@@ -62,7 +62,7 @@ TEST_F(PretensioningTest, EachStateEnablesItsControls) {
     Doc()->m_dPForceCgEnd = 20;
     Doc()->m_dPForceCgMid = 6;
     Pretensioning([](DialogDriver& d) {
-        EXPECT_EQ(d.Caption(), "Prestressing  (Pretensioning)");
+        EXPECT_EQ(d.Caption(), "Prestressing (Pretensioning)");
         // Strand pattern, draped by fraction.
         EXPECT_TRUE(d.IsChecked(IDC_PRETENSION_ENTRY_PATTERN));
         EXPECT_TRUE(d.IsChecked(IDC_PRETENSION_DRAPED));
@@ -182,7 +182,7 @@ TEST_F(PretensioningTest, OkChecksTheDrapePointAndTheCountsInOrder) {
     };
     // The "Fix:" distance, ft in both unit systems, within half of example 1's 105 ft span.
     const std::string kDrapeDistanceRefusal =
-        "Drape distance (Fix:): enter a number greater than 0 and at most 52.5 ft.";
+        "Drape distance (Fix): enter a number greater than 0 and at most 52.5 ft.";
     const auto distance = [](const char* ft) {
         return [ft](DialogDriver& d) {
             d.Click(IDC_PRETENSION_FIX);
