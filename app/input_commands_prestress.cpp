@@ -121,6 +121,11 @@ void CMainFrame::OnInputPretensioning() {
             if (doc.m_nPretensionEntryMode == kEntryPrestressForce &&
                 (dlg.m_bDropsPattern || HoldsForceStrandOnly(doc)))
                 PlaceForceStrand(doc, dlg.m_bDropsPattern != 0);
+            // A force entry entered as a pattern again: its strand at its level, as the dialog
+            // laid it, in inches to the last digit.
+            if (dlg.m_nOpenedEntryMode == kEntryPrestressForce &&
+                doc.m_nPretensionEntryMode == kEntryStrandPattern)
+                LayForceStrandAtItsLevel(doc, doc);
             // The centroids worked out on the pattern in inches, as the design does.
             doc.m_dStrandCgEnd = PatternCountAndCentroid(doc.m_aEndRows, rows).centroid;
             doc.m_dStrandCgMid = PatternCountAndCentroid(doc.m_aDrapeRows, rows).centroid;

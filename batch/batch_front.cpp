@@ -145,14 +145,16 @@ std::string Parse(const std::vector<std::string>& args, BatchOptions& o, Request
         return "--load-tables writes US units only: it cannot be given with --units metric";
     if (o.exportPath == "-" && o.loadTablesPath == "-")
         return "--export and --load-tables cannot both write to standard output";
-    // Two outputs to one file would leave only the one written last.
+    // Two outputs to one file would leave only the one written last (a device or a pipe takes
+    // both in turn).
     const std::pair<const char*, const std::string*> outputs[] = {
         {"--export", &o.exportPath}, {"--load-tables", &o.loadTablesPath}, {"--save", &o.savePath}};
     for (size_t i = 0; i < std::size(outputs); ++i) {
         for (size_t j = i + 1; j < std::size(outputs); ++j) {
             const std::string& p = *outputs[i].second;
             const std::string& q = *outputs[j].second;
-            if (!p.empty() && !q.empty() && p != "-" && q != "-" && platform::IsSameFile(p, q))
+            if (!p.empty() && !q.empty() && p != "-" && q != "-" &&
+                platform::WritesReplaceEachOther(p, q))
                 return std::string(outputs[i].first) + " and " + outputs[j].first +
                        " name the same file";
         }

@@ -601,7 +601,10 @@ std::optional<RuleFault> StrandLevelsFault(const SectionModel& section,
 /// drape-point elevation was never set lie at 0, on the bottom face, half outside the girder. A
 /// pair at location 0 has no place across the girder given (the layouts before the template held
 /// locations kept none) and is held to the height alone. Worded in the design's units, naming the
-/// levels of the pattern that hold the strands there.
+/// levels of the pattern that hold the strands there as Layout and Pull shows them: each level
+/// with the group box of its place and the grid of its group ("level 1 of \"Pattern at Drape
+/// Point\", \"Draped Group\""), and the elevation to set, the drape point's there and the strand
+/// template's row's at the girder end.
 struct StrandPlacesOf {
     double heightIn = 0;                          ///< the girder's height; 0: not known yet
     int rows = 0;                                 ///< levels of the pattern (template rows) in use

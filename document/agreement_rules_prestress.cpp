@@ -3,6 +3,7 @@
 // stirrup zones. Declared in agreement_rules.h; walked over a design for DesignAgreementFault.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -233,20 +234,35 @@ std::vector<PlacedStrand> StrandsOf(const StrandGroup* groups, int count, bool d
     return strands;
 }
 
-/// The levels (from 1) of the pattern that hold strands at elevation `y` at the girder end or at
-/// the drape point (LevelsText); "a strand group" where none does.
-std::string LevelsAt(int rowCount, int patternType, const StrandPatternRow* rows, double y) {
-    std::vector<int> levels;
-    for (int r = 0; r < std::clamp(rowCount, 0, kMaxPatternRows); ++r) {
+/// The levels of the pattern that hold strands at the elevations `ys` at the girder end (`drape`
+/// false) or at the drape point, as Strand Pattern Layout and Pull Fraction shows them: their
+/// numbers (LevelsText), the place's group box and the group's grid, each label quoted: "level 1
+/// of \"Pattern at Drape Point\", \"Draped Group\"". The straight strands stand in the girder
+/// end's grid alone (they run straight to the drape point). Empty where no level holds strands
+/// there.
+std::string LevelsAt(const StrandPlacesOf& pattern, bool drape, std::initializer_list<double> ys) {
+    const StrandPatternRow* rows = drape ? pattern.drapeRows : pattern.endRows;
+    std::vector<int> straight, draped;
+    for (int r = 0; r < std::clamp(pattern.rows, 0, kMaxPatternRows); ++r) {
         const StrandPatternRow& row = rows[r];
-        const bool straight = row[kRowStraightCount] > 0 &&
-                              std::fabs(row[kRowStraightElevation] - y) <= kRowElevationTolerance;
-        const bool draped = patternType == kPatternDraped && row[kRowDrapedCount] > 0 &&
-                            std::fabs(row[kRowDrapedElevation] - y) <= kRowElevationTolerance;
-        if (straight || draped) levels.push_back(r + 1);
+        const auto at = [&](int count, int elevation) {
+            return row[count] > 0 && std::any_of(ys.begin(), ys.end(), [&](double y) {
+                       return std::fabs(row[elevation] - y) <= kRowElevationTolerance;
+                   });
+        };
+        if (at(kRowStraightCount, kRowStraightElevation)) straight.push_back(r + 1);
+        if (pattern.patternType == kPatternDraped && at(kRowDrapedCount, kRowDrapedElevation))
+            draped.push_back(r + 1);
     }
-    if (levels.empty()) return "a strand group";
-    return LevelsText(levels);
+    constexpr const char* kEnd = "\"Pattern at Beam End\", ";
+    if (straight == draped && !straight.empty() && !drape)
+        return LevelsText(straight) + " of " + kEnd + "\"Straight Group\" and \"Draped Group\"";
+    std::string text;
+    if (!straight.empty()) text = LevelsText(straight) + " of " + kEnd + "\"Straight Group\"";
+    if (!draped.empty())
+        text += (text.empty() ? "" : " and ") + LevelsText(draped) + " of " +
+                (drape ? "\"Pattern at Drape Point\", " : kEnd) + "\"Draped Group\"";
+    return text;
 }
 
 }  // namespace
@@ -284,9 +300,19 @@ std::optional<RuleFault> StrandPlacesFault(const StrandPlacesOf& pattern, bool m
     const double h = pattern.heightIn;  // in
     for (const bool drape : {false, true}) {
         const char* where = drape ? "at the drape point" : "at the girder end";
-        const auto levelsAt = [&](double y) {
-            return LevelsAt(pattern.rows, pattern.patternType,
-                            drape ? pattern.drapeRows : pattern.endRows, y);
+        // The levels' elevations at the girder end are the strand template's rows', which Layout
+        // and Pull shows and its Edit Template... sets; those at the drape point it sets itself.
+        const char* mend = drape ? "Set the level's elevation at the drape point"
+                                 : "Set the elevation of the level's row in the strand template "
+                                   "(Edit Template...)";
+        const char* mendBoth = drape ? "Set the levels' elevations at the drape point"
+                                     : "Set the elevations of the levels' rows in the strand "
+                                       "template (Edit Template...)";
+        // The strands at `q` as Layout and Pull shows their levels, and where they stand.
+        const auto strandsAt = [&](PlanePoint q) {
+            const std::string levels = LevelsAt(pattern, drape, {q.y});
+            return (levels.empty() ? "a strand group " + std::string(where) : levels) + ", " +
+                   place(q);
         };
         std::vector<PlacedStrand> strands = StrandsOf(pattern.groups, count, drape);
         // Each strand whole within the girder's height: its centre a radius from the bottom and
@@ -296,15 +322,14 @@ std::optional<RuleFault> StrandPlacesFault(const StrandPlacesOf& pattern, bool m
                 if (s.at.y >= radius - kRowElevationTolerance &&
                     s.at.y <= h - radius + kRowElevationTolerance)
                     continue;
-                return Fault("The strands of " + levelsAt(s.at.y) + " " + where + ", " +
-                                 place(s.at) + ", stand partly outside the girder: a strand of " +
+                return Fault("The strands of " + strandsAt(s.at) +
+                                 ", stand partly outside the girder: a strand of " +
                                  Held(diameter, diameterIn, metric) +
                                  " needs its centre at least its radius from the bottom and the "
                                  "top of the girder, " +
                                  platform::EndShown(elevation, radius, true, metric) + " up to " +
-                                 platform::EndShown(elevation, h - radius, false, metric) +
-                                 ". Set the level's elevation " + where +
-                                 " where its strands lie in the concrete.",
+                                 platform::EndShown(elevation, h - radius, false, metric) + ". " +
+                                 mend + " where its strands lie in the concrete.",
                              kStrandRuleDiameter);
             }
         }
@@ -322,17 +347,15 @@ std::optional<RuleFault> StrandPlacesFault(const StrandPlacesOf& pattern, bool m
                 if (!(b.y - a.y < apart)) break;
                 const double gap = std::hypot(b.x - a.x, b.y - a.y);  // in
                 if (!(gap < apart)) continue;
-                const std::string levels = levelsAt(a.y);
-                const std::string others = b.y == a.y ? levels : levelsAt(b.y);
+                const std::string levels = LevelsAt(pattern, drape, {a.y, b.y});
                 return Fault(
                     std::string("Two strands ") + where + " stand " + Held(diameter, gap, metric) +
                         " apart, centre to centre, at " + place(a) +
                         (gap > 0 ? " and at " + place(b) : std::string()) + " (" +
-                        (others == levels ? levels : levels + " and " + others) + "): strands of " +
+                        (levels.empty() ? "strand groups" : levels) + "): strands of " +
                         Held(diameter, diameterIn, metric) +
-                        " need their diameter between centres, or they would share concrete. "
-                        "Set the levels' elevations " +
-                        where + " a strand's diameter apart.",
+                        " need their diameter between centres, or they would share concrete. " +
+                        mendBoth + " a strand's diameter apart.",
                     kStrandRuleDiameter);
             }
         }

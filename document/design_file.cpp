@@ -27,6 +27,7 @@
 #include "document/record_walker.h"
 #include "document/stored_design.h"
 #include "document/stored_numbers.h"
+#include "document/strand_pattern_reset.h"
 #include "platform/archive.h"
 #include "platform/text_encoding.h"
 
@@ -1074,6 +1075,12 @@ void ReadDesign(CKordelDoc& doc, Archive& ar, RuleBreaks rules) {
     }
 
     ConvertOlderPattern(*design, older);
+    // A design entered as a pattern again whose pattern is still the force's one strand, saved
+    // before the strand was laid back at its level: the strand stands where the pattern's dialogs
+    // show it (a file of an older layout keeps the pattern its program wrote).
+    if (older.layout == OlderLayout::None && design->m_nPretensionEntryMode == kEntryStrandPattern &&
+        HoldsForceStrandOnly(*design))
+        LayForceStrandAtItsLevel(*design, *design);
     if (refuse) {
         RequireStrandPattern(*design);
         RequireGroupsMatchPattern(*design, older);

@@ -269,7 +269,7 @@ inline constexpr DeclaredField kBalancePullFraction{"Balance pull fraction", kNo
                                                     kPullFraction};
 inline constexpr DeclaredField kDrapeFraction{"Drape fraction", kNoUnit, ::kordel::kDrapeFraction};
 /// m_dDrapePointDistance: the "Fix:" distance is feet in both unit systems.
-inline constexpr DeclaredField kDrapeDistance{"Drape distance (Fix:)", kFeetAlways, kSpanLengthFt};
+inline constexpr DeclaredField kDrapeDistance{"Drape distance (Fix)", kFeetAlways, kSpanLengthFt};
 /// A force entry is the whole prestress: its force must exist.
 inline constexpr DeclaredField kJackingForce{"Pjack", kKips, Positive(Quantity::Force)};
 /// The force entry's centroids, measured up from the girder's bottom.

@@ -57,12 +57,12 @@ constexpr const DialogWay* kWays[] = {
 constexpr FieldLabel kLabels[] = {
     // Span Layout.
     {&decl::kSpans, &kSpanLayout, "No. Spans:", "No. Spans:"},
-    {&decl::kSpanLength, &kSpanLayout, "Length,FT", "Length,m", "Span (CL-to-CL)"},
-    {&decl::kSpanGirderLength, &kSpanLayout, "Length,FT", "Length,m", "Girder"},
-    {&decl::kGirderOffsetLeft, &kSpanLayout, "Left", "Left", "Girder Offsets,FT",
+    {&decl::kSpanLength, &kSpanLayout, "Length,ft", "Length,m", "Span (CL-to-CL)"},
+    {&decl::kSpanGirderLength, &kSpanLayout, "Length,ft", "Length,m", "Girder"},
+    {&decl::kGirderOffsetLeft, &kSpanLayout, "Left", "Left", "Girder Offsets,ft",
      "Girder Offsets,m"},
-    {&decl::kPadOffsetLeft, &kSpanLayout, "Left", "Left", "Pad Offsets,FT", "Pad Offsets,m"},
-    {&decl::kPadOffsetRight, &kSpanLayout, "Right", "Right", "Pad Offsets,FT", "Pad Offsets,m"},
+    {&decl::kPadOffsetLeft, &kSpanLayout, "Left", "Left", "Pad Offsets,ft", "Pad Offsets,m"},
+    {&decl::kPadOffsetRight, &kSpanLayout, "Right", "Right", "Pad Offsets,ft", "Pad Offsets,m"},
     // Geometry.
     {&decl::kGirderLength, &kGeometry, "Girder Length", "Girder Length"},
     {&decl::kReleaseSpan, &kGeometry, "Release Span", "Release Span"},
@@ -167,7 +167,7 @@ constexpr FieldLabel kLabels[] = {
     // (Materials shows the deck's casting too, for a continuous girder's restraint alone.)
     {&decl::kAgeAtDeckCasting, &kLossParameters, "Deck Casting:", "Deck Casting:"},
     {&decl::kFinalAge, &kLossParameters, "Final Time:", "Final Time:"},
-    {&decl::kAnchorSet, &kLossParameters, "Anchor set ,in:", "Anchor set ,mm:"},
+    {&decl::kAnchorSet, &kLossParameters, "Anchor set,in:", "Anchor set,mm:"},
     {&decl::kWobble, &kLossParameters, "Wobble Coeff (K), per ft:", "Wobble Coeff (K), per m:"},
     {&decl::kFriction, &kLossParameters, "Curvature Coeff (mu):", "Curvature Coeff (mu):"},
     {&decl::kDeckForcePercent, &kLossParameters, "% Deck Force:", "% Deck Force:"},
@@ -209,15 +209,15 @@ constexpr FieldLabel kLabels[] = {
     {&decl::kUserDfFatigue, &kLoads, "DF-F:", "DF-F:"},
     // Vehicle Properties (vehicle 1's unless the walk names vehicle 2's).
     {&decl::kAxleCount, &kVehicle1, "No. Axles:", "No. Axles:"},
-    {&decl::kAxleWeight, &kVehicle1, "Weight", "Weight", "Axle Weight,Kip", "Axle Weight,kN"},
-    {&decl::kAxleMinSpacing, &kVehicle1, "Min.", "Min.", "Axle Spacing,FT", "Axle Spacing,m"},
-    {&decl::kAxleMaxSpacing, &kVehicle1, "Max.", "Max.", "Axle Spacing,FT", "Axle Spacing,m"},
-    {&decl::kTandemAxle1, &kVehicle1, "Axle 1:", "Axle 1:", "Axle Weights, K", "Axle Weights,kN"},
-    {&decl::kTandemAxle2, &kVehicle1, "Axle 2:", "Axle 2:", "Axle Weights, K", "Axle Weights,kN"},
-    {&decl::kTandemSpacing, &kVehicle1, "Axle Spacing,FT:", "Axle Spacing,m"},
-    {&decl::kLaneLoad, &kVehicle1, "Uniform,KLF:", "Uniform,kN/m:"},
-    {&decl::kLaneMomentLoad, &kVehicle1, "P-moment,K:", "P-moment,kN:"},
-    {&decl::kLaneShearLoad, &kVehicle1, "P-shear,K:", "P-shear,kN:"},
+    {&decl::kAxleWeight, &kVehicle1, "Weight", "Weight", "Axle Weight,kip", "Axle Weight,kN"},
+    {&decl::kAxleMinSpacing, &kVehicle1, "Min.", "Min.", "Axle Spacing,ft", "Axle Spacing,m"},
+    {&decl::kAxleMaxSpacing, &kVehicle1, "Max.", "Max.", "Axle Spacing,ft", "Axle Spacing,m"},
+    {&decl::kTandemAxle1, &kVehicle1, "Axle 1:", "Axle 1:", "Axle Weights, kip", "Axle Weights,kN"},
+    {&decl::kTandemAxle2, &kVehicle1, "Axle 2:", "Axle 2:", "Axle Weights, kip", "Axle Weights,kN"},
+    {&decl::kTandemSpacing, &kVehicle1, "Axle Spacing,ft:", "Axle Spacing,m"},
+    {&decl::kLaneLoad, &kVehicle1, "Uniform,klf:", "Uniform,kN/m:"},
+    {&decl::kLaneMomentLoad, &kVehicle1, "P-moment,kip:", "P-moment,kN:"},
+    {&decl::kLaneShearLoad, &kVehicle1, "P-shear,kip:", "P-shear,kN:"},
     // Load & Resistance Factors.
     {&decl::kServiceILiveLoadFactor, &kLoadResistFactors, "LL-I", "LL-I", "Service"},
     {&decl::kServiceIIILiveLoadFactor, &kLoadResistFactors, "LL-III", "LL-III", "Service"},
@@ -234,9 +234,9 @@ constexpr FieldLabel kLabels[] = {
     {&decl::kLoadModImportance, &kLoadResistFactors, "Importance:", "Importance:"},
     // Stress Limits.
     {&decl::kReleaseTensionCoef, &kStressLimits,
-     "Specify:", "Specify:", "Release,KSI|(-) Tension:", "Release,MPa|(-) Tension:"},
+     "Specify:", "Specify:", "Release,ksi|(-) Tension:", "Release,MPa|(-) Tension:"},
     {&decl::kReleaseCompressionCoef, &kStressLimits,
-     "Specify:", "Specify:", "Release,KSI|(+) Compression:", "Release,MPa|(+) Compression:"},
+     "Specify:", "Specify:", "Release,ksi|(+) Compression:", "Release,MPa|(+) Compression:"},
     {&decl::kFinalTensionCoefPermanent, &kStressLimits,
      "Specify:", "Specify:", "(-) Tension:|PS + permanent loads:"},
     {&decl::kFinalTensionCoefAllLoads, &kStressLimits,
@@ -296,10 +296,10 @@ constexpr FieldLabel kLabels[] = {
     {&decl::kDualTireDistance, &kStrippingHandling,
      "Transverse distance between centerline of beam and the center of the dual tires, in:",
      "Transverse distance between centerline of beam and the center of the dual tires, m:"},
-    // Prestressing  (Pretensioning): the drape point and a force entry.
+    // Prestressing (Pretensioning): the drape point and a force entry.
     {&decl::kDrapeFraction, &kPretensioning, "Var:", "Var:"},
     {&decl::kDrapeDistance, &kPretensioning, "Fix:", "Fix:"},
-    {&decl::kJackingForce, &kPretensioning, "Pjack,K", "Pjack,kN"},
+    {&decl::kJackingForce, &kPretensioning, "Pjack,kip", "Pjack,kN"},
     {&decl::kForceCgEnd, &kPretensioning, "CG@end,in", "CG@end,m"},
     {&decl::kForceCgMid, &kPretensioning, "CG@mid,in", "CG@mid,m"},
     // Strand Pattern Design Constraints.
@@ -320,7 +320,7 @@ constexpr FieldLabel kLabels[] = {
     {&decl::kDebondEnd, &kDebonding, "End", "End", "Debonding, ft", "Debonding, m"},
     {&decl::kDebondMid, &kDebonding, "Mid", "Mid", "Debonding, ft", "Debonding, m"},
     {&decl::kDebondIncrement, &kDebondingConstraints,
-     "Debonding increment,FT:", "Debonding increment, m:"},
+     "Debonding increment, ft:", "Debonding increment, m:"},
     // Post-Tensioning Tendons (inches in either units).
     {&decl::kJackingFraction, &kTendons, "Jacking fraction:", "Jacking fraction:"},
     {&decl::kTendonStrands, &kTendons, "Strands", "Strands"},

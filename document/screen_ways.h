@@ -45,7 +45,7 @@ inline constexpr DialogWay kAnalysisOptions{"Analysis Options...", nullptr, "", 
 inline constexpr DialogWay kStrippingHandling{"Stripping and Handling...", nullptr, "", "",
                                               "Stripping and Handling"};
 inline constexpr DialogWay kPretensioning{"Prestressing (Pretensioning)...", nullptr, "", "",
-                                          "Prestressing  (Pretensioning)"};
+                                          "Prestressing (Pretensioning)"};
 inline constexpr DialogWay kDebonding{"Debonding Pattern and Detensioning...", nullptr, "", "",
                                       "Debonding Pattern and Detensioning"};
 inline constexpr DialogWay kPostTensioning{"Prestressing (Post-Tensioning)", nullptr, "", "",

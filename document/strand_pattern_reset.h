@@ -1,10 +1,15 @@
-// The strand pattern a design takes with a new strand template, and the one a force entry keeps.
+// The strand pattern a design takes with a new strand template, the one a force entry keeps, and
+// the one it leaves a design entered as a pattern again.
 #pragma once
+
+#include "document/model_records.h"
+#include "document/strand_groups.h"
 
 namespace kordel {
 
 class CKordelDoc;
 struct PrestressModel;
+struct SectionModel;
 
 /// A new strand template: the pattern becomes one straight strand in its lowest row that has a
 /// position, every row of the end and drape-point patterns at the elevation of its template row
@@ -23,5 +28,21 @@ bool HoldsForceStrandOnly(const PrestressModel& p);
 /// only the strand's elevations follow the centroids. The analysis takes the force and its
 /// centroids, never this strand.
 void PlaceForceStrand(PrestressModel& p, bool alone);
+
+/// PlaceForceStrand undone for a design entered as a pattern again: the first level's draped
+/// strands at the girder end at the level's elevation there, its straight strands' (the strand
+/// template's row's), where every pattern dialog shows them, and no longer at the force's
+/// centroid, which no dialog shows and which would lay them elsewhere. `endRows` (the first level
+/// of `layout.rowCount`) takes it, and `groups` (the first `groupCount`), the builder's of the
+/// pattern as it stood, the elevations the builder gives them from the pattern so laid, each
+/// keeping its strands, pull, location and debonding. Groups that are not the builder's
+/// (BuildStrandGroups) of the pattern as it stood leave the pattern and the groups as they are,
+/// for the rules to judge. Any unit, the same for all. Returns whether the strands moved.
+bool LayForceStrandAtItsLevel(const GroupLayout& layout, StrandPatternRow* endRows,
+                              const StrandPatternRow* drapeRows,
+                              const StrandTemplate& strandTemplate, StrandGroup* groups,
+                              int groupCount);
+/// The same for a design entered as a pattern, on its section's template.
+bool LayForceStrandAtItsLevel(const SectionModel& section, PrestressModel& p);
 
 }  // namespace kordel

@@ -499,6 +499,13 @@ bool IsSameFile(const std::string& a, const std::string& b) {
     return resolved(a) == resolved(b);
 }
 
+bool WritesReplaceEachOther(const std::string& a, const std::string& b) {
+    if (!IsSameFile(a, b)) return false;
+    // Written in place, as WriteBytes writes them: neither replaced nor truncated.
+    struct stat st {};
+    return !(::stat(a.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)));
+}
+
 void WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     WriteBytes(path, bytes.data(), bytes.size());
 }

@@ -50,6 +50,12 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 /// through another name or a link included; the same canonical path where neither does yet.
 bool IsSameFile(const std::string& a, const std::string& b);
 
+/// True when a whole-file write to `a` and one to `b` would leave only the one written last:
+/// they name one file (IsSameFile) that is not a device or a pipe. A regular file, or a name
+/// that is nothing yet (the first write makes it a regular file), is replaced by each write; a
+/// device (the null device, a terminal) or a named pipe takes each write in turn.
+bool WritesReplaceEachOther(const std::string& a, const std::string& b);
+
 /// Writes `bytes` to `path`. A regular file (new or old) is written all or nothing: a temporary
 /// file in its folder, renamed over it only when everything was written and flushed, with the
 /// old file's permissions; on any failure the old file is untouched and the temporary file

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The pretensioning dialogs on a virtual display: "Prestressing  (Pretensioning)" with its three
+# The pretensioning dialogs on a virtual display: "Prestressing (Pretensioning)" with its three
 # drawings on examples 1 and 2, "Strand Template" opened from it through "Layout and Pull..."
 # and "Edit Template...", its "Strand List...", and the preliminary strand design's message with
 # its status lines and with the pattern it found; each dialog is closed with Escape and its
@@ -16,7 +16,7 @@ start_virtual_display
 
 PRETENSIONING=32853
 # A pattern for the window title: the parentheses escaped.
-TITLE="Prestressing  \\(Pretensioning\\)"
+TITLE="Prestressing \\(Pretensioning\\)"
 
 shoot_command "$DEMO" 1 us $PRETENSIONING "$TITLE" "$OUT/pretensioning-example1.png"
 shoot_command "$DEMO" 2 us $PRETENSIONING "$TITLE" "$OUT/pretensioning-example2.png"

@@ -99,7 +99,7 @@ const DialogTemplate& CAnalysisOptionsDlg::Template() {
             MakeControl(ControlKind::CheckBox, IDC_SHEAR_APPENDIX_B5,
                         "Use Appendix B5 for Theta and Beta", R + 20, 65, 180, 10),
             MakeControl(ControlKind::RadioButton, IDC_SHEAR_SIMPLIFIED,
-                        "LRFD Specs (6th ed.) - Simplified  (5.8.3.4.3)", R + 8, 77, 195, 10),
+                        "LRFD Specs (6th ed.) - Simplified (5.8.3.4.3)", R + 8, 77, 195, 10),
             MakeControl(ControlKind::RadioButton, IDC_SHEAR_STANDARD,
                         "Standard Specs (17th ed., 2004) - (9.20)", R + 8, 89, 195, 10),
 

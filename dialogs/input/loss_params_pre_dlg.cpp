@@ -38,7 +38,7 @@ const DialogTemplate& CLossParamsPreDlg::Template() {
             MakeControl(ControlKind::Edit, IDC_LOSS_FINAL_AGE, "", 100, 114, 40, 12),
 
             MakeControl(ControlKind::GroupBox, kIdStatic, "Post-Tensioning", 153, 72, 140, 62),
-            MakeControl(ControlKind::Label, IDC_LOSS_ANCHOR_SET_LABEL, "&Anchor set ,in:", 159, 86,
+            MakeControl(ControlKind::Label, IDC_LOSS_ANCHOR_SET_LABEL, "&Anchor set,in:", 159, 86,
                         72, 9),
             MakeControl(ControlKind::Edit, IDC_LOSS_ANCHOR_SET, "", 234, 84, 54, 12),
             MakeControl(ControlKind::Label, IDC_LOSS_WOBBLE_LABEL,
@@ -47,7 +47,7 @@ const DialogTemplate& CLossParamsPreDlg::Template() {
             MakeControl(ControlKind::Label, kIdStatic, "Curvature Coeff (&mu):", 159, 114, 72, 18),
             MakeControl(ControlKind::Edit, IDC_LOSS_FRICTION, "", 234, 114, 54, 12),
 
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Detailed  Losses Method", 7, 138, 286,
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Detailed Losses Method", 7, 138, 286,
                         30),
             MakeControl(ControlKind::RadioButton, IDC_LOSS_SPEC_EQUATIONS, "Use Spec. &Equations",
                         13, 152, 80, 10, kStyleGroup),
@@ -111,7 +111,7 @@ bool CLossParamsPreDlg::OnInitDialog() {
     if (m_nUnits != kUnitsUS) {
         SetDlgItemText(IDC_LOSS_VS_GROUP, "Volume/Surface Ratio, mm");
         SetDlgItemText(IDC_LOSS_WOBBLE_LABEL, "&Wobble Coeff (K), per m:");
-        SetDlgItemText(IDC_LOSS_ANCHOR_SET_LABEL, "&Anchor set ,mm:");
+        SetDlgItemText(IDC_LOSS_ANCHOR_SET_LABEL, "&Anchor set,mm:");
     }
     // The codes are shown, not rewritten: a code the radios do not name comes back as it was.
     ShowDeckVolumeToSurfaceMode(m_bComputeDeckVolumeToSurface == 1);

@@ -81,7 +81,7 @@ const DialogTemplate& CStressLimDlg::Template() {
         };
         auto& c = d.controls;
         c = {
-            MakeControl(ControlKind::GroupBox, IDC_LIMIT_RELEASE_GROUP, "Release,KSI", 7, 4, 224,
+            MakeControl(ControlKind::GroupBox, IDC_LIMIT_RELEASE_GROUP, "Release,ksi", 7, 4, 224,
                         66),
             MakeControl(ControlKind::Label, kIdStatic, "(-) Tension:", L, 15, 80, 9),
             MakeControl(ControlKind::RadioButton, IDC_RELEASE_TENSION_1, "-0.0948sqrt(f'ci)", L, 26,
@@ -97,7 +97,7 @@ const DialogTemplate& CStressLimDlg::Template() {
         specify(c, R, 38, IDC_RELEASE_COMPRESSION_SPECIFY, IDC_RELEASE_COMPRESSION_COEF, kIdStatic,
                 "");
 
-        c.push_back(MakeControl(ControlKind::GroupBox, IDC_LIMIT_FINAL_GROUP, "Final,KSI", 7, 74,
+        c.push_back(MakeControl(ControlKind::GroupBox, IDC_LIMIT_FINAL_GROUP, "Final,ksi", 7, 74,
                                 224, 141, kStyleGroup));
         c.push_back(MakeControl(ControlKind::Label, kIdStatic, "(-) Tension:", L, 85, 80, 9));
         // The two final tension limits, one under the other.

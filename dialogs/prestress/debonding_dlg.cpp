@@ -49,7 +49,7 @@ const DialogTemplate& CDebondingConstraintsDlg::Template() {
         d.size = {186, 56};
         d.controls = {
             MakeControl(ControlKind::Label, IDC_DEBOND_INCREMENT_LABEL,
-                        "Debonding increment,FT:", 7, 11, 96, 9),
+                        "Debonding increment, ft:", 7, 11, 96, 9),
             MakeControl(ControlKind::Edit, IDC_DEBOND_INCREMENT, "", 106, 9, 50, 12),
             MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 38, 35, 50, 14, kStyleGroup),
             MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 98, 35, 50, 14),

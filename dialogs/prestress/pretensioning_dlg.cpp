@@ -16,6 +16,7 @@
 #include "document/kordel_doc.h"
 #include "document/screen_ways.h"
 #include "document/strand_groups.h"
+#include "document/strand_pattern_reset.h"
 #include "document/strand_units.h"
 #include "document/unit_conversions.h"
 #include "drawing/drawing_style.h"
@@ -36,7 +37,7 @@ const DialogTemplate& CStrandPatDlgV3::Template() {
     static const DialogTemplate t = [] {
         DialogTemplate d;
         d.id = IDD_PRETENSIONING;
-        d.caption = "Prestressing  (Pretensioning)";
+        d.caption = "Prestressing (Pretensioning)";
         d.size = {505, 329};
         d.controls = {
             MakeControl(ControlKind::GroupBox, kIdStatic, "Entry Method", 7, 4, 76, 58),
@@ -45,7 +46,7 @@ const DialogTemplate& CStrandPatDlgV3::Template() {
             MakeControl(ControlKind::RadioButton, IDC_PRETENSION_ENTRY_FORCE, "P-Force", 13, 32, 66,
                         10),
 
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Pattern  Profile", 88, 4, 118, 58),
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Pattern Profile", 88, 4, 118, 58),
             MakeControl(ControlKind::RadioButton, IDC_PRETENSION_STRAIGHT, "Straight", 94, 16, 44,
                         10, kStyleGroup),
             MakeControl(ControlKind::RadioButton, IDC_PRETENSION_DRAPED, "Draped @:", 142, 16, 56,
@@ -72,7 +73,8 @@ const DialogTemplate& CStrandPatDlgV3::Template() {
 
             MakeControl(ControlKind::GroupBox, IDC_PRETENSION_JACKING_FRAME, "Jacking Force, ecc",
                         308, 4, 94, 58),
-            MakeControl(ControlKind::Label, IDC_PRETENSION_PJACK_LABEL, "Pjack,K", 313, 17, 42, 9),
+            MakeControl(ControlKind::Label, IDC_PRETENSION_PJACK_LABEL, "Pjack,kip", 313, 17, 42,
+                        9),
             MakeControl(ControlKind::Edit, IDC_PRETENSION_PJACK, "", 357, 15, 40, 12),
             MakeControl(ControlKind::Label, IDC_PRETENSION_CG_END_LABEL, "CG@end,in", 313, 31, 42,
                         9),
@@ -387,6 +389,23 @@ void CStrandPatDlgV3::RebuildGroups() {
     m_nGroupCount = state.groupCount;
 }
 
+void CStrandPatDlgV3::LayForceStrandAtItsLevel() {
+    UsPattern us;
+    PatternInUs(us);
+    GroupLayout layout;
+    layout.pullFraction = m_dBalancePull;
+    layout.topPullFraction = m_dTopPull;
+    layout.rowCount = m_nRowCount;
+    layout.columnCount = m_nColumnCount;
+    layout.templateLayout = m_nTemplateLayout;
+    layout.patternType = m_nPatternType;
+    // The groups are the builder's, in inches; the levels shown take their elevations in the
+    // units shown.
+    if (kordel::LayForceStrandAtItsLevel(layout, us.end, us.drape, us.strandTemplate, m_aGroups,
+                                         m_nGroupCount))
+        m_aEndRows[0][kRowDrapedElevation] = m_aEndRows[0][kRowStraightElevation];
+}
+
 void CStrandPatDlgV3::KeepPatternBeforeClearing() {
     if (m_cleared) return;
     ClearedPattern kept;
@@ -444,6 +463,8 @@ void CStrandPatDlgV3::OnStrandPattern() {
     ReadTyped();
     CheckRadioButton(IDC_PRETENSION_ENTRY_PATTERN);
     m_nEntryMode = kEntryStrandPattern;
+    // The pattern a force entry kept holds its centroid at the first level.
+    if (m_nOpenedEntryMode == kEntryPrestressForce) LayForceStrandAtItsLevel();
     SetEntryControls(true);
     ComputeTotals();
     UpdateData(false);

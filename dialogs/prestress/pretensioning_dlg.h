@@ -1,4 +1,4 @@
-// "Prestressing  (Pretensioning)": the pretensioned strands of the design, entered either as a
+// "Prestressing (Pretensioning)": the pretensioned strands of the design, entered either as a
 // strand pattern on the rows of the section's strand template (straight, or draped at a point
 // given as a fraction of the span or as a distance) or as one jacking force with its centroid
 // at the girder end and at midspan. Shows the running totals and three drawings (the profile
@@ -170,6 +170,10 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     void SetProfileControls();
     void ComputeTotals();
     void RebuildGroups();
+    /// The first level's draped strands at the girder end where the grids show them, at the
+    /// level's elevation, with the groups of them (LayForceStrandAtItsLevel): a design entered
+    /// as a force kept its centroid there.
+    void LayForceStrandAtItsLevel();
     /// Keeps the pattern shown before "Straight" clears strands from it (ClearedPattern),
     /// unless one is kept already.
     void KeepPatternBeforeClearing();

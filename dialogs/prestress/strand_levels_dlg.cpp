@@ -61,7 +61,7 @@ void AddGroup(std::vector<ControlTemplate>& c, int x, int frame, const char* tit
     const int at[] = {x + 6, x + 24, x + 42};
     for (int i = 0; i < 3; ++i)
         c.push_back(MakeControl(ControlKind::Label, headings[i], names[i], at[i], 78, 18, 9));
-    c.push_back(MakeControl(ControlKind::Label, elevHeading, "Elev,IN", x + 66, 78, 36, 9));
+    c.push_back(MakeControl(ControlKind::Label, elevHeading, "Elev,in", x + 66, 78, 36, 9));
     c.push_back(MakeControl(ControlKind::ListBox, list, "", x + 4, 88, 100, 94));
     c.push_back(MakeControl(ControlKind::SunkenFrame, lev, "", x + 4, 190, 18, 12, kStyleRight));
     c.push_back(MakeControl(ControlKind::SunkenFrame, cap, "", x + 24, 190, 18, 12, kStyleRight));
@@ -118,7 +118,7 @@ const DialogTemplate& CStrandPatDlg::Template() {
             MakeControl(ControlKind::Label, IDC_LEVELS_LENGTH_LABEL, "LF:", 94, 236, 16, 9),
             MakeControl(ControlKind::SunkenFrame, IDC_LEVELS_LENGTH, "99999.9", 112, 234, 38, 12,
                         kStyleRight),
-            MakeControl(ControlKind::Label, IDC_LEVELS_CG_LABEL, "c.g., IN:", 158, 236, 34, 9),
+            MakeControl(ControlKind::Label, IDC_LEVELS_CG_LABEL, "c.g., in:", 158, 236, 34, 9),
             MakeControl(ControlKind::Label, kIdStatic, "@ End:", 194, 236, 26, 9),
             MakeControl(ControlKind::SunkenFrame, IDC_LEVELS_CG_END, "", 222, 234, 34, 12,
                         kStyleRight),

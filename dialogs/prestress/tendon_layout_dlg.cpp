@@ -122,9 +122,9 @@ bool CGirderTendonLayoutDlg::OnInitDialog() {
     for (int c = 0; c < kTendonColumnCount; ++c) m_grid.SetColumnWidth(c, 65);
     m_grid.SetColumnWidth(kTendonColNumber, 45);
     m_grid.FitColumnsToWidth(true);
-    const char* headings[kTendonColumnCount] = {"Tendon",    "Strands", "Duct Dia,in", "CG End,in",
-                                                "CG Mid,in", "HLoc,in", "Z,in",        "Stress End",
-                                                "Area,in2",  "Pjack,K"};
+    const char* headings[kTendonColumnCount] = {
+        "Tendon",  "Strands", "Duct Dia,in", "CG End,in", "CG Mid,in",
+        "HLoc,in", "Z,in",    "Stress End",  "Area,in2",  "Pjack,kip"};
     for (int c = 0; c < kTendonColumnCount; ++c) m_grid.SetCellText(0, c, headings[c]);
     ComputeForces();
     FillGrid();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/ui/menu.h"
 #include "platform/ui/text_wrap.h"
 
 namespace platform::ui {
@@ -114,6 +115,18 @@ std::vector<MessageBlock> MessageBlocksOf(const std::string& text, int width,
 bool HasColumns(const std::vector<MessageBlock>& blocks) {
     return std::any_of(blocks.begin(), blocks.end(),
                        [](const MessageBlock& b) { return b.kind == MessageBlock::Kind::Columns; });
+}
+
+MessageKey MessageBoxKey(int key, unsigned modifiers, bool scrolls, bool allSelected) {
+    if (modifiers == kModNone && scrolls) {
+        if (key == kKeyPageUp) return MessageKey::PageUp;
+        if (key == kKeyPageDown) return MessageKey::PageDown;
+    }
+    if (modifiers == kModCtrl) {
+        if (key == 'A') return MessageKey::SelectAll;
+        if ((key == 'C' || key == kKeyInsert) && allSelected) return MessageKey::CopyAll;
+    }
+    return MessageKey::Pass;
 }
 
 MessageBoxPlace PlaceMessageBox(const MessageBoxSizes& sizes, const Rect& owner,

@@ -2,9 +2,9 @@
 // list of lines that pad their labels to one column ("  Final Tension (mid-span)       : NG", a
 // design tool's status lines, which the batch front prints in a fixed-pitch font) as a table of
 // two columns, label and value, so that the values stand in one column in a proportional font
-// too; and where the box stands on the screen, its text scrolling where the whole of it is taller
-// than the screen has room for. The windowed host lays every message out by it, and the headless
-// toolkit as the tests read it.
+// too; where the box stands on the screen, its text scrolling where the whole of it is taller
+// than the screen has room for; and what the keys do in it. The windowed host lays every message
+// out by it, and the headless toolkit as the tests read it.
 #pragma once
 
 #include <functional>
@@ -75,6 +75,24 @@ struct MessageBoxPlace {
     bool scrolls = false;  ///< the text scrolls within the box, a scroll bar beside it
     Rect buttons;          ///< the band of the box's row of buttons, on the screen
 };
+
+/// What a key does in a message box, wherever its focus stands (on a button as the box opens).
+/// Its text stands in parts (a label for each paragraph, list and column of a table), each of
+/// which the user may select in, and copy from, alone; the box acts on the whole of it.
+enum class MessageKey {
+    Pass,       ///< the key goes on to the control that has the focus (Return presses a button)
+    PageUp,     ///< the text scrolls up by the height in view
+    PageDown,   ///< and down
+    SelectAll,  ///< the whole text selected, as Ctrl+A selects the whole text of a text view
+    CopyAll,    ///< the whole message onto the clipboard, as the program wrote it
+};
+
+/// The action of `key` (KeyCode; a letter by its upper-case character) pressed with `modifiers`
+/// (KeyModifier) in a box whose text `scrolls`, the whole of it selected where `allSelected`:
+/// Page Up and Page Down alone scroll a text that scrolls; Ctrl+A selects the whole text;
+/// Ctrl+C or Ctrl+Insert copies the whole text while all of it is selected (a selection within
+/// one part copies itself: the key passes on to it).
+MessageKey MessageBoxKey(int key, unsigned modifiers, bool scrolls, bool allSelected);
 
 /// The box of `sizes` placed in `workArea`, the screen's room for windows (its panels apart),
 /// over `owner`, the frame of the window it belongs to (empty: none). A box whose whole text

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "platform/draw/pdf_print.h"
 #include "platform/draw/render.h"
@@ -108,13 +110,14 @@ namespace {
 /// wrapped here, and never again by the toolkit, whose rules would part a word after its hyphen.
 /// The text stands in a window of its own, which scrolls it where the screen has no room for the
 /// whole of it (Page Up and Page Down scroll it too), the buttons below it in view; its labels
-/// can be selected and copied. `style` holds the buttons and the icon, as wxMessageDialog takes
-/// them.
+/// can be selected and copied, and Ctrl+A selects the whole text, which Ctrl+C then copies as
+/// the program wrote it (MessageBoxKey). `style` holds the buttons and the icon, as
+/// wxMessageDialog takes them.
 class MessageDialog : public wxDialog {
   public:
     MessageDialog(wxWindow* owner, const std::string& message, const wxString& caption, long style,
                   bool retry)
-        : wxDialog(owner, wxID_ANY, caption) {
+        : wxDialog(owner, wxID_ANY, caption), m_message(message) {
         using Spacing = ui::MessageSpacing;
         const int margin = FromDIP(Spacing::kMargin);
         // Lines wrap at the width the system's box wraps them at; a word wider than it widens
@@ -178,17 +181,29 @@ class MessageDialog : public wxDialog {
                 wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_NO); }, wxID_NO);
             if (!(style & wxCANCEL)) SetEscapeId(wxID_NO);
         }
-        // The keys scroll the text wherever the focus is, on a button as the box opens.
+        // The keys act on the whole text wherever the focus is, on a button as the box opens.
         Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-            const int key = event.GetKeyCode();
-            if (m_scrolls && !event.HasAnyModifiers() &&
-                (key == WXK_PAGEUP || key == WXK_PAGEDOWN)) {
-                int x = 0;
-                int y = 0;
-                m_text->GetViewStart(&x, &y);
-                const int page = std::max(1, m_text->GetClientSize().GetHeight() / GetCharHeight());
-                m_text->Scroll(-1, key == WXK_PAGEUP ? y - page : y + page);
-                return;
+            const ui::MessageKey action =
+                ui::MessageBoxKey(ToKeyCode(event), ToModifiers(event), m_scrolls, m_allSelected);
+            switch (action) {
+                case ui::MessageKey::PageUp:
+                case ui::MessageKey::PageDown: {
+                    int x = 0;
+                    int y = 0;
+                    m_text->GetViewStart(&x, &y);
+                    const int page =
+                        std::max(1, m_text->GetClientSize().GetHeight() / GetCharHeight());
+                    m_text->Scroll(-1, action == ui::MessageKey::PageUp ? y - page : y + page);
+                    return;
+                }
+                case ui::MessageKey::SelectAll:
+                    SelectWholeText();
+                    return;
+                case ui::MessageKey::CopyAll:
+                    WxClipboard().SetText(m_message);
+                    return;
+                case ui::MessageKey::Pass:
+                    break;
             }
             event.Skip();
         });
@@ -239,6 +254,50 @@ class MessageDialog : public wxDialog {
         Move(place.frame.left, place.frame.top);
     }
 
+    /// The whole text shown selected, in the theme's colours of a selection. A label holds a
+    /// selection of its own only while it holds the system's primary selection, which one label
+    /// at a time does: the whole text is shown so instead, until a label takes a selection of
+    /// its own (DropWholeSelection).
+    void SelectWholeText() {
+        GdkRGBA background{0.21, 0.52, 0.89, 1.0};
+        GdkRGBA foreground{1.0, 1.0, 1.0, 1.0};
+        GtkStyleContext* style = gtk_widget_get_style_context(m_text->GetHandle());
+        gtk_style_context_lookup_color(style, "theme_selected_bg_color", &background);
+        gtk_style_context_lookup_color(style, "theme_selected_fg_color", &foreground);
+        const auto channel = [](double c) { return static_cast<guint16>(c * 65535.0 + 0.5); };
+        m_selecting = true;
+        for (wxStaticText* label : m_labels) {
+            if (!GTK_IS_LABEL(label->GetHandle())) continue;
+            GtkLabel* gtk = GTK_LABEL(label->GetHandle());
+            gtk_label_select_region(gtk, 0, 0);
+            PangoAttrList* attributes = pango_attr_list_new();
+            pango_attr_list_insert(attributes, pango_attr_background_new(channel(background.red),
+                                                                         channel(background.green),
+                                                                         channel(background.blue)));
+            pango_attr_list_insert(attributes, pango_attr_foreground_new(channel(foreground.red),
+                                                                         channel(foreground.green),
+                                                                         channel(foreground.blue)));
+            gtk_label_set_attributes(gtk, attributes);
+            pango_attr_list_unref(attributes);
+        }
+        m_selecting = false;
+        m_allSelected = true;
+    }
+
+    /// The whole text shown unselected again, where a label takes a selection of its own.
+    void DropWholeSelection() {
+        if (m_selecting || !m_allSelected) return;
+        m_allSelected = false;
+        for (wxStaticText* label : m_labels) {
+            if (GTK_IS_LABEL(label->GetHandle()))
+                gtk_label_set_attributes(GTK_LABEL(label->GetHandle()), nullptr);
+        }
+    }
+
+    static void OnLabelSelection(GObject*, GParamSpec*, gpointer box) {
+        static_cast<MessageDialog*>(box)->DropWholeSelection();
+    }
+
     /// `lines` as one text, a line feed after each but the last.
     static std::string Joined(const std::vector<std::string>& lines) {
         std::string text;
@@ -254,7 +313,10 @@ class MessageDialog : public wxDialog {
             gtk_label_set_line_wrap(GTK_LABEL(label->GetHandle()), FALSE);
             gtk_label_set_selectable(GTK_LABEL(label->GetHandle()), TRUE);
             label->InvalidateBestSize();
+            for (const char* change : {"notify::cursor-position", "notify::selection-bound"})
+                g_signal_connect(label->GetHandle(), change, G_CALLBACK(OnLabelSelection), this);
         }
+        m_labels.push_back(label);
         return label;
     }
 
@@ -266,8 +328,12 @@ class MessageDialog : public wxDialog {
         return {};
     }
 
-    wxScrolledWindow* m_text = nullptr;  ///< the window of the text
-    bool m_scrolls = false;              ///< the text is taller than its window, and scrolls
+    std::string m_message;                ///< the text as the program wrote it
+    wxScrolledWindow* m_text = nullptr;   ///< the window of the text
+    std::vector<wxStaticText*> m_labels;  ///< the parts of the text, in order
+    bool m_scrolls = false;               ///< the text is taller than its window, and scrolls
+    bool m_allSelected = false;           ///< the whole text is selected (SelectWholeText)
+    bool m_selecting = false;             ///< SelectWholeText is at work
 };
 
 class WxHost : public Host {

@@ -484,7 +484,7 @@ TEST_F(HeldDesignTest, AForceEntryOnATemplateOfNoPlacesSaysWhereThePlacesAreAdde
                         "The design breaks a rule; mend it where named:\n  Prestressing "
                         "(Pretensioning)... > \"" +
                             std::string(metric ? "Pjack,kN\": Pjack is 3558.56 kN"
-                                               : "Pjack,K\": Pjack is 800 kip") +
+                                               : "Pjack,kip\": Pjack is 800 kip") +
                             ": " + why);
 
         // Finished with OK, and with Enter in the field typed.

@@ -79,6 +79,7 @@
 #include "resources/resources.h"
 #include "tests/app/desktop_test_support.h"
 #include "tests/app/dialog_templates.h"
+#include "tests/app/source_texts.h"
 
 namespace kordel::test {
 namespace {
@@ -485,7 +486,7 @@ std::vector<std::string> NamesOf(const std::string& label) {
 }
 
 /// The unit of a label or a grid's column heading, after its last comma ("Duct Dia,in" is "in",
-/// "Pjack,K" is "K"), and the heading's name before it; no unit for a heading without one.
+/// "Pjack,kip" is "kip"), and the heading's name before it; no unit for a heading without one.
 std::pair<std::string, std::string> HeadingUnit(const std::string& heading) {
     const size_t comma = heading.rfind(',');
     if (comma == std::string::npos || comma == 0 || heading.size() - comma > 14) return {};
@@ -567,7 +568,7 @@ struct ShownDialog {
     std::set<std::string> hiddenNames;
     std::set<std::string> shownOnce;  ///< the names a shown control bore in some run
     std::set<std::string> fields;
-    /// The units the texts shown end in, after a comma ("FT" of "Length,FT").
+    /// The units the texts shown end in, after a comma ("ft" of "Length,ft").
     std::set<std::string> units;
     /// The column headings of the grids shown, by grid and column.
     std::map<std::pair<int, int>, std::string> headings;
@@ -825,82 +826,6 @@ std::string Collapsed(const std::string& text) {
     return out;
 }
 
-/// The string literals of a C++ source, adjacent literals joined as the compiler joins them,
-/// escapes decoded (the text as the program shows it, Windows-1252).
-std::vector<std::string> StringLiterals(const std::string& src) {
-    std::vector<std::string> literals;
-    std::optional<std::string> joined;
-    const auto end = [&] {
-        if (joined) literals.push_back(*joined);
-        joined.reset();
-    };
-    const auto isWord = [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-    };
-    size_t i = 0;
-    while (i < src.size()) {
-        const char c = src[i];
-        if (src.compare(i, 2, "//") == 0) {
-            i = std::min(src.find('\n', i), src.size());
-        } else if (src.compare(i, 2, "/*") == 0) {
-            i = std::min(src.find("*/", i + 2), src.size() - 2) + 2;
-        } else if (c == '\'') {
-            // A digit separator (1'000), else a character literal.
-            if (i > 0 && std::isdigit(static_cast<unsigned char>(src[i - 1])) &&
-                i + 1 < src.size() && std::isalnum(static_cast<unsigned char>(src[i + 1]))) {
-                ++i;
-                continue;
-            }
-            for (++i; i < src.size() && src[i] != '\''; i += src[i] == '\\' ? 2 : 1) {
-            }
-            ++i;
-            end();
-        } else if (c == 'R' && i + 1 < src.size() && src[i + 1] == '"' &&
-                   (i == 0 || !isWord(src[i - 1]))) {
-            const size_t open = src.find('(', i + 2);
-            const std::string close = ")" + src.substr(i + 2, open - i - 2) + "\"";
-            const size_t stop = src.find(close, open);
-            joined = joined.value_or("") + src.substr(open + 1, stop - open - 1);
-            i = stop + close.size();
-        } else if (c == '"') {
-            std::string text;
-            for (++i; i < src.size() && src[i] != '"';) {
-                if (src[i] != '\\') {
-                    text += src[i++];
-                    continue;
-                }
-                const char e = src[i + 1];
-                i += 2;
-                if (e == 'n' || e == 'r' || e == 't') {
-                    text += ' ';
-                } else if (e == 'x') {
-                    size_t digits = 0;
-                    while (digits < 2 && i + digits < src.size() &&
-                           std::isxdigit(static_cast<unsigned char>(src[i + digits])))
-                        ++digits;
-                    text += static_cast<char>(std::stoi(src.substr(i, digits), nullptr, 16));
-                    i += digits;
-                } else if (e >= '0' && e <= '7') {
-                    size_t digits = 1;
-                    while (digits < 3 && src[i - 1 + digits] >= '0' && src[i - 1 + digits] <= '7')
-                        ++digits;
-                    text += static_cast<char>(std::stoi(src.substr(i - 1, digits), nullptr, 8));
-                    i += digits - 1;
-                } else {
-                    text += e;
-                }
-            }
-            ++i;
-            joined = joined.value_or("") + text;
-        } else {
-            if (!std::isspace(static_cast<unsigned char>(c))) end();
-            ++i;
-        }
-    }
-    end();
-    return literals;
-}
-
 /// Every text of the program: each string literal of its sources (the messages, the string
 /// table, the dialogs' labels), whole and in the pieces between its printf conversions, as the
 /// guide shows it (UTF-8, blanks collapsed).
@@ -910,16 +835,11 @@ std::vector<std::string> ProgramTexts() {
     std::set<std::string> texts;
     for (const char* folder : {"app", "batch", "controls", "dialogs", "document", "drawing",
                                "engine", "libraries", "platform", "report", "resources", "views"}) {
-        for (const auto& entry :
-             fs::recursive_directory_iterator(fs::path(KORDEL_SOURCE_DIR) / folder)) {
-            const std::string ext = entry.path().extension().string();
-            if (ext != ".cpp" && ext != ".h") continue;
-            for (const std::string& literal : StringLiterals(ReadText(entry.path()))) {
-                const std::string text = platform::Cp1252ToUtf8(literal);
-                texts.insert(Collapsed(text));
-                std::sregex_token_iterator piece(text.begin(), text.end(), conversion, -1), none;
-                for (; piece != none; ++piece) texts.insert(Collapsed(*piece));
-            }
+        for (const SourceText& literal : SourceTexts(fs::path(KORDEL_SOURCE_DIR) / folder)) {
+            const std::string text = platform::Cp1252ToUtf8(literal.text);
+            texts.insert(Collapsed(text));
+            std::sregex_token_iterator piece(text.begin(), text.end(), conversion, -1), none;
+            for (; piece != none; ++piece) texts.insert(Collapsed(*piece));
         }
     }
     texts.erase("");

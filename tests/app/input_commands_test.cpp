@@ -681,7 +681,7 @@ TEST_F(InputCommandTest, AMetricDesignComesBackUnchangedThroughEveryDialogConfir
 
     // Every step confirmed as shown.
     for (const char* caption : {"Job Information", "Project Settings", "Geometry", "Materials",
-                                "Loads", "Prestressing  (Pretensioning)"}) {
+                                "Loads", "Prestressing (Pretensioning)"}) {
         toolkit.QueueDialog([caption](DialogDriver& d) {
             EXPECT_EQ(d.Caption(), caption);
             d.Ok();

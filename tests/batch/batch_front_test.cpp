@@ -423,7 +423,6 @@ TEST(BatchFront, ExportAndSaveSayWhyTheyFail) {
          "kordel: " + full + " could not be written: the disk is full.\n"},
         {"--export", null, kBatchOk, ""},
         {"--save", null, kBatchOk, ""},
-        {"--load-tables", null, kBatchOk, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " " + c.target);
@@ -432,6 +431,13 @@ TEST(BatchFront, ExportAndSaveSayWhyTheyFail) {
         EXPECT_EQ(r.err, c.err);
         EXPECT_TRUE(r.out.empty());
     }
+    // The null device takes every output, each in turn: none is refused as one file named
+    // twice, and every one is written.
+    const BatchRun all = Batch(
+        {"--batch", "--example", "1", "--load-tables", null, "--export", null, "--save", null});
+    EXPECT_EQ(all.status, kBatchOk) << all.err;
+    EXPECT_EQ(all.err, "");
+    EXPECT_TRUE(all.out.empty());
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_TRUE(platform_test::IsCharDevice(full));
     EXPECT_TRUE(platform_test::IsCharDevice(null));
@@ -598,10 +604,10 @@ TEST(BatchFront, ADesignFileThatBreaksRulesNamesEachAndItsDialog) {
         {3, [](CKordelDoc& d) { return &d.m_adSpanLength[1]; }, 99999,
          "The design cannot be analysed until it is mended: it breaks 2 rules; mend each where "
          "named in the desktop program:\n"
-         "kordel:   Span Layout... > \"Length,FT\" of \"Span (CL-to-CL)\": Span 1, span length is "
+         "kordel:   Span Layout... > \"Length,ft\" of \"Span (CL-to-CL)\": Span 1, span length is "
          "99999 ft: enter a number greater than 0 and at most 1000 ft.\n"
-         "kordel:   Span Layout... > \"Length,FT\" of \"Girder\": Span 1, girder length is 106 ft: "
-         "its range waits on Span 1, span length (\"Length,FT\" of \"Span (CL-to-CL)\"), which is "
+         "kordel:   Span Layout... > \"Length,ft\" of \"Girder\": Span 1, girder length is 106 ft: "
+         "its range waits on Span 1, span length (\"Length,ft\" of \"Span (CL-to-CL)\"), which is "
          "itself out of its range.\n"},
         {1, [](CKordelDoc& d) { return &d.m_dBeamFc; }, -6,
          "The design cannot be analysed until it is mended: it breaks 2 rules; mend each where "

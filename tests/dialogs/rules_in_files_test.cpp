@@ -799,10 +799,11 @@ const std::vector<Contradiction>& Contradictions() {
          1,
          {{DrapeRow(0, kRowDrapedElevation), 0.0}, {GroupValue(4, kGroupElevationDrape), 0.0}},
          false,
-         "The strands of level 1 at the drape point, 0 in up and 1 in from the centreline, stand "
-         "partly outside the girder: a strand of 0.5 in needs its centre at least its radius from "
-         "the bottom and the top of the girder, 0.25 in up to 71.75 in. Set the level's elevation "
-         "at the drape point where its strands lie in the concrete.",
+         "The strands of level 1 of \"Pattern at Drape Point\", \"Draped Group\", 0 in up and 1 in "
+         "from the centreline, stand partly outside the girder: a strand of 0.5 in needs its "
+         "centre at least its radius from the bottom and the top of the girder, 0.25 in up to "
+         "71.75 in. Set the level's elevation at the drape point where its strands lie in the "
+         "concrete.",
          ID_INPUT_PRETENSIONING,
          nullptr,
          0,
@@ -812,9 +813,10 @@ const std::vector<Contradiction>& Contradictions() {
          {{DrapeRow(0, kRowDrapedElevation), 4.0}, {GroupValue(4, kGroupElevationDrape), 4.0}},
          true,
          "Two strands at the drape point stand 0 mm apart, centre to centre, at 0.102 m up and "
-         "0.0254 m from the centreline (levels 1 and 2): strands of 12.7 mm need their diameter "
-         "between centres, or they would share concrete. Set the levels' elevations at the drape "
-         "point a strand's diameter apart.",
+         "0.0254 m from the centreline (level 2 of \"Pattern at Beam End\", \"Straight Group\" and "
+         "levels 1 and 2 of \"Pattern at Drape Point\", \"Draped Group\"): strands of 12.7 mm need "
+         "their diameter between centres, or they would share concrete. Set the levels' elevations "
+         "at the drape point a strand's diameter apart.",
          ID_INPUT_PRETENSIONING,
          nullptr,
          0,
@@ -1193,18 +1195,18 @@ const std::vector<Contradiction>& Contradictions() {
          {{FieldAt(&CKordelDoc::m_nDrapePointMode), std::int32_t{kDrapeByDistance}},
           {FieldAt(&CKordelDoc::m_dDrapePointDistance), 60.0}},
          false,
-         "Drape distance (Fix:) is 60 ft: enter a number greater than 0 and at most 52.5 ft.",
+         "Drape distance (Fix) is 60 ft: enter a number greater than 0 and at most 52.5 ft.",
          ID_INPUT_PRETENSIONING,
-         "Drape distance (Fix:): enter a number greater than 0 and at most 52.5 ft.",
+         "Drape distance (Fix): enter a number greater than 0 and at most 52.5 ft.",
          IDC_PRETENSION_DRAPE_DISTANCE},
         {"a drape point 200 ft from the bearing, shown in metres",
          1,
          {{FieldAt(&CKordelDoc::m_nDrapePointMode), std::int32_t{kDrapeByDistance}},
           {FieldAt(&CKordelDoc::m_dDrapePointDistance), 200.0}},
          true,
-         "Drape distance (Fix:) is 200 ft: enter a number greater than 0 and at most 52.5 ft.",
+         "Drape distance (Fix) is 200 ft: enter a number greater than 0 and at most 52.5 ft.",
          ID_INPUT_PRETENSIONING,
-         "Drape distance (Fix:): enter a number greater than 0 and at most 52.5 ft.",
+         "Drape distance (Fix): enter a number greater than 0 and at most 52.5 ft.",
          IDC_PRETENSION_DRAPE_DISTANCE},
         {"a V/S of 500 in",
          1,

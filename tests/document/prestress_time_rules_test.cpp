@@ -309,10 +309,11 @@ TEST(StrandRules, AStrandsPlaceIsRefusedInTheWordsOfItsLevelsAndUnits) {
     }
     const StrandPlacesOf pattern{72, 2, kPatternDraped, end, drape, groups, 2, 0.5};
     EXPECT_EQ(StrandPlacesFault(pattern, false)->reason,
-              "The strands of level 1 at the drape point, 0 in up and 1 in from the centreline, "
-              "stand partly outside the girder: a strand of 0.5 in needs its centre at least its "
-              "radius from the bottom and the top of the girder, 0.25 in up to 71.75 in. Set the "
-              "level's elevation at the drape point where its strands lie in the concrete.");
+              "The strands of level 1 of \"Pattern at Drape Point\", \"Draped Group\", 0 in up "
+              "and 1 in from the centreline, stand partly outside the girder: a strand of 0.5 in "
+              "needs its centre at least its radius from the bottom and the top of the girder, "
+              "0.25 in up to 71.75 in. Set the level's elevation at the drape point where its "
+              "strands lie in the concrete.");
     // In metric units the strand's size in mm as Materials shows it, a height in m at the 3
     // places of the levels' "Elev,m" column and a place across at the template's 4, the ends at
     // the column's places rounded into the range: a 0.6 in strand's radius 0.3 in is 0.00762 m
@@ -320,17 +321,43 @@ TEST(StrandRules, AStrandsPlaceIsRefusedInTheWordsOfItsLevelsAndUnits) {
     StrandPlacesOf wide = pattern;
     wide.diameterIn = 0.6;
     EXPECT_EQ(StrandPlacesFault(wide, true)->reason,
-              "The strands of level 1 at the drape point, 0 m up and 0.0254 m from the "
-              "centreline, stand partly outside the girder: a strand of 15.24 mm needs its centre "
-              "at least its radius from the bottom and the top of the girder, 0.008 m up to "
-              "1.821 m. Set the level's elevation at the drape point where its strands lie in the "
-              "concrete.");
+              "The strands of level 1 of \"Pattern at Drape Point\", \"Draped Group\", 0 m up and "
+              "0.0254 m from the centreline, stand partly outside the girder: a strand of 15.24 mm "
+              "needs its centre at least its radius from the bottom and the top of the girder, "
+              "0.008 m up to 1.821 m. Set the level's elevation at the drape point where its "
+              "strands lie in the concrete.");
     drape[0][kRowDrapedElevation] = groups[0][kGroupElevationDrape] = 4;
     EXPECT_EQ(StrandPlacesFault(pattern, true)->reason,
               "Two strands at the drape point stand 0 mm apart, centre to centre, at 0.102 m up "
-              "and 0.0254 m from the centreline (levels 1 and 2): strands of 12.7 mm need their "
-              "diameter between centres, or they would share concrete. Set the levels' "
-              "elevations at the drape point a strand's diameter apart.");
+              "and 0.0254 m from the centreline (levels 1 and 2 of \"Pattern at Drape Point\", "
+              "\"Draped Group\"): strands of 12.7 mm need their diameter between centres, or "
+              "they would share concrete. Set the levels' elevations at the drape point a "
+              "strand's diameter apart.");
+    // At the girder end the levels stand at their template rows' elevations, which Layout and
+    // Pull shows in both of the end's grids and Edit Template... sets: level 1 on the bottom
+    // face with a straight strand on the centreline beside its draped pair, and then with its
+    // pair alone, 0.1 in closer to level 2 than a strand's width.
+    drape[0][kRowDrapedElevation] = groups[0][kGroupElevationDrape] = 2;
+    end[0][kRowStraightElevation] = end[0][kRowDrapedElevation] = groups[0][kGroupElevationEnd] = 0;
+    end[0][kRowStraightCount] = drape[0][kRowStraightCount] = 1;
+    StrandGroup three[3] = {groups[0], groups[1], {{1, 0, 0, 0, 0, 0.75, 0}}};
+    EXPECT_EQ(StrandPlacesFault({72, 2, kPatternDraped, end, drape, three, 3, 0.5}, false)->reason,
+              "The strands of level 1 of \"Pattern at Beam End\", \"Straight Group\" and "
+              "\"Draped Group\", 0 in up and 1 in from the centreline, stand partly outside the "
+              "girder: a strand of 0.5 in needs its centre at least its radius from the bottom and "
+              "the top of the girder, 0.25 in up to 71.75 in. Set the elevation of the level's row "
+              "in the strand template (Edit Template...) where its strands lie in the concrete.");
+    end[0][kRowStraightCount] = drape[0][kRowStraightCount] = 0;
+    end[0][kRowStraightElevation] = end[0][kRowDrapedElevation] = groups[0][kGroupElevationEnd] =
+        3.6;
+    EXPECT_EQ(StrandPlacesFault(pattern, false)->reason,
+              "Two strands at the girder end stand 0.4 in apart, centre to centre, at 3.6 in up "
+              "and 1 in from the centreline and at 4 in up and 1 in from the centreline (levels 1 "
+              "and 2 of \"Pattern at Beam End\", \"Draped Group\"): strands of 0.5 in need their "
+              "diameter between centres, or they would share concrete. Set the elevations of the "
+              "levels' rows in the strand template (Edit Template...) a strand's diameter apart.");
+    end[0][kRowStraightElevation] = end[0][kRowDrapedElevation] = groups[0][kGroupElevationEnd] =
+        2;
     // The layouts before the template's locations keep a pair at 0 across: it is held to the
     // girder's height alone. A girder of no height yet holds its strands to none.
     groups[0][kGroupLocation] = groups[1][kGroupLocation] = 0;

@@ -191,6 +191,34 @@ TEST(FileIoSameFile, OneFileThroughAnyNameIsTheSameFile) {
     for (const Case& c : cases) EXPECT_EQ(IsSameFile(c.a, c.b), c.same) << c.a << " and " << c.b;
 }
 
+// Two writes to one regular file (or to one name that is nothing yet) leave only the last; a
+// device or a named pipe, through any of its names, takes both in turn.
+TEST(FileIoSameFile, OnlyARegularFileOrANewOneIsReplacedByAnotherWrite) {
+    platform_test::TempFolder dir;
+    platform_test::WriteText(dir / "a.kdx", "a");
+    ASSERT_EQ(::link((dir / "a.kdx").c_str(), (dir / "hard").c_str()), 0);
+    ASSERT_EQ(::mkdir((dir / "sub").c_str(), 0700), 0);
+    const std::string null = platform_test::CharDevice(dir.path(), "null", 3, "/dev/null");
+    ASSERT_EQ(::symlink(null.c_str(), (dir / "to-null").c_str()), 0);
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("pipe", (dir / "to-pipe").c_str()), 0);
+    struct Case {
+        std::string a, b;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {dir / "a.kdx", dir / "hard", true},
+        {dir / "new.kdx", dir / "sub/../new.kdx", true},
+        {dir / "a.kdx", dir / "new.kdx", false},
+        {null, null, false},
+        {null, dir / "to-null", false},
+        {dir / "pipe", dir / "to-pipe", false},
+        {null, dir / "a.kdx", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WritesReplaceEachOther(c.a, c.b), c.replaced) << c.a << " and " << c.b;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Writing all or nothing
 

@@ -56,8 +56,8 @@ TEST_F(TruckPropDlgTest, HL93InUsUnitsListsItsAxlesInTheListFormats) {
         EXPECT_EQ(d.Text(IDC_MIN_SPACING), "14");
         EXPECT_EQ(d.Text(IDC_MAX_SPACING), "14");
         EXPECT_EQ(d.Text(IDC_LANE_LOAD), "0.64");
-        EXPECT_EQ(d.Text(IDC_AXLE_WEIGHT_GROUP), "Axle Weight,Kip");
-        EXPECT_EQ(d.Text(IDC_LANE_LOAD_LABEL), "&Uniform,KLF:");
+        EXPECT_EQ(d.Text(IDC_AXLE_WEIGHT_GROUP), "Axle Weight,kip");
+        EXPECT_EQ(d.Text(IDC_LANE_LOAD_LABEL), "&Uniform,klf:");
         EXPECT_TRUE(d.IsChecked(IDC_TRUCK_OR_TANDEM_PLUS_LANE));
         EXPECT_TRUE(d.IsChecked(IDC_INCLUDE_TANDEM));
         EXPECT_EQ(d.SpinRange(IDC_AXLE_COUNT_SPIN), (std::pair{0, 100})) << "a library vehicle's";

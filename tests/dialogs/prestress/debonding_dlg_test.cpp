@@ -238,7 +238,7 @@ TEST_F(DebondingDlgTest, DesignThroughTheConstraintsDialog) {
         EXPECT_EQ(d.Text(IDC_DEBOND_TOTAL_COUNT), "  0");
         toolkit.QueueDialog([&](DialogDriver& c) {
             EXPECT_EQ(c.Caption(), "Debonding Design Constraints");
-            EXPECT_EQ(c.Text(IDC_DEBOND_INCREMENT_LABEL), "Debonding increment,FT:");
+            EXPECT_EQ(c.Text(IDC_DEBOND_INCREMENT_LABEL), "Debonding increment, ft:");
             EXPECT_EQ(c.Text(IDC_DEBOND_INCREMENT), "5");
             for (const char* step : {"0", "-2", "1200"}) {
                 c.Type(IDC_DEBOND_INCREMENT, step);

@@ -59,7 +59,7 @@ TEST_F(PostTensioningDlgTest, TheTableShowsTheTendonsWithAreasAndJackingForces) 
             ASSERT_EQ(g.GetColumnCount(), 10);
             const std::vector<std::string> headings = {
                 "Tendon",  "Strands", "Duct Dia,in", "CG End,in", "CG Mid,in",
-                "HLoc,in", "Z,in",    "Stress End",  "Area,in2",  "Pjack,K"};
+                "HLoc,in", "Z,in",    "Stress End",  "Area,in2",  "Pjack,kip"};
             for (int c = 0; c < 10; ++c) EXPECT_EQ(g.GetCellText(0, c), headings[c]);
             EXPECT_EQ(g.GetCellText(2, 0), " 2");
             EXPECT_EQ(g.GetCellText(2, kTendonColCgEnd), "26.00");

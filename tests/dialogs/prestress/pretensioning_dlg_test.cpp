@@ -1,4 +1,4 @@
-// "Prestressing  (Pretensioning)" opened from the Input menu on the example designs: its states
+// "Prestressing (Pretensioning)" opened from the Input menu on the example designs: its states
 // and what each enables, the running totals, the checks of OK, the sub-dialogs it opens
 // ("Design...", "Layout and Pull...", "Strand List...") and what comes back to the design, a
 // metric design through it unchanged, and its three drawings.
@@ -51,7 +51,7 @@ class PretensioningTest : public DesktopTest {
         std::vector<std::string> texts;
         const auto& all = host.Messages();
         for (std::size_t i = first; i < all.size(); ++i) {
-            if (all[i].owner == "Prestressing  (Pretensioning)") texts.push_back(all[i].text);
+            if (all[i].owner == "Prestressing (Pretensioning)") texts.push_back(all[i].text);
         }
         return texts;
     }
@@ -62,7 +62,7 @@ TEST_F(PretensioningTest, EachStateEnablesItsControls) {
     Doc()->m_dPForceCgEnd = 20;
     Doc()->m_dPForceCgMid = 6;
     Pretensioning([](DialogDriver& d) {
-        EXPECT_EQ(d.Caption(), "Prestressing  (Pretensioning)");
+        EXPECT_EQ(d.Caption(), "Prestressing (Pretensioning)");
         // Strand pattern, draped by fraction.
         EXPECT_TRUE(d.IsChecked(IDC_PRETENSION_ENTRY_PATTERN));
         EXPECT_TRUE(d.IsChecked(IDC_PRETENSION_DRAPED));
@@ -182,7 +182,7 @@ TEST_F(PretensioningTest, OkChecksTheDrapePointAndTheCountsInOrder) {
     };
     // The "Fix:" distance, ft in both unit systems, within half of example 1's 105 ft span.
     const std::string kDrapeDistanceRefusal =
-        "Drape distance (Fix:): enter a number greater than 0 and at most 52.5 ft.";
+        "Drape distance (Fix): enter a number greater than 0 and at most 52.5 ft.";
     const auto distance = [](const char* ft) {
         return [ft](DialogDriver& d) {
             d.Click(IDC_PRETENSION_FIX);
@@ -651,6 +651,105 @@ TEST_F(PretensioningTest, AForceEntryKeepingItsPatternIsTakenByOkUnedited) {
             EXPECT_TRUE(DesignBytes() == opened) << "the wizard OK'd through changes no byte";
         }
     }
+}
+
+// Example 1 entered as a force of 800 kip whose centroid stands 0.2 in up at the end and at
+// mid-span: the force keeps its one strand there, a draped strand of level 1. Entered as a strand
+// pattern again, the pattern is that strand, which Layout and Pull shows at level 1's elevation at
+// the girder end (2 in, the template's, in both of the end's grids) and at 0.2 in at the drape
+// point, the only elevation of the three grids that puts it partly below the girder. A design
+// saved so by an earlier build, the strand kept at the centroid at the end too, opens with the
+// strand where the grids show it, held by the rule its words name in the grid and the level that
+// show the 0.2 in, and OK in Layout and Pull refuses with the same words; entered again in the
+// dialog, the strand is laid where the grids show it as well. Either way the strand and its group
+// stand at 2 in at the girder end.
+TEST_F(PretensioningTest, APatternEnteredAgainAfterAForceLiesWhereLayoutAndPullShowsIt) {
+    const auto enterForce = [this] {
+        Pretensioning([](DialogDriver& d) {
+            d.Click(IDC_PRETENSION_ENTRY_FORCE);
+            d.Type(IDC_PRETENSION_PJACK, "800");
+            d.Type(IDC_PRETENSION_CG_END, "0.2");
+            d.Type(IDC_PRETENSION_CG_MID, "0.2");
+            d.Ok();  // and Yes: the pattern's 36 strands go
+            EXPECT_TRUE(d.Ended());
+        });
+        ASSERT_EQ(Doc()->m_nPretensionEntryMode, kEntryPrestressForce);
+        ASSERT_EQ(Doc()->m_aEndRows[0][kRowDrapedElevation], 0.2);
+    };
+    const std::string refusal =
+        "The strands of level 1 of \"Pattern at Drape Point\", \"Draped Group\", 0.2 in up and "
+        "0 in from the centreline, stand partly outside the girder: a strand of 0.5 in needs its "
+        "centre at least its radius from the bottom and the top of the girder, 0.25 in up to "
+        "71.75 in. Set the level's elevation at the drape point where its strands lie in the "
+        "concrete.";
+    // The strand lies where the grids show it, its group with it: 2 in up at the end, 0.2 in at
+    // the drape point until the drape point's elevation is typed.
+    const auto expectLaidAsShown = [this](double atDrapePoint) {
+        const CKordelDoc& doc = *Doc();
+        EXPECT_EQ(doc.m_aEndRows[0][kRowDrapedElevation], doc.m_aEndRows[0][kRowStraightElevation]);
+        ASSERT_EQ(doc.m_nStrandGroupCount, 1);
+        EXPECT_EQ(doc.m_aStrandGroup[0][kGroupStrands], 1);
+        EXPECT_EQ(doc.m_aStrandGroup[0][kGroupElevationEnd], 2.0);
+        EXPECT_EQ(doc.m_aStrandGroup[0][kGroupElevationDrape], atDrapePoint);
+    };
+    // Level 1 as the three grids of Layout and Pull show it (the grids' last rows), then OK,
+    // refused, then OK with `typed` at the drape point.
+    const auto layoutAndPull = [this, &refusal](DialogDriver& d, const char* typed) {
+        toolkit.QueueDialog([this, &refusal, typed](DialogDriver& layout) {
+            auto& l = static_cast<CStrandPatternLayoutDlg&>(layout.Target());
+            const int level1 = l.m_nRowCount;
+            const auto shown = [level1](const CGridCtrl& grid, int column) {
+                return grid.GetCellText(level1, column);
+            };
+            EXPECT_EQ(shown(l.m_gridStraight, kLayoutColumnElevation), " 2.000");
+            EXPECT_EQ(shown(l.m_gridStraight, kLayoutColumnQuantity), "");
+            EXPECT_EQ(shown(l.m_gridEndDraped, kLayoutColumnElevation), " 2.000");
+            EXPECT_EQ(shown(l.m_gridEndDraped, kLayoutColumnQuantity), "  1");
+            EXPECT_EQ(shown(l.m_gridDrape, kLayoutColumnElevation), " 0.200");
+            EXPECT_EQ(shown(l.m_gridDrape, kLayoutColumnQuantity), "  1");
+            host.ClearMessages();
+            layout.Ok();
+            EXPECT_FALSE(layout.Ended());
+            EXPECT_EQ(Messages(), std::vector<std::string>{refusal});
+            l.m_gridDrape.SetCellText(level1, kLayoutColumnElevation, typed);
+            layout.Ok();
+            EXPECT_TRUE(layout.Ended());
+        });
+        EXPECT_TRUE(d.Click(IDC_PRETENSION_LAYOUT));
+    };
+
+    // Saved by an earlier build, and opened.
+    enterForce();
+    Doc()->m_nPretensionEntryMode = kEntryStrandPattern;
+    const std::vector<std::uint8_t> file = UncheckedDesignFile(*Doc());
+    const std::string path = temp / "toggled.kdx";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()),
+               static_cast<std::streamsize>(file.size()));
+    Open(path);
+    ASSERT_TRUE(Doc()->HeldBy());
+    EXPECT_NE(Doc()->HeldBy()->find("Layout and Pull...: " + refusal), std::string::npos)
+        << *Doc()->HeldBy();
+    expectLaidAsShown(0.2);
+    Pretensioning([&](DialogDriver& d) {
+        layoutAndPull(d, "2");
+        d.Ok();
+    });
+    EXPECT_EQ(Doc()->HeldBy(), std::nullopt);
+    expectLaidAsShown(2.0);
+
+    // Entered again in the dialog.
+    Doc()->SetModifiedFlag(false);
+    NewDesign();
+    enterForce();
+    Pretensioning([&](DialogDriver& d) {
+        d.Click(IDC_PRETENSION_ENTRY_PATTERN);
+        layoutAndPull(d, "3");
+        d.Ok();
+    });
+    ASSERT_EQ(Doc()->m_nPretensionEntryMode, kEntryStrandPattern);
+    EXPECT_EQ(Doc()->AnalyseOrHold(), std::nullopt);
+    expectLaidAsShown(3.0);
 }
 
 TEST_F(PretensioningTest, AMetricDesignComesBackUnchanged) {

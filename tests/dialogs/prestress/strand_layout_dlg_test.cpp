@@ -287,16 +287,18 @@ TEST_F(StrandLayoutTest, AStrandOutsideTheGirderIsToldItsRangeAtTheColumnsPlaces
     };
     const Case cases[] = {
         {false, " 2.000", "0.2",
-         "The strands of level 1 at the drape point, 0.2 in up and 1 in from the centreline, "
-         "stand partly outside the girder: a strand of 0.5 in needs its centre at least its "
-         "radius from the bottom and the top of the girder, 0.25 in up to 71.75 in. Set the "
-         "level's elevation at the drape point where its strands lie in the concrete.",
+         "The strands of level 1 of \"Pattern at Drape Point\", \"Draped Group\", 0.2 in up and 1 "
+         "in from the centreline, stand partly outside the girder: a strand of 0.5 in needs its "
+         "centre at least its radius from the bottom and the top of the girder, 0.25 in up to "
+         "71.75 in. Set the level's elevation at the drape point where its strands lie in the "
+         "concrete.",
          "0.25"},
         {true, " 0.051", "0.006",
-         "The strands of level 1 at the drape point, 0.006 m up and 0.0254 m from the "
-         "centreline, stand partly outside the girder: a strand of 12.7 mm needs its centre at "
-         "least its radius from the bottom and the top of the girder, 0.007 m up to 1.822 m. Set "
-         "the level's elevation at the drape point where its strands lie in the concrete.",
+         "The strands of level 1 of \"Pattern at Drape Point\", \"Draped Group\", 0.006 m up and "
+         "0.0254 m from the centreline, stand partly outside the girder: a strand of 12.7 mm needs "
+         "its centre at least its radius from the bottom and the top of the girder, 0.007 m up to "
+         "1.822 m. Set the level's elevation at the drape point where its strands lie in the "
+         "concrete.",
          "0.007"},
     };
     ASSERT_TRUE(Start());

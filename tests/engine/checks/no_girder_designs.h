@@ -152,7 +152,7 @@ inline const std::vector<NoGirderDesign>& NoGirderDesigns() {
         // Example 1's draped strands of level 1 (group 5) held on the bottom face at the drape
         // point.
         {"every strand in a place of its own within the girder's height: The strands of level 1 "
-         "at the drape point, 0 in up",
+         "of \"Pattern at Drape Point\", \"Draped Group\", 0 in up",
          1, kInputs,
          [](D& d) {
              d.m_aDrapeRows[0][kRowDrapedElevation] = 0;

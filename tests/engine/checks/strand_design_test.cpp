@@ -741,10 +741,11 @@ TEST_F(StrandDesignTest, GrowthEndsBeforeStrandsWithNoPlaceOfTheirOwn) {
     EXPECT_EQ(Row(*doc, 1), std::make_pair(0, 0)) << "the strands with no place are not added";
     ASSERT_TRUE(growth.PastTemplate());
     EXPECT_EQ(*growth.PastTemplate(),
-              "The strands of level 2 at the drape point, 0 in up and 2 in from the centreline, "
-              "stand partly outside the girder: a strand of 0.5 in needs its centre at least its "
-              "radius from the bottom and the top of the girder, 0.25 in up to 71.75 in. Set the "
-              "level's elevation at the drape point where its strands lie in the concrete.");
+              "The strands of level 2 of \"Pattern at Drape Point\", \"Draped Group\", 0 in up "
+              "and 2 in from the centreline, stand partly outside the girder: a strand of 0.5 in "
+              "needs its centre at least its radius from the bottom and the top of the girder, "
+              "0.25 in up to 71.75 in. Set the level's elevation at the drape point where its "
+              "strands lie in the concrete.");
     EXPECT_EQ(growth.UnsetDrapeLevels(), "levels 2 and 3") << "level 4 has no draped places";
     // Given an elevation, they are added; the next start forgets why the growth ended before.
     doc->m_aDrapeRows[1][kRowDrapedElevation] = 6;  // in
@@ -780,9 +781,9 @@ TEST_F(StrandDesignTest, LongSpansOfExampleOneEndOnTheLastPatternThatStandsOnThe
         EXPECT_EQ(text.rfind("No solution found. Status: \n", 0), 0u) << text;
         EXPECT_NE(text.find("\n\nThe pattern left, 58 strands, is the last of the growth whose "
                             "strands each have a place of their own within the girder. The next "
-                            "strands would break a rule: The strands of level 16 at the drape "
-                            "point, 0 in up and 1 in from the centreline, stand partly outside "
-                            "the girder"),
+                            "strands would break a rule: The strands of level 16 of \"Pattern "
+                            "at Drape Point\", \"Draped Group\", 0 in up and 1 in from the "
+                            "centreline, stand partly outside the girder"),
                   std::string::npos)
             << text;
         EXPECT_EQ(doc->m_nStrandCount, 58);
@@ -849,11 +850,11 @@ TEST_F(StrandDesignTest, ADesignItCannotGrowAPatternForIsRefusedAndLeftAsItIs) {
              d.m_aDrapeRows[0][kRowDrapedElevation] = 0;
          },
          "The strand design starts from two strands in the lowest level of the strand template, "
-         "and they have no place of their own within the girder: The strands of level 1 at the "
-         "drape point, 0 in up and 11 in from the centreline, stand partly outside the girder: a "
-         "strand of 0.5 in needs its centre at least its radius from the bottom and the top of "
-         "the girder, 0.25 in up to 71.75 in. Set the level's elevation at the drape point where "
-         "its strands lie in the concrete."},
+         "and they have no place of their own within the girder: The strands of level 1 of "
+         "\"Pattern at Drape Point\", \"Draped Group\", 0 in up and 11 in from the centreline, "
+         "stand partly outside the girder: a strand of 0.5 in needs its centre at least its radius "
+         "from the bottom and the top of the girder, 0.25 in up to 71.75 in. Set the level's "
+         "elevation at the drape point where its strands lie in the concrete."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

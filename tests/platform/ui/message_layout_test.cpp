@@ -3,7 +3,7 @@
 // text, wrapped at blanks, what folds off an item of a list under the item's text; lines that
 // only happen to share a colon's place do not make a table. And the box's place on the screen: a
 // message taller than the screen scrolls within a box as tall as the work area, its buttons in
-// view.
+// view. And its keys: Ctrl+A selects the whole text, as in a text view, and Ctrl+C copies it.
 #include "platform/ui/message_layout.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +176,39 @@ TEST(MessageLayoutTest, AMessageTallerThanTheWorkAreaScrollsWithItsButtonsInView
     // One wider than the work area stands at its left edge.
     sizes.whole.cx = 1500;
     EXPECT_EQ(PlaceMessageBox(sizes, {}, kWorkArea).frame.left, 0);
+}
+
+// The keys act on the whole text wherever the focus is: Page Up and Page Down alone scroll a
+// text that scrolls; Ctrl+A selects all of it, as a text view does, in a short message too;
+// Ctrl+C (or Ctrl+Insert) copies the whole of it while it is all selected, and passes on to the
+// part that holds a selection of its own otherwise. Every other key goes to the button that has
+// the focus.
+TEST(MessageLayoutTest, CtrlASelectsTheWholeTextAndCtrlCThenCopiesIt) {
+    struct Case {
+        const char* what;
+        int key;
+        unsigned modifiers;
+        bool scrolls, allSelected;
+        MessageKey action;
+    };
+    const Case cases[] = {
+        {"Ctrl+A", 'A', kModCtrl, false, false, MessageKey::SelectAll},
+        {"Ctrl+A, all selected", 'A', kModCtrl, true, true, MessageKey::SelectAll},
+        {"Ctrl+C, all selected", 'C', kModCtrl, false, true, MessageKey::CopyAll},
+        {"Ctrl+Insert, all selected", kKeyInsert, kModCtrl, true, true, MessageKey::CopyAll},
+        {"Ctrl+C, a part selected", 'C', kModCtrl, false, false, MessageKey::Pass},
+        {"Ctrl+Shift+A", 'A', kModCtrl | kModShift, false, false, MessageKey::Pass},
+        {"A", 'A', kModNone, false, false, MessageKey::Pass},
+        {"Alt+A", 'A', kModAlt, false, false, MessageKey::Pass},
+        {"Page Down", kKeyPageDown, kModNone, true, false, MessageKey::PageDown},
+        {"Page Up", kKeyPageUp, kModNone, true, true, MessageKey::PageUp},
+        {"Page Up, all in view", kKeyPageUp, kModNone, false, false, MessageKey::Pass},
+        {"Ctrl+Page Up", kKeyPageUp, kModCtrl, true, false, MessageKey::Pass},
+        {"Return", kKeyReturn, kModNone, true, true, MessageKey::Pass},
+        {"Escape", kKeyEscape, kModNone, false, true, MessageKey::Pass},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MessageBoxKey(c.key, c.modifiers, c.scrolls, c.allSelected), c.action) << c.what;
 }
 
 }  // namespace
