@@ -3,7 +3,6 @@
 // functions, inline: the strength stage calls them at every station of every group.
 #pragma once
 
-#include <array>
 #include <cmath>
 
 #include "document/code_edition.h"
@@ -51,38 +50,42 @@ struct StrengthLoadFactors {
     double gammaRM;               ///< restraint moment of a girder made continuous
 };
 
-/// The component dead loads (DC) a combination counts, each as a load of its own, kip-ft or kip.
-inline constexpr int kComponentLoadCount = 7;
-using ComponentLoads = std::array<double, kComponentLoadCount>;
+/// The component dead loads (DC) a combination counts, each a load of its own, summed by the sign
+/// of its effect (kip-ft or kip): those of one sign take one factor in a combination, those of
+/// the other the other.
+struct ComponentLoads {
+    double positive = 0;  ///< the sum of the positive effects
+    double negative = 0;  ///< the sum of the negative effects
+
+    /// Counts `load`, in the order the loads are given.
+    void Add(double load) {
+        if (load < 0.0) {
+            negative += load;
+        } else {
+            positive += load;
+        }
+    }
+};
 
 /// The component dead loads of a load-effect record: girder, deck, overlay, diaphragms and other
 /// non-composite load on the girder alone, barriers and other composite load.
 inline ComponentLoads ComponentLoadsOf(const LoadEffectRecord& r) {
-    return {r[kCaseGirder],
-            r[kCaseDeck],
-            r[kCaseOverlay],
-            r[kCaseDiaphragms],
-            r[kCaseOtherNonComposite],
-            r[kCaseBarriers],
-            r[kCaseOtherComposite]};
+    ComponentLoads DC;
+    for (const int k : {kCaseGirder, kCaseDeck, kCaseOverlay, kCaseDiaphragms,
+                        kCaseOtherNonComposite, kCaseBarriers, kCaseOtherComposite})
+        DC.Add(r[k]);
+    return DC;
 }
 
-/// Factored dead-load effect in `direction` (PermanentLoadFactor::For): each component load and
-/// the wearing surface `DW` at the factor its own sign asks, and gamma_RM times the restraint
-/// moment `RM`; those of the direction summed before those against it.
+/// Factored dead-load effect in `direction` (PermanentLoadFactor::For): the component loads and
+/// the wearing surface `DW` each at the factor its own sign asks, and gamma_RM times the
+/// restraint moment `RM`.
 // AASHTO LRFD 6th ed. Art. 3.4.1, Eq. 3.4.1-1, Tables 3.4.1-1 and 3.4.1-2; AASHTO Standard
 // Specifications 17th ed. Art. 3.22, Table 3.22.1A
 inline double FactoredDeadEffect(const StrengthLoadFactors& f, const ComponentLoads& DC, double RM,
                                  double DW, double direction) {
-    double adding = 0.0;     // the component loads of the direction
-    double lessening = 0.0;  // those against it
-    for (const double load : DC) {
-        if (load * direction < 0.0) {
-            lessening += load;
-        } else {
-            adding += load;
-        }
-    }
+    const double adding = direction < 0.0 ? DC.negative : DC.positive;
+    const double lessening = direction < 0.0 ? DC.positive : DC.negative;
     return f.gammaDC.greatest * adding + f.gammaDC.least * lessening + f.gammaRM * RM +
            f.gammaDW.For(DW, direction) * DW;
 }
@@ -102,24 +105,32 @@ inline double FactoredEffect(const StrengthLoadFactors& f, const ComponentLoads&
     return f.eta * (FactoredDeadEffect(f, DC, RM, DW, -direction) + live);
 }
 
-/// The component dead loads (kip-ft) of the negative-moment check at a section whose moments are
-/// `M`: those on the composite girder (barriers, other composite load), each a load of its own,
-/// with the hogging part of the loads on the girder alone (self-weight, deck and haunch, overlay,
-/// diaphragms, other non-composite load) as one. Placed on simple spans, the girder and deck make
-/// no moment over an interior pier, and their sagging elsewhere cannot be counted on against a
-/// hogging one; but where they hog (over an overhang and at the bearing it hangs on, before any
-/// continuity) the section carries that moment too.
-inline ComponentLoads NegativeMomentComponentLoads(const LoadEffectRecord& M) {
+/// The hogging of the loads on the girder alone (self-weight, deck and haunch, overlay,
+/// diaphragms, other non-composite load) at a section whose moments are `M`: their sum where it
+/// is negative, else 0, kip-ft.
+inline double GirderAloneHogging(const LoadEffectRecord& M) {
     const double nonComposite = M[kCaseGirder] + M[kCaseDeck] + M[kCaseOverlay] +
                                 M[kCaseDiaphragms] + M[kCaseOtherNonComposite];  // kip-ft
-    return {M[kCaseBarriers], M[kCaseOtherComposite], nonComposite < 0.0 ? nonComposite : 0.0};
+    return nonComposite < 0.0 ? nonComposite : 0.0;
+}
+
+/// The component dead loads (kip-ft) of the negative-moment check at a section whose moments are
+/// `M`: those on the composite girder (barriers, other composite load), each a load of its own,
+/// with the hogging of the loads on the girder alone as one (GirderAloneHogging). Placed on
+/// simple spans, the girder and deck make no moment over an interior pier, and their sagging
+/// elsewhere cannot be counted on against a hogging one; but where they hog (over an overhang
+/// and at the bearing it hangs on, before any continuity) the section carries that moment too.
+inline ComponentLoads NegativeMomentComponentLoads(const LoadEffectRecord& M) {
+    ComponentLoads DC;
+    DC.Add(M[kCaseBarriers]);
+    DC.Add(M[kCaseOtherComposite]);
+    DC.Add(GirderAloneHogging(M));
+    return DC;
 }
 
 /// The sum of NegativeMomentComponentLoads, kip-ft.
 inline double NegativeMomentComponentLoad(const LoadEffectRecord& M) {
-    double sum = 0.0;
-    for (const double load : NegativeMomentComponentLoads(M)) sum += load;
-    return sum;
+    return M[kCaseBarriers] + M[kCaseOtherComposite] + GirderAloneHogging(M);
 }
 
 }  // namespace kordel

@@ -101,18 +101,24 @@ LiveTerms LiveTermsOf(const CKordelDoc& d, int j, int i) {
                      E2M[kVehicleConcurrent]};
 }
 
+/// The component dead loads of every station, moments and shears.
+struct StationLoads {
+    std::array<ComponentLoads, kStationCount> moment;
+    std::array<ComponentLoads, kStationCount> shear;
+};
+
 /// The factored moments and shears of group j at every station: with the design live load, the
 /// governing live load and the live load concurrent with it. Each moment and each shear is
 /// combined on its own, its permanent loads at the factors its own sign asks (FactoredEffect);
 /// the shear design takes the magnitudes of the shears.
-void ComputeGroupEffects(CKordelDoc& d, int j, const GroupFactors& g) {
+void ComputeGroupEffects(CKordelDoc& d, int j, const GroupFactors& g, const StationLoads& DC) {
     const StrengthLoadFactors& f = g.f;
     const double direction = GroupDirection(j);
     for (int i = 0; i < kStationCount; ++i) {
         const LoadEffectRecord& M = d.m_aMoment[i];
         const LoadEffectRecord& V = d.m_aShear[i];
-        const ComponentLoads DCm = ComponentLoadsOf(M);  // kip-ft
-        const ComponentLoads DCv = ComponentLoadsOf(V);  // kip
+        const ComponentLoads& DCm = DC.moment[static_cast<std::size_t>(i)];  // kip-ft
+        const ComponentLoads& DCv = DC.shear[static_cast<std::size_t>(i)];   // kip
         const double RM = M[g.restraintCase];
         const double DWm = M[kCaseWearingSurface];
         const double DWv = V[kCaseWearingSurface];
@@ -247,8 +253,13 @@ void CKordelDoc::ComputeFactoredEffects() {
     const std::array<GroupFactors, kStrengthGroupCount> factors =
         GroupFactorsOf(*this, StrengthLoadModifier());
 
+    StationLoads DC;
+    for (int i = 0; i < kStationCount; ++i) {
+        DC.moment[static_cast<std::size_t>(i)] = ComponentLoadsOf(m_aMoment[i]);
+        DC.shear[static_cast<std::size_t>(i)] = ComponentLoadsOf(m_aShear[i]);
+    }
     for (int j = 0; j < kStrengthGroupCount; ++j) {
-        ComputeGroupEffects(*this, j, factors[j]);
+        ComputeGroupEffects(*this, j, factors[j], DC);
         HoldShearsAtCriticalSections(*this, j);
         if (j == kStrengthINegative || j == kStrengthIINegative)
             ComputeNegativeMoments(*this, j, factors[j].f, continuous);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
 
 #include "tests/engine/core/provision_test_support.h"
@@ -46,10 +47,17 @@ TEST(AashtoLoadCombinationsTest, PermanentLoadFactors) {
 // eta 1.05, gamma_DC 1.25 / 0.90, gamma_DW 1.5 / 0.65, gamma_LL 1.75, gamma_RM 0.5.
 constexpr StrengthLoadFactors kFactors{1.05, {1.25, 0.9}, {1.5, 0.65}, 1.75, 0.5};
 
+/// Component loads of the effects `loads`, each a load of its own.
+ComponentLoads Loads(std::initializer_list<double> loads) {
+    ComponentLoads DC;
+    for (const double load : loads) DC.Add(load);
+    return DC;
+}
+
 TEST(AashtoLoadCombinationsTest, FactoredEffectOfAGroup) {
     struct Case {
         const char* what;
-        ComponentLoads DC;
+        std::initializer_list<double> DC;
         double RM, DW, LL, direction, effect;
     } cases[] = {
         // Every load adds: 1.05 x (1.25 x 1000 + 0.5 x (-200) + 1.5 x 100 + 1.75 x 800)
@@ -61,17 +69,18 @@ TEST(AashtoLoadCombinationsTest, FactoredEffectOfAGroup) {
         {"negative whatever the factors", {1000}, -200, 100, -1000, 1.0, -929.25},
         // Two component loads of opposite signs in one combination, each at its own factor:
         // 1.05 x (1.25 x 300 + 0.90 x (-100) + 1.75 x 50) = 1.05 x 372.5 = 391.125 kip.
-        {"one lessening, one adding", {300, 0, 0, 0, 0, -100}, 0, 0, 50, 1.0, 391.125},
+        {"one lessening, one adding", {300, -100}, 0, 0, 50, 1.0, 391.125},
         // The same loads checked in the negative direction with a live load of that sign:
         // 1.05 x (0.90 x 300 + 1.25 x (-100) + 1.75 x (-400)) = 1.05 x (-555) = -582.75 kip.
-        {"the same, negative", {300, 0, 0, 0, 0, -100}, 0, 0, -400, -1.0, -582.75},
+        {"the same, negative", {300, -100}, 0, 0, -400, -1.0, -582.75},
         // A group whose effect keeps the sign of its direction takes that direction's factors,
         // though the other direction's would give the other sign: 1.05 x (1.25 x 100 - 0.90 x 100
         // + 1.75 x 1) = 1.05 x 36.75 = 38.5875.
-        {"sign of its own direction", {100, 0, 0, 0, 0, -100}, 0, 0, 1, 1.0, 38.5875},
+        {"sign of its own direction", {100, -100}, 0, 0, 1, 1.0, 38.5875},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(FactoredEffect(kFactors, c.DC, c.RM, c.DW, c.LL, c.direction), c.effect, 1e-9)
+        EXPECT_NEAR(FactoredEffect(kFactors, Loads(c.DC), c.RM, c.DW, c.LL, c.direction), c.effect,
+                    1e-9)
             << c.what;
     }
 }
@@ -84,7 +93,7 @@ TEST(AashtoLoadCombinationsTest, FactoredEffectOfAGroup) {
 // every component load, -2984.9).
 TEST(AashtoLoadCombinationsTest, SaggingDeadLoadsLessenAPierMoment) {
     const StrengthLoadFactors f{1.0, {1.25, 0.9}, {1.5, 0.65}, 1.75, 0.5};
-    const ComponentLoads DC{211.1, 237.8, 0, 0, 0, -150.2, 0};
+    const ComponentLoads DC = Loads({211.1, 237.8, -150.2});
     EXPECT_NEAR(FactoredEffect(f, DC, -1170.6, -175.4, -1434.2, -1.0), -3141.99, 1e-9);
     // Its positive moment, with the positive restraint 720.5 and live load 313.2, sags, and the
     // hogging loads lessen it: 1.25 x 448.9 - 0.90 x 150.2 + 0.5 x 720.5 - 0.65 x 175.4
@@ -102,9 +111,8 @@ TEST(AashtoLoadCombinationsTest, NegativeMomentComponentLoads) {
     M[kCaseBarriers] = 30.0;
     M[kCaseOtherComposite] = -5.0;
     const ComponentLoads hogging = NegativeMomentComponentLoads(M);
-    EXPECT_EQ(hogging[0], 30.0);
-    EXPECT_EQ(hogging[1], -5.0);
-    EXPECT_EQ(hogging[2], -60.0);
+    EXPECT_EQ(hogging.positive, 30.0);
+    EXPECT_EQ(hogging.negative, -65.0);
     EXPECT_NEAR(NegativeMomentComponentLoad(M), -35.0, 1e-12);
     M[kCaseDeck] = 0.0;
     EXPECT_NEAR(NegativeMomentComponentLoad(M), 25.0, 1e-12);
