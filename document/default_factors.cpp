@@ -3,6 +3,7 @@
 #include "document/default_factors.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
@@ -28,10 +29,12 @@ struct CodeDefaults {
     double strengthIIDead;      // Strength II, DC
     double strengthIIWearing;   // Strength II, DW
     double strengthIILiveLoad;  // Strength II, LL + IM (permit vehicle)
+    double leastDead;           // strength, DC where it lessens the effect checked
+    double leastWearing;        // strength, DW where it lessens the effect checked
 };
 
 // AASHTO LRFD 6th ed. Art. 5.4.4.2 (Ep), Art. 5.11.4.1 (60 db), Tables 3.4.1-1 and 3.4.1-2 (load
-// factors), Art. 5.5.4.2.1 (phi).
+// factors: DC 1.25 / 0.90, DW 1.50 / 0.65), Art. 5.5.4.2.1 (phi).
 const CodeDefaults kLrfdDefaults = {
     .Ep = 28500,
     .ltFactor = 60,
@@ -47,10 +50,13 @@ const CodeDefaults kLrfdDefaults = {
     .strengthIIDead = 1.25,
     .strengthIIWearing = 1.5,
     .strengthIILiveLoad = 1.35,
+    .leastDead = 0.9,
+    .leastWearing = 0.65,
 };
 
 // AASHTO Standard Specifications 17th ed. Art. 9.20.2.4 (50 db), Art. 3.22 Group I (1.3 D,
-// 1.3 x 1.67 (L + I) = 2.171), Art. 9.14 (phi); Ep 28000 ksi.
+// 1.3 x 1.67 (L + I) = 2.171; beta_D 1.0 for flexural members, no least factor), Art. 9.14 (phi);
+// Ep 28000 ksi.
 const CodeDefaults kStandardDefaults = {
     .Ep = 28000,
     .ltFactor = 50,
@@ -66,6 +72,8 @@ const CodeDefaults kStandardDefaults = {
     .strengthIIDead = 1.3,
     .strengthIIWearing = 1.3,
     .strengthIILiveLoad = 1.3,
+    .leastDead = std::numeric_limits<double>::infinity(),
+    .leastWearing = std::numeric_limits<double>::infinity(),
 };
 
 /// Resistance factor for shear of lightweight concrete under LRFD before the 7th edition, which
@@ -103,7 +111,9 @@ CodeFactors TableFactors(CodeEdition designCode) {
             .strengthIILiveLoad = d.strengthIILiveLoad,
             .phiShear = d.phiShear,
             .phiFlexure = d.phiFlexure,
-            .strengthIRestraint = d.strengthIRestraint};
+            .strengthIRestraint = d.strengthIRestraint,
+            .leastDead = d.leastDead,
+            .leastWearing = d.leastWearing};
 }
 
 double CodeShearResistanceFactor(CodeEdition designCode, int concreteType) {
@@ -137,7 +147,9 @@ CodeFactors FactorsInUse(const CKordelDoc& d) {
             .strengthIILiveLoad = d.m_dStrengthIILiveLoadFactor,
             .phiShear = d.m_dPhiShear,
             .phiFlexure = d.m_dPhiFlexure,
-            .strengthIRestraint = DefaultRestraintFactor(designCode)};
+            .strengthIRestraint = DefaultRestraintFactor(designCode),
+            .leastDead = DefaultsOf(designCode).leastDead,
+            .leastWearing = DefaultsOf(designCode).leastWearing};
 }
 
 double InterfaceShearResistanceFactor(const CKordelDoc& d) {

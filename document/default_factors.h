@@ -24,6 +24,11 @@ struct CodeFactors {
     double phiShear;            // resistance factor, shear
     double phiFlexure;          // resistance factor, flexure
     double strengthIRestraint;  // Strength I, time-dependent restraint moments
+    /// The least factors of the permanent loads in the strength limit states, which a load takes
+    /// where it lessens the effect checked (no more than the greatest, the factors above); an
+    /// infinite one where the design code sets none, and a load keeps its one factor.
+    double leastDead;     // DC
+    double leastWearing;  // DW
 };
 
 /// The factors the tables of the design code `designCode` give (those SetDefaultFactors stores).
@@ -52,7 +57,8 @@ constexpr bool FactorsEntered(int autoFactors) {
 /// The factors the analysis applies to `design`: those entered where they are
 /// (FactorsEntered), else the design code's, derived now from the design's code, concrete and
 /// loss method; the factors stored beside automatic factors are read by nothing. The factor on
-/// the restraint moments, which no dialog enters, is always the code's.
+/// the restraint moments and the least factors of the permanent loads, which no dialog enters,
+/// are always the code's.
 CodeFactors FactorsInUse(const CKordelDoc& design);
 
 /// Resistance factor for shear across the interface of `design`'s girder and the deck cast on it:

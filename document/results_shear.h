@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/model_limits.h"
+#include "document/results_flexure.h"
 
 namespace kordel {
 
@@ -94,6 +95,9 @@ struct ShearResults {
     // ---- Sectional design model (method 1) -----------------------------------------------------
     double m_adShearEs[kStationCount] = {};  ///< es, longitudinal strain of the formula method
     double m_adShearEx[kStationCount] = {};  ///< ex, longitudinal strain of the Appendix B5 method
+    /// 1 where the flexural tension side has no steel developed: under LRFD es or ex at its upper
+    /// limit and dv at 0.72 h, under the Standard Specifications d at 0.8 h; 0 elsewhere
+    int m_anShearNoTensionSteel[kStationCount] = {};
     double m_adShearTheta[kStationCount] = {};  ///< theta, angle of the diagonal compression, deg
     double m_adShearBeta[kStationCount] = {};   ///< beta, concrete tension factor
     double m_adShearVc[kStationCount] = {};     ///< Vc, concrete resistance (nominal), kip
@@ -144,6 +148,20 @@ struct ShearResults {
     /// Tension demand with Vs provided ("FlReqVsPrv"), kip
     double m_adLongReqVsProvided[kStationCount] = {};
     double m_adLongReinfProvided[kStationCount] = {};  ///< Aps fps + As fy ("Fl-prov"), kip
+    /// The moment and shear both demands are found from ("Mu_l", "Vu_l"), k-ft and kip: of the
+    /// governing moment with its shear and the governing shear with its moment, the pair that
+    /// asks the most of the steel its moment puts in tension; at the bearing faces of a simple
+    /// span no moment and the shear of the critical section (0 under the Standard
+    /// Specifications)
+    double m_adLongMu[kStationCount] = {};
+    double m_adLongVu[kStationCount] = {};
+    /// dv of the face that pair's moment puts in tension ("dv_l"), in; "Fl-prov" is the tension
+    /// of that face's steel
+    double m_adLongDv[kStationCount] = {};
+    /// dv of each face of the section [station][FlexureSign] (that of the shear's own face is
+    /// m_adShearDv), in, and the tension its steel can carry, Aps fps + As fy, kip
+    double m_aLongFaceDv[kStationCount][kFlexureSignCount] = {};
+    double m_aLongFaceTension[kStationCount][kFlexureSignCount] = {};
     /// Crack at the girder ends (LongReinfEndValue)
     float m_anLongReinfEnd[kLongReinfEndCount] = {};
 };

@@ -1,6 +1,7 @@
 // Long form: vertical shear and the anchorage zone.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "document/default_factors.h"
 #include "document/kordel_doc.h"
@@ -9,6 +10,42 @@
 #include "report/text_report.h"
 
 namespace kordel {
+
+std::string NoTensionSteelNote(const CKordelDoc& d, const int* stations, bool right,
+                               const char* critical) {
+    const char* const left[10] = {"CL-brng", "Fc-brng", critical, "0.05L", "0.10L",
+                                  "0.20L",   "0.25L",   "0.3L",   "0.4L",  "0.5L"};
+    const char* const rightNames[10] = {"0.6L",  "0.7L",  "0.75L",  "0.80L",   "0.85L",
+                                        "0.90L", "0.95L", critical, "Fc-brng", "CL-brng"};
+    const char* const* names = right ? rightNames : left;
+    // The columns of sections without tension steel, a run of neighbours as "from to".
+    std::vector<std::string> runs;
+    for (int i = 0; i < 10;) {
+        if (d.m_anShearNoTensionSteel[stations[i]] == 0) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j + 1 < 10 && d.m_anShearNoTensionSteel[stations[j + 1]] != 0) ++j;
+        runs.push_back(i == j ? std::string(names[i]) : std::string(names[i]) + " to " + names[j]);
+        i = j + 1;
+    }
+    if (runs.empty()) return {};
+    std::string where;
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        if (k > 0) where += k + 1 == runs.size() ? " and " : ", ";
+        where += runs[k];
+    }
+    const char* taken = "; taken there: d = 0.8h.";
+    if (d.m_nShearMethod == kShearLrfdSimplified) {
+        taken = "; taken there: dv = 0.72h.";
+    } else if (d.m_nShearMethod == kShearLrfdSectional) {
+        taken = d.m_bShearAppendixB5 == 1
+                    ? "; taken there: ex = 0.001 (its upper limit), dv = 0.72h."
+                    : "; taken there: es = 0.006 (its upper limit), dv = 0.72h.";
+    }
+    return "Note: No tension steel developed at " + where + taken;
+}
 
 namespace {
 
@@ -81,6 +118,13 @@ class ShearHalf {
             }
         }
         m_ctx.Add(std::move(line));
+    }
+
+    /// The note under the half where a section of it has no tension steel developed.
+    void NoTensionSteelNote() {
+        const char* critical = m_d.m_nShearMethod == kShearStandardVciVcw ? "h/2" : "CritV";
+        std::string note = kordel::NoTensionSteelNote(m_d, m_stations, m_right, critical);
+        if (!note.empty()) m_ctx.Add(std::move(note));
     }
 
     /// Vc method texts (method 3, continuous girders).
@@ -158,8 +202,14 @@ void StirrupDesignRows(ShearHalf& h, const CKordelDoc& d) {
           kSqInPerFtToSqMmPerMmShort);
 }
 
+/// The longitudinal reinforcement's rows: the moment and shear its demand is found from, the dv
+/// of the face that moment puts in tension, the demands with the stirrups required and provided
+/// and (LongitudinalRow) the tension of that face's steel.
 void LongitudinalDemandRows(ReportContext& ctx, ShearHalf& h, const CKordelDoc& d) {
     ctx.Add("Longit Reinf (5.8.3.5):");
+    h.Row("Mu_l,kip-ft", "%7.0f", "Mu_l,kN-m", "%7.0f", d.m_adLongMu, kKipFtToKnM);
+    h.Row("Vu_l,kip", "%7.1f", "Vu_l,kN", "%7.1f", d.m_adLongVu, kKipToKn);
+    h.Row("dv_l,in", "%7.2f", "dv_l,m", "%7.3f", d.m_adLongDv, kInToM);
     h.Row("FlReqVsMin,k", "%7.1f", "FlReqVsMin,kN", "%7.1f", d.m_adLongReqVsMin, kKipToKn);
     h.Row("Vs_prv,k", "%7.1f", "Vs_prv,kN", "%7.1f", d.m_adShearVsProvided, kKipToKn);
     h.Row("FlReqVsPrv,k", "%7.1f", "FlReqVsPrv,kN", "%7.1f", d.m_adLongReqVsProvided, kKipToKn);
@@ -226,6 +276,7 @@ void SectionalHalf(ReportContext& ctx, ShearHalf& h) {
     h.Row("Max_spc,in", "%7.2f", "Max_spc,m", "%7.3f", d.m_adShearMaxSpacing, kInToM);
     LongitudinalDemandRows(ctx, h, d);
     h.LongitudinalRow();
+    h.NoTensionSteelNote();
 }
 
 void SimplifiedHalf(ReportContext& ctx, ShearHalf& h) {
@@ -243,6 +294,7 @@ void SimplifiedHalf(ReportContext& ctx, ShearHalf& h) {
     h.Row("Max_spc,in", "%7.2f", "Max_spc,m", "%7.3f", d.m_adShearMaxSpacing, kInToM);
     LongitudinalDemandRows(ctx, h, d);
     h.LongitudinalRow();
+    h.NoTensionSteelNote();
 }
 
 void EmpiricalHalf(ReportContext& ctx, ShearHalf& h) {
@@ -258,6 +310,7 @@ void EmpiricalHalf(ReportContext& ctx, ShearHalf& h) {
     h.StirrupRow();
     h.Row("Vs_spcg,kip", "%7.1f", "Vs-spcg,kN", "%7.1f", d.m_adShearVsAtMaxSpacing, kKipToKn);
     h.Row("Max_spc,in", "%7.2f", "Max-spc,m", "%7.3f", d.m_adShearMaxSpacing, kInToM);
+    h.NoTensionSteelNote();
 }
 
 /// The f'c / Pf / alpha / fpo line and the crack-at-the-ends line of the LRFD methods.

@@ -496,14 +496,24 @@ void WriteShearHalf(ReportContext& ctx, const int (&stations)[10], bool right) {
     row(m ? "Max-spc,m    " : "Max-spc,in   ", d.m_adShearMaxSpacing, m ? kInToM : 1.0, 7,
         m ? 3 : 2, "  ");
     if (sectional) {
+        // The moment and shear the demands are found from, each demand, and the tension the
+        // steel can carry, marked against the demand with the stirrups provided.
         if (m) {
+            row("Mu_l,kN-m    ", d.m_adLongMu, kKipFtToKnM, 7, 0, "  ");
+            row("Vu_l,kN      ", d.m_adLongVu, kip, 7, 1, "  ");
             row("FlReqVsMin,kN", d.m_adLongReqVsMin, kip, 7, 1, "  ");
+            row("FlReqVsPrv,kN", d.m_adLongReqVsProvided, kip, 7, 1, "  ");
         } else {
+            row("Mu_l,kip-ft  ", d.m_adLongMu, 1.0, 7, 0, "  ");
+            row("Vu_l,kip     ", d.m_adLongVu, 1.0, 7, 1, "  ");
             row("FlReqVsMin,k ", d.m_adLongReqVsMin, 1.0, 7, 1, "  ");
             row("FlReqVsPrv,k ", d.m_adLongReqVsProvided, 1.0, 7, 1, "  ");
         }
         ctx.Add(LongitudinalReinforcementRow(ctx, m ? "Fl-prov,kN   " : "Fl-prov,kip  ", stations));
     }
+    const char* critical = sectional ? "CritV" : "h/2";
+    if (std::string note = NoTensionSteelNote(d, stations, right, critical); !note.empty())
+        ctx.Add(std::move(note));
 }
 
 void WriteVerticalShear(ReportContext& ctx) {

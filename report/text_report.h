@@ -104,6 +104,13 @@ void AppendRowCell(std::string& line, int width, int precision, double value);
 /// applied as it stands (FormatCellsOf).
 void AppendRowCell(std::string& line, const char* format, double value);
 
+/// The note under a vertical-shear half table over the ten `stations` (the right half's with
+/// `right`) where sections of it have no tension steel developed: which columns, as its header
+/// names them (the critical section's `critical`), and what they take in place of what that
+/// steel would give under the design's shear method. Empty where every section has some.
+std::string NoTensionSteelNote(const CKordelDoc& doc, const int* stations, bool right,
+                               const char* critical);
+
 /// The provided-longitudinal-force row of a shear half table: `label`, then at each of the ten
 /// `stations` the force "%7.1f" (kip, or kN in the metric form) and two characters, the
 /// asterisk mark and a blank where the demand with the provided stirrups exceeds the force,

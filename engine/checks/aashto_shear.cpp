@@ -85,32 +85,27 @@ double LookupB5(const double (&table)[kShearStressAxisCount][kShearStrainAxisCou
 
 double GeneralProcedureStrain(double Mu, int side, double Vu, double Vp, double dv, double As,
                               double Aps, double fpo, double Es, double Ep, bool strands) {
-    constexpr double kNoSteel = 0.001;  // es with no tension steel
+    // With no tension steel nothing holds the strain: its upper limit, where theta and beta stop.
+    constexpr double kNoSteel = 0.006;
+    const double ApsCounted = side != kFlexureNegative && strands ? Aps : 0.0;  // in2
+    const double stiffness = Es * As + Ep * ApsCounted;                         // kip
+    if (!(stiffness > 0.0)) return kNoSteel;
     const double M = std::max(std::fabs(Mu) * 12.0, std::fabs(Vu - Vp) * dv);  // k-in
-    if (side != kFlexureNegative) {
-        if (!strands) return kNoSteel;
-        return QuotientOr(QuotientOr(M, dv, 0.0) + std::fabs(Vu - Vp) - Aps * fpo,
-                          Es * As + Ep * Aps, kNoSteel);
-    }
-    if (As > 0.0) return QuotientOr(QuotientOr(M, dv, 0.0) + std::fabs(Vu - Vp), Es * As, kNoSteel);
-    return kNoSteel;
+    return QuotientOr(QuotientOr(M, dv, 0.0) + std::fabs(Vu - Vp) - ApsCounted * fpo, stiffness,
+                      kNoSteel);
 }
 
 double AppendixB5Strain(double Mu, int side, double Vu, double Vp, double dv, double cot, double As,
                         double Aps, double fpo, double Es, double Ep, double Ec, double Ac,
                         bool strands) {
     constexpr double kNoSteel = 0.001;  // ex with no tension steel, and its upper limit
-    double ex = kNoSteel;
-    if (side != kFlexureNegative) {
-        const double n =
-            QuotientOr(12.0 * std::fabs(Mu), dv, 0.0) + 0.5 * (Vu - Vp) * cot - Aps * fpo;
-        ex = strands ? QuotientOr(n, 2.0 * (Es * As + Ep * Aps), kNoSteel) : kNoSteel;
-        if (ex < 0.0) ex = QuotientOr(n, 2.0 * (Ec * Ac + Es * As + Ep * Aps), 0.0);
-    } else {
-        const double n = QuotientOr(12.0 * std::fabs(Mu), dv, 0.0) + 0.5 * (Vu - Vp) * cot;
-        ex = As > 0.0 ? QuotientOr(n, 2.0 * Es * As, kNoSteel) : kNoSteel;
-        if (ex < 0.0) ex = QuotientOr(n, 2.0 * (Ec * Ac + Es * As), 0.0);
-    }
+    const double ApsCounted = side != kFlexureNegative && strands ? Aps : 0.0;  // in2
+    const double stiffness = Es * As + Ep * ApsCounted;                         // kip
+    if (!(stiffness > 0.0)) return kNoSteel;
+    const double n =
+        QuotientOr(12.0 * std::fabs(Mu), dv, 0.0) + 0.5 * (Vu - Vp) * cot - ApsCounted * fpo;
+    double ex = QuotientOr(n, 2.0 * stiffness, kNoSteel);
+    if (ex < 0.0) ex = QuotientOr(n, 2.0 * (Ec * Ac + stiffness), 0.0);
     return std::min(ex, kNoSteel);
 }
 

@@ -43,8 +43,9 @@ double LookupB5(const double (&table)[kShearStressAxisCount][kShearStrainAxisCou
 /// shear `Vu` and prestress component `Vp` (kip), depth `dv` (in), the tension steel `As` and
 /// strands `Aps` (in2) with their moduli `Es`, `Ep` and the strand stress `fpo` (ksi):
 /// (|M| / dv + |Vu - Vp| - Aps fpo) / (Es As + Ep Aps), |M| (k-in) not less than |Vu - Vp| dv.
-/// On the positive-moment side only with strands in tension (`strands`), on the negative side
-/// with the bars `As` alone; 0.001 with no such steel or where the quotient has no value.
+/// The strands count on the positive-moment side where they are developed in tension
+/// (`strands`), the bars `As` on both sides; with no such steel, or where the quotient has no
+/// value, the strain's upper limit, 0.006.
 // AASHTO LRFD 6th ed. Art. 5.8.3.4.2, Eq. 5.8.3.4.2-4
 double GeneralProcedureStrain(double Mu, int side, double Vu, double Vp, double dv, double As,
                               double Aps, double fpo, double Es, double Ep, bool strands);
@@ -52,9 +53,8 @@ double GeneralProcedureStrain(double Mu, int side, double Vu, double Vp, double 
 /// Longitudinal strain ex of Appendix B5 for the angle with cotangent `cot`, with the values of
 /// GeneralProcedureStrain and the concrete modulus `Ec` (ksi) and area `Ac` (in2) on the flexural
 /// tension side: (|M| / dv + 0.5 (Vu - Vp) cot theta - Aps fpo) / (2 (Es As + Ep Aps)), 12 |Mu|
-/// in k-in; a negative strain is taken over 2 (Ec Ac + Es As + Ep Aps) in its place. On the
-/// negative side (`side`) the bars `As` alone. 0.001 with no tension steel; never more than
-/// 0.001.
+/// in k-in; a negative strain is taken over 2 (Ec Ac + Es As + Ep Aps) in its place. The steel
+/// counted as GeneralProcedureStrain counts it; 0.001 with none; never more than 0.001.
 // AASHTO LRFD 6th ed. Appendix B5, Eq. B5.2-1 and B5.2-2
 double AppendixB5Strain(double Mu, int side, double Vu, double Vp, double dv, double cot, double As,
                         double Aps, double fpo, double Es, double Ep, double Ec, double Ac,

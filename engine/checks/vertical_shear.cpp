@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 #include "document/default_factors.h"
 #include "document/fields_in_use.h"
@@ -69,31 +71,92 @@ void PrepareShearStations(CKordelDoc& d) {
     }
 }
 
-// Compression zone of the dv calculation at station `s` into the shear members.
-void SetCompressionZone(CKordelDoc& d, int s) {
-    double fc = d.m_dBeamFc;
-    double beta1 = d.m_dBeta1Girder;
-    double hf = d.m_dTopFlangeThickness;
-    double b = d.m_dTopFlangeWidth;
-    if (ShearSectionSide(d, s) == kFlexureNegative) {
-        hf = d.m_dBottomFlangeThickness;
-        b = d.m_dBottomFlangeWidth;
+// The compression zone of the dv calculation of a section read on side `side` (FlexureSign).
+struct CompressionZone {
+    double fc;     // ksi
+    double beta1;  //
+    double hf;     // in
+    double b;      // in
+};
+
+CompressionZone CompressionZoneOf(const CKordelDoc& d, int side) {
+    CompressionZone z{d.m_dBeamFc, d.m_dBeta1Girder, d.m_dTopFlangeThickness, d.m_dTopFlangeWidth};
+    if (side == kFlexureNegative) {
+        z.hf = d.m_dBottomFlangeThickness;
+        z.b = d.m_dBottomFlangeWidth;
     } else if (HasCompositeDeck(d)) {
         const DeckInUse deck = DeckOf(d);
-        fc = deck.fc;
-        beta1 = d.m_dBeta1Deck;
-        hf = deck.Structural();
-        b = d.m_dEffFlangeWidth2;
+        z.fc = deck.fc;
+        z.beta1 = d.m_dBeta1Deck;
+        z.hf = deck.Structural();
+        z.b = d.m_dEffFlangeWidth2;
     }
-    d.m_adShearFcAvg[s] = fc;
-    d.m_adShearAlpha1[s] = StressBlockAlpha1(fc, d.DesignCode());
-    d.m_adShearBeta1[s] = beta1;
-    d.m_adShearHf[s] = hf;
-    d.m_adShearB[s] = b;
+    return z;
 }
 
 // ---- LRFD: flexural quantities, dv and v
 // ----------------------------------------------------------
+
+// The tension steel of one face of a section, as the dv calculation counts it: the strands
+// developed in the tension half (`ApsAnchored`), those dv takes (`Aps` at `dp`: all strands with
+// "dv(all)") and the bars (`As` at `ds`); depths from the compression face, in.
+struct TensionSteel {
+    double ApsAnchored = 0;  // in2
+    double Aps = 0;          // in2
+    double dp = 0;           // in
+    double As = 0;           // in2
+    double ds = 0;           // in
+
+    // Whether any steel is developed there, as the strain counts it.
+    bool Any() const { return As > 0.0 || ApsAnchored > 0.0; }
+};
+
+// What a face of a section gives the shear: its flexural quantities, dv, and the tension its
+// steel can carry (Art. 5.8.3.5: Aps fps + As fy).
+struct FaceDepth {
+    ShearDepthFlexure f;
+    double de = 0;       // in, 0 with no tension steel
+    double dv = 0;       // in
+    double tension = 0;  // kip
+};
+
+// The face `side` of station `s` with the tension steel `steel`. A face with no tension steel
+// developed has no lever arm and no effective depth: dv is its least, 0.72 h.
+FaceDepth FaceDepthOf(const CKordelDoc& d, int s, int side, const TensionSteel& steel,
+                      double phiF) {
+    const double hc = d.m_dCompositeHeight;
+    const CompressionZone z = CompressionZoneOf(d, side);
+    ShearDepthSection sec;
+    sec.positive = side == kFlexurePositive;
+    FlexureSection& fs = sec.flexure;
+    fs.Aps = steel.Aps;
+    fs.dp = steel.dp;
+    fs.As = steel.As;
+    fs.ds = steel.ds;
+    fs.fpu = d.m_dStrandFpu;
+    fs.fy = d.m_dLongitudinalFy;
+    fs.Es = d.m_dRebarEs;
+    fs.k = d.m_dFpsFactorK;
+    fs.alpha1 = StressBlockAlpha1(z.fc, d.DesignCode());
+    fs.fc = z.fc;
+    fs.beta1 = z.beta1;
+    fs.b = z.b;
+    fs.bw = d.m_adWebWidthAtStation[s];
+    fs.hf = z.hf;
+    fs.h = hc;
+    sec.phiF = phiF;
+
+    FaceDepth face;
+    face.f = ComputeShearDepthFlexure(sec);
+    const bool any = steel.Any();
+    face.de = any ? face.f.de : 0.0;
+    const double arm = any ? StrainCompatArm(d, s, side) : 0.0;
+    const double dv = arm > 0.0 ? arm : any ? face.f.arm : 0.0;
+    face.dv = std::max({dv, 0.9 * face.de, 0.72 * hc});
+    face.tension = shear::LongitudinalTensionCapacity(steel.ApsAnchored, face.f.fps, steel.As,
+                                                      d.m_dLongitudinalFy);
+    return face;
+}
 
 void ComputeShearDepth(CKordelDoc& d) {
     const double hc = d.m_dCompositeHeight;
@@ -133,67 +196,65 @@ void ComputeShearDepth(CKordelDoc& d) {
 
     const CodeFactors factors = FactorsInUse(d);
     const double phiV = factors.phiShear;
+    const bool allSteel = d.m_bDvAllSteel == 1;
     for (int s = 0; s < kStationCount; ++s) {
-        SetCompressionZone(d, s);
         const int side = ShearSectionSide(d, s);
         const bool positive = side == kFlexurePositive;
 
-        // Tension side.
-        if (positive) {
-            // A station with no developed strand (every strand of the tension half debonded
-            // there) has no strand depth: 0.
-            d.m_adShearDp[s] = d.m_adShearApsAnchored[s] != 0.0 ? hc - d.m_adShearStrandCg[s] : 0.0;
-            d.m_adShearDpAll[s] =
-                d.m_adShearApsAll[s] != 0.0 ? hc - d.m_adShearStrandCgAll[s] : 0.0;
-            d.m_adShearAs[s] = girderBarArea[s][kBarsAtOrBelow];
-            d.m_adShearDs[s] = hc - girderBarCg[s][kBarsAtOrBelow];
-        } else {
-            d.m_adShearApsAnchored[s] = 0.0;
-            d.m_adShearDp[s] = 0.0;
-            d.m_adShearApsAll[s] = 0.0;
-            d.m_adShearDpAll[s] = 0.0;
-            d.m_adShearApsTension[s] = 0.0;
-            d.m_adShearAs[s] = deckBarArea[s];
-            d.m_adShearDs[s] =
-                deckBarCg[s] != 0.0 ? hc - (deckDepth - deckBarCg[s]) : hc - deckDepth / 2.0;
+        // The tension steel of each face: the strands and the girder's bottom bars under a
+        // positive moment, the deck bars under a negative one. A station with no developed
+        // strand (every strand of the tension half debonded there) has no strand depth: 0.
+        const double dp = d.m_adShearApsAnchored[s] != 0.0 ? hc - d.m_adShearStrandCg[s] : 0.0;
+        const double dpAll = d.m_adShearApsAll[s] != 0.0 ? hc - d.m_adShearStrandCgAll[s] : 0.0;
+        TensionSteel faces[kFlexureSignCount];
+        TensionSteel& strandFace = faces[kFlexurePositive];
+        strandFace.ApsAnchored = d.m_adShearApsAnchored[s];
+        strandFace.Aps = allSteel ? d.m_adShearApsAll[s] : d.m_adShearApsAnchored[s];
+        strandFace.dp = allSteel ? dpAll : dp;
+        strandFace.As = girderBarArea[s][kBarsAtOrBelow];
+        strandFace.ds = hc - girderBarCg[s][kBarsAtOrBelow];
+        TensionSteel& deckFace = faces[kFlexureNegative];
+        deckFace.As = deckBarArea[s];
+        deckFace.ds = deckBarCg[s] != 0.0 ? hc - (deckDepth - deckBarCg[s]) : hc - deckDepth / 2.0;
+
+        // Each face's dv and the tension its steel can carry: the longitudinal reinforcement
+        // judges a moment of either sign on the face it puts in tension.
+        FaceDepth depths[kFlexureSignCount];
+        for (const int sign : {kFlexurePositive, kFlexureNegative}) {
+            depths[sign] = FaceDepthOf(d, s, sign, faces[sign], factors.phiFlexure);
+            d.m_aLongFaceDv[s][sign] = depths[sign].dv;
+            d.m_aLongFaceTension[s][sign] = depths[sign].tension;
         }
 
-        // Flexural quantities.
-        const bool allSteel = d.m_bDvAllSteel == 1;
-        ShearDepthSection sec;
-        sec.positive = positive;
-        FlexureSection& fs = sec.flexure;
-        fs.Aps = allSteel ? d.m_adShearApsAll[s] : d.m_adShearApsAnchored[s];
-        fs.dp = allSteel ? d.m_adShearDpAll[s] : d.m_adShearDp[s];
-        fs.As = d.m_adShearAs[s];
-        fs.ds = d.m_adShearDs[s];
-        fs.fpu = d.m_dStrandFpu;
-        fs.fy = d.m_dLongitudinalFy;
-        fs.Es = d.m_dRebarEs;
-        fs.k = d.m_dFpsFactorK;
-        fs.alpha1 = d.m_adShearAlpha1[s];
-        fs.fc = d.m_adShearFcAvg[s];
-        fs.beta1 = d.m_adShearBeta1[s];
-        fs.b = d.m_adShearB[s];
-        fs.bw = d.m_adWebWidthAtStation[s];
-        fs.hf = d.m_adShearHf[s];
-        fs.h = hc;
-        sec.phiF = factors.phiFlexure;
-        const ShearDepthFlexure f = ComputeShearDepthFlexure(sec);
-        d.m_adShearC[s] = f.c;
-        d.m_adShearA[s] = f.a;
-        d.m_adShearFps[s] = f.fps;
-        d.m_adShearFs[s] = f.fs;
-        d.m_adShearMr[s] = f.Mr;
-        d.m_adShearDe[s] = f.de;
-
-        // Effective shear depth.
-        const double arm = StrainCompatArm(d, s, side);
-        const double dv = arm > 0.0 ? arm : f.arm;
-        d.m_adShearDvLimits[kDvLimitDe] = 0.9 * f.de;
+        // The section as the shear reads it: the face its moment Mu puts in tension.
+        const CompressionZone z = CompressionZoneOf(d, side);
+        d.m_adShearFcAvg[s] = z.fc;
+        d.m_adShearAlpha1[s] = StressBlockAlpha1(z.fc, d.DesignCode());
+        d.m_adShearBeta1[s] = z.beta1;
+        d.m_adShearHf[s] = z.hf;
+        d.m_adShearB[s] = z.b;
+        const TensionSteel& steel = faces[side];
+        d.m_adShearDp[s] = positive ? dp : 0.0;
+        d.m_adShearDpAll[s] = positive ? dpAll : 0.0;
+        d.m_adShearAs[s] = steel.As;
+        d.m_adShearDs[s] = steel.ds;
+        if (!positive) {
+            d.m_adShearApsAnchored[s] = 0.0;
+            d.m_adShearApsAll[s] = 0.0;
+            d.m_adShearApsTension[s] = 0.0;
+        }
+        const FaceDepth& face = depths[side];
+        d.m_adShearC[s] = face.f.c;
+        d.m_adShearA[s] = face.f.a;
+        d.m_adShearFps[s] = face.f.fps;
+        d.m_adShearFs[s] = face.f.fs;
+        d.m_adShearMr[s] = face.f.Mr;
+        d.m_adShearDe[s] = face.de;
+        d.m_anShearNoTensionSteel[s] = steel.Any() ? 0 : 1;
+        d.m_adShearDvLimits[kDvLimitDe] = 0.9 * face.de;
         d.m_adShearDvLimits[kDvLimitHeight] = 0.72 * hc;
-        d.m_adShearDvLimits[kDvLimitGoverning] = std::max(0.9 * f.de, 0.72 * hc);
-        d.m_adShearDv[s] = std::max(dv, d.m_adShearDvLimits[kDvLimitGoverning]);
+        d.m_adShearDvLimits[kDvLimitGoverning] = std::max(0.9 * face.de, 0.72 * hc);
+        d.m_adShearDv[s] = face.dv;
         // d of the LRFD methods is dv; written for both, so that a reader of d (interface shear)
         // never sees the depth of another method's earlier run.
         d.m_adShearD[s] = d.m_adShearDv[s];
@@ -262,36 +323,55 @@ int ThetaStationOf(const CKordelDoc& d, int s) {
     return s;
 }
 
-// Longitudinal reinforcement at station `s`: the larger demand of the governing moment with its
-// concurrent shear and the governing shear with its concurrent moment, with the stirrups
-// required and with those provided, and the tension the steel there can carry.
+// Longitudinal reinforcement at station `s`: the demand of the governing moment with its
+// concurrent shear and of the governing shear with its concurrent moment, each on the face its
+// moment puts in tension (with that face's dv and resistance factor, against the tension that
+// face's steel can carry), with the stirrups required and with those provided; the pair that
+// asks the most of its steel with the stirrups provided stands for the station (on one face the
+// pair that asks more with the one stirrups asks more with the other: their term is the pairs'
+// alike).
 void LongitudinalReinforcementAt(CKordelDoc& d, int s, double phiV) {
     const double cot = Cot(d.m_adShearTheta[ThetaStationOf(d, s)]);
-    const double dv = d.m_adShearDv[s];
     const double Vp = d.m_adShearVp[s];
     const double moments[2] = {d.m_aFactoredForShear1[s][kShearDesignGoverning],
                                d.m_aFactoredForShear1[s][kShearDesignConcurrent]};
     const double shears[2] = {d.m_aFactoredForShear2[s][kShearDesignConcurrent],
                               d.m_aFactoredForShear2[s][kShearDesignGoverning]};
-    double withRequired = 0.0;
-    double withProvided = 0.0;
     const bool simpleSupport = d.StationOverEndBearing(s);
-    for (int pair = 0; pair < 2; ++pair) {
+    struct Demand {
+        int side;
+        double withRequired, withProvided;  // kip
+        double share;                       // of the face's tension, infinite with none
+    };
+    auto demandOf = [&](int pair) {
         const double M = moments[pair];
-        const double phiM = d.m_aFlexurePhi[s][SectionSide(M, simpleSupport)];
-        const double flexure = shear::LongitudinalFlexureForce(M, phiM, dv);
+        const int side = SectionSide(M, simpleSupport);
+        const double flexure =
+            shear::LongitudinalFlexureForce(M, d.m_aFlexurePhi[s][side], d.m_aLongFaceDv[s][side]);
         const double shearTerm = shear::LongitudinalShearForce(shears[pair], phiV, Vp);
-        const double Freq =
-            shear::LongitudinalTensionDemand(flexure, shearTerm, d.m_adShearVs[s], cot);
-        const double Fprov =
-            shear::LongitudinalTensionDemand(flexure, shearTerm, d.m_adShearVsProvided[s], cot);
-        withRequired = pair == 0 ? Freq : std::max(withRequired, Freq);
-        withProvided = pair == 0 ? Fprov : std::max(withProvided, Fprov);
-    }
-    d.m_adLongReqVsMin[s] = withRequired;
-    d.m_adLongReqVsProvided[s] = withProvided;
-    d.m_adLongReinfProvided[s] = shear::LongitudinalTensionCapacity(
-        d.m_adShearApsAnchored[s], d.m_adShearFps[s], d.m_adShearAs[s], d.m_dLongitudinalFy);
+        Demand r{
+            side, shear::LongitudinalTensionDemand(flexure, shearTerm, d.m_adShearVs[s], cot),
+            shear::LongitudinalTensionDemand(flexure, shearTerm, d.m_adShearVsProvided[s], cot),
+            0.0};
+        const double tension = d.m_aLongFaceTension[s][side];
+        r.share = tension > 0.0          ? r.withProvided / tension
+                  : r.withProvided > 0.0 ? std::numeric_limits<double>::infinity()
+                                         : 0.0;
+        return r;
+    };
+    const Demand first = demandOf(0);
+    const Demand second = demandOf(1);
+    const bool secondGoverns =
+        second.share > first.share ||
+        (second.share == first.share && second.withProvided > first.withProvided);
+    const int pair = secondGoverns ? 1 : 0;
+    const Demand& demand = secondGoverns ? second : first;
+    d.m_adLongMu[s] = moments[pair];
+    d.m_adLongVu[s] = shears[pair];
+    d.m_adLongDv[s] = d.m_aLongFaceDv[s][demand.side];
+    d.m_adLongReqVsMin[s] = demand.withRequired;
+    d.m_adLongReqVsProvided[s] = demand.withProvided;
+    d.m_adLongReinfProvided[s] = d.m_aLongFaceTension[s][demand.side];
 }
 
 // Tension of the anchored strands at station `s`, kip.
@@ -356,6 +436,10 @@ void LongitudinalAtSimpleSpanBearings(CKordelDoc& d, double phiV) {
     for (int side = 0; side < 2; ++side) {
         const int c = critical[side];
         const double cot = Cot(d.m_adShearTheta[c]);
+        d.m_adLongMu[faces[side]] = 0.0;
+        d.m_adLongVu[faces[side]] = d.m_adVu[c];
+        d.m_adLongDv[faces[side]] = d.m_aLongFaceDv[faces[side]][kFlexurePositive];
+        d.m_adLongReinfProvided[faces[side]] = d.m_aLongFaceTension[faces[side]][kFlexurePositive];
         d.m_adLongReqVsMin[faces[side]] = shear::LongitudinalTensionAtBearing(
             d.m_adVu[c], phiV, d.m_adShearVp[c], d.m_adShearVs[c], cot);
         d.m_adLongReqVsProvided[faces[side]] = shear::LongitudinalTensionAtBearing(
@@ -449,6 +533,17 @@ void CKordelDoc::ComputeShearFpc() {
 void CKordelDoc::ComputeVerticalShear() {
     const double lambda = shear::ShearDensityFactor(m_nBeamConcreteType, m_dLambdaGirder);
     PrepareShearStations(*this);
+    // What the LRFD methods alone work out, none under the others.
+    std::fill(std::begin(m_anShearNoTensionSteel), std::end(m_anShearNoTensionSteel), 0);
+    std::fill(std::begin(m_adLongMu), std::end(m_adLongMu), 0.0);
+    std::fill(std::begin(m_adLongVu), std::end(m_adLongVu), 0.0);
+    std::fill(std::begin(m_adLongDv), std::end(m_adLongDv), 0.0);
+    for (int s = 0; s < kStationCount; ++s) {
+        for (int sign = 0; sign < kFlexureSignCount; ++sign) {
+            m_aLongFaceDv[s][sign] = 0.0;
+            m_aLongFaceTension[s][sign] = 0.0;
+        }
+    }
 
     switch (m_nShearMethod) {
         case kShearLrfdSectional:

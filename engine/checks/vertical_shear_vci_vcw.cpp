@@ -118,15 +118,19 @@ void ComputeStandardShear(CKordelDoc& d, double lambda) {
                                                          kStressOtherComposite)
                                 : NegativeCrackingMoment(d, s);
 
-        // Depth d: to the strands; to the deck bars where the moment is negative.
+        // Depth d: to the strands; to the deck bars where the moment is negative, and where
+        // none is developed there, its least, 0.8 h.
         const int side =
             SectionSide(d.m_aMuFlexure[s][kStrengthINegative], d.StationOverEndBearing(s));
+        const bool noTensionSteel = side != kFlexurePositive && !(deckBarArea[s] > 0.0);
+        d.m_anShearNoTensionSteel[s] = noTensionSteel ? 1 : 0;
         const double depth =
             shear::StandardShearDepth(side == kFlexurePositive ? d.m_aFlexureDp[s][kFlexurePositive]
+                                      : noTensionSteel         ? 0.0
                                                                : hc - (deckDepth - deckBarCg[s]),
                                       hc);
         d.m_adShearD[s] = depth;
-        const double arm = StrainCompatArm(d, s, side);
+        const double arm = noTensionSteel ? 0.0 : StrainCompatArm(d, s, side);
         d.m_adShearDv[s] = std::max({arm > 0.0 ? arm : depth, 0.9 * depth, 0.72 * hc});
 
         const double ratio = shear::VciMomentRatio(d.m_adShearMcr[s], d.m_adShearMmax[s]);

@@ -18,65 +18,119 @@ inline double LoadModifier(CodeEdition designCode, double etaD, double etaR, dou
     return etaD * etaR * etaI;
 }
 
-/// The load modifier and load factors of one strength group.
-struct StrengthLoadFactors {
-    double eta;      ///< load modifier
-    double gammaDC;  ///< component dead loads
-    double gammaDW;  ///< wearing surface
-    double gammaLL;  ///< live load with its dynamic allowance, and the pedestrian load
-    double gammaRM;  ///< restraint moment of a girder made continuous
+/// The factors of a permanent load in a strength limit state: the greatest, which the load
+/// takes where it adds to the effect checked, and the least, where it lessens it. One load, one
+/// factor: a load's effect is factored whole, never split between the two.
+// AASHTO LRFD 6th ed. Art. 3.4.1 and Table 3.4.1-2
+struct PermanentLoadFactor {
+    double greatest;
+    double least;  ///< not above `greatest`
+
+    /// The factor of a load whose effect is `effect` in a combination checked in `direction`
+    /// (above 0 the positive effect, below 0 the negative): the least where the two are of
+    /// opposite signs.
+    double For(double effect, double direction) const {
+        return effect * direction < 0.0 ? least : greatest;
+    }
 };
 
-/// Factored dead-load moment gamma_DC M_DC + gamma_RM M_RM + gamma_DW M_DW, summed in that order.
-// AASHTO LRFD 6th ed. Art. 3.4.1, Eq. 3.4.1-1 and Table 3.4.1-1; AASHTO Standard Specifications
-// 17th ed. Art. 3.22, Table 3.22.1A
-inline double FactoredDeadMoment(const StrengthLoadFactors& f, double DC, double RM, double DW) {
-    return f.gammaDC * DC + f.gammaRM * RM + f.gammaDW * DW;
+/// The factors of a permanent load whose greatest factor is `greatest` and whose design code
+/// sets `least` (infinite where it sets none): a least factor above the greatest, as of a
+/// greatest entered below the code's least, is the greatest.
+inline PermanentLoadFactor PermanentFactor(double greatest, double least) {
+    return {greatest, least < greatest ? least : greatest};
 }
 
-/// Factored dead-load shear gamma_DC V_DC + gamma_DW V_DW.
-// AASHTO LRFD 6th ed. Art. 3.4.1, Eq. 3.4.1-1 and Table 3.4.1-1; AASHTO Standard Specifications
-// 17th ed. Art. 3.22, Table 3.22.1A
-inline double FactoredDeadShear(const StrengthLoadFactors& f, double DC, double DW) {
-    return f.gammaDC * DC + f.gammaDW * DW;
+/// The load modifier and load factors of one strength group.
+struct StrengthLoadFactors {
+    double eta;                   ///< load modifier
+    PermanentLoadFactor gammaDC;  ///< component dead loads
+    PermanentLoadFactor gammaDW;  ///< wearing surface
+    double gammaLL;               ///< live load with its dynamic allowance, and the pedestrian load
+    double gammaRM;               ///< restraint moment of a girder made continuous
+};
+
+/// The component dead loads (DC) a combination counts, each a load of its own, summed by the sign
+/// of its effect (kip-ft or kip): those of one sign take one factor in a combination, those of
+/// the other the other.
+struct ComponentLoads {
+    double positive = 0;  ///< the sum of the positive effects
+    double negative = 0;  ///< the sum of the negative effects
+
+    /// Counts `load`, in the order the loads are given.
+    void Add(double load) {
+        if (load < 0.0) {
+            negative += load;
+        } else {
+            positive += load;
+        }
+    }
+};
+
+/// The component dead loads of a load-effect record: girder, deck, overlay, diaphragms and other
+/// non-composite load on the girder alone, barriers and other composite load.
+inline ComponentLoads ComponentLoadsOf(const LoadEffectRecord& r) {
+    ComponentLoads DC;
+    for (const int k : {kCaseGirder, kCaseDeck, kCaseOverlay, kCaseDiaphragms,
+                        kCaseOtherNonComposite, kCaseBarriers, kCaseOtherComposite})
+        DC.Add(r[k]);
+    return DC;
 }
 
-/// Factored effect eta (dead + gamma_LL LL) of a factored dead-load effect and a live-load effect.
-// AASHTO LRFD 6th ed. Art. 3.4.1, Eq. 3.4.1-1 and Table 3.4.1-1; AASHTO Standard Specifications
-// 17th ed. Art. 3.22, Table 3.22.1A
-inline double FactoredEffect(const StrengthLoadFactors& f, double factoredDead, double LL) {
-    return f.eta * (factoredDead + f.gammaLL * LL);
+/// Factored dead-load effect in `direction` (PermanentLoadFactor::For): the component loads and
+/// the wearing surface `DW` each at the factor its own sign asks, and gamma_RM times the
+/// restraint moment `RM`.
+// AASHTO LRFD 6th ed. Art. 3.4.1, Eq. 3.4.1-1, Tables 3.4.1-1 and 3.4.1-2; AASHTO Standard
+// Specifications 17th ed. Art. 3.22, Table 3.22.1A
+inline double FactoredDeadEffect(const StrengthLoadFactors& f, const ComponentLoads& DC, double RM,
+                                 double DW, double direction) {
+    const double adding = direction < 0.0 ? DC.negative : DC.positive;
+    const double lessening = direction < 0.0 ? DC.positive : DC.negative;
+    return f.gammaDC.greatest * adding + f.gammaDC.least * lessening + f.gammaRM * RM +
+           f.gammaDW.For(DW, direction) * DW;
 }
 
-/// Magnitude of a factored shear, eta |dead + gamma_LL LL|, of a factored dead-load shear and a
-/// live-load shear.
-// AASHTO LRFD 6th ed. Art. 3.4.1, Eq. 3.4.1-1 and Table 3.4.1-1; AASHTO Standard Specifications
-// 17th ed. Art. 3.22, Table 3.22.1A
-inline double FactoredShearMagnitude(const StrengthLoadFactors& f, double factoredDead, double LL) {
-    return f.eta * std::abs(factoredDead + f.gammaLL * LL);
+/// Factored effect eta (dead + gamma_LL LL) of one group whose live-load effect is `LL`, the
+/// dead loads as FactoredDeadEffect asks: in the group's own `direction` where the effect has its
+/// sign there, else in the other, of whose sign it then is whatever the factors; so each
+/// permanent load takes its greatest factor where it adds to the effect and its least where it
+/// lessens it.
+// AASHTO LRFD 6th ed. Art. 3.4.1, Eq. 3.4.1-1, Tables 3.4.1-1 and 3.4.1-2; AASHTO Standard
+// Specifications 17th ed. Art. 3.22, Table 3.22.1A
+inline double FactoredEffect(const StrengthLoadFactors& f, const ComponentLoads& DC, double RM,
+                             double DW, double LL, double direction) {
+    const double live = f.gammaLL * LL;
+    const double effect = f.eta * (FactoredDeadEffect(f, DC, RM, DW, direction) + live);
+    if (effect * direction >= 0.0) return effect;
+    return f.eta * (FactoredDeadEffect(f, DC, RM, DW, -direction) + live);
 }
 
-/// The component dead-load moment (kip-ft) of the negative-moment check at a section whose
-/// moments are `M`: that of the loads on the composite girder (barriers, other composite load)
-/// with the hogging part of that of the loads on the girder alone (self-weight, deck and haunch,
-/// overlay, diaphragms, other non-composite load). Placed on simple spans, the girder and deck
-/// make no moment over an interior pier, and their sagging elsewhere cannot be counted on against
-/// a hogging one; but where they hog (over an overhang and at the bearing it hangs on, before any
-/// continuity) the section carries that moment too.
-inline double NegativeMomentComponentLoad(const LoadEffectRecord& M) {
+/// The hogging of the loads on the girder alone (self-weight, deck and haunch, overlay,
+/// diaphragms, other non-composite load) at a section whose moments are `M`: their sum where it
+/// is negative, else 0, kip-ft.
+inline double GirderAloneHogging(const LoadEffectRecord& M) {
     const double nonComposite = M[kCaseGirder] + M[kCaseDeck] + M[kCaseOverlay] +
                                 M[kCaseDiaphragms] + M[kCaseOtherNonComposite];  // kip-ft
-    return M[kCaseBarriers] + M[kCaseOtherComposite] + (nonComposite < 0.0 ? nonComposite : 0.0);
+    return nonComposite < 0.0 ? nonComposite : 0.0;
 }
 
-/// Factored negative moment of a girder, over the supports of one made continuous and over its
-/// overhangs: eta (gamma_DC M_DC + gamma_DW M_DW + gamma_RM M_RM + gamma_LL M_LL), M_DC the
-/// component loads of NegativeMomentComponentLoad, M_RM the negative restraint moment.
-// AASHTO LRFD 6th ed. Art. 3.4.1, Eq. 3.4.1-1 and Table 3.4.1-1; Art. 5.14.1.4 (girders made
-// continuous)
-inline double FactoredNegativeCompositeMoment(const StrengthLoadFactors& f, double DC, double DW,
-                                              double RM, double LL) {
-    return f.eta * (f.gammaDC * DC + f.gammaDW * DW + f.gammaRM * RM + f.gammaLL * LL);
+/// The component dead loads (kip-ft) of the negative-moment check at a section whose moments are
+/// `M`: those on the composite girder (barriers, other composite load), each a load of its own,
+/// with the hogging of the loads on the girder alone as one (GirderAloneHogging). Placed on
+/// simple spans, the girder and deck make no moment over an interior pier, and their sagging
+/// elsewhere cannot be counted on against a hogging one; but where they hog (over an overhang
+/// and at the bearing it hangs on, before any continuity) the section carries that moment too.
+inline ComponentLoads NegativeMomentComponentLoads(const LoadEffectRecord& M) {
+    ComponentLoads DC;
+    DC.Add(M[kCaseBarriers]);
+    DC.Add(M[kCaseOtherComposite]);
+    DC.Add(GirderAloneHogging(M));
+    return DC;
+}
+
+/// The sum of NegativeMomentComponentLoads, kip-ft.
+inline double NegativeMomentComponentLoad(const LoadEffectRecord& M) {
+    return M[kCaseBarriers] + M[kCaseOtherComposite] + GirderAloneHogging(M);
 }
 
 }  // namespace kordel

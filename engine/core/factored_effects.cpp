@@ -3,9 +3,10 @@
 // moment and shear that act together for the shear design; the shears near the supports held at
 // the critical sections; the negative moments of the negative-moment check (on continuous
 // girders, and where a simple span hogs over its overhangs); and, on continuous girders, the
-// factored moments at the piers of the current span.
-// AASHTO LRFD 6th ed. Art. 3.4.1, Eq. 3.4.1-1 and Table 3.4.1-1; Standard Specifications
-// Art. 3.22, Table 3.22.1A
+// factored moments at the piers of the current span. A permanent load takes its greatest factor
+// where it adds to the effect combined and its least where it lessens it.
+// AASHTO LRFD 6th ed. Art. 3.4.1, Eq. 3.4.1-1, Tables 3.4.1-1 and 3.4.1-2; Standard
+// Specifications Art. 3.22, Table 3.22.1A
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -43,9 +44,11 @@ double LargerPreferSecond(double a, double b) {
 std::array<GroupFactors, kStrengthGroupCount> GroupFactorsOf(const CKordelDoc& d, double eta) {
     const double gRM = d.m_dRestrainingMomentFactor;
     const CodeFactors f = FactorsInUse(d);
-    const StrengthLoadFactors strengthI{eta, f.strengthIDead, f.strengthIWearing,
+    const StrengthLoadFactors strengthI{eta, PermanentFactor(f.strengthIDead, f.leastDead),
+                                        PermanentFactor(f.strengthIWearing, f.leastWearing),
                                         f.strengthILiveLoad, gRM};
-    const StrengthLoadFactors strengthII{eta, f.strengthIIDead, f.strengthIIWearing,
+    const StrengthLoadFactors strengthII{eta, PermanentFactor(f.strengthIIDead, f.leastDead),
+                                         PermanentFactor(f.strengthIIWearing, f.leastWearing),
                                          f.strengthIILiveLoad, gRM};
     return {{
         {strengthI, kCaseRestraintPositive},
@@ -53,6 +56,12 @@ std::array<GroupFactors, kStrengthGroupCount> GroupFactorsOf(const CKordelDoc& d
         {strengthI, kCaseRestraintNegative},
         {strengthII, kCaseRestraintNegative},
     }};
+}
+
+/// The direction of the effect group j checks: the positive groups' positive, the negative
+/// groups' negative (FactoredEffect).
+double GroupDirection(int j) {
+    return j == kStrengthINegative || j == kStrengthIINegative ? -1.0 : 1.0;
 }
 
 void ClearFactoredEffects(CKordelDoc& d) {
@@ -92,28 +101,38 @@ LiveTerms LiveTermsOf(const CKordelDoc& d, int j, int i) {
                      E2M[kVehicleConcurrent]};
 }
 
+/// The component dead loads of every station, moments and shears.
+struct StationLoads {
+    std::array<ComponentLoads, kStationCount> moment;
+    std::array<ComponentLoads, kStationCount> shear;
+};
+
 /// The factored moments and shears of group j at every station: with the design live load, the
-/// governing live load and the live load concurrent with it.
-void ComputeGroupEffects(CKordelDoc& d, int j, const GroupFactors& g) {
+/// governing live load and the live load concurrent with it. Each moment and each shear is
+/// combined on its own, its permanent loads at the factors its own sign asks (FactoredEffect);
+/// the shear design takes the magnitudes of the shears.
+void ComputeGroupEffects(CKordelDoc& d, int j, const GroupFactors& g, const StationLoads& DC) {
     const StrengthLoadFactors& f = g.f;
+    const double direction = GroupDirection(j);
     for (int i = 0; i < kStationCount; ++i) {
         const LoadEffectRecord& M = d.m_aMoment[i];
         const LoadEffectRecord& V = d.m_aShear[i];
-        const double DCm = M[kCaseGirder] + M[kCaseDeck] + M[kCaseOverlay] + M[kCaseDiaphragms] +
-                           M[kCaseOtherNonComposite] + M[kCaseBarriers] +
-                           M[kCaseOtherComposite];  // kip-ft
-        const double DCv = V[kCaseGirder] + V[kCaseDeck] + V[kCaseOverlay] + V[kCaseDiaphragms] +
-                           V[kCaseOtherNonComposite] + V[kCaseBarriers] +
-                           V[kCaseOtherComposite];  // kip
-        const double deadM = FactoredDeadMoment(f, DCm, M[g.restraintCase], M[kCaseWearingSurface]);
-        const double deadV = FactoredDeadShear(f, DCv, V[kCaseWearingSurface]);
+        const ComponentLoads& DCm = DC.moment[static_cast<std::size_t>(i)];  // kip-ft
+        const ComponentLoads& DCv = DC.shear[static_cast<std::size_t>(i)];   // kip
+        const double RM = M[g.restraintCase];
+        const double DWm = M[kCaseWearingSurface];
+        const double DWv = V[kCaseWearingSurface];
+        auto moment = [&](double LL) { return FactoredEffect(f, DCm, RM, DWm, LL, direction); };
+        auto shear = [&](double LL) {
+            return std::abs(FactoredEffect(f, DCv, 0.0, DWv, LL, direction));
+        };
         const LiveTerms L = LiveTermsOf(d, j, i);
-        d.m_aMuFlexure[i][j] = FactoredEffect(f, deadM, L.Mdesign);
-        d.m_aFactoredShearMagnitude[i][j] = FactoredShearMagnitude(f, deadV, L.Vdesign);
-        d.m_aFactoredMomentByGroup[i][j] = FactoredEffect(f, deadM, L.Mgoverning);
-        d.m_aFactoredWork1[i][j] = FactoredShearMagnitude(f, deadV, L.Vconcurrent);
-        d.m_aFactoredWork2[i][j] = FactoredShearMagnitude(f, deadV, L.Vgoverning);
-        d.m_aFactoredWork3[i][j] = FactoredEffect(f, deadM, L.Mconcurrent);
+        d.m_aMuFlexure[i][j] = moment(L.Mdesign);
+        d.m_aFactoredShearMagnitude[i][j] = shear(L.Vdesign);
+        d.m_aFactoredMomentByGroup[i][j] = moment(L.Mgoverning);
+        d.m_aFactoredWork1[i][j] = shear(L.Vconcurrent);
+        d.m_aFactoredWork2[i][j] = shear(L.Vgoverning);
+        d.m_aFactoredWork3[i][j] = moment(L.Mconcurrent);
     }
 }
 
@@ -136,7 +155,8 @@ void HoldShearsAtCriticalSections(CKordelDoc& d, int j) {
 
 /// The factored negative moments at every station for the negative group j (Strength I with the
 /// design live load, Strength II with vehicle 2): on a continuous girder the loads on the
-/// composite section with the hogging of the girder alone (NegativeMomentComponentLoad); on a
+/// composite section with the hogging of the girder alone (NegativeMomentComponentLoads, each at
+/// the factor its sign asks of a negative moment); on a
 /// simple span, which hogs only over its overhangs and at the bearings they hang on, the same sum
 /// where it hogs and 0 elsewhere.
 void ComputeNegativeMoments(CKordelDoc& d, int j, const StrengthLoadFactors& f, bool continuous) {
@@ -144,9 +164,9 @@ void ComputeNegativeMoments(CKordelDoc& d, int j, const StrengthLoadFactors& f, 
         const LoadEffectRecord& M = d.m_aMoment[i];
         const double LL = j == kStrengthINegative ? M[kCaseLiveLoadNegative]
                                                   : d.m_aVehicle2Moment[i][kVehicleNegative];
-        const double Mneg = FactoredNegativeCompositeMoment(
-            f, NegativeMomentComponentLoad(M), M[kCaseWearingSurface], M[kCaseRestraintNegative],
-            LL + M[kCasePedestrian]);
+        const double Mneg =
+            FactoredEffect(f, NegativeMomentComponentLoads(M), M[kCaseRestraintNegative],
+                           M[kCaseWearingSurface], LL + M[kCasePedestrian], -1.0);
         d.m_aFactoredMomentEnvelope[i][j] = continuous || IsHogging(Mneg) ? Mneg : 0.0;
     }
 }
@@ -233,8 +253,13 @@ void CKordelDoc::ComputeFactoredEffects() {
     const std::array<GroupFactors, kStrengthGroupCount> factors =
         GroupFactorsOf(*this, StrengthLoadModifier());
 
+    StationLoads DC;
+    for (int i = 0; i < kStationCount; ++i) {
+        DC.moment[static_cast<std::size_t>(i)] = ComponentLoadsOf(m_aMoment[i]);
+        DC.shear[static_cast<std::size_t>(i)] = ComponentLoadsOf(m_aShear[i]);
+    }
     for (int j = 0; j < kStrengthGroupCount; ++j) {
-        ComputeGroupEffects(*this, j, factors[j]);
+        ComputeGroupEffects(*this, j, factors[j], DC);
         HoldShearsAtCriticalSections(*this, j);
         if (j == kStrengthINegative || j == kStrengthIINegative)
             ComputeNegativeMoments(*this, j, factors[j].f, continuous);
@@ -251,6 +276,8 @@ void CKordelDoc::ComputePierMoments() {
     const int s = CurrentSpanSlot();
     if (s == 0) return;
     const CodeFactors f = FactorsInUse(*this);
+    const PermanentLoadFactor dead = PermanentFactor(f.strengthIDead, f.leastDead);
+    const PermanentLoadFactor wearing = PermanentFactor(f.strengthIWearing, f.leastWearing);
     auto pierMoment = [&](int point) {
         const double* S = m_aSpanEnvelope1[s][point];
         double LL = S[kSpanDesignMin];  // kip-ft
@@ -259,9 +286,12 @@ void CKordelDoc::ComputePierMoments() {
             const double v2 = m_aSpanEnvelope9[s][point][kSpanDesignMin];
             LL = std::abs(v1) > std::abs(v2) ? v1 : v2;
         }
-        return f.strengthIDead * (S[kSpanBarrier] + S[kSpanOtherComposite]) +
-               f.strengthIWearing * S[kSpanWearingSurface] +
-               m_dRestrainingMomentFactor * S[kSpanValue17] +
+        // The composite loads hog over a pier; one that sags there lessens the moment.
+        const double barriers = S[kSpanBarrier];
+        const double other = S[kSpanOtherComposite];
+        const double DW = S[kSpanWearingSurface];
+        return dead.For(barriers, -1.0) * barriers + dead.For(other, -1.0) * other +
+               wearing.For(DW, -1.0) * DW + m_dRestrainingMomentFactor * S[kSpanValue17] +
                f.strengthILiveLoad * (LL + S[kSpanPedestrian]) +
                f.strengthIRestraint * S[kSpanValue14];
     };

@@ -137,6 +137,127 @@ TEST_F(LongShearTest, EachRowHasOneLabelInBothHalves) {
     }
 }
 
+/// The ten values of the row labelled `label` in the half table whose "Location:" line is at
+/// `location`, as printed (marks dropped).
+std::vector<double> PrintedRow(const std::vector<std::string>& lines, int location,
+                               const std::string& label) {
+    for (std::size_t k = static_cast<std::size_t>(location) + 1;
+         k < lines.size() && lines[k].find_first_not_of(' ') != std::string::npos; ++k) {
+        const std::string& line = lines[k];
+        if (line.compare(0, 13, (label + std::string(13, ' ')).substr(0, 13)) != 0) continue;
+        std::vector<double> values;
+        for (std::size_t at = 13; at < line.size() && values.size() < 10; at += 9) {
+            values.push_back(std::strtod(line.substr(at, 7).c_str(), nullptr));
+        }
+        return values;
+    }
+    ADD_FAILURE() << "no row " << label;
+    return std::vector<double>(10, 0.0);
+}
+
+// The longitudinal reinforcement rows give what their demands are found from: each demand,
+// worked by hand from the printed values of its column, is the one printed.
+//   F = 12 |Mu_l| / (phi_f dv_l) + (|Vu_l / phi_v - Vp| - Vs / 2) cot(theta),
+// Vs the required ("FlReqVsMin") or the provided ("FlReqVsPrv"); between a bearing and CritV
+// theta is CritV's, and at the face of a simple span's bearing (no moment) Vp and Vs are CritV's
+// too. phi_f is the flexure's at the face Mu_l puts in tension (1.0 prestressed, 0.9 the deck
+// bars). Example 1 (simple span, strands) and example 3 (continuous: the deck bars near the
+// pier, the strands from the same columns where the governing pair sags), US units.
+TEST_F(LongShearTest, LongitudinalRowsCanBeCheckedByHand) {
+    for (int example : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << "example " << example);
+        const auto doc = AnalysedExample(example);
+        const CKordelDoc& d = *doc;
+        const double phiV = 0.9;
+        const std::vector<std::string> lines = Lines(d);
+        int halves = 0;
+        for (int at = FindPrefix(lines, "Location:"); at >= 0;
+             at = FindPrefix(lines, "Location:", at + 1), ++halves) {
+            const bool right = halves == 1;
+            const int* stations = right ? kShearStationsRight : kShearStationsLeft;
+            const auto row = [&](const char* label) { return PrintedRow(lines, at, label); };
+            const std::vector<double> M = row("Mu_l,kip-ft"), V = row("Vu_l,kip"),
+                                      dv = row("dv_l,in"), Vp = row("Vp,kip"),
+                                      theta = row("theta,deg"), VsReq = row("Vs_req,kip"),
+                                      VsPrv = row("Vs_prv,k"), Fmin = row("FlReqVsMin,k"),
+                                      Fprv = row("FlReqVsPrv,k");
+            const int crit = right ? 7 : 2;                       // the CritV column
+            const int faces[2] = {right ? 9 : 0, right ? 8 : 1};  // CL-brng, Fc-brng
+            for (int c = 0; c < 10; ++c) {
+                SCOPED_TRACE(testing::Message() << "column " << c);
+                const bool nearBearing = c == faces[0] || c == faces[1];
+                const bool simpleFace = d.m_bContinuous == 0 && c == faces[1];
+                const int own = simpleFace ? crit : c;
+                const double cot = 1.0 / std::tan(Radians(theta[nearBearing ? crit : c]));
+                const int s = stations[c];
+                const int side = M[c] < 0.0 ? kFlexureNegative : kFlexurePositive;
+                const double flexure = 12.0 * std::fabs(M[c]) / (d.m_aFlexurePhi[s][side] * dv[c]);
+                const double shear = std::fabs(V[c] / phiV - Vp[own]);
+                EXPECT_NEAR(flexure + (shear - 0.5 * VsReq[own]) * cot, Fmin[c], 0.6);
+                EXPECT_NEAR(flexure + (shear - 0.5 * VsPrv[own]) * cot, Fprv[c], 0.6);
+            }
+        }
+        EXPECT_EQ(halves, 2);
+    }
+}
+
+// A section whose tension side has no steel developed there says what it took in place of what
+// that steel would give, under its half table: example 3 with span 2 as the girder (119 ft on its
+// 118-ft design span), its deck bars laid from 0 to 109 ft, short of the right pier. From 0.95L to
+// the pier the sections hog over no developed bar: ex 0.001 (its upper limit under Appendix B5, the
+// strain of a tension side that nothing holds) and dv 0.72 h = 0.72 x 80 = 57.60 in, not 0.9 ds;
+// the Standard Specifications' d 0.8 h = 64.0 in, not the depth to the deck's bottom; each method
+// says its own, in both forms and both unit systems.
+TEST_F(LongShearTest, ASectionWithoutTensionSteelSaysWhatItTook) {
+    struct Case {
+        const char* what;
+        int method, b5;
+        const char* taken;
+        double depth;  // in: dv, or the Standard Specifications' d = 0.8 x 80
+    } cases[] = {
+        {"Appendix B5", kShearLrfdSectional, 1, "ex = 0.001 (its upper limit), dv = 0.72h.", 57.6},
+        {"general procedure", kShearLrfdSectional, 0, "es = 0.006 (its upper limit), dv = 0.72h.",
+         57.6},
+        {"simplified procedure", kShearLrfdSimplified, 0, "dv = 0.72h.", 57.6},
+        {"Standard Specifications", kShearStandardVciVcw, 0, "d = 0.8h.", 64.0},
+    };
+    for (const Case& c : cases) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE(testing::Message() << c.what << " units " << units);
+            const auto doc = Example(3, units, [&c](CKordelDoc& d) {
+                d.m_nCurrentSpan = 2;
+                d.m_dGirderLength = d.m_dReleaseSpan = 119.0;
+                d.m_dDesignSpan = 118.0;
+                d.m_adDeckRebarRows[0][kRebarRowEnd] = 109.0;
+                if (c.method == kShearStandardVciVcw) UseStandardSpecifications(d);
+                d.m_nShearMethod = c.method;
+                d.m_bShearAppendixB5 = c.b5;
+            });
+            const CKordelDoc& d = *doc;
+            for (int i = 0; i < 10; ++i) {
+                const int s = kShearStationsRight[i];
+                EXPECT_EQ(d.m_anShearNoTensionSteel[s], i >= 6 ? 1 : 0) << i;
+                EXPECT_EQ(d.m_anShearNoTensionSteel[kShearStationsLeft[i]], 0) << i;
+                if (i >= 6) {
+                    EXPECT_NEAR(d.m_adShearD[s], c.depth, 1e-9) << i;
+                }
+            }
+            if (c.method == kShearLrfdSectional) {
+                const double* strain = c.b5 == 1 ? d.m_adShearEx : d.m_adShearEs;
+                EXPECT_EQ(strain[kStationRightCritical], c.b5 == 1 ? 0.001 : 0.006);
+            }
+            const std::string note =
+                std::string("Note: No tension steel developed at 0.95L to CL-brng; taken there: ") +
+                c.taken;
+            const std::vector<std::string> lines = Lines(d);
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), note), 1);
+            doc->m_nReportForm = kReportShortForm;
+            doc->BuildTextReport();
+            EXPECT_EQ(std::count(doc->m_saReport.begin(), doc->m_saReport.end(), note), 1);
+        }
+    }
+}
+
 TEST_F(LongShearTest, UnknownMethodPrintsOnlyTheAnchorageZone) {
     auto doc = NewDoc();
     doc->m_nUnits = kUnitsUS;

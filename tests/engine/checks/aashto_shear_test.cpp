@@ -138,16 +138,23 @@ TEST(LongitudinalStrainTest, GeneralProcedureAndAppendixB5) {
         GeneralProcedureStrain(100, MomentSide(100), 300, 0, 60, 0, 5, 189, 29000, 28500, true),
         -0.00242105, 1e-8);
     // Negative moment on As = 4 in2 of bars (Es 29000 ksi), M = 18000 k-in either way:
-    // (300 + 300) / 116000 = 0.00517241. No tension steel: 0.001.
+    // (300 + 300) / 116000 = 0.00517241; the strands are on the compression side.
     EXPECT_NEAR(
         GeneralProcedureStrain(-1500, MomentSide(-1500), 300, 0, 60, 4, 5, 189, 29000, 28500, true),
         0.00517241, 1e-8);
+    // Positive moment on the same bars where no strand is developed: the bars alone,
+    // (800 + 300) / 116000 = 0.00948276 (taken as 0.006 by ThetaBetaByFormula).
+    EXPECT_NEAR(
+        GeneralProcedureStrain(4000, MomentSide(4000), 300, 0, 60, 4, 5, 189, 29000, 28500, false),
+        0.00948276, 1e-8);
+    // No tension steel developed, on either side: nothing holds the strain, its upper limit
+    // 0.006 (beta 0.87, theta 50 degrees), not a strain of steel that is not there.
     EXPECT_EQ(
         GeneralProcedureStrain(4000, MomentSide(4000), 300, 0, 60, 0, 5, 189, 29000, 28500, false),
-        0.001);
+        0.006);
     EXPECT_EQ(
         GeneralProcedureStrain(-1500, MomentSide(-1500), 300, 0, 60, 0, 5, 189, 29000, 28500, true),
-        0.001);
+        0.006);
 
     // Appendix B5 at theta = 30 degrees (cot 1.7320508), Ec = 5000 ksi, Ac = 400 in2:
     //   Mu = 4000: (800 + 0.5 x 300 x 1.7320508 - 945) / (2 x 142500) = 114.80762 / 285000
@@ -165,6 +172,19 @@ TEST(LongitudinalStrainTest, GeneralProcedureAndAppendixB5) {
     EXPECT_EQ(AppendixB5Strain(10000, MomentSide(10000), 300, 0, 60, cot, 0, 5, 189, 29000, 28500,
                                5000, 400, true),
               0.001);
+    // No tension steel developed: its upper limit, 0.001. Bars where no strand is developed:
+    // (800 + 259.80762) / (2 x 116000) = 0.00456814, held to 0.001; with Mu = 100 k-ft,
+    // (20 + 259.80762) / 232000 = 0.00120607, held too, and with Vu = 100 kip,
+    // (20 + 86.60254) / 232000 = 0.000459494.
+    EXPECT_EQ(AppendixB5Strain(4000, MomentSide(4000), 300, 0, 60, cot, 0, 5, 189, 29000, 28500,
+                               5000, 400, false),
+              0.001);
+    EXPECT_EQ(AppendixB5Strain(-1500, MomentSide(-1500), 300, 0, 60, cot, 0, 5, 189, 29000, 28500,
+                               5000, 400, true),
+              0.001);
+    EXPECT_NEAR(AppendixB5Strain(100, MomentSide(100), 100, 0, 60, cot, 4, 5, 189, 29000, 28500,
+                                 5000, 400, false),
+                0.000459494, 1e-9);
 
     // No moment (a bearing: exactly 0, or round-off of either sign) is read on the strand side,
     // as dv is: the strands, not 0.001 for want of deck bars.

@@ -564,6 +564,50 @@ TEST_F(VerticalShearContinuous, QuarterPointsOfTheMiddleSpan) {
     EXPECT_LT(near, 60);
 }
 
+// Example 3 near the pier (the sectional model by Appendix B5, LRFD Strength I): the girder and
+// deck sag on their simple span while the composite loads, the restraint and the live load hog,
+// so the girder's and deck's moments lessen the negative moment and take the least factor, 0.90;
+// the barriers (1.25) and the wearing surface (1.50) add to it. With the load effects of the
+// analysis (girder, deck, barriers, wearing surface, restraint x 0.5, negative live load, k-ft):
+//   99.70 ft: 0.90 (211.1 + 237.8) - 1.25 x 150.2 - 1.5 x 175.4 - 0.5 x 1170.6 - 1.75 x 1434.2
+//             = 404.01 - 187.75 - 263.10 - 585.30 - 2509.85 = -3141.99
+//   94.50 ft: 0.90 (396.4 + 446.5) - 1.25 x 99.9 - 1.5 x 116.7 - 0.5 x 1109.5 - 1.75 x 1121.8
+//             = 758.61 - 124.88 - 175.05 - 554.75 - 1963.15 = -2059.22
+//   84.00 ft: 0.90 (704.7 + 793.8) - 1.25 x 15.2 - 1.5 x 17.7 - 0.5 x 986.2 - 1.75 x 821.4
+//             = 1348.65 - 19.00 - 26.55 - 493.10 - 1437.45 = -627.45
+// (at 1.25 on the girder and deck: -2984.9, -1764.3, -103.1). Where the strain is not held at
+// its limit it follows: at 84.00 ft, on the 12.0 in2 of deck bars with dv 73.29 in, Vu 251.1,
+// Vp 7.3 kip and theta 30.124 degrees (cot 1.7218), ex = (12 x 627.45 / 73.29 + 0.5 x 243.8 x
+// 1.7218) / (2 x 29000 x 12.0) = 312.62 / 696000 = 0.449e-3 (0.345e-3 before), beta 2.54 and
+// Vc = 0.0316 x 2.54 x sqrt(6) x 6 x 73.29 = 86.4 kip (89.9). The longitudinal demand at CritV
+// takes the governing moment -3141.99 with its shear 278.3 kip on the deck bars (phi 0.9),
+// theta 37.103 (cot 1.3222) and Vs provided 193.8: 12 x 3141.99 / (0.9 x 73.29) + (278.3 / 0.9
+// - 7.3 - 96.9) x 1.3222 = 571.6 + 271.1 = 842.7 kip (814.1 at 1.25).
+TEST_F(VerticalShearContinuous, SaggingDeadLoadsTakeTheLeastFactorNearThePier) {
+    const auto doc = Example(3);
+    const CKordelDoc& d = *doc;
+    ASSERT_EQ(d.m_nShearMethod, kShearLrfdSectional);
+    ASSERT_EQ(d.m_bShearAppendixB5, 1);
+    ASSERT_NEAR(d.m_adStationX[kStationRightCritical], 99.70, 1e-9);
+    ASSERT_NEAR(d.m_adStationX[90], 94.50, 1e-9);
+    ASSERT_NEAR(d.m_adStationX[80], 84.00, 1e-9);
+    const std::pair<int, double> hand[] = {
+        {kStationRightCritical, -3141.99}, {90, -2059.22}, {80, -627.45}};
+    for (const auto& [s, Mu] : hand) {
+        SCOPED_TRACE(s);
+        EXPECT_NEAR(d.m_adMu[s], Mu, 0.2);          // the hand sums of loads to 0.1 k-ft
+        EXPECT_NEAR(d.m_adShearAs[s], 12.0, 1e-9);  // read on the deck bars
+    }
+    EXPECT_NEAR(d.m_adShearEx[80] * 1000.0, 0.449, 0.001);
+    EXPECT_NEAR(d.m_adShearBeta[80], 2.54, 0.005);
+    EXPECT_NEAR(d.m_adShearVc[80], 86.4, 0.1);
+    const int c = kStationRightCritical;
+    EXPECT_NEAR(d.m_adLongMu[c], -3141.99, 0.2);
+    EXPECT_NEAR(d.m_adLongVu[c], 278.3, 0.05);
+    EXPECT_NEAR(d.m_adLongReqVsProvided[c], 842.7, 0.2);
+    EXPECT_NEAR(d.m_adLongReinfProvided[c], 720.0, 1e-9);  // 12.0 in2 x 60 ksi, short of it
+}
+
 TEST_F(VerticalShearContinuous, NegativeMomentCrackingMomentOfTheSimplifiedProcedure) {
     auto doc = NewDoc();
     ASSERT_TRUE(doc->BuildExampleDesign(3));
@@ -690,7 +734,9 @@ TEST_F(VerticalShearContinuous, NegativeMomentBlockInTheFlexureAndShearTables) {
 
 // Example 3 with strain compatibility and a heavy deck row (80 #11 bars): the factored moment at
 // the left bearing (station 0) is round-off of the dead and live moments, a few 1e-12 k-ft of
-// either sign as the deck thickness moves by parts in 1e9. Its sign decides nothing: the
+// either sign as the deck thickness moves by parts in 1e9 (the design vehicle at a hundredth of
+// its weight, so that the dead loads' round-off, each at the factor of its sign, can turn the
+// sum as the live load's does). Its sign decides nothing: the
 // strain-compatibility solution compresses the top face there and the shear reads the arm of the
 // strands, as at every station of no moment. (Once the solver took the bottom face where the
 // round-off was negative, while the shear read that solution as the strand side: dv rose from
@@ -704,6 +750,7 @@ TEST_F(VerticalShearContinuous, TheSignOfARoundOffMomentDecidesNothing) {
         auto doc = Example(3, kUnitsUS, [k](CKordelDoc& d) {
             d.m_bStrainCompatibility = 1;
             d.m_dDeckThickness = 8.0 * (1.0 + k * 1e-9);  // in
+            d.m_recVehicle1.m_dMultiplier = 0.01;
             for (int r = 0; r < d.m_nDeckRebarRowCount; ++r) {
                 d.m_adDeckRebarRows[r][kRebarRowBars] = 80;
                 d.m_adDeckRebarRows[r][kRebarRowBarSize] = 11;
@@ -879,7 +926,8 @@ TEST_F(VerticalShearUnequalEnds, EachEndTakesTheSlopeOfItsOwnRun) {
 //     and 100 (109.75 and 115.0 ft from the end) lie past the row's end, 0 (measured from the
 //     support line, 99.75 and 105 ft, they took the bars);
 //   row 0 to 115.5 ft, the girder's whole length: every station to the pier has the 12.0 in2.
-// The Standard Specifications' d at the same stations follows the same bars.
+// The Standard Specifications' d at the same stations follows the same bars. A station with none
+// developed has no effective depth: dv is its least, 0.72 hc, and d 0.8 hc, both said.
 TEST_F(VerticalShearUnequalEnds, DeckBarsOverThePierAreThoseTheFlexureCheckCounts) {
     struct Case {
         double rowEnd;             // ft from the girder's left end
@@ -906,13 +954,17 @@ TEST_F(VerticalShearUnequalEnds, DeckBarsOverThePierAreThoseTheFlexureCheckCount
                 EXPECT_NEAR(d->m_aFlexureAs[s][kFlexureNegative], As, 1e-9);
                 const double hc = d->m_dCompositeHeight;
                 const DeckInUse deck = DeckOf(*d);
+                EXPECT_EQ(d->m_anShearNoTensionSteel[s], As > 0 ? 0 : 1);
                 if (!standard) {
                     EXPECT_NEAR(d->m_adShearAs[s], As, 1e-9);
+                    if (As == 0) {
+                        EXPECT_NEAR(d->m_adShearDv[s], 0.72 * hc, 1e-9);
+                    }
                 } else {
-                    // d to the deck bars' height (4 in above the deck's bottom), to the deck's
-                    // bottom where there are none, at least 0.8 hc.
+                    // d to the deck bars' height (4 in above the deck's bottom), at least
+                    // 0.8 hc; 0.8 hc where there are none.
                     const double bars = d->m_adDeckRebarRows[0][kRebarRowElevation];
-                    const double depth = hc - (deck.Structural() - (As > 0 ? bars : 0.0));
+                    const double depth = As > 0 ? hc - (deck.Structural() - bars) : 0.0;
                     EXPECT_NEAR(d->m_adShearD[s], std::max(depth, 0.8 * hc), 1e-9);
                 }
             }

@@ -243,15 +243,19 @@ TEST_F(FactoredEffectsTest, ContinuousGirderNegativeMoments) {
     const int m = kStationMidspan;
     // group 0: 7292.505375 + 0.5 x 50 = 7317.505375
     EXPECT_NEAR(doc->m_aMuFlexure[m][kStrengthIPositive], kMuMidspan + 25.0, kTol);
-    // group 2: 3617.505375 - 50 + 1.75 x (-3000 + 100) = -1507.494625, and it is the design
-    // moment of the continuous girder
-    EXPECT_NEAR(doc->m_aMuFlexure[m][kStrengthINegative], -1507.494625, kTol);
-    EXPECT_NEAR(doc->m_adMuStrengthI[m], -1507.494625, kTol);
-    // composite negative moment: 1.25 x 230.147 + 403.101 - 50 - 5075 = -4434.21525
-    EXPECT_NEAR(doc->m_aFactoredMomentEnvelope[m][kStrengthINegative], -4434.21525, kTol);
-    EXPECT_NEAR(doc->m_aMuStrengthIEnd[m][kStrengthMomentNegativeComposite], -4434.21525, kTol);
+    // group 2: the sagging dead loads lessen the negative moment and take their least factors,
+    // 0.90 x 2571.5235 + 0.65 x 268.734 - 50 + 1.75 x (-3000 + 100) = 2314.37115 + 174.6771
+    // - 50 - 5075 = -2635.95175, and it is the design moment of the continuous girder
+    EXPECT_NEAR(doc->m_aMuFlexure[m][kStrengthINegative], -2635.95175, kTol);
+    EXPECT_NEAR(doc->m_adMuStrengthI[m], -2635.95175, kTol);
+    // composite negative moment: 0.90 x 230.147 + 0.65 x 268.734 - 50 - 5075 = 207.1323
+    // + 174.6771 - 5125 = -4743.1906
+    EXPECT_NEAR(doc->m_aFactoredMomentEnvelope[m][kStrengthINegative], -4743.1906, kTol);
+    EXPECT_NEAR(doc->m_aMuStrengthIEnd[m][kStrengthMomentNegativeComposite], -4743.1906, kTol);
     // Strength II negative without vehicle 2; this one table keeps the pedestrian load under the
-    // Strength II live-load factor: 287.68375 + 403.101 - 50 + 1.35 x 100 = 775.78475
+    // Strength II live-load factor. The moment sags whatever the factors (207.1323 + 174.6771
+    // - 50 + 135 = 466.8094 at the least), and the loads that add to it take their greatest:
+    // 287.68375 + 403.101 - 50 + 1.35 x 100 = 775.78475
     EXPECT_NEAR(doc->m_aFactoredMomentEnvelope[m][kStrengthIINegative], 775.78475, kTol);
     // Piers: 1.25 x (-110) + 1.5 x (-50) + 0.5 x (-30) + 1.75 x (-820) = -1662.5; right
     // 1.75 x -600 = -1050
@@ -265,8 +269,8 @@ TEST_F(FactoredEffectsTest, ContinuousGirderNegativeMoments) {
     doc->ComputeFactoredEffects();
     // -137.5 - 75 - 15 + 1.75 x (-920) = -1837.5
     EXPECT_NEAR(doc->m_dLeftPierMoment, -1837.5, kTol);
-    // the governing negative composite moment: the smaller of -4434.21525 and 775.78475
-    EXPECT_NEAR(doc->m_aFactoredMomentEnvelope[m][kStrengthINegative], -4434.21525, kTol);
+    // the governing negative composite moment: the smaller of -4743.1906 and 775.78475
+    EXPECT_NEAR(doc->m_aFactoredMomentEnvelope[m][kStrengthINegative], -4743.1906, kTol);
 
     // The first span of the chain: its left support is an abutment, no pier, and gives none.
     doc->m_nCurrentSpan = 1;
@@ -278,6 +282,49 @@ TEST_F(FactoredEffectsTest, ContinuousGirderNegativeMoments) {
     doc->m_aSpanEnvelope1[3][kSpanTenthPoints - 1][kSpanDesignMin] = -600.0;
     doc->ComputeFactoredEffects();
     EXPECT_EQ(doc->m_dRightPierMoment, 0.0);
+}
+
+// The greatest factors are the design's own, entered or the code's; the least are the code's
+// (LRFD DC 0.90, DW 0.65), never above an entered greatest; the Standard Specifications set none
+// for a flexural member, whose loads keep their one factor. Mid-span of a continuous girder, the
+// loads of the hand tables (DC 2571.5235, DW 268.734, restraint -100 at 0.5) under a negative
+// live load of -3000 + 100 (pedestrian): the sagging dead loads lessen the negative moment.
+TEST_F(FactoredEffectsTest, TheDesignsOwnFactorsAndTheCodesLeast) {
+    struct Case {
+        const char* what;
+        bool standard, entered;
+        double DC, DW, LL;  // entered factors
+        double Mu;          // the negative group's moment, k-ft
+    } cases[] = {
+        // 0.90 x 2571.5235 + 0.65 x 268.734 - 50 + 1.75 x (-2900) = -2635.95175
+        {"LRFD, automatic", false, false, 0, 0, 0, -2635.95175},
+        // entered 1.30 / 1.40 / 1.80: 2314.37115 + 174.6771 - 50 + 1.8 x (-2900) = -2780.95175
+        {"LRFD, entered", false, true, 1.3, 1.4, 1.8, -2780.95175},
+        // entered below the least, 0.80 / 0.60: 0.8 x 2571.5235 + 0.6 x 268.734 - 50 - 5075
+        //   = 2057.2188 + 161.2404 - 5125 = -2906.5408
+        {"LRFD, entered below the least", false, true, 0.8, 0.6, 1.75, -2906.5408},
+        // Group I, 1.3 D and 2.171 (L + I): 1.3 x (2571.5235 + 268.734) - 50 + 2.171 x (-2900)
+        //   = 3692.33475 - 50 - 6295.9 = -2653.56525
+        {"Standard Specifications", true, false, 0, 0, 0, -2653.56525},
+    };
+    doc->m_bContinuous = 1;
+    doc->m_nSpans = 3;
+    doc->m_nCurrentSpan = 2;
+    LoadEffectRecord& M = doc->m_aMoment[kStationMidspan];
+    M[kCaseLiveLoadNegative] = -3000.0;
+    M[kCaseRestraintNegative] = -100.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.standard) UseStandardSpecifications(*doc);
+        doc->m_bAutoFactors = c.entered ? 0 : 1;
+        if (c.entered) {
+            doc->m_dStrengthIDeadLoadFactor = c.DC;
+            doc->m_dStrengthIWearingSurfaceFactor = c.DW;
+            doc->m_dStrengthILiveLoadFactor = c.LL;
+        }
+        doc->ComputeFactoredEffects();
+        EXPECT_NEAR(doc->m_aMuFlexure[kStationMidspan][kStrengthINegative], c.Mu, kTol);
+    }
 }
 
 // The negative envelope takes the loads on the girder alone where they hog, and only there:
@@ -358,6 +405,40 @@ TEST_F(OverhangingEndTest, ContinuousGirderEndBearingByStatics) {
             EXPECT_EQ(span == 1 ? d->m_dLeftPierMoment : d->m_dRightPierMoment, 0.0);
         }
     }
+}
+
+// A simple span whose girder overhangs its bearings: example 1's girder 125 ft long on its 105-ft
+// span, 10 ft past each bearing. At the face of the left bearing, 0.5 ft into the span, every
+// dead load still hogs by statics, w (-a^2 / 2 + L x / 2 - x^2 / 2) = w (-50 + 26.25 - 0.125)
+// = -23.875 w, while the live load sags. The positive moment there takes the dead loads at their
+// least factors, which lessen it: 0.90 DC + 0.65 DW + 1.75 LL; the negative moment the same
+// loads at their greatest: 1.25 DC + 1.5 DW (no hogging live load on a simple span). With the
+// weights 0.799 + 0.900 + 0.167 klf (DC) and 0.195 klf (DW): DC -44.55, DW -4.66 k-ft, and the
+// live load 44.70 k-ft, the positive moment is -40.09 - 3.03 + 78.22 = 35.10 k-ft (at the
+// greatest factors, -55.69 - 6.98 + 78.22 = 15.55) and the negative -55.69 - 6.98 = -62.67 k-ft.
+TEST_F(OverhangingEndTest, SimpleSpanTakesTheLeastFactorWhereItsOverhangsLessenTheMoment) {
+    const auto d = Example(1, kUnitsUS, [](CKordelDoc& doc) {
+        doc.m_dGirderLength = 125.0;
+        doc.m_dReleaseSpan = 125.0;
+    });
+    ASSERT_EQ(d->m_bContinuous, 0);
+    ASSERT_NEAR(d->m_dEndDistance, 10.0, 1e-12);
+    const int s = kStationLeftBearingFace;
+    ASSERT_NEAR(d->m_adStationX[s], 0.5, 1e-12);
+    const double statics = -23.875;  // ft^2, the dead loads' moment per klf
+    const double wDC = d->m_dBeamWeight + d->m_dDeckWeight + d->m_dBarrierLoad;  // klf
+    const double DC = wDC * statics;                                             // kip-ft
+    const double DW = d->m_dWearingSurfaceLoad * statics;                        // kip-ft
+    EXPECT_NEAR(DC, -44.55, 0.005);
+    EXPECT_NEAR(DW, -4.66, 0.005);
+    const double LL = d->m_aMoment[s][kCaseLiveLoad];
+    EXPECT_NEAR(LL, 44.70, 0.005);
+    const double positive = 0.9 * DC + 0.65 * DW + 1.75 * LL;
+    EXPECT_NEAR(positive, 35.10, 0.01);
+    EXPECT_NEAR(d->m_aMuFlexure[s][kStrengthIPositive], positive, 1e-6);
+    EXPECT_NEAR(d->m_adMu[s], positive, 1e-6);  // the shear check's moment there
+    EXPECT_NEAR(d->m_aFactoredMomentEnvelope[s][kStrengthINegative], 1.25 * DC + 1.5 * DW, 1e-6);
+    EXPECT_NEAR(1.25 * DC + 1.5 * DW, -62.67, 0.01);
 }
 
 }  // namespace
