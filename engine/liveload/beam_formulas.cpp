@@ -286,6 +286,18 @@ void SimpleSpanLaneLoad(StationPositions x, double L, double w, double PM, doubl
                 vL += RL;
                 mPL = std::max(mPL, PM * xi * (L - a));
                 vPL = std::max(vPL, PV * (L - a));
+            } else if (PositionBefore(xi, a + dx)) {
+                // A station between two hundredth points (a critical section, a transfer
+                // point) parts its segment: the piece left of it loads the span as the segments
+                // left of it do, the piece right of it as those right of it.
+                const double left = xi - a;                            // ft
+                const double right = a + dx - xi;                      // ft
+                const double RR = w * left * (a + left / 2.0);         // right reaction times L
+                const double RL = w * right * (L - xi - right / 2.0);  // left reaction times L
+                mL += (L - xi) * RR + xi * RL;
+                vL += RL;
+                mPL = std::max(mPL, PM * (L - xi) * a);
+                vPL = std::max(vPL, -PV * a);
             } else {
                 const double RR = wdx * (a + dx / 2.0);  // right reaction times L
                 mL += (L - xi) * RR;
@@ -293,6 +305,10 @@ void SimpleSpanLaneLoad(StationPositions x, double L, double w, double PM, doubl
                 vPL = std::max(vPL, -PV * a);
             }
         }
+        // The concentrated loads on the station itself, where each gives its largest moment
+        // and, just right of it, its largest positive shear.
+        mPL = std::max(mPL, PM * xi * (L - xi));
+        vPL = std::max(vPL, PV * (L - xi));
         M[i] = (mL + mPL) / L;
         V[i] = (vL + vPL) / L;
     }
@@ -319,7 +335,9 @@ void EnvelopeAxleTrain(StationPositions x, double L, std::span<const double> wei
             for (int j = 0; j < n; ++j) {
                 Placement load;
                 for (int a = 0; a < n; ++a) {
-                    const double p = x[r] + o[j] - o[a];  // ft, axle a with axle j on station r
+                    // ft, axle a with axle j on station r: axle j stands on the station to
+                    // the last bit, where the shear just right of it counts it
+                    const double p = x[r] + (o[j] - o[a]);
                     if (p > 0.0 && p < L) load.Add(w[a], p);
                 }
                 search.Update(load, false, true);

@@ -463,11 +463,11 @@ TEST_F(LoadRatingExampleTest, AgreesWithTheFactoredEffectsUnderBothSpecification
 //   dead-load shear at mid-span; VLL = 42.22 kip:
 //   inventory 0.9 x 250.1 / (1.75 x 42.22) = 225.1 / 73.89 = 3.05,
 //   operating 225.1 / (1.35 x 42.22) = 3.95.
-//   h/2 (station 103): Vc = 93.54 kip, theta = 21.83 degrees, dv = 67.64 in, Av = 0.40 in2/ft,
-//   Vp = 11.35 kip: Vs = 0.40 x 60 x 67.64 / (12 tan 21.83) = 337.7 kip, Vn = 442.6 kip (below
-//   620.1); VDC = 88.07, VDW = 9.20, VLL = 98.84 kip:
-//   inventory (0.9 x 442.6 - 1.25 x 88.07 - 1.5 x 9.20) / (1.75 x 98.84) = 274.4 / 173.0 = 1.59,
-//   operating 274.4 / (1.35 x 98.84) = 2.06.
+//   h/2 (station 103): Vc = 93.36 kip, theta = 21.87 degrees, dv = 67.64 in, Av = 0.40 in2/ft,
+//   Vp = 11.35 kip: Vs = 0.40 x 60 x 67.64 / (12 tan 21.87) = 337.1 kip, Vn = 441.8 kip (below
+//   620.1); VDC = 88.07, VDW = 9.20, VLL = 99.62 kip (the truck placed at h/2):
+//   inventory (0.9 x 441.8 - 1.25 x 88.07 - 1.5 x 9.20) / (1.75 x 99.62) = 273.7 / 174.3 = 1.57,
+//   operating 273.7 / (1.35 x 99.62) = 2.035.
 // With Vs held to Vu / phi, as the longitudinal reinforcement holds it (82.10 kip at 0.5L), the
 // factors were 1 + phi Vc / (gLL VLL) = 2.06 and 2.67 at 0.5L and 1.55 at h/2, whatever the
 // stirrups.
@@ -488,8 +488,8 @@ TEST_F(LoadRatingExampleTest, ShearRatingCountsEveryStirrupProvided) {
     const Case cases[] = {
         {"0.5L", kStationMidspan, 87.29, 31.15, 73.79, 2 * 0.20 * 12 / 18.0, 0.0, 42.22, 162.8,
          250.1, 3.05, 3.95},
-        {"h/2", kStationLeftCritical, 93.54, 21.83, 67.64, 0.40, 11.35, 98.84, 337.7, 442.6, 1.59,
-         2.06},
+        {"h/2", kStationLeftCritical, 93.36, 21.87, 67.64, 0.40, 11.35, 99.62, 337.1, 441.8, 1.57,
+         2.035},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
@@ -509,8 +509,8 @@ TEST_F(LoadRatingExampleTest, ShearRatingCountsEveryStirrupProvided) {
         EXPECT_NEAR(d.m_aRatingFactor[kRatingOprShear][i], c.operating, 0.005);
     }
     // h/2 is the least of the range between the critical sections.
-    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinInvShear], 1.59, 0.005);
-    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinOprShear], 2.06, 0.005);
+    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinInvShear], 1.57, 0.005);
+    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinOprShear], 2.035, 0.005);
 }
 
 }  // namespace
