@@ -286,18 +286,6 @@ void SimpleSpanLaneLoad(StationPositions x, double L, double w, double PM, doubl
                 vL += RL;
                 mPL = std::max(mPL, PM * xi * (L - a));
                 vPL = std::max(vPL, PV * (L - a));
-            } else if (PositionBefore(xi, a + dx)) {
-                // A station between two hundredth points (a critical section, a transfer
-                // point) parts its segment: the piece left of it loads the span as the segments
-                // left of it do, the piece right of it as those right of it.
-                const double left = xi - a;                            // ft
-                const double right = a + dx - xi;                      // ft
-                const double RR = w * left * (a + left / 2.0);         // right reaction times L
-                const double RL = w * right * (L - xi - right / 2.0);  // left reaction times L
-                mL += (L - xi) * RR + xi * RL;
-                vL += RL;
-                mPL = std::max(mPL, PM * (L - xi) * a);
-                vPL = std::max(vPL, -PV * a);
             } else {
                 const double RR = wdx * (a + dx / 2.0);  // right reaction times L
                 mL += (L - xi) * RR;
@@ -305,10 +293,26 @@ void SimpleSpanLaneLoad(StationPositions x, double L, double w, double PM, doubl
                 vPL = std::max(vPL, -PV * a);
             }
         }
-        // The concentrated loads on the station itself, where each gives its largest moment
-        // and, just right of it, its largest positive shear.
-        mPL = std::max(mPL, PM * xi * (L - xi));
-        vPL = std::max(vPL, PV * (L - xi));
+        if (i >= kHundredthStations) {
+            // A special station between two hundredth points (a critical section, a transfer
+            // point) parts the segment it lies on, which the loop counted left of it: the piece
+            // right of it loads the span as the segments right of it do. The concentrated loads
+            // stand on the station itself, where each gives its largest moment and, just right
+            // of it, its largest positive shear.
+            int j = kSegments - 1;
+            while (j > 0 && !(x[j] < xi)) --j;
+            const double a = x[j];  // ft
+            if (a < xi && PositionBefore(xi, a + dx)) {
+                const double left = xi - a;                            // ft
+                const double right = a + dx - xi;                      // ft
+                const double RR = w * left * (a + left / 2.0);         // right reaction times L
+                const double RL = w * right * (L - xi - right / 2.0);  // left reaction times L
+                mL += (L - xi) * (RR - wdx * (a + dx / 2.0)) + xi * RL;
+                vL += RL;
+            }
+            mPL = std::max(mPL, PM * xi * (L - xi));
+            vPL = std::max(vPL, PV * (L - xi));
+        }
         M[i] = (mL + mPL) / L;
         V[i] = (vL + vPL) / L;
     }

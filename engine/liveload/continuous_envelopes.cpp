@@ -322,8 +322,9 @@ void AddBySignAtStation(CaseEnvelope& env, int k, double M, double V) {
 /// Places `train` with each of its axles in turn on every node, `offset` ft from it, for every
 /// offset and for `spacingSteps` spacings (after all offsets of a spacing every gap grows by its
 /// step), and updates `env` with every placement. Axles off the bridge are left out. A station
-/// point takes the placements with each axle in turn on the point, `offset` ft from it, for the
-/// largest moment and the shears (a train enveloped for the least moment alone leaves it out).
+/// point takes the placements with each axle in turn on the point, for the largest moment and
+/// the shears on both sides of the axle there (a train enveloped for the least moment alone
+/// leaves it out).
 void PlaceTrain(const UnitSolutions& units, const ResultLayout& lay, const AxleTrain& train,
                 int spacingSteps, std::span<const double> offsets, const TrainScope& scope,
                 CaseEnvelope& env, std::vector<double>& r) {
@@ -371,21 +372,23 @@ void PlaceTrain(const UnitSolutions& units, const ResultLayout& lay, const AxleT
                     UpdateTrainEnvelope(r.data(), lay, scope, env);
                 }
             }
-            // Each axle in turn on each station point: the train placed for the point.
-            for (int k = 0; k < stationCount; ++k) {
-                const double xk = stations.x[k] + offset;  // ft
-                for (int f = 0; f < train.count; ++f) {
-                    double M = 0.0, V = 0.0;
-                    int hint = stations.member[k];
-                    for (int g = 0; g < train.count; ++g) {
-                        if (train.weight[g] == 0.0) continue;
-                        const double x = g == f ? xk : xk + (behind[f] - behind[g]);  // ft
-                        if (!onBridge(x)) continue;
-                        units.AddPointLoadAtStation(k, std::clamp(x, 0.0, length), train.weight[g],
-                                                    M, V, hint);
-                    }
-                    KeepAtStation(env, k, M, V);
+        }
+        // Each axle in turn on each station point, the train placed for the point: the axle on
+        // it counts into the shear just right of it, and just left of it the shear lacks it.
+        for (int k = 0; k < stationCount; ++k) {
+            const double xk = stations.x[k];  // ft
+            for (int f = 0; f < train.count; ++f) {
+                double M = 0.0, V = 0.0;
+                int hint = stations.member[k];
+                for (int g = 0; g < train.count; ++g) {
+                    if (train.weight[g] == 0.0) continue;
+                    const double x = g == f ? xk : xk + (behind[f] - behind[g]);  // ft
+                    if (!onBridge(x)) continue;
+                    units.AddPointLoadAtStation(k, std::clamp(x, 0.0, length), train.weight[g], M,
+                                                V, hint);
                 }
+                KeepAtStation(env, k, M, V);
+                KeepAtStation(env, k, M, V - train.weight[f]);
             }
         }
         for (int g = 0; g + 1 < train.count; ++g) gap[g] += train.step[g];

@@ -740,14 +740,15 @@ TEST_F(ContinuousBeamTest, LaneShearLoadStandsBesideEveryNodeOnTheBridge) {
 // Two continuous spans of 100 ft, the girder in span 1, with special stations at 35 ft (inside the
 // member from 30 to 40 ft), 95 ft (90 to 100 ft) and 40 ft (a tenth point); a 10-kip axle and a
 // 0.64-klf lane load. By the three-moment equation (TwoSpanMomentInSpan1):
-//   35 ft, the axle on it (35.001 ft): M_B = -10 (35.001) (100^2 - 35.001^2) / 40000, R_A =
-//   (M_B + 10 (64.999)) / 100, M = 35 R_A = 200.6225 kip-ft; the line between the tenth points
-//   (189.5215 at 30 ft, 206.3955 at 40 ft) gives 197.96 only.
-//   95 ft, the least shear with the axle just left of it (94.999 ft): V = R_A - 10 = -9.7315 kip;
-//   the line between -9.4274 (90 ft) and -9.99995 (just left of the pier) gives -9.7137.
+//   35 ft, the axle on it: M_B = -10 (35) (100^2 - 35^2) / 40000 = -76.78125, R_A = (M_B +
+//   10 (65)) / 100 = 5.7321875, M = 35 R_A = 200.6266 kip-ft; the line between the tenth points
+//   (189.5215 at 30 ft, 206.3955 at 40 ft, the axle 0.001 ft beside them) gives 197.96 only.
+//   95 ft, the least shear with the axle on it, just left of the station: M_B = -10 (95) (100^2 -
+//   95^2) / 40000 = -23.15625, V = R_A - 10 = (M_B + 10 (5)) / 100 - 10 = -9.7316 kip; the line
+//   between -9.4274 (90 ft) and -9.99995 (just left of the pier) gives -9.7137.
 //   Lane at 35 ft, span 1 loaded: M_B = -q L^2 / 16, R_A = 7 q L / 16 = 28, M = 28 (35) - 0.64
 //   (35^2) / 2 = 588.0 kip-ft (the line: (552 + 608) / 2 = 580).
-// The largest shear at 35 ft, R_A = 5.7321 with the axle just right of it, lies under the line
+// The largest shear at 35 ft, R_A = 5.7322 with the axle just right of it, lies under the line
 // between the tenth points (6.3174 and 5.1600), which bounds every placement without a load on
 // the member and is taken; the least moment is the line too.
 TEST_F(ContinuousBeamTest, SpecialStationsBetweenTenthPointsTakeTheLoadsPlacedOnThem) {
@@ -774,11 +775,10 @@ TEST_F(ContinuousBeamTest, SpecialStationsBetweenTenthPointsTakeTheLoadsPlacedOn
         const double a = Env(*d, table, 1, t, loadCase);
         return a + fraction * (Env(*d, table, 1, t + 1, loadCase) - a);
     };
-    const double d0 = 0.001;
-    EXPECT_NEAR(TwoSpanMomentInSpan1(100.0, 10.0, 35.0 + d0, 35.0), 200.6225, 1e-4);
-    EXPECT_NEAR(station(kEnvMaxMoment, at35, kMovingTruck), 200.6225, 1e-4);
+    EXPECT_NEAR(TwoSpanMomentInSpan1(100.0, 10.0, 35.0, 35.0), 200.6266, 1e-4);
+    EXPECT_NEAR(station(kEnvMaxMoment, at35, kMovingTruck), 200.6266, 1e-4);
     EXPECT_NEAR(line(kEnvMaxMoment, 3, 0.5, kMovingTruck), 197.9585, 1e-4);
-    EXPECT_NEAR(station(kEnvMinShear, at95, kMovingTruck), -9.7315, 1e-4);
+    EXPECT_NEAR(station(kEnvMinShear, at95, kMovingTruck), -9.7316, 1e-4);
     EXPECT_NEAR(line(kEnvMinShear, 9, 0.5, kMovingTruck), -9.7137, 1e-4);
     EXPECT_NEAR(station(kEnvMaxMoment, at35, kMovingLane), 588.0, 1e-6);
     EXPECT_NEAR(station(kEnvMaxShear, at35, kMovingTruck), line(kEnvMaxShear, 3, 0.5, kMovingTruck),
