@@ -225,7 +225,9 @@ class CKordelDoc : public platform::Document,
     /// and their loads w a on those supports; one solution left in the frame result tables, the
     /// end reactions carrying the overhangs. Any other kind: the moving loads of
     /// m_recCurrentVehicle (`w` ignored), enveloped per span and tenth point into
-    /// m_aMovingLoadEnvelope and per support into m_aFrameSupportEnvelope. A chain it cannot
+    /// m_aMovingLoadEnvelope, per support into m_aFrameSupportEnvelope, and at the special
+    /// stations of the girder in service that lie between two tenth points of a continuous
+    /// girder's current span into m_aMovingLoadAtStation (m_anStationEnveloped). A chain it cannot
     /// model (span count, a span length, the section or Ec, a load that is not a number) shows a
     /// message and leaves every result 0 with m_bFrameSolveFailed set.
     void AnalyzeContinuousBeam(int kind, double w, double overhangLeft = 0.0,

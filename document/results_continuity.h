@@ -7,6 +7,7 @@
 #pragma once
 
 #include "document/model_limits.h"
+#include "document/results_stations.h"
 
 namespace kordel {
 
@@ -83,6 +84,18 @@ inline constexpr int kMovingLoadValue = 1;
 using MovingLoadEnvelope =
     double[kMaxSpanSlots][kSpanTenthPoints][kMovingLoadCases][kMovingLoadPair];
 
+/// The special stations where the checks of the girder in service read the live load
+/// (kHundredthStations to kStationRightBearingFace: the bearing faces, transfer points, critical
+/// sections and drape points), which the moving-load analysis of a continuous girder envelopes at
+/// their own places, as index station - kHundredthStations.
+inline constexpr int kServiceStations = kStationRightBearingFace - kHundredthStations + 1;
+
+/// One table of one vehicle at the special stations: [special station][MovingLoadCase].
+using MovingLoadAtStations = double[kServiceStations][kMovingLoadCases];
+
+/// The span-table values of each special station: [special station][SpanEnvelopeValue].
+using StationEnvelope = double[kServiceStations][kSpanEnvelopeValues];
+
 /// Second index of m_aFrameSupportEnvelope.
 enum ReactionBound : int { kReactionBoundMax = 0, kReactionBoundMin = 1 };
 inline constexpr int kReactionBounds = 2;
@@ -157,6 +170,19 @@ struct ContinuityResults {
     /// 1 while the fatigue truck still has to run in this moving-load analysis; the load-effect
     /// stage arms it from m_bFatigueOneTruck and clears it once the truck has run.
     int m_bFatigueTruckPending = 0;
+    /// The special stations of a continuous girder that lie between two tenth points of the
+    /// current span: 1 where the moving loads were placed for the station itself and its live
+    /// loads are its own, 0 where they are read between the tenth points (a station on a tenth
+    /// point, off the span, or a simple span, whose own stage places them) [special station].
+    int m_anStationEnveloped[kServiceStations] = {};
+    /// The moving-load envelopes at those stations, as m_aMovingLoadEnvelope holds them at the
+    /// tenth points: [MovingLoadTable][special station][MovingLoadCase].
+    MovingLoadAtStations m_aMovingLoadAtStation[kMovingLoadTables] = {};
+    /// The fatigue truck of vehicle 1 at those stations, unfactored, as the vehicle copies of the
+    /// span tables keep it (moment and shear, values kSpanFatigueMax and kSpanFatigueMin):
+    /// [special station][value].
+    StationEnvelope m_aStationFatigueMoment = {};
+    StationEnvelope m_aStationFatigueShear = {};
 
     // ---- Time-dependent restraint moments (NCHRP Report 322, ACI 209 functions) --------------
     int m_nTdSpanCount = 0;              ///< number of spans, as analysed

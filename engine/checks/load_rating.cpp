@@ -127,6 +127,7 @@ RatingStage RatingStageOf(const CKordelDoc& d) {
 // What the ratings of one station take.
 struct StationRatingInput {
     double fbPerm = 0, ftPerm = 0;  // permanent-load stresses, girder bottom and top, ksi
+    double fbTime = 0, ftTime = 0;  // the restraint and deck shrinkage stresses, likewise
     double fbLive = 0, ftLive = 0;  // live-load stresses, ksi
     double fpb = 0, fpt = 0;        // final prestress stresses, ksi
     double dfsDL = 0, dfsLL = 0;    // strand stress changes of the permanent and live loads, ksi
@@ -143,6 +144,18 @@ struct PermanentStress {
     double bottom = 0;
     double top = 0;
 };
+
+// The stresses the service check with all loads adds to the permanent ones at station `i`, ksi:
+// the positive restraint moment of creep and shrinkage, which goes with the positive live load,
+// and the force of the deck shrinkage, by the factor 1 the check takes them with.
+// AASHTO LRFD 6th ed. Table 3.4.1-1 (Service I and III, TU CR SH)
+PermanentStress TimeDependentStresses(const CKordelDoc& d, int i) {
+    const LoadCaseStress& L = d.m_aLoadCaseStress[i];
+    double s[2] = {};
+    for (const int f : {kFibreGirderBottom, kFibreGirderTop})
+        s[f] = L[kStressRestraintPositive][f] + L[kStressDeckShrinkage][f];
+    return {s[kFibreGirderBottom], s[kFibreGirderTop]};
+}
 
 PermanentStress PermanentStresses(const CKordelDoc& d, const RatingStage& st, int i) {
     const LoadCaseStress& L = d.m_aLoadCaseStress[i];
@@ -174,6 +187,7 @@ double EffectiveStrandStress(const CKordelDoc& d, int i) {
 
 StationRatingInput StationRatingInputOf(const CKordelDoc& d, const RatingStage& st, int i) {
     const PermanentStress perm = PermanentStresses(d, st, i);
+    const PermanentStress time = TimeDependentStresses(d, i);
     const LoadCaseStress& L = d.m_aLoadCaseStress[i];
     const double fbLive = LiveLoadOrNone(
         L[kStressLiveLoad][kFibreGirderBottom] + L[kStressPedestrian][kFibreGirderBottom],
@@ -188,12 +202,14 @@ StationRatingInput StationRatingInputOf(const CKordelDoc& d, const RatingStage& 
     return {
         .fbPerm = perm.bottom,
         .ftPerm = perm.top,
+        .fbTime = time.bottom,
+        .ftTime = time.top,
         .fbLive = fbLive,
         .ftLive = ftLive,
         .fpb =
             d.m_aPrestressStress[i][kPrestressFinalBottom] + d.m_aPtStress[i][kPtStressFinalBottom],
         .fpt = d.m_aPrestressStress[i][kPrestressFinalTop] + d.m_aPtStress[i][kPtStressFinalTop],
-        .dfsDL = scale * perm.bottom,
+        .dfsDL = scale * (perm.bottom + time.bottom),
         .dfsLL = scale * fbLive,
         .fse = EffectiveStrandStress(d, i),
         .MrPos = d.m_aFlexureMr[i][kFlexurePositive],
@@ -205,12 +221,14 @@ StationRatingInput StationRatingInputOf(const CKordelDoc& d, const RatingStage& 
 }
 
 // Inventory rating factors of station `i`; the Standard Specifications add the compression
-// check of half the permanent stresses and the strand stress.
+// check of half the permanent stresses and the strand stress. Each stress rating carries the
+// loads of the service check it rates: the tension and compression with all loads the restraint
+// and deck shrinkage stresses too, the check of half the permanent stresses neither.
 void RateInventory(CKordelDoc& d, const RatingStage& st, const StationRatingInput& in, int i) {
     d.m_aRatingFactor[kRatingInvTension][i] = TensionStressRating(
-        in.fpb, d.m_dAllowFinalTensionAllLoads, in.fbPerm, in.fbLive, st.gammaLL);
+        in.fpb, d.m_dAllowFinalTensionAllLoads, in.fbPerm + in.fbTime, in.fbLive, st.gammaLL);
     d.m_aRatingFactor[kRatingInvCompression][i] = CompressionStressRating(
-        d.m_dAllowFinalCompressionAllLoads, in.fpt, in.ftPerm, in.ftLive, 1.0);
+        d.m_dAllowFinalCompressionAllLoads, in.fpt, in.ftPerm + in.ftTime, in.ftLive, 1.0);
     d.m_aRatingFactor[kRatingInvFlexurePos][i] =
         PositiveFlexureRating(in.MrPos, in.M, st.strengthI, st.effects);
     d.m_aRatingFactor[kRatingInvFlexureNeg][i] =

@@ -293,6 +293,26 @@ void SimpleSpanLaneLoad(StationPositions x, double L, double w, double PM, doubl
                 vPL = std::max(vPL, -PV * a);
             }
         }
+        if (i >= kHundredthStations) {
+            // A special station between two hundredth points (a critical section, a transfer
+            // point) parts the segment it lies on, which the loop counted left of it: the piece
+            // right of it loads the span as the segments right of it do. The concentrated loads
+            // stand on the station itself, where each gives its largest moment and, just right
+            // of it, its largest positive shear.
+            int j = kSegments - 1;
+            while (j > 0 && !(x[j] < xi)) --j;
+            const double a = x[j];  // ft
+            if (a < xi && PositionBefore(xi, a + dx)) {
+                const double left = xi - a;                            // ft
+                const double right = a + dx - xi;                      // ft
+                const double RR = w * left * (a + left / 2.0);         // right reaction times L
+                const double RL = w * right * (L - xi - right / 2.0);  // left reaction times L
+                mL += (L - xi) * (RR - wdx * (a + dx / 2.0)) + xi * RL;
+                vL += RL;
+            }
+            mPL = std::max(mPL, PM * xi * (L - xi));
+            vPL = std::max(vPL, PV * (L - xi));
+        }
         M[i] = (mL + mPL) / L;
         V[i] = (vL + vPL) / L;
     }
@@ -319,7 +339,9 @@ void EnvelopeAxleTrain(StationPositions x, double L, std::span<const double> wei
             for (int j = 0; j < n; ++j) {
                 Placement load;
                 for (int a = 0; a < n; ++a) {
-                    const double p = x[r] + o[j] - o[a];  // ft, axle a with axle j on station r
+                    // ft, axle a with axle j on station r: axle j stands on the station to
+                    // the last bit, where the shear just right of it counts it
+                    const double p = x[r] + (o[j] - o[a]);
                     if (p > 0.0 && p < L) load.Add(w[a], p);
                 }
                 search.Update(load, false, true);

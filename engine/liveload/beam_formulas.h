@@ -116,9 +116,11 @@ using StationPositions = std::span<const double, kStationCount>;
 /// Lane load on the span `L` at every station `x`, per lane: the uniform load `w` (klf) on the
 /// 100 segments of length x[1] - x[0] that start at x[0] .. x[99], each segment counting into the
 /// shear when it starts at or beyond the station (the part of the span right of the station
-/// loaded for positive shear, the whole span for moment), plus the largest moment of the
+/// loaded for positive shear, the whole span for moment), a segment that a station between two
+/// hundredth points parts counting its piece right of the station; plus the largest moment of the
 /// concentrated load `PM` and the largest positive shear of the concentrated load `PV` (kip), each
-/// placed at x[0] .. x[99]. Writes `M` (kip-ft) and `V` (kip), zeros when L is not above 0 and
+/// placed at x[0] .. x[99] and on the station itself. So every station, a special one too, takes
+/// the lane load placed for it. Writes `M` (kip-ft) and `V` (kip), zeros when L is not above 0 and
 /// at a station off the span (past a support by more than kPositionTolerance), which loads on
 /// the span leave without moment or shear.
 /// AASHTO LRFD 6th ed. Art. 3.6.1.2.4; AASHTO Standard Specifications 17th ed. Art. 3.7.1.2
@@ -127,8 +129,9 @@ void SimpleSpanLaneLoad(StationPositions x, double L, double w, double PM, doubl
 
 /// Moves an axle train over the span `L` (ft, above 0; otherwise nothing is done): the axles
 /// `weights` (kip, front first) at the spacings `gaps` (ft, gap k from axle k to axle k + 1) in
-/// their order and then reversed, with each axle in turn on each station; only axles strictly
-/// inside the span count. Keeps in `e` the largest moment and the largest net shear of the whole
+/// their order and then reversed, with each axle in turn on each station (exactly on it, so that
+/// the shear just right of a station counts the axle placed there); only axles strictly inside
+/// the span count. Keeps in `e` the largest moment and the largest net shear of the whole
 /// train with their concurrent values (placements pass by pass, station by station, axle by
 /// axle), at the stations `kept` (every station when empty) that lie on the span; the other
 /// stations of `e` are left as they are (a station past a support gets nothing of the train).

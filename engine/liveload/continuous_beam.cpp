@@ -1,6 +1,6 @@
 // The continuous-beam model: the chain of spans as a plane frame with a node at every tenth point
 // of every span, a uniform load on every span, and the moving loads of one vehicle enveloped at
-// the tenth points.
+// the tenth points and at the special stations of the girder between them.
 //
 // The moving loads are superposed from unit solutions. A load on a member acts on the frame
 // through the equivalent nodal loads at the member's two nodes plus its fixed-end actions on that
@@ -269,6 +269,43 @@ void ClearFrameModel(CKordelDoc& d) {
     d.m_bFrameSolveFailed = true;
 }
 
+/// The special stations of the current span of a continuous girder where the checks of the girder
+/// in service read the live load (the bearing faces, transfer points, critical sections and drape
+/// points) that lie strictly between two tenth points of the model whose nodes stand at `nodeX`
+/// (ft, [node]): each station at X ft in the span as the tenth-point rule places it
+/// (SpanTableAtStation), X between 0 and the span's length, on its member. The handling supports
+/// and the fixed stations keep the live load read between the tenth points. A simple span takes
+/// its live loads from its own stage, which places them at every station: it has none.
+StationPoints StationPointsOf(const CKordelDoc& d, const std::vector<double>& nodeX) {
+    StationPoints sp;
+    std::fill(std::begin(sp.pointOf), std::end(sp.pointOf), -1);
+    const int s = d.CurrentSpanSlot();
+    if (d.m_bContinuous == 0 || s == 0) return sp;
+    const double L = d.m_adSpanLength[s];                                      // ft
+    const double offset = d.m_adGirderOffsetLeft[s] + d.m_adPadOffsetLeft[s];  // ft
+    const int first = kFrameMembersPerSpan * (s - 1) + 1;  // first member and node of span s
+    for (int j = 0; j < kServiceStations; ++j) {
+        const int i = kHundredthStations + j;
+        const double X = d.m_adStationX[i] + offset;  // ft
+        if (!(X > 0.0 && X < L) || d.StationPastEndBearing(i)) continue;
+        const double x = nodeX[first] + X;  // ft along the chain
+        int c = first;
+        while (c < first + kFrameMembersPerSpan - 1 && nodeX[c + 1] <= x) ++c;
+        if (!PositionBeyond(x, nodeX[c]) || !PositionBefore(x, nodeX[c + 1])) continue;
+        int k = 0;
+        while (k < sp.count && (PositionBefore(sp.x[k], x) || PositionBeyond(sp.x[k], x))) ++k;
+        if (k == sp.count) {
+            sp.x[k] = x;
+            sp.delta[k] = x - nodeX[c];
+            sp.member[k] = c;
+            sp.point[k] = PointIndex(s, c - first);
+            ++sp.count;
+        }
+        sp.pointOf[j] = k;
+    }
+    return sp;
+}
+
 }  // namespace
 
 // ---- Unit solutions -----------------------------------------------------------------------------
@@ -339,6 +376,9 @@ bool UnitSolutions::Build(CKordelDoc& d, const ResultLayout& lay) {
     }
     m_length.assign(m_members + 1, 0.0);
     for (int c = 1; c <= m_members; ++c) m_length[c] = d.m_aFrameMember[c][kMemberLength];
+    m_stations = StationPointsOf(d, m_x);
+    for (int j = 0; j < kServiceStations; ++j)
+        d.m_anStationEnveloped[j] = m_stations.pointOf[j] >= 0 ? 1 : 0;
     return true;
 }
 
@@ -404,6 +444,8 @@ void CKordelDoc::AnalyzeContinuousBeam(int kind, double w, double overhangLeft,
     for (MovingLoadEnvelope& table : m_aMovingLoadEnvelope)
         std::memset(table, 0, sizeof table[0] * slots);
     std::memset(m_aFrameSupportEnvelope, 0, sizeof m_aFrameSupportEnvelope);
+    std::memset(m_aMovingLoadAtStation, 0, sizeof m_aMovingLoadAtStation);
+    std::fill(std::begin(m_anStationEnveloped), std::end(m_anStationEnveloped), 0);
     m_nProgressStep = 2;
     ShowProgress();
 
@@ -441,7 +483,7 @@ void CKordelDoc::AnalyzeContinuousBeam(int kind, double w, double overhangLeft,
             AddLaneMomentLoad(units, lay, vehicle.m_dLaneMomentLoad, !lrfd, lane, r);
         if (vehicle.m_dLaneShearLoad != 0.0)
             AddLaneShearLoad(units, lay, vehicle.m_dLaneShearLoad, lane, r);
-        StoreCase(*this, lay, lane, kMovingLane);
+        StoreCase(*this, lay, units, lane, kMovingLane);
     }
     m_nProgressStep = 3;
     ShowProgress();
@@ -454,7 +496,7 @@ void CKordelDoc::AnalyzeContinuousBeam(int kind, double w, double overhangLeft,
             PlaceTrain(units, lay, VehicleAxleTrain(vehicle, reversed), kVehicleSpacingSteps,
                        kBesideNode, {}, truck, r);
         }
-        StoreCase(*this, lay, truck, kMovingTruck);
+        StoreCase(*this, lay, units, truck, kMovingTruck);
     }
     m_nProgressStep = 4;
     ShowProgress();
@@ -466,7 +508,7 @@ void CKordelDoc::AnalyzeContinuousBeam(int kind, double w, double overhangLeft,
         PlaceTwoTrucks(units, lay, DesignTruckForTwoTrucks(f),
                        {kTwoTruckLeastHeadway, std::max(Lmax, kTwoTruckMostHeadwayAtLeast)}, two, r,
                        storage.twoTrucks);
-        StoreCase(*this, lay, two, kMovingTwoTrucks);
+        StoreCase(*this, lay, units, two, kMovingTwoTrucks);
     }
     m_nProgressStep = 4;
     ShowProgress();
@@ -475,7 +517,7 @@ void CKordelDoc::AnalyzeContinuousBeam(int kind, double w, double overhangLeft,
         CaseEnvelope fatigue(lay);
         PlaceTrain(units, lay, FatigueTruck(), 1, kBesideNode, {.interiorSupportsOnly = true},
                    fatigue, r);
-        StoreCase(*this, lay, fatigue, kMovingFatigue);
+        StoreCase(*this, lay, units, fatigue, kMovingFatigue);
     }
     m_nProgressStep = 5;
     ShowProgress();
@@ -487,7 +529,7 @@ void CKordelDoc::AnalyzeContinuousBeam(int kind, double w, double overhangLeft,
                    FixedAxleTrain({vehicle.m_dTandemAxle1, vehicle.m_dTandemAxle2},
                                   {vehicle.m_dTandemSpacing}),
                    1, kBesideNode, {}, tandem, r);
-        StoreCase(*this, lay, tandem, kMovingTandem);
+        StoreCase(*this, lay, units, tandem, kMovingTandem);
 
         if (m_bCheckLowboy != 0) {
             m_nProgressStep = 4;
@@ -495,7 +537,7 @@ void CKordelDoc::AnalyzeContinuousBeam(int kind, double w, double overhangLeft,
             CaseEnvelope lowboy(lay);
             PlaceTrain(units, lay, Lowboy(), kLowboySpacingSteps, kOnNode,
                        {.negativeMomentOnly = true, .interiorSupportsOnly = true}, lowboy, r);
-            StoreCase(*this, lay, lowboy, kMovingLowboy);
+            StoreCase(*this, lay, units, lowboy, kMovingLowboy);
         }
     }
 }

@@ -62,6 +62,24 @@ inline int PointIndex(int span, int tenth) {
     return kSpanTenthPoints * (span - 1) + tenth;
 }
 
+// ---- Special stations ---------------------------------------------------------------------------
+
+/// The special stations of the girder being designed (kServiceStations of them) that lie strictly
+/// between two tenth points of its span, each enveloped at its own place: the tenth points around
+/// it give its live load only by interpolation, which misses the placements that load the station
+/// itself. Under any loads the moment and shear at such a point x of member c follow from those
+/// just right of the tenth point a that starts c and from the loads on c left of x:
+///     M(x) = M(a) + V(a) (x - a) - sum P (x - p),   V(x) = V(a) - sum P.
+/// Stations at one place share a point.
+struct StationPoints {
+    int count = 0;                        ///< points
+    double x[kServiceStations] = {};      ///< ft along the chain
+    double delta[kServiceStations] = {};  ///< ft from the start of its member
+    int member[kServiceStations] = {};    ///< member the point lies on
+    int point[kServiceStations] = {};     ///< tenth point q that starts the member
+    int pointOf[kServiceStations] = {};   ///< point of each special station, -1 for none
+};
+
 // ---- Unit solutions -----------------------------------------------------------------------------
 
 /// The stiffness of the frame held in the document, assembled and reduced once for the many load
@@ -97,8 +115,11 @@ class FactoredStiffness {
 class UnitSolutions {
   public:
     /// Solves the frame model held in `d` for every unit load; false when a solution fails.
-    /// Leaves the last unit load in the frame tables.
+    /// Leaves the last unit load in the frame tables. Finds the special stations of the current
+    /// span of a continuous girder that lie between its tenth points (Stations()).
     bool Build(CKordelDoc& d, const ResultLayout& lay);
+
+    const StationPoints& Stations() const { return m_stations; }
 
     int Nodes() const { return m_nodes; }
     int Members() const { return m_members; }
@@ -124,6 +145,27 @@ class UnitSolutions {
     /// two from where it stood before. The node positions never decrease along the chain.
     void AddPointLoad(double x, double P, double* r, int count, int& hint) const;
 
+    /// Member that starts at the last node at or left of `x` (ft along the chain), or the last
+    /// member at the end of the chain, found by a walk from member `hint`, which is then set to
+    /// it; the place where AddPointLoad stands a load.
+    int MemberAt(double x, int& hint) const;
+
+    /// Adds to `M` (kip-ft) and `V` (kip) at station point `k` the effect of a load on member `c`
+    /// with fixed-end actions `fea`, but for the loads on c left of the point, which the caller
+    /// takes off: the equivalent nodal loads through the unit solutions at the tenth point that
+    /// starts the point's member, and on that member its own fixed-end actions at the start.
+    void AddMemberLoadAtStation(int k, int c, const FixedEndActions& fea, double& M,
+                                double& V) const;
+
+    /// Adds to `M` and `V` at station point `k` a concentrated load `P` (kip, downward) at `x` ft
+    /// along the chain (0 <= x <= the total length), standing where AddPointLoad stands it.
+    void AddPointLoadAtStation(int k, double x, double P, double& M, double& V, int& hint) const;
+
+    /// Adds to `M` and `V` at station point `k` a uniform load `w` (klf, downward) from `from` to
+    /// `to` ft along the chain, both on member `c`.
+    void AddUniformPieceAtStation(int k, int c, double from, double to, double w, double& M,
+                                  double& V) const;
+
   private:
     double* Row(int row) { return m_rows.data() + static_cast<size_t>(row) * m_lay.size; }
     const double* Row(int row) const {
@@ -140,6 +182,7 @@ class UnitSolutions {
     std::vector<int> m_momentRow;   ///< row of the unit moment [node]
     std::vector<double> m_rows;     ///< [row][ResultLayout index]
     FactoredStiffness m_stiffness;  ///< the reduced stiffness the unit loads are solved with
+    StationPoints m_stations;       ///< the special stations between tenth points
 };
 
 // ---- Envelopes ----------------------------------------------------------------------------------
@@ -154,7 +197,8 @@ struct TwoTruckTables {
     std::vector<int> queue;      ///< [position]
 };
 
-/// One load case of the moving-load envelopes over all tenth points, with its reaction extremes.
+/// One load case of the moving-load envelopes over all tenth points, with its reaction extremes,
+/// and over the station points (their moments and shears).
 struct CaseEnvelope {
     explicit CaseEnvelope(const ResultLayout& lay) {
         for (auto& t : table) t.assign(lay.points, 0.0);
@@ -164,6 +208,9 @@ struct CaseEnvelope {
     std::array<std::vector<double>, kMovingLoadTables> table;  ///< [MovingLoadTable][point]
     std::vector<double> reactionMax;                           ///< kip [support]
     std::vector<double> reactionMin;                           ///< kip [support]
+    /// [MovingLoadTable][station point]: the largest moment and the shear extremes with their
+    /// concurrent values; the other tables stay 0.
+    double atStation[kMovingLoadTables][kServiceStations] = {};
 };
 
 /// What a train updates: all tables or only the minimum moment with its shear, and the
@@ -203,9 +250,11 @@ void AddLaneMomentLoad(const UnitSolutions& units, const ResultLayout& lay, doub
 void AddLaneShearLoad(const UnitSolutions& units, const ResultLayout& lay, double P,
                       CaseEnvelope& env, std::vector<double>& r);
 
-/// Writes one case into the moving-load envelopes and the support envelope of the document.
-void StoreCase(CKordelDoc& d, const ResultLayout& lay, const CaseEnvelope& env,
-               MovingLoadCase loadCase);
+/// Writes one case into the moving-load envelopes and the support envelope of the document, and
+/// the station points' into the special stations on them: their own largest moment and shears,
+/// and the least moment read between the tenth points around them.
+void StoreCase(CKordelDoc& d, const ResultLayout& lay, const UnitSolutions& units,
+               const CaseEnvelope& env, MovingLoadCase loadCase);
 
 }  // namespace continuous_beam
 

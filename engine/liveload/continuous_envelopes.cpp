@@ -1,6 +1,7 @@
 // The moving-load envelopes of the continuous-beam model: the placements of the axle trains, of
 // two trucks and of the lane load, summed from the unit solutions (continuous_beam_internal.h),
-// with the extremes kept at every tenth point and support, and their store into the document.
+// with the extremes kept at every tenth point and support and at the special stations between the
+// tenth points, and their store into the document.
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -117,13 +118,82 @@ inline void UnitSolutions::AddUniformLoad(int c, double w, double* r, int count)
     AddMemberLoad(c, UniformLoadFixedEndActions(-w, m_length[c]), r, count);
 }
 
-inline void UnitSolutions::AddPointLoad(double x, double P, double* r, int count, int& hint) const {
+inline int UnitSolutions::MemberAt(double x, int& hint) const {
     int c = std::clamp(hint, 1, m_members);
     while (c < m_members && m_x[c + 1] <= x) ++c;
     while (c > 1 && m_x[c] > x) --c;
     hint = c;
+    return c;
+}
+
+inline void UnitSolutions::AddPointLoad(double x, double P, double* r, int count, int& hint) const {
+    const int c = MemberAt(x, hint);
     const double a = std::clamp(x - m_x[c], 0.0, m_length[c]);  // ft
     AddMemberLoad(c, ConcentratedLoadFixedEndActions(-P, a, m_length[c]), r, count);
+}
+
+// ---- Superposition at the station points --------------------------------------------------------
+
+inline void UnitSolutions::AddMemberLoadAtStation(int k, int c, const FixedEndActions& fea,
+                                                  double& M, double& V) const {
+    const int q = m_stations.point[k];
+    const double delta = m_stations.delta[k];  // ft
+    const int moment = m_lay.Moment(q);
+    const int shear = m_lay.Shear(q);
+    auto add = [&](int row, double coefficient) {
+        if (row == 0) return;  // a restrained direction takes the load itself
+        const double* u = Row(row);
+        M += coefficient * (u[moment] + delta * u[shear]);
+        V += coefficient * u[shear];
+    };
+    add(m_forceRow[c], -fea.Vs);
+    add(m_momentRow[c], -fea.Ms);
+    add(m_forceRow[c + 1], -fea.Ve);
+    add(m_momentRow[c + 1], -fea.Me);
+    if (c == m_stations.member[k]) {  // the start forces of the loaded member itself
+        M += -fea.Ms + delta * fea.Vs;
+        V += fea.Vs;
+    }
+}
+
+inline void UnitSolutions::AddPointLoadAtStation(int k, double x, double P, double& M, double& V,
+                                                 int& hint) const {
+    const int c = MemberAt(x, hint);
+    const double a = std::clamp(x - m_x[c], 0.0, m_length[c]);  // ft
+    AddMemberLoadAtStation(k, c, ConcentratedLoadFixedEndActions(-P, a, m_length[c]), M, V);
+    if (c == m_stations.member[k] && x < m_stations.x[k]) {
+        M -= P * (m_stations.x[k] - x);
+        V -= P;
+    }
+}
+
+inline void UnitSolutions::AddUniformPieceAtStation(int k, int c, double from, double to, double w,
+                                                    double& M, double& V) const {
+    // The fixed-end actions of a concentrated load are cubic in its place, so Simpson's rule over
+    // the piece gives those of the uniform load on it exactly.
+    const double L = m_length[c];    // ft
+    const double a = from - m_x[c];  // ft
+    const double b = to - m_x[c];    // ft
+    const double W = w * (b - a);    // kip
+    const double weights[3] = {W / 6.0, 4.0 * W / 6.0, W / 6.0};
+    const double places[3] = {a, (a + b) / 2.0, b};
+    FixedEndActions fea{};
+    for (int i = 0; i < 3; ++i) {
+        const FixedEndActions one = ConcentratedLoadFixedEndActions(-weights[i], places[i], L);
+        fea.Vs += one.Vs;
+        fea.Ms += one.Ms;
+        fea.Ve += one.Ve;
+        fea.Me += one.Me;
+    }
+    AddMemberLoadAtStation(k, c, fea, M, V);
+    if (c != m_stations.member[k]) return;
+    // The part of the piece left of the point, from `from` to `left`.
+    const double x = m_stations.x[k];
+    const double left = std::min(to, x);
+    if (left > from) {
+        M -= w * ((x - from) * (x - from) - (x - left) * (x - left)) / 2.0;
+        V -= w * (left - from);
+    }
 }
 
 // ---- Envelopes ----------------------------------------------------------------------------------
@@ -207,15 +277,60 @@ void UpdateTrainEnvelope(const double* r, const ResultLayout& lay, const TrainSc
     }
 }
 
+/// Keeps moment `M` and shear `V` of one placement in the largest moment and the extremes of
+/// shear at station point `k`, with their concurrent values, as UpdateTrainEnvelope keeps those
+/// of a tenth point. The least moment of a station point is read between the tenth points
+/// (StoreCase).
+void KeepAtStation(CaseEnvelope& env, int k, double M, double V) {
+    auto& T = env.atStation;
+    if (M > T[kEnvMaxMoment][k]) {
+        T[kEnvMaxMoment][k] = M;
+        T[kEnvShearAtMaxMoment][k] = V;
+    }
+    if (V > T[kEnvMaxShear][k]) {
+        T[kEnvMaxShear][k] = V;
+        T[kEnvMomentAtMaxShear][k] = M;
+    }
+    if (V < T[kEnvMinShear][k]) {
+        T[kEnvMinShear][k] = V;
+        T[kEnvMomentAtMinShear][k] = M;
+    }
+}
+
+/// Adds moment `M` and shear `V` of one part of the lane load to the table of its sign at
+/// station point `k`, as AddUniformLaneLoad adds them at a tenth point.
+void AddBySignAtStation(CaseEnvelope& env, int k, double M, double V) {
+    auto& T = env.atStation;
+    if (M > 0.0) {
+        T[kEnvMaxMoment][k] += M;
+        T[kEnvShearAtMaxMoment][k] += V;
+    } else {
+        T[kEnvMinMoment][k] += M;
+        T[kEnvShearAtMinMoment][k] += V;
+    }
+    if (V > 0.0) {
+        T[kEnvMaxShear][k] += V;
+        T[kEnvMomentAtMaxShear][k] += M;
+    } else {
+        T[kEnvMinShear][k] += V;
+        T[kEnvMomentAtMinShear][k] += M;
+    }
+}
+
 }  // namespace
 
 /// Places `train` with each of its axles in turn on every node, `offset` ft from it, for every
 /// offset and for `spacingSteps` spacings (after all offsets of a spacing every gap grows by its
-/// step), and updates `env` with every placement. Axles off the bridge are left out.
+/// step), and updates `env` with every placement. Axles off the bridge are left out. A station
+/// point takes the placements with each axle in turn on the point, for the largest moment and
+/// the shears on both sides of the axle there (a train enveloped for the least moment alone
+/// leaves it out).
 void PlaceTrain(const UnitSolutions& units, const ResultLayout& lay, const AxleTrain& train,
                 int spacingSteps, std::span<const double> offsets, const TrainScope& scope,
                 CaseEnvelope& env, std::vector<double>& r) {
     const int count = scope.negativeMomentOnly ? lay.forces : lay.size;
+    const StationPoints& stations = units.Stations();
+    const int stationCount = scope.negativeMomentOnly ? 0 : stations.count;
     const double length = units.NodeX(units.Nodes());  // ft
     auto onBridge = [length](double x) {
         return x >= -kEndTolerance && x <= length + kEndTolerance;
@@ -256,6 +371,24 @@ void PlaceTrain(const UnitSolutions& units, const ResultLayout& lay, const AxleT
                     }
                     UpdateTrainEnvelope(r.data(), lay, scope, env);
                 }
+            }
+        }
+        // Each axle in turn on each station point, the train placed for the point: the axle on
+        // it counts into the shear just right of it, and just left of it the shear lacks it.
+        for (int k = 0; k < stationCount; ++k) {
+            const double xk = stations.x[k];  // ft
+            for (int f = 0; f < train.count; ++f) {
+                double M = 0.0, V = 0.0;
+                int hint = stations.member[k];
+                for (int g = 0; g < train.count; ++g) {
+                    if (train.weight[g] == 0.0) continue;
+                    const double x = g == f ? xk : xk + (behind[f] - behind[g]);  // ft
+                    if (!onBridge(x)) continue;
+                    units.AddPointLoadAtStation(k, std::clamp(x, 0.0, length), train.weight[g], M,
+                                                V, hint);
+                }
+                KeepAtStation(env, k, M, V);
+                KeepAtStation(env, k, M, V - train.weight[f]);
             }
         }
         for (int g = 0; g + 1 < train.count; ++g) gap[g] += train.step[g];
@@ -395,12 +528,34 @@ void PlaceTwoTrucks(const UnitSolutions& units, const ResultLayout& lay, const A
 
 /// Lane load, first part: the uniform lane load `w` (klf) on each member alone, every result added
 /// to the table of its sign: the lane load covers the parts of each influence line of one sign.
+/// At a station point the member it lies on counts in two pieces, left and right of the point,
+/// where its shear changes sign.
 void AddUniformLaneLoad(const UnitSolutions& units, const ResultLayout& lay, double w,
                         CaseEnvelope& env, std::vector<double>& r) {
     auto& T = env.table;
+    const StationPoints& stations = units.Stations();
+    for (int k = 0; k < stations.count; ++k) {
+        const int c = stations.member[k];
+        const double start = units.NodeX(c);  // ft
+        const double pieces[2][2] = {{start, stations.x[k]},
+                                     {stations.x[k], start + units.MemberLength(c)}};
+        for (const auto& [from, to] : pieces) {
+            double M = 0.0, V = 0.0;
+            units.AddUniformPieceAtStation(k, c, from, to, w, M, V);
+            AddBySignAtStation(env, k, M, V);
+        }
+    }
     for (int c = 1; c <= units.Members(); ++c) {
         std::fill(r.begin(), r.end(), 0.0);
         units.AddUniformLoad(c, w, r.data(), lay.size);
+        for (int k = 0; k < stations.count; ++k) {
+            // A point on member c takes that member's load in its two pieces above; on another
+            // member none of the load stands between the point and the tenth point before it.
+            if (stations.member[k] == c) continue;
+            const int q = stations.point[k];
+            const double V = r[lay.Shear(q)];
+            AddBySignAtStation(env, k, r[lay.Moment(q)] + stations.delta[k] * V, V);
+        }
         for (int q = 0; q < lay.points; ++q) {
             const double M = r[lay.Moment(q)];
             const double V = r[lay.Shear(q)];
@@ -442,6 +597,15 @@ void AddLaneMomentLoad(const UnitSolutions& units, const ResultLayout& lay, doub
         minR(points, 0.0);
     // Moments of the load on each node, for the second load: [node][point].
     std::vector<double> single(static_cast<size_t>(units.Nodes() + 1) * points, 0.0);
+    // At each station point the load on the point, where it gives its largest moment.
+    const StationPoints& stations = units.Stations();
+    for (int k = 0; k < stations.count; ++k) {
+        double M = 0.0, V = 0.0;
+        int hint = stations.member[k];
+        units.AddPointLoadAtStation(k, stations.x[k], P, M, V, hint);
+        env.atStation[kEnvMaxMoment][k] += std::max(M, 0.0);
+        env.atStation[kEnvShearAtMaxMoment][k] += M > 0.0 ? V : 0.0;
+    }
     for (int n = 1; n <= units.Nodes(); ++n) {
         std::fill(r.begin(), r.end(), 0.0);
         units.AddNodalForce(n, -P, r.data());
@@ -506,6 +670,30 @@ void AddLaneShearLoad(const UnitSolutions& units, const ResultLayout& lay, doubl
     std::vector<double> maxV(points, 0.0), minV(points, 0.0), momentAtMax(points, 0.0),
         momentAtMin(points, 0.0), maxR(lay.supports + 1, 0.0), minR(lay.supports + 1, 0.0);
     const int count = lay.forces;
+    // At each station point the load just right and just left of the point, where it gives its
+    // largest and least shear.
+    const StationPoints& stations = units.Stations();
+    for (int k = 0; k < stations.count; ++k) {
+        double most = 0.0, momentAtMost = 0.0, least = 0.0, momentAtLeast = 0.0;
+        for (double offset : {kNodeOffset, -kNodeOffset}) {
+            double M = 0.0, V = 0.0;
+            int hint = stations.member[k];
+            units.AddPointLoadAtStation(k, stations.x[k] + offset, P, M, V, hint);
+            if (V > most) {
+                most = V;
+                momentAtMost = M;
+            }
+            if (V < least) {
+                least = V;
+                momentAtLeast = M;
+            }
+        }
+        auto& A = env.atStation;
+        A[kEnvMaxShear][k] += most;
+        A[kEnvMomentAtMaxShear][k] += momentAtMost;
+        A[kEnvMinShear][k] += least;
+        A[kEnvMomentAtMinShear][k] += momentAtLeast;
+    }
     for (int pass = 0; pass < 2; ++pass) {
         for (int c = 1; c <= units.Members(); ++c) {
             const double L = units.MemberLength(c);                      // ft
@@ -543,9 +731,39 @@ void AddLaneShearLoad(const UnitSolutions& units, const ResultLayout& lay, doubl
     }
 }
 
-/// Writes one case into the moving-load envelopes and the support envelope of the document.
-void StoreCase(CKordelDoc& d, const ResultLayout& lay, const CaseEnvelope& env,
-               MovingLoadCase loadCase) {
+void StoreCase(CKordelDoc& d, const ResultLayout& lay, const UnitSolutions& units,
+               const CaseEnvelope& env, MovingLoadCase loadCase) {
+    // At a station point: the straight line between the tenth points around it bounds every
+    // placement with no load on the point's member (its moment is linear there, its shear the
+    // same on the whole member); the loads placed on the point itself give those that load the
+    // member where the point's influence lines peak. The point takes the more extreme of the two
+    // for the largest moment and the shears (each with its concurrent value); the least moment
+    // the line alone, which is never on its unsafe side: a downward load on the member adds a
+    // sagging moment to each placement's line.
+    const StationPoints& stations = units.Stations();
+    for (int j = 0; j < kServiceStations; ++j) {
+        const int k = stations.pointOf[j];
+        if (k < 0) continue;
+        const int q = stations.point[k];  // the tenth point that starts the member; q + 1 ends it
+        const double t = stations.delta[k] / units.MemberLength(stations.member[k]);
+        auto line = [&](int table) {
+            const std::vector<double>& v = env.table[table];
+            return v[q] + t * (v[q + 1] - v[q]);
+        };
+        auto& A = d.m_aMovingLoadAtStation;
+        auto take = [&](int table, int concurrent, bool largest) {
+            const double own = env.atStation[table][k];
+            const double between = line(table);
+            const bool placed = largest ? own > between : own < between;
+            A[table][j][loadCase] = placed ? own : between;
+            A[concurrent][j][loadCase] = placed ? env.atStation[concurrent][k] : line(concurrent);
+        };
+        take(kEnvMaxMoment, kEnvShearAtMaxMoment, true);
+        take(kEnvMaxShear, kEnvMomentAtMaxShear, true);
+        take(kEnvMinShear, kEnvMomentAtMinShear, false);
+        A[kEnvMinMoment][j][loadCase] = line(kEnvMinMoment);
+        A[kEnvShearAtMinMoment][j][loadCase] = line(kEnvShearAtMinMoment);
+    }
     for (int table = 0; table < kMovingLoadTables; ++table) {
         for (int p = 1; p <= lay.spans; ++p) {
             for (int t = 0; t < kSpanTenthPoints; ++t) {

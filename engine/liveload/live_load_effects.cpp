@@ -2,11 +2,13 @@
 // model for the two stored vehicles turned into design live loads per girder (two design trucks
 // and the lowboy for negative moment, truck or tandem, the lane load by the vehicle's combination
 // code, distribution factors, dynamic load allowance and the live-load multiplier), interpolated
-// to the stations of the girder being designed; then, on every run, the combination of the two
-// vehicles, the fatigue truck and the pedestrian load.
+// to the stations of the girder being designed but for the special stations the envelopes hold
+// at their own places; then, on every run, the combination of the two vehicles, the fatigue truck
+// and the pedestrian load.
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
@@ -102,8 +104,33 @@ double LiveLoadAtStation(const CKordelDoc& d, const SpanEnvelope* table, int val
     return d.StationPastEndBearing(i) ? 0.0 : d.SpanTableAtStation(table, value, i);
 }
 
+/// One point's records of the span tables, each [SpanEnvelopeValue]: moment, shear, the moment
+/// with the shear extreme and the shear with the moment extreme, rotation and deflection.
+struct PointRecords {
+    double* M;
+    double* S;
+    double* Mc;
+    double* Vc;
+    double* R;
+    double* D;
+};
+
+/// Where a point lies, as the factors of its live load ask: in the left half of its span (where
+/// a negative moment takes the allowance of the left support region), before or beyond the
+/// positive-moment region of the current span (where a negative moment takes the distribution
+/// factor of that support region), and the station whose allowance its shear takes.
+struct PointPlace {
+    bool leftHalf;
+    bool beforeRegion;
+    bool beyondRegion;
+    int shearStation;
+};
+
 /// The moving-load envelopes of one vehicle turned into the span tables and the per-girder
-/// design live loads of the current vehicle.
+/// design live loads of the current vehicle. A special station between two tenth points of the
+/// current span of a continuous girder, which the moving-load analysis envelopes at its own
+/// place (m_anStationEnveloped), goes through the same steps in records of its own and takes its
+/// live loads from them.
 class VehicleLiveLoad {
   public:
     VehicleLiveLoad(CKordelDoc& doc, int regionStart, int regionEnd)
@@ -115,26 +142,19 @@ class VehicleLiveLoad {
           ib(regionEnd) {}
 
     /// Moving-load case `c` of m_aMovingLoadEnvelope into values `value` (maximum) and
-    /// `value` + 1 (minimum) of the span tables and the support reactions.
+    /// `value` + 1 (minimum) of the span tables and the support reactions, and of the special
+    /// stations' records from m_aMovingLoadAtStation.
     void CopyCase(int c, int value) {
         for (int p = 1; p <= spans; ++p) {
             for (int t = 0; t < kSpanTenthPoints; ++t) {
-                auto env = [&](int table) {
+                CopyCaseAt(TenthPoint(p, t), value, [&](int table) {
                     return d.m_aMovingLoadEnvelope[table][p][t][c][kMovingLoadValue];
-                };
-                T.M[p][t][value] = env(kEnvMaxMoment);
-                T.M[p][t][value + 1] = env(kEnvMinMoment);
-                T.Vc[p][t][value] = env(kEnvShearAtMaxMoment);
-                T.Vc[p][t][value + 1] = env(kEnvShearAtMinMoment);
-                T.S[p][t][value] = env(kEnvMaxShear);
-                T.S[p][t][value + 1] = env(kEnvMinShear);
-                T.Mc[p][t][value] = env(kEnvMomentAtMaxShear);
-                T.Mc[p][t][value + 1] = env(kEnvMomentAtMinShear);
-                T.D[p][t][value] = kInchesPerFoot * env(kEnvMaxDeflection);
-                T.D[p][t][value + 1] = kInchesPerFoot * env(kEnvMinDeflection);
-                T.R[p][t][value] = env(kEnvMaxRotation);
-                T.R[p][t][value + 1] = env(kEnvMinRotation);
+                });
             }
+        }
+        for (int j : EnvelopedStations()) {
+            CopyCaseAt(StationPoint(j), value,
+                       [&](int table) { return d.m_aMovingLoadAtStation[table][j][c]; });
         }
         for (int k = 1; k <= spans + 1; ++k) {
             d.m_aSpanSummary[k][value] = d.m_aFrameSupportEnvelope[k][kReactionBoundMax][c];
@@ -149,19 +169,17 @@ class VehicleLiveLoad {
     void ApplyTwoTrucks() {
         for (int p = 1; p <= spans; ++p) {
             for (int t = 0; t < kSpanTenthPoints; ++t) {
-                double* M = T.M[p][t];
-                const double W = M[kSpanLaneMin];
-                const double X = d.m_aMovingLoadEnvelope[kEnvMinMoment][p][t][kMovingTwoTrucks]
-                                                        [kMovingLoadValue];
-                if (TwoTrucksGovernNegativeMoment(M[kSpanTruckMin], W, X)) {
-                    M[kSpanTruckMin] = X;
-                    T.Vc[p][t][kSpanTruckMin] =
-                        d.m_aMovingLoadEnvelope[kEnvShearAtMinMoment][p][t][kMovingTwoTrucks]
-                                               [kMovingLoadValue];
-                    M[kSpanLaneMin] *= kTwoTruckLaneFactor;
-                    T.Mc[p][t][kSpanLaneMin] *= kTwoTruckLaneFactor;
-                }
+                ApplyTwoTrucksAt(TenthPoint(p, t),
+                                 d.m_aMovingLoadEnvelope[kEnvMinMoment][p][t][kMovingTwoTrucks]
+                                                        [kMovingLoadValue],
+                                 d.m_aMovingLoadEnvelope[kEnvShearAtMinMoment][p][t]
+                                                        [kMovingTwoTrucks][kMovingLoadValue]);
             }
+        }
+        for (int j : EnvelopedStations()) {
+            ApplyTwoTrucksAt(StationPoint(j),
+                             d.m_aMovingLoadAtStation[kEnvMinMoment][j][kMovingTwoTrucks],
+                             d.m_aMovingLoadAtStation[kEnvShearAtMinMoment][j][kMovingTwoTrucks]);
         }
         for (int k = 2; k <= spans; ++k) {
             double* R = d.m_aSpanSummary[k];
@@ -178,15 +196,17 @@ class VehicleLiveLoad {
     void ApplyLowboy() {
         for (int p = 1; p <= spans; ++p) {
             for (int t = 0; t < kSpanTenthPoints; ++t) {
-                const double low =
-                    d.m_aMovingLoadEnvelope[kEnvMinMoment][p][t][kMovingLowboy][kMovingLoadValue];
-                if (T.M[p][t][kSpanTandemMin] > low) {
-                    T.M[p][t][kSpanTandemMin] = low;
-                    T.Vc[p][t][kSpanTandemMin] =
-                        d.m_aMovingLoadEnvelope[kEnvShearAtMinMoment][p][t][kMovingLowboy]
-                                               [kMovingLoadValue];
-                }
+                ApplyLowboyAt(
+                    TenthPoint(p, t),
+                    d.m_aMovingLoadEnvelope[kEnvMinMoment][p][t][kMovingLowboy][kMovingLoadValue],
+                    d.m_aMovingLoadEnvelope[kEnvShearAtMinMoment][p][t][kMovingLowboy]
+                                           [kMovingLoadValue]);
             }
+        }
+        for (int j : EnvelopedStations()) {
+            ApplyLowboyAt(StationPoint(j),
+                          d.m_aMovingLoadAtStation[kEnvMinMoment][j][kMovingLowboy],
+                          d.m_aMovingLoadAtStation[kEnvShearAtMinMoment][j][kMovingLowboy]);
         }
         for (int k = 2; k <= spans; ++k) {
             const double low = d.m_aFrameSupportEnvelope[k][kReactionBoundMax][kMovingLowboy];
@@ -208,21 +228,20 @@ class VehicleLiveLoad {
             d.m_aSpanMaxReaction1[k][kSpanFatigueMax] = d.m_aSpanSummary[k][kSpanFatigueMax];
             d.m_aSpanMaxReaction1[k][kSpanFatigueMin] = d.m_aSpanSummary[k][kSpanFatigueMin];
         }
+        for (int j : EnvelopedStations()) {
+            for (int value : {kSpanFatigueMax, kSpanFatigueMin}) {
+                d.m_aStationFatigueMoment[j][value] = stationM[j][value];
+                d.m_aStationFatigueShear[j][value] = stationS[j][value];
+            }
+        }
     }
 
     /// Truck or tandem, whichever governs, with the values that go with it.
     void Govern() {
         for (int p = 1; p <= spans; ++p) {
-            for (int t = 0; t < kSpanTenthPoints; ++t) {
-                GovernPair(T.M[p][t], T.Vc[p][t], T.S[p][t]);
-                GovernPair(T.S[p][t], T.Mc[p][t], T.M[p][t]);
-                for (SpanEnvelope* table : {T.R, T.D}) {
-                    double* v = table[p][t];
-                    v[kSpanGoverningMax] = std::max(v[kSpanTruckMax], v[kSpanTandemMax]);
-                    v[kSpanGoverningMin] = std::min(v[kSpanTruckMin], v[kSpanTandemMin]);
-                }
-            }
+            for (int t = 0; t < kSpanTenthPoints; ++t) GovernAt(TenthPoint(p, t));
         }
+        for (int j : EnvelopedStations()) GovernAt(StationPoint(j));
         for (int k = 1; k <= spans + 1; ++k) {
             double* R = d.m_aSpanSummary[k];
             R[kSpanGoverningMax] = std::max(R[kSpanTruckMax], R[kSpanTandemMax]);
@@ -235,15 +254,17 @@ class VehicleLiveLoad {
     /// "Truck OR Tandem OR Lane" adds the lane load to the vehicle.
     /// AASHTO LRFD 6th ed. Art. 3.6.1.3.1; AASHTO Standard Specifications 17th ed. Art. 3.7.1.2
     void CombineLane(int code, double m) {
-        for (int p = 1; p <= spans; ++p) {
-            for (int t = 0; t < kSpanTenthPoints; ++t) {
-                if (code == kCombineTruckOrTandemOrLane) {
-                    CombineTruckOrLane(p, t, m);
-                } else {
-                    CombineTruckPlusLane(p, t, m);
-                }
+        auto combine = [&](const PointRecords& r, const PointPlace& place) {
+            if (code == kCombineTruckOrTandemOrLane) {
+                CombineTruckOrLane(r, place, m);
+            } else {
+                CombineTruckPlusLane(r, place, m);
             }
+        };
+        for (int p = 1; p <= spans; ++p) {
+            for (int t = 0; t < kSpanTenthPoints; ++t) combine(TenthPoint(p, t), TenthPlace(t));
         }
+        for (int j : EnvelopedStations()) combine(StationPoint(j), StationPlace(j));
         const double IMr = d.m_adImpactAtPoint[kStationLeftBearing];
         for (int k = 1; k <= spans + 1; ++k) {
             double* R = d.m_aSpanSummary[k];
@@ -263,22 +284,24 @@ class VehicleLiveLoad {
 
     /// The design live load of the current span at the stations and in the end records. The
     /// vehicles drive on the spans: a station on the overhang past a bearing at an end of the
-    /// chain gets none of it.
+    /// chain gets none of it. A special station enveloped at its own place takes its own records.
     void StoreStations() {
         const int s = d.CurrentSpanSlot();
         if (s == 0) return;
         for (int i = 0; i < kStationCount; ++i) {
-            auto at = [&](const SpanEnvelope* table, int value) {
-                return LiveLoadAtStation(d, table, value, i);
+            const int j = i - kHundredthStations;
+            const bool own = j >= 0 && j < kServiceStations && d.m_anStationEnveloped[j] == 1;
+            auto at = [&](const SpanEnvelope* table, const StationEnvelope& station, int value) {
+                return own ? station[j][value] : LiveLoadAtStation(d, table, value, i);
             };
-            d.m_aMoment[i][kCaseLiveLoad] = at(T.M, kSpanDesignMax);
-            d.m_aMoment[i][kCaseLiveLoadNegative] = at(T.M, kSpanDesignMin);
-            d.m_aMoment[i][kCaseLiveLoadGoverning] = at(T.M, kSpanValue15);
-            d.m_aMoment[i][kCaseLiveLoadConcurrent] = at(T.M, kSpanValue16);
-            d.m_aShear[i][kCaseLiveLoad] = at(T.S, kSpanDesignMax);
-            d.m_aShear[i][kCaseLiveLoadNegative] = at(T.S, kSpanDesignMin);
-            d.m_aShear[i][kCaseLiveLoadGoverning] = at(T.S, kSpanValue15);
-            d.m_aShear[i][kCaseLiveLoadConcurrent] = at(T.S, kSpanValue16);
+            d.m_aMoment[i][kCaseLiveLoad] = at(T.M, stationM, kSpanDesignMax);
+            d.m_aMoment[i][kCaseLiveLoadNegative] = at(T.M, stationM, kSpanDesignMin);
+            d.m_aMoment[i][kCaseLiveLoadGoverning] = at(T.M, stationM, kSpanValue15);
+            d.m_aMoment[i][kCaseLiveLoadConcurrent] = at(T.M, stationM, kSpanValue16);
+            d.m_aShear[i][kCaseLiveLoad] = at(T.S, stationS, kSpanDesignMax);
+            d.m_aShear[i][kCaseLiveLoadNegative] = at(T.S, stationS, kSpanDesignMin);
+            d.m_aShear[i][kCaseLiveLoadGoverning] = at(T.S, stationS, kSpanValue15);
+            d.m_aShear[i][kCaseLiveLoadConcurrent] = at(T.S, stationS, kSpanValue16);
         }
         StoreEndRotations(kSpanDesignMax, kCaseLiveLoad);
         StoreEndRotations(kSpanDesignMin, kCaseLiveLoadNegative);
@@ -336,6 +359,86 @@ class VehicleLiveLoad {
     };
 
   private:
+    PointRecords TenthPoint(int p, int t) const {
+        return {T.M[p][t], T.S[p][t], T.Mc[p][t], T.Vc[p][t], T.R[p][t], T.D[p][t]};
+    }
+
+    /// Tenth point t of any span, placed as the current span's tenth point t.
+    PointPlace TenthPlace(int t) const {
+        return {t <= kLastTenth / 2, kLastTenth * t<ia, kLastTenth * t> ib, kLastTenth * t};
+    }
+
+    /// The records of special station j (station kHundredthStations + j); it has no rotation or
+    /// deflection of its own, which its records keep apart.
+    PointRecords StationPoint(int j) {
+        return {stationM[j], stationS[j], stationMc[j], stationVc[j], stationR[j], stationD[j]};
+    }
+
+    /// Special station j in the current span, as TenthPlace places a tenth point.
+    PointPlace StationPlace(int j) const {
+        const int i = kHundredthStations + j;
+        const int s = d.CurrentSpanSlot();
+        const double* x = d.m_adStationX;
+        const double X = x[i] + d.m_adGirderOffsetLeft[s] + d.m_adPadOffsetLeft[s];  // ft in span
+        return {!PositionBeyond(X, d.m_adSpanLength[s] / 2.0), PositionBefore(x[i], x[ia]),
+                PositionBeyond(x[i], x[ib]), i};
+    }
+
+    /// The special stations the moving-load analysis enveloped at their own places.
+    std::vector<int> EnvelopedStations() const {
+        std::vector<int> stations;
+        for (int j = 0; j < kServiceStations; ++j) {
+            if (d.m_anStationEnveloped[j] == 1) stations.push_back(j);
+        }
+        return stations;
+    }
+
+    /// One case's maximum and minimum, read by `env(MovingLoadTable)`, into values `value` and
+    /// `value` + 1 of point `r`.
+    template <class Envelope>
+    static void CopyCaseAt(const PointRecords& r, int value, Envelope env) {
+        r.M[value] = env(kEnvMaxMoment);
+        r.M[value + 1] = env(kEnvMinMoment);
+        r.Vc[value] = env(kEnvShearAtMaxMoment);
+        r.Vc[value + 1] = env(kEnvShearAtMinMoment);
+        r.S[value] = env(kEnvMaxShear);
+        r.S[value + 1] = env(kEnvMinShear);
+        r.Mc[value] = env(kEnvMomentAtMaxShear);
+        r.Mc[value + 1] = env(kEnvMomentAtMinShear);
+        r.D[value] = kInchesPerFoot * env(kEnvMaxDeflection);
+        r.D[value + 1] = kInchesPerFoot * env(kEnvMinDeflection);
+        r.R[value] = env(kEnvMaxRotation);
+        r.R[value + 1] = env(kEnvMinRotation);
+    }
+
+    /// Two trucks of least moment `X` with shear `Xv` at point `r`, where they govern.
+    static void ApplyTwoTrucksAt(const PointRecords& r, double X, double Xv) {
+        double* M = r.M;
+        if (TwoTrucksGovernNegativeMoment(M[kSpanTruckMin], M[kSpanLaneMin], X)) {
+            M[kSpanTruckMin] = X;
+            r.Vc[kSpanTruckMin] = Xv;
+            M[kSpanLaneMin] *= kTwoTruckLaneFactor;
+            r.Mc[kSpanLaneMin] *= kTwoTruckLaneFactor;
+        }
+    }
+
+    /// The lowboy of least moment `low` with shear `lowV` at point `r`, where it governs.
+    static void ApplyLowboyAt(const PointRecords& r, double low, double lowV) {
+        if (r.M[kSpanTandemMin] > low) {
+            r.M[kSpanTandemMin] = low;
+            r.Vc[kSpanTandemMin] = lowV;
+        }
+    }
+
+    static void GovernAt(const PointRecords& r) {
+        GovernPair(r.M, r.Vc, r.S);
+        GovernPair(r.S, r.Mc, r.M);
+        for (double* v : {r.R, r.D}) {
+            v[kSpanGoverningMax] = std::max(v[kSpanTruckMax], v[kSpanTandemMax]);
+            v[kSpanGoverningMin] = std::min(v[kSpanTruckMin], v[kSpanTandemMin]);
+        }
+    }
+
     /// Truck or tandem for table `v` (moment or shear) with the concurrent table `c` (of the
     /// other quantity) and the other quantity's own table `o`, which takes into its value 16
     /// the value concurrent with the governing one.
@@ -354,21 +457,21 @@ class VehicleLiveLoad {
         }
     }
 
-    /// Allowance on a moment `x` at tenth point `t`: negative moment (left support region for
-    /// t <= 5, right for t >= 6) below -0.0001 kip-ft, else positive moment.
-    double IM(double x, int t) const {
+    /// Allowance on a moment `x` at a point placed at `place`: negative moment (the left support
+    /// region in the left half of the span, the right one in the right half) below -0.0001
+    /// kip-ft, else positive moment.
+    double IM(double x, const PointPlace& place) const {
         if (x < kNegativeMoment) {
-            return t <= kLastTenth / 2 ? d.m_dImpactNegativeMomentLeft
-                                       : d.m_dImpactNegativeMomentRight;
+            return place.leftHalf ? d.m_dImpactNegativeMomentLeft : d.m_dImpactNegativeMomentRight;
         }
         return d.m_dImpactPositiveMoment;
     }
 
-    /// Moment factor of the negative moments at tenth point t: the support-region factor outside
-    /// the positive-moment region of the current span.
-    double NegativeMomentFactor(int t) const {
-        if (kLastTenth * t < ia) return d.m_adDfMomentLeftRight[kDfLeft];
-        if (kLastTenth * t > ib) return d.m_adDfMomentLeftRight[kDfRight];
+    /// Moment factor of the negative moments at a point: the support-region factor outside the
+    /// positive-moment region of the current span.
+    double NegativeMomentFactor(const PointPlace& place) const {
+        if (place.beforeRegion) return d.m_adDfMomentLeftRight[kDfLeft];
+        if (place.beyondRegion) return d.m_adDfMomentLeftRight[kDfRight];
         return d.m_dDfMoment;
     }
 
@@ -377,17 +480,17 @@ class VehicleLiveLoad {
         return d.DesignCode().IsLrfd() ? d.m_adDfShearAtBearing[k] : d.m_dDfShear;
     }
 
-    void CombineTruckPlusLane(int p, int t, double m) {
-        double* M = T.M[p][t];
-        double* S = T.S[p][t];
-        double* R = T.R[p][t];
-        double* D = T.D[p][t];
+    void CombineTruckPlusLane(const PointRecords& r, const PointPlace& place, double m) {
+        double* M = r.M;
+        double* S = r.S;
+        double* R = r.R;
+        double* D = r.D;
         const double g = d.m_dDfMoment;
-        const double gn = NegativeMomentFactor(t);
+        const double gn = NegativeMomentFactor(place);
         const double gv = d.m_dDfShear;
-        const double IMv = d.m_adImpactAtPoint[kLastTenth * t];
-        const double IMmax = IM(M[kSpanGoverningMax], t);
-        const double IMmin = IM(M[kSpanGoverningMin], t);
+        const double IMv = d.m_adImpactAtPoint[place.shearStation];
+        const double IMmax = IM(M[kSpanGoverningMax], place);
+        const double IMmin = IM(M[kSpanGoverningMin], place);
 
         M[kSpanDesignMax] =
             VehiclePlusLanePerGirder(m, g, IMmax, M[kSpanGoverningMax], M[kSpanLaneMax]);
@@ -416,25 +519,25 @@ class VehicleLiveLoad {
         // the moment's sign, as for the design moments above.
         const bool negative15 = M[kSpanValue15] < kNegativeMoment;
         const int lane15 = negative15 ? kSpanLaneMin : kSpanLaneMax;
-        M[kSpanValue15] = VehiclePlusLanePerGirder(m, negative15 ? gn : g, IM(M[kSpanValue15], t),
-                                                   M[kSpanValue15], M[lane15]);
+        M[kSpanValue15] = VehiclePlusLanePerGirder(
+            m, negative15 ? gn : g, IM(M[kSpanValue15], place), M[kSpanValue15], M[lane15]);
         S[kSpanValue16] = VehiclePlusLanePerGirder(m, gv, IMv, S[kSpanValue16], S[lane15]);
         // The governing shear with its moment: each with the lane load of its own sign.
         const bool negative16 = M[kSpanValue16] < kNegativeMoment;
         const int lane16 = negative16 ? kSpanLaneMin : kSpanLaneMax;
-        M[kSpanValue16] = VehiclePlusLanePerGirder(m, negative16 ? gn : g, IM(M[kSpanValue16], t),
-                                                   M[kSpanValue16], M[lane16]);
+        M[kSpanValue16] = VehiclePlusLanePerGirder(
+            m, negative16 ? gn : g, IM(M[kSpanValue16], place), M[kSpanValue16], M[lane16]);
         const int laneS15 = S[kSpanValue15] < kNegativeShear ? kSpanLaneMin : kSpanLaneMax;
         S[kSpanValue15] = VehiclePlusLanePerGirder(m, gv, IMv, S[kSpanValue15], S[laneS15]);
     }
 
-    void CombineTruckOrLane(int p, int t, double m) {
-        double* M = T.M[p][t];
-        double* S = T.S[p][t];
-        double* R = T.R[p][t];
-        double* D = T.D[p][t];
-        double* Mc = T.Mc[p][t];
-        double* Vc = T.Vc[p][t];
+    void CombineTruckOrLane(const PointRecords& r, const PointPlace& place, double m) {
+        double* M = r.M;
+        double* S = r.S;
+        double* R = r.R;
+        double* D = r.D;
+        double* Mc = r.Mc;
+        double* Vc = r.Vc;
 
         // The larger of vehicle and lane, each way, with the governing values of step 8 replaced
         // when the lane gives the larger magnitude.
@@ -464,10 +567,10 @@ class VehicleLiveLoad {
         D[kSpanValue17] = D[kSpanLaneMin];
 
         const double g = d.m_dDfMoment;
-        const double gn = NegativeMomentFactor(t);
+        const double gn = NegativeMomentFactor(place);
         const double gv = d.m_dDfShear;
-        const double fMax = VehicleGirderFactor(m, g, IM(M[kSpanDesignMax], t));
-        const double fMin = VehicleGirderFactor(m, gn, IM(M[kSpanDesignMin], t));
+        const double fMax = VehicleGirderFactor(m, g, IM(M[kSpanDesignMax], place));
+        const double fMin = VehicleGirderFactor(m, gn, IM(M[kSpanDesignMin], place));
         for (double* v :
              {&M[kSpanDesignMax], &R[kSpanDesignMax], &D[kSpanDesignMax], &D[kSpanValue14]}) {
             *v *= fMax;
@@ -478,13 +581,13 @@ class VehicleLiveLoad {
             *v *= fMin;
         }
         D[kSpanValue17] *= LaneGirderFactor(m, gn);
-        const double fv = VehicleGirderFactor(m, gv, d.m_adImpactAtPoint[kLastTenth * t]);
+        const double fv = VehicleGirderFactor(m, gv, d.m_adImpactAtPoint[place.shearStation]);
         for (int value : {kSpanDesignMax, kSpanDesignMin, kSpanValue15, kSpanValue16}) {
             S[value] *= fv;
         }
         for (int value : {kSpanValue15, kSpanValue16}) {
             const double gm = M[value] < kNegativeMoment ? gn : g;
-            M[value] *= VehicleGirderFactor(m, gm, IM(M[value], t));
+            M[value] *= VehicleGirderFactor(m, gm, IM(M[value], place));
         }
     }
 
@@ -494,10 +597,14 @@ class VehicleLiveLoad {
     int slots;  ///< the span slots the tables may hold values in: 0 to this one
     int ia;
     int ib;
+    /// The records of the special stations, as the span tables' of a tenth point (SpanTableSet).
+    StationEnvelope stationM = {}, stationS = {}, stationMc = {}, stationVc = {}, stationR = {},
+                    stationD = {};
 };
 
 /// The moving-load results start at 0 in the span slots of the design: the values of the live
-/// loads and the fatigue truck in the span tables and the reactions, and the vehicle envelopes.
+/// loads and the fatigue truck in the span tables and the reactions, the vehicle envelopes, and
+/// the special stations' own envelopes.
 void ClearMovingLoadResults(CKordelDoc& d) {
     const int slots = d.UsedSpanSlots();
     for (SpanEnvelope* table :
@@ -518,6 +625,12 @@ void ClearMovingLoadResults(CKordelDoc& d) {
          {d.m_aVehicle1Moment, d.m_aVehicle1Shear, d.m_aVehicle2Moment, d.m_aVehicle2Shear}) {
         std::fill(&envelope[0][0], &envelope[0][0] + kStationCount * kVehicleEnvelopeEntries, 0.0);
     }
+    std::fill(std::begin(d.m_anStationEnveloped), std::end(d.m_anStationEnveloped), 0);
+    std::fill(&d.m_aMovingLoadAtStation[0][0][0],
+              &d.m_aMovingLoadAtStation[0][0][0] + sizeof d.m_aMovingLoadAtStation / sizeof(double),
+              0.0);
+    for (StationEnvelope* table : {&d.m_aStationFatigueMoment, &d.m_aStationFatigueShear})
+        std::fill(&(*table)[0][0], &(*table)[0][0] + kServiceStations * kSpanEnvelopeValues, 0.0);
 }
 
 /// The moving-load analysis of vehicle `v` (1 or 2), when it is included and the model can be
@@ -705,6 +818,24 @@ void FatigueTruckPerGirderStep(CKordelDoc& d, VehicleLiveLoad& live, int ia, int
         d.m_aMoment[i][kCaseFatigueNegative] = LiveLoadAtStation(d, T.M, kSpanFatigueMin, i);
         d.m_aShear[i][kCaseFatigue] = LiveLoadAtStation(d, T.S, kSpanFatigueMax, i);
         d.m_aShear[i][kCaseFatigueNegative] = LiveLoadAtStation(d, T.S, kSpanFatigueMin, i);
+    }
+    // A special station enveloped at its own place: its own fatigue truck, with the factors of
+    // its place as a tenth point takes those of its own.
+    const double* x = d.m_adStationX;
+    for (int j = 0; j < kServiceStations; ++j) {
+        if (d.m_anStationEnveloped[j] != 1) continue;
+        const int i = kHundredthStations + j;
+        double gF = d.m_dDfFatigue;
+        if (PositionBefore(x[i], x[ia])) gF = d.m_adDfFatigueLeftRight[kDfLeft];
+        if (PositionBeyond(x[i], x[ib])) gF = d.m_adDfFatigueLeftRight[kDfRight];
+        const double* M = d.m_aStationFatigueMoment[j];
+        const double* S = d.m_aStationFatigueShear[j];
+        d.m_aMoment[i][kCaseFatigue] =
+            FatigueTruckPerGirder(M[kSpanFatigueMax], IMF, d.m_dDfFatigue);
+        d.m_aMoment[i][kCaseFatigueNegative] = FatigueTruckPerGirder(M[kSpanFatigueMin], IMF, gF);
+        d.m_aShear[i][kCaseFatigue] = FatigueTruckPerGirder(S[kSpanFatigueMax], IMF, d.m_dDfShear);
+        d.m_aShear[i][kCaseFatigueNegative] =
+            FatigueTruckPerGirder(S[kSpanFatigueMin], IMF, d.m_dDfShear);
     }
     live.StoreEndRotations(kSpanFatigueMax, kCaseFatigue);
     live.StoreEndRotations(kSpanFatigueMin, kCaseFatigueNegative);

@@ -70,8 +70,8 @@ TEST_F(GirderSummaryTest, SimpleSpanPretensionedNonCompositeWithoutStrengthII) {
 
 // The interface shear of an LRFD composite girder: the largest resistance the stations of the
 // report's table require against the largest the interface develops, with the verdict the check
-// stored (Show Asterisks on). Example 1 with a narrow top flange bf: Vnhr = 12 x 296.874 / (0.9 x
-// 67.636) = 58.52 kip/ft at the left critical section (5.30 ft), Vnh_max = 0.3 x 4 x 12 bf:
+// stored (Show Asterisks on). Example 1 with a narrow top flange bf: Vnhr = 12 x 298.233 / (0.9 x
+// 67.636) = 58.79 kip/ft at the left critical section (5.30 ft), Vnh_max = 0.3 x 4 x 12 bf:
 // 57.6 kip/ft at bf 4.0 in (past it), 59.04 at 4.1 in (just under it). The Standard
 // Specifications size the ties to any demand and a girder without a composite deck has no
 // interface: no line.
@@ -83,15 +83,15 @@ TEST_F(GirderSummaryTest, InterfaceShearVerdict) {
         const char* line;  // nullptr: none
     } const cases[] = {
         {"bf 4.0 in", [](CKordelDoc& d) { d.m_dTopFlangeWidth = 4.0; },
-         "Vnhr :  58.5 kip/ft at   5.30 ft (Limit   57.6 kip/ft)   NG"},
+         "Vnhr :  58.8 kip/ft at   5.30 ft (Limit   57.6 kip/ft)   NG"},
         {"bf 4.1 in", [](CKordelDoc& d) { d.m_dTopFlangeWidth = 4.1; },
-         "Vnhr :  58.5 kip/ft at   5.30 ft (Limit   59.0 kip/ft)   OK"},
+         "Vnhr :  58.8 kip/ft at   5.30 ft (Limit   59.0 kip/ft)   OK"},
         {"bf 4.0 in, Show Asterisks off",
          [](CKordelDoc& d) {
              d.m_dTopFlangeWidth = 4.0;
              d.m_bShowAsterisks = 0;
          },
-         "Vnhr :  58.5 kip/ft at   5.30 ft (Limit   57.6 kip/ft)     "},
+         "Vnhr :  58.8 kip/ft at   5.30 ft (Limit   57.6 kip/ft)     "},
         {"bf 4.0 in, Standard Specifications",
          [](CKordelDoc& d) {
              d.m_dTopFlangeWidth = 4.0;

@@ -226,15 +226,14 @@ TEST_F(LongCamberTest, MetricDeflectionsKeepMillimetres) {
 
 // A sand-lightweight deck (0.120 kcf) on example 1's normal-weight girder: the interface takes
 // the lower resistance factor of the two concretes (LRFD 5.8.4.1), 0.70 for lightweight concrete
-// before the 7th edition (5.5.4.2.1). At the left critical section (x = 5.30 ft) Vu = 286.254
-// kip, dv = 67.643 in, bf = 42 in: vuh = 286.254 / (67.643 x 42) = 0.100758 ksi, Acv = 504
+// before the 7th edition (5.5.4.2.1). At the left critical section (x = 5.30 ft) Vu = 287.613
+// kip, dv = 67.643 in, bf = 42 in: vuh = 287.613 / (67.643 x 42) = 0.101237 ksi, Acv = 504
 // in2/ft; smooth surface c = 0.075 ksi, mu = 0.6, fy = 60 ksi:
-//   phi 0.90 (the girder's, or a normal-weight deck): Vnhr = 0.100758 x 504 / 0.9 = 56.42 kip/ft,
-//     Avfc = (56.42 - 0.075 x 504) / (0.6 x 60) = 18.62 / 36 = 0.517 in2/ft;
-//   phi 0.70: Vnhr = 0.100758 x 504 / 0.7 = 72.546 kip/ft ("72.5"; 14.5939 x 72.546 = 1058.7
+//   phi 0.90 (the girder's, or a normal-weight deck): Vnhr = 0.101237 x 504 / 0.9 = 56.69 kip/ft,
+//     Avfc = (56.69 - 0.075 x 504) / (0.6 x 60) = 18.89 / 36 = 0.525 in2/ft;
+//   phi 0.70: Vnhr = 0.101237 x 504 / 0.7 = 72.890 kip/ft ("72.9"; 14.5939 x 72.890 = 1063.8
 //     kN/m),
-//     Avfc = (72.55 - 37.8) / 36 = 0.965 in2/ft (0.964 from the rounded 72.5; 2.11667 x 0.965
-//     = 2.043 mm2/mm).
+//     Avfc = (72.89 - 37.8) / 36 = 0.975 in2/ft (2.11667 x 0.9747 = 2.063 mm2/mm).
 // Under the 7th edition (5.5.4.2) and the Standard Specifications (9.14) both concretes take
 // 0.90.
 TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceTheLowerPhi) {
@@ -246,11 +245,11 @@ TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceTheLowerPhi) {
         const char* avfc;
     } const cases[] = {
         {"6th, normal-weight deck", kEditionLrfd6th, kConcreteNormalWeight, kUnitsUS, 0.9,
-         "Vnhr,K/ft     56.4", "Avfc,in2/F   0.517"},
+         "Vnhr,K/ft     56.7", "Avfc,in2/F   0.525"},
         {"6th, sand-lightweight deck", kEditionLrfd6th, kConcreteSandLightweight, kUnitsUS, 0.7,
-         "Vnhr,K/ft     72.5", "Avfc,in2/F   0.965"},
+         "Vnhr,K/ft     72.9", "Avfc,in2/F   0.975"},
         {"6th, sand-lightweight deck, metric", kEditionLrfd6th, kConcreteSandLightweight,
-         kUnitsMetric, 0.7, "Vnhr,kN/m   1058.7", "Avfc,mm2/mm  2.043"},
+         kUnitsMetric, 0.7, "Vnhr,kN/m   1063.8", "Avfc,mm2/mm  2.063"},
         {"5th, all-lightweight deck", kEditionLrfd5th, kConcreteAllLightweight, kUnitsUS, 0.7,
          nullptr, nullptr},
         {"7th, lightweight deck", kEditionLrfd7th, kConcreteLightweight, kUnitsUS, 0.9, nullptr,
@@ -343,13 +342,13 @@ TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceItsK2) {
 
 // The interface resistance Vnhr a station requires against the adopted Vnh_max (AASHTO LRFD
 // 5.8.4.1): example 1 with a narrow top flange bf, which sets the interface and its limit only.
-// At the critical sections Vu = 296.874 kip, dv = 67.636 in, phi 0.9: Vnhr = vuh / phi x 12 bf =
-// 12 Vu / (phi dv) = 12 x 296.874 / (0.9 x 67.636) = 58.524 kip/ft (x 14.5939 = 854.1 kN/m)
+// At the critical sections Vu = 298.233 kip, dv = 67.636 in, phi 0.9: Vnhr = vuh / phi x 12 bf =
+// 12 Vu / (phi dv) = 12 x 298.233 / (0.9 x 67.636) = 58.792 kip/ft (x 14.5939 = 858.0 kN/m)
 // whatever bf; at 0.1L 53.4 kip/ft (780.0 kN/m). Vnh_max = K1 f'c Acv = 0.3 x 4 x 12 bf (K2 Acv =
 // 1.8 x 12 bf larger):
 //   bf 4.0 in: 0.3 x 4 x 48 = 57.6 kip/ft (840.6 kN/m), K2 1.8 x 48 = 86.4 (1260.9 kN/m): both
 //     critical sections past it, marked; 0.1L within it;
-//   bf 4.1 in: 0.3 x 4 x 49.2 = 59.04 kip/ft (861.6 kN/m; K2 88.56, 1292.4 kN/m): 58.52 just
+//   bf 4.1 in: 0.3 x 4 x 49.2 = 59.04 kip/ft (861.6 kN/m; K2 88.56, 1292.4 kN/m): 58.79 just
 //     under it, nothing marked.
 // A marked cell keeps its column: its mark takes the blank after it.
 TEST_F(LongCamberTest, RequiredResistanceBeyondVnhMaxIsMarked) {
@@ -364,24 +363,24 @@ TEST_F(LongCamberTest, RequiredResistanceBeyondVnhMaxIsMarked) {
          "Vnh_max=   57.6 kip/ft (based on K1), Vnh_max=   86.4 kip/ft (based on K2), Vnh_max=   "
          "57.6 "
          "kip/ft (Adopted)",
-         "Vnhr,K/ft     58.5*   53.4    42.4    32.0    22.3    13.4    22.3    32.0    42.4    "
-         "53.4    58.5*"},
+         "Vnhr,K/ft     58.8*   53.4    42.4    32.0    22.3    13.4    22.3    32.0    42.4    "
+         "53.4    58.8*"},
         {"bf 4.0 in, metric", 4.0, kUnitsMetric,
          "Vnh_max=   840.6 kN/m (based on K1), Vnh_max=  1260.9 kN/m (based on K2), Vnh_max=   "
          "840.6 kN/m (Adopted)",
-         "Vnhr,kN/m    854.1*  780.0   618.3   467.0   325.3   194.8   325.3   467.0   618.3   "
-         "780.0   854.1*"},
+         "Vnhr,kN/m    858.0*  780.0   618.3   467.0   325.3   194.8   325.3   467.0   618.3   "
+         "780.0   858.0*"},
         {"bf 4.1 in", 4.1, kUnitsUS,
          "Vnh_max=   59.0 kip/ft (based on K1), Vnh_max=   88.6 kip/ft (based on K2), Vnh_max=   "
          "59.0 "
          "kip/ft (Adopted)",
-         "Vnhr,K/ft     58.5    53.4    42.4    32.0    22.3    13.4    22.3    32.0    42.4    "
-         "53.4    58.5"},
+         "Vnhr,K/ft     58.8    53.4    42.4    32.0    22.3    13.4    22.3    32.0    42.4    "
+         "53.4    58.8"},
         {"bf 4.1 in, metric", 4.1, kUnitsMetric,
          "Vnh_max=   861.6 kN/m (based on K1), Vnh_max=  1292.4 kN/m (based on K2), Vnh_max=   "
          "861.6 kN/m (Adopted)",
-         "Vnhr,kN/m    854.1   780.0   618.3   467.0   325.3   194.8   325.3   467.0   618.3   "
-         "780.0   854.1"},
+         "Vnhr,kN/m    858.0   780.0   618.3   467.0   325.3   194.8   325.3   467.0   618.3   "
+         "780.0   858.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -392,7 +391,7 @@ TEST_F(LongCamberTest, RequiredResistanceBeyondVnhMaxIsMarked) {
                 d.m_dTopFlangeWidth = c.bf;
             });
             const int k = kStationLeftCritical;
-            EXPECT_NEAR(doc->m_adInterfaceVnh[k], 58.52, 0.005);
+            EXPECT_NEAR(doc->m_adInterfaceVnh[k], 58.792, 0.005);
             const std::vector<std::string>& report = doc->Report();
             const auto at = std::find(report.begin(), report.end(), c.limits);
             ASSERT_NE(at, report.end());

@@ -299,9 +299,9 @@ TEST_F(ShortFormTest, LongitudinalForceIsMarkedAsInTheLongForm) {
 
 // The short form prints no Vnhr nor Vnh_max: where the resistance a station requires exceeds the
 // largest the interface develops, the steel shear friction asks there (Avfc) is marked, as no
-// steel makes it up. Example 1 with a 4.0 in top flange: Vnhr = 58.52 kip/ft at both critical
-// sections against Vnh_max = 0.3 x 4 x 48 = 57.6 kip/ft; Avfc = (58.52 - 0.28 x 48) / 60 = 0.751
-// in2/ft (x 2.11667 = 1.590 mm2/mm); at 0.1L Vnhr = 53.4 kip/ft is within it. With a 4.1 in
+// steel makes it up. Example 1 with a 4.0 in top flange: Vnhr = 58.79 kip/ft at both critical
+// sections against Vnh_max = 0.3 x 4 x 48 = 57.6 kip/ft; Avfc = (58.79 - 0.28 x 48) / 60 = 0.756
+// in2/ft (x 2.11667 = 1.600 mm2/mm); at 0.1L Vnhr = 53.4 kip/ft is within it. With a 4.1 in
 // flange (Vnh_max 59.04 kip/ft) nothing is marked, and the cells stand where the marked ones do.
 TEST_F(ShortFormTest, InterfaceSteelIsMarkedWhereNoSteelReachesTheResistance) {
     struct Case {
@@ -311,15 +311,15 @@ TEST_F(ShortFormTest, InterfaceSteelIsMarkedWhereNoSteelReachesTheResistance) {
         const char* within;  // bf 4.1 in
     } const cases[] = {
         {kUnitsUS, "Avfc,in2/F ",
-         "Avfc,in2/F   0.751*  0.667   0.482   0.309   0.148   0.000   0.148   0.309   0.482   "
-         "0.667   0.751*",
-         "Avfc,in2/F   0.746   0.661   0.477   0.304   0.142   0.000   0.142   0.304   0.477   "
-         "0.661   0.746"},
+         "Avfc,in2/F   0.756*  0.667   0.482   0.309   0.148   0.000   0.148   0.309   0.482   "
+         "0.667   0.756*",
+         "Avfc,in2/F   0.750   0.661   0.477   0.304   0.142   0.000   0.142   0.304   0.477   "
+         "0.661   0.750"},
         {kUnitsMetric, "Avfc,mm2/mm",
-         "Avfc,mm2/mm  1.590*  1.411   1.021   0.655   0.312   0.000   0.312   0.655   1.021   "
-         "1.411   1.590*",
-         "Avfc,mm2/mm  1.579   1.400   1.009   0.643   0.300   0.000   0.300   0.643   1.009   "
-         "1.400   1.579"},
+         "Avfc,mm2/mm  1.600*  1.411   1.021   0.655   0.312   0.000   0.312   0.655   1.021   "
+         "1.411   1.600*",
+         "Avfc,mm2/mm  1.588   1.400   1.009   0.643   0.300   0.000   0.300   0.643   1.009   "
+         "1.400   1.588"},
     };
     for (const Case& c : cases) {
         for (const int asterisks : {1, 0}) {

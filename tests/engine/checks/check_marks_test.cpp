@@ -652,7 +652,7 @@ TEST(CheckMarksTest, TheStrandDesignNamesEveryShearMarkAtItsStation) {
 }
 
 /// Example 1 with a 4.0 in top flange: the interface resistance both critical sections require,
-/// 58.524 kip/ft (x 14.5939 = 854.1 kN/m), exceeds Vnh_max = 0.3 x 4 x 48 = 57.6 kip/ft. The report
+/// 58.792 kip/ft (x 14.5939 = 858.0 kN/m), exceeds Vnh_max = 0.3 x 4 x 48 = 57.6 kip/ft. The report
 /// marks it at both, the girder summary's verdict sums those marks up and is no check of its own:
 /// the design tools and the load tables count the interface shear once, at its stations, in both
 /// unit systems. Where the report marked nothing, the summary's verdict would stand on its own.
@@ -667,11 +667,11 @@ TEST(CheckMarksTest, InterfaceShearPastItsLimitIsCountedOnceAtItsStations) {
         std::vector<std::string> names;
     } const cases[] = {
         {kUnitsUS,
-         {block + ": Vnhr,K/ft 58.5* at CritV (5.30 ft)",
-          block + ": Vnhr,K/ft 58.5* at CritV (99.70 ft)"}},
+         {block + ": Vnhr,K/ft 58.8* at CritV (5.30 ft)",
+          block + ": Vnhr,K/ft 58.8* at CritV (99.70 ft)"}},
         {kUnitsMetric,
-         {block + ": Vnhr,kN/m 854.1* at CritV (1.615 m)",
-          block + ": Vnhr,kN/m 854.1* at CritV (30.39 m)"}},
+         {block + ": Vnhr,kN/m 858.0* at CritV (1.615 m)",
+          block + ": Vnhr,kN/m 858.0* at CritV (30.39 m)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("units " + std::to_string(c.units));

@@ -277,6 +277,57 @@ TEST_F(LoadRatingStageTest, StandardSpecificationsRowsWithoutLoadModifiers) {
     EXPECT_EQ(d.m_aRatingFactor2[kRatingInvStrand][50], kRatingNoLiveLoad);
 }
 
+// The service ratings carry what the service check with all loads carries: the positive
+// restraint moment's stresses (bottom -0.20, top 0.05 ksi) and the deck shrinkage's (bottom
+// -0.03, top 0.02 ksi) at mid-span, by the factor 1. The Standard Specifications' check of half
+// the permanent stresses plus the live load takes neither. Mid-span as set up: prestress (3.10,
+// -0.20), permanent stresses (-2.72, 2.39), live (-1.00, 0.40), strand terms e n / yb = 5,
+// fse = 150 ksi, fpy = 243 ksi.
+TEST_F(LoadRatingStageTest, ServiceRatingsCarryTheRestraintAndDeckShrinkage) {
+    struct Case {
+        const char* name;
+        int specification;
+        double gammaLL;
+    };
+    const Case cases[] = {{"LRFD, Service III", kSpecLrfd, 0.8},
+                          {"Standard Specifications", kSpecStandard, 1.0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CKordelDoc& d = *doc;
+        d.m_nSpecification = k.specification;
+        d.m_adAllowableStress[kServiceTensionLiveLoadFactor] = k.gammaLL;
+        d.m_dStrandEp = 28500;
+        d.m_dBeamEc = 4750;
+        d.m_dStrandFpy = 243;
+        d.m_dStrandArea = 8;
+        d.m_aFlexureAps[50][kFlexurePositive] = 6;
+        d.m_adEffectivePrestress[50] = 1200;
+        d.m_adStrandEccentricity[50][kEccentricityService] = 30;
+        d.m_adCentroidAtStation[50][kSectionCaseGirder] = 36;
+        SetStress(50, kStressRestraintPositive, -0.20, 0.05);
+        SetStress(50, kStressDeckShrinkage, -0.03, 0.02);
+        // The negative restraint goes with the negative live load, which no stress rating rates.
+        SetStress(50, kStressRestraintNegative, -9.0, 9.0);
+        d.ComputeLoadRating();
+
+        // Tension: (3.10 + 0.465 - 2.72 - 0.20 - 0.03) / (1.00 gLL) = 0.615 / gLL.
+        EXPECT_NEAR(RF(kRatingInvTension, 50), 0.615 / k.gammaLL, 1e-9);
+        // The same from the service row the design checks: fb = fpe + perm + restraint + deck
+        // shrinkage + gLL LL, so RF = (fb - ft,allow) / (-gLL fb,LL) + 1.
+        const double fb = 3.10 - 2.72 - 0.20 - 0.03 - k.gammaLL * 1.00;
+        EXPECT_NEAR(RF(kRatingInvTension, 50), (fb + 0.465) / k.gammaLL + 1.0, 1e-9);
+        // Compression with all loads: (3.6 - (-0.20 + 2.39 + 0.05 + 0.02)) / 0.40 = 3.35.
+        EXPECT_NEAR(RF(kRatingInvCompression, 50), 3.35, 1e-9);
+        if (k.specification == kSpecLrfd) continue;
+        // Half the permanent stresses plus live, as before: (2.4 - 0.5 x 2.19) / 0.40 = 3.2625.
+        EXPECT_NEAR(d.m_aRatingFactor2[kRatingInvAltCompression][50], 3.2625, 1e-9);
+        // Strand: dfs,DL = 5 x (-2.72 - 0.23) = -14.75, dfs,LL = -5;
+        //   inventory (194.4 - 164.75) / 5 = 5.93; operating (218.7 - 164.75) / 5 = 10.79.
+        EXPECT_NEAR(d.m_aRatingFactor2[kRatingInvStrand][50], 5.93, 1e-9);
+        EXPECT_NEAR(d.m_aRatingFactor2[kRatingOprStrand][50], 10.79, 1e-9);
+    }
+}
+
 TEST_F(LoadRatingStageTest, MinimumRangesAndRowsNotAskedFor) {
     CKordelDoc& d = *doc;
     // A live moment against no resistance at the right bearing face (108) and a lifting point
@@ -412,11 +463,11 @@ TEST_F(LoadRatingExampleTest, AgreesWithTheFactoredEffectsUnderBothSpecification
 //   dead-load shear at mid-span; VLL = 42.22 kip:
 //   inventory 0.9 x 250.1 / (1.75 x 42.22) = 225.1 / 73.89 = 3.05,
 //   operating 225.1 / (1.35 x 42.22) = 3.95.
-//   h/2 (station 103): Vc = 93.54 kip, theta = 21.83 degrees, dv = 67.64 in, Av = 0.40 in2/ft,
-//   Vp = 11.35 kip: Vs = 0.40 x 60 x 67.64 / (12 tan 21.83) = 337.7 kip, Vn = 442.6 kip (below
-//   620.1); VDC = 88.07, VDW = 9.20, VLL = 98.84 kip:
-//   inventory (0.9 x 442.6 - 1.25 x 88.07 - 1.5 x 9.20) / (1.75 x 98.84) = 274.4 / 173.0 = 1.59,
-//   operating 274.4 / (1.35 x 98.84) = 2.06.
+//   h/2 (station 103): Vc = 93.36 kip, theta = 21.87 degrees, dv = 67.64 in, Av = 0.40 in2/ft,
+//   Vp = 11.35 kip: Vs = 0.40 x 60 x 67.64 / (12 tan 21.87) = 337.1 kip, Vn = 441.8 kip (below
+//   620.1); VDC = 88.07, VDW = 9.20, VLL = 99.62 kip (the truck placed at h/2):
+//   inventory (0.9 x 441.8 - 1.25 x 88.07 - 1.5 x 9.20) / (1.75 x 99.62) = 273.7 / 174.3 = 1.57,
+//   operating 273.7 / (1.35 x 99.62) = 2.035.
 // With Vs held to Vu / phi, as the longitudinal reinforcement holds it (82.10 kip at 0.5L), the
 // factors were 1 + phi Vc / (gLL VLL) = 2.06 and 2.67 at 0.5L and 1.55 at h/2, whatever the
 // stirrups.
@@ -437,8 +488,8 @@ TEST_F(LoadRatingExampleTest, ShearRatingCountsEveryStirrupProvided) {
     const Case cases[] = {
         {"0.5L", kStationMidspan, 87.29, 31.15, 73.79, 2 * 0.20 * 12 / 18.0, 0.0, 42.22, 162.8,
          250.1, 3.05, 3.95},
-        {"h/2", kStationLeftCritical, 93.54, 21.83, 67.64, 0.40, 11.35, 98.84, 337.7, 442.6, 1.59,
-         2.06},
+        {"h/2", kStationLeftCritical, 93.36, 21.87, 67.64, 0.40, 11.35, 99.62, 337.1, 441.8, 1.57,
+         2.035},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
@@ -458,8 +509,8 @@ TEST_F(LoadRatingExampleTest, ShearRatingCountsEveryStirrupProvided) {
         EXPECT_NEAR(d.m_aRatingFactor[kRatingOprShear][i], c.operating, 0.005);
     }
     // h/2 is the least of the range between the critical sections.
-    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinInvShear], 1.59, 0.005);
-    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinOprShear], 2.06, 0.005);
+    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinInvShear], 1.57, 0.005);
+    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinOprShear], 2.035, 0.005);
 }
 
 }  // namespace
@@ -499,6 +550,55 @@ TEST_F(LoadRatingExampleTest, LiveStressAwayFromTheLimitLeavesNothingToRate) {
 }  // namespace kordel::test
 namespace kordel::test {
 namespace {
+
+// Example 3 (LRFD, Service III, gLL 0.8) at mid-span of its end span, 0.5L: the design's own
+// Service III row with all loads prints the bottom stress -0.171 ksi = 0.917 (prestress and
+// permanent loads) - 0.225 (the positive restraint moment of creep and shrinkage) - 0.8 x 1.078
+// (live load). The tension rating carries the restraint as the check does:
+//   (0.465 + 0.917 - 0.225) / (0.8 x 1.078) = 1.157 / 0.8624 = 1.34
+// (1.60 when the restraint was left out). At every station both stress ratings read the
+// service row they rate: RF = (fb - ft,allow) / (-gLL fb,LL) + 1 at the bottom, and
+// (fc,allow - ft) / ft,LL + 1 at the top, where the top takes the live load unfactored.
+TEST_F(LoadRatingExampleTest, ServiceRatingsCarryTheRestraintMomentsOfTheServiceCheck) {
+    auto doc = Example(3, kUnitsUS, [](CKordelDoc& d) {
+        d.m_bIncludeLoadRating = 1;
+        d.m_bRatingInventory = 1;
+        d.m_bRatingOperating = 1;
+    });
+    const CKordelDoc& d = *doc;
+    const int m = kStationMidspan;
+    const LoadCaseStress& L = d.m_aLoadCaseStress[m];
+    const double* fb = d.m_aServiceStress[m][kServiceAllLoadsPositive];
+    const double gLL = d.m_adAllowableStress[kServiceTensionLiveLoadFactor];
+    const char* why = "an input of the hand calculation changed upstream";
+    ASSERT_EQ(gLL, 0.8) << why;
+    ASSERT_NEAR(d.m_dAllowFinalTensionAllLoads, -0.465, 5e-4) << why;
+    ASSERT_NEAR(L[kStressRestraintPositive][kFibreGirderBottom], -0.225, 5e-4) << why;
+    ASSERT_NEAR(L[kStressLiveLoad][kFibreGirderBottom], -1.078, 5e-4) << why;
+    ASSERT_NEAR(fb[kServiceBottom], -0.171, 5e-4) << why;
+    EXPECT_NEAR(d.m_aRatingFactor[kRatingInvTension][m], 1.34, 0.005);
+    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinTension], 1.34, 0.005);
+
+    int rated = 0;
+    for (int i = 0; i < kStationCount; ++i) {
+        SCOPED_TRACE(testing::Message() << "station " << i);
+        const double* S = d.m_aServiceStress[i][kServiceAllLoadsPositive];
+        const LoadCaseStress& Li = d.m_aLoadCaseStress[i];
+        const double bLive = Li[kStressLiveLoad][kFibreGirderBottom];
+        const double tLive = Li[kStressLiveLoad][kFibreGirderTop];
+        if (bLive < -0.01) {
+            ++rated;
+            EXPECT_NEAR(d.m_aRatingFactor[kRatingInvTension][i],
+                        (S[kServiceBottom] - d.m_dAllowFinalTensionAllLoads) / (-gLL * bLive) + 1.0,
+                        1e-9);
+        }
+        if (tLive > 0.01) {
+            EXPECT_NEAR(d.m_aRatingFactor[kRatingInvCompression][i],
+                        (d.m_dAllowFinalCompressionAllLoads - S[kServiceTop]) / tLive + 1.0, 1e-9);
+        }
+    }
+    EXPECT_GT(rated, 50);
+}
 
 // Example 3 rated over its pier (span 1 at its right bearing, 105.00 ft), LRFD 6th ed., eta 1.0:
 // the deck's 12 in2 of bars alone, reinforced concrete, Mr = 0.9 x 4397.104 = 3957.394 k-ft

@@ -133,8 +133,8 @@ class VerticalShearExample1 : public EngineTest {
     void ExpectInputs() {
         const CKordelDoc& d = *doc;
         const char* why = "an input of the shear hand calculation changed upstream";
-        EXPECT_NEAR(d.m_adVu[kCritical], 296.874, 0.01) << why;
-        EXPECT_NEAR(d.m_adMu[kCritical], 1481.02, 0.05) << why;
+        EXPECT_NEAR(d.m_adVu[kCritical], 298.233, 0.01) << why;
+        EXPECT_NEAR(d.m_adMu[kCritical], 1480.60, 0.05) << why;
         EXPECT_NEAR(d.m_adVu[kQuarter], 196.063, 0.01) << why;
         EXPECT_NEAR(d.m_adMu[kQuarter], 5731.26, 0.05) << why;
         EXPECT_NEAR(d.m_adEffectivePrestress[kQuarter], 861.091, 0.01) << why;
@@ -174,23 +174,23 @@ TEST_F(VerticalShearExample1, SectionalModelByFormula) {
     // c = 4.1515 x 270 / (2.89 x 108 + 0.28 x 4.1515 x 270 / 69.14) = 3.5398 in; a = 3.0088;
     // fps = 266.13 ksi; Mr = 4.1515 x 266.13 x (69.14 - 1.5044) / 12 = 6227.2 k-ft;
     // dv = 12 Mr / (Aps fps) = 67.636 in (0.9 de = 62.2, 0.72 hc = 57.6).
-    // v = (296.874 - 0.9 x 11.353) / (0.9 x 6 x 67.636) = 0.7849 ksi.
-    // es: M = max(12 x 1481.0, (296.874 - 11.353) x 67.636) = 19311 k-in, so
-    // M / dv + |Vu - Vp| - Aps fpo = 285.5 + 285.5 - 5.508 x 202.5 < 0: es = 0, theta 29, beta 4.8.
+    // v = (298.233 - 0.9 x 11.353) / (0.9 x 6 x 67.636) = 0.7886 ksi.
+    // es: M = max(12 x 1480.6, (298.233 - 11.353) x 67.636) = 19403 k-in, so
+    // M / dv + |Vu - Vp| - Aps fpo = 286.9 + 286.9 - 5.508 x 202.5 < 0: es = 0, theta 29, beta 4.8.
     // Vc = 0.0316 x 4.8 x sqrt(6) x 6 x 67.636 = 150.78 kip.
-    // Vs = 296.874 / 0.9 - 150.78 - 11.353 = 167.73 kip.
-    // Av,req = 12 x 167.73 x tan 29 / (60 x 67.636) = 0.2749 in2/ft.
-    // Vs,prov = 0.40 x 60 x 67.636 / (12 tan 29) = 244.04 kip (below Vu / phi = 329.86).
+    // Vs = 298.233 / 0.9 - 150.78 - 11.353 = 169.24 kip.
+    // Av,req = 12 x 169.24 x tan 29 / (60 x 67.636) = 0.2774 in2/ft.
+    // Vs,prov = 0.40 x 60 x 67.636 / (12 tan 29) = 244.04 kip (below Vu / phi = 331.37).
     // Vr = 150.78 + 244.04 + 11.353 = 406.16 kip; Vr,max = 0.25 x 6 x 6 x 67.636 + 11.353 = 620.07.
     // Spacing: v >= 0.125 f'c = 0.75 ksi, so 0.4 dv = 27.1 -> 12 in.
     const int c = kCritical;
     EXPECT_NEAR(d.m_adShearDv[c], 67.636, 0.01);
-    EXPECT_NEAR(d.m_adShearStress[c], 0.7849, 0.0005);
+    EXPECT_NEAR(d.m_adShearStress[c], 0.7886, 0.0005);
     EXPECT_DOUBLE_EQ(d.m_adShearTheta[c], 29.0);
     EXPECT_DOUBLE_EQ(d.m_adShearBeta[c], 4.8);
     EXPECT_NEAR(d.m_adShearVc[c], 150.78, 0.05);
-    EXPECT_NEAR(d.m_adShearVs[c], 167.73, 0.05);
-    EXPECT_NEAR(d.m_adShearAvRequired[c], 0.2749, 0.0005);
+    EXPECT_NEAR(d.m_adShearVs[c], 169.24, 0.05);
+    EXPECT_NEAR(d.m_adShearAvRequired[c], 0.2774, 0.0005);
     EXPECT_NEAR(d.m_adShearVsProvided[c], 244.04, 0.05);
     EXPECT_NEAR(d.m_adShearVr[c], 406.16, 0.1);
     EXPECT_NEAR(d.m_adShearVrMax[c], 620.07, 0.1);
@@ -267,32 +267,32 @@ TEST_F(VerticalShearExample1, SimplifiedProcedureCountsVpOnce) {
     ExpectInputs();
     const CKordelDoc& d = *doc;
 
-    // Critical section: Vd = 97.277 kip, Vi = 296.874 - 97.277 = 199.597 kip, Md = 544.515,
-    // Mmax = 1481.02 - 544.515 = 936.51 k-ft.
+    // Critical section: Vd = 97.277 kip, Vi = 298.233 - 97.277 = 200.956 kip, Md = 544.515,
+    // Mmax = 1480.60 - 544.515 = 936.09 k-ft.
     // Mcre = (0.20 sqrt 6 + fcpe 2.60871 - 0.36114) x Sbc 20190.55 / 12 = 4605.9 k-ft.
-    // Vci = 0.02 x 2.44949 x 6 x 67.636 + 97.277 + 199.597 x 4605.9 / 936.51 = 1098.8 kip.
+    // Vci = 0.02 x 2.44949 x 6 x 67.636 + 97.277 + 200.956 x 4605.9 / 936.09 = 1105.9 kip.
     // fpc at the composite centroid: S = I / (ybc - yb) = 545894 / (55.477 - 36.6) = 28919 in3,
     // fpc = 861.091 / 767 - 861.091 x 25.74 / 28919 + 12 x 448.873 / 28919 = 0.5425 ksi.
     // Vcw = (0.06 x 2.44949 + 0.3 x 0.5425) x 6 x 67.636 + 11.353 = 137.04 kip = Vc.
-    // Vs = 329.86 - 137.04 = 192.82 kip (Vp is in Vcw).
+    // Vs = 331.37 - 137.04 = 194.33 kip (Vp is in Vcw).
     // Vcw < Vci: cot theta = 1 + 3 x 0.5425 / 2.44949 = 1.6644, theta = 31.00 degrees;
     // Vs,prov = 1.6644 x 0.40 x 60 x 67.636 / 12 = 225.15 kip.
     // Vr = Vc + Vs,prov = 362.19 kip, no second Vp; Vr,max = 0.25 x 6 x 6 x 67.636 = 608.72 kip.
-    // Av,req = 12 x 192.82 x tan 31.00 / (60 x 67.636) = 0.3426 in2/ft.
+    // Av,req = 12 x 194.33 x tan 31.00 / (60 x 67.636) = 0.3453 in2/ft.
     const int c = kCritical;
     EXPECT_NEAR(d.m_adShearVd[c], 97.277, 0.01);
     EXPECT_NEAR(d.m_adShearMcr[c], 4605.9, 0.5);
-    EXPECT_NEAR(d.m_adShearVci[c], 1098.8, 0.3);
+    EXPECT_NEAR(d.m_adShearVci[c], 1105.9, 0.3);
     EXPECT_NEAR(d.m_adShearFpc[c], 0.5425, 0.0002);
     EXPECT_NEAR(d.m_adShearFpcModulus[c], 28919.0, 1.0);
     EXPECT_NEAR(d.m_adShearVcw[c], 137.04, 0.05);
     EXPECT_DOUBLE_EQ(d.m_adShearVc[c], d.m_adShearVcw[c]);
-    EXPECT_NEAR(d.m_adShearVs[c], 192.82, 0.05);
+    EXPECT_NEAR(d.m_adShearVs[c], 194.33, 0.05);
     EXPECT_NEAR(d.m_adShearTheta[c], 31.00, 0.01);
     EXPECT_NEAR(d.m_adShearVsProvided[c], 225.15, 0.05);
     EXPECT_NEAR(d.m_adShearVr[c], 362.19, 0.1);
     EXPECT_NEAR(d.m_adShearVrMax[c], 608.72, 0.05);
-    EXPECT_NEAR(d.m_adShearAvRequired[c], 0.3426, 0.0005);
+    EXPECT_NEAR(d.m_adShearAvRequired[c], 0.3453, 0.0005);
 
     // Quarter point: Vd = 54.100, Vi = 141.963, Mmax = 5731.26 - 2130.19 = 3601.07 k-ft;
     // Mcre = (0.489898 + 2.80009 - 1.41282) x 20190.55 / 12 = 3158.4 k-ft;
@@ -327,9 +327,9 @@ TEST_F(VerticalShearExample1, StandardSpecificationsVciVcw) {
     const CKordelDoc& d = *doc;
     // Critical section: d = max(dp 69.14, 0.8 x 80 = 64) = 69.14 in; sqrt(6000) / 1000 = 0.077460.
     // Mcr = (6 x 0.077460 + 2.60871 - 0.41799) x 20190.55 / 12 = 4467.98 k-ft.
-    // Vci = 0.6 x 0.077460 x 6 x 69.14 + 97.277 + 199.597 x 4467.98 / 936.51 = 1068.8 kip.
+    // Vci = 0.6 x 0.077460 x 6 x 69.14 + 97.277 + 200.956 x 4467.98 / 936.09 = 1075.7 kip.
     // Vcw = (3.5 x 0.077460 + 0.3 x 0.5425) x 6 x 69.14 + 11.353 = 191.34 kip = Vc.
-    // Vs = 329.86 - 191.34 = 138.52 kip; Av,req = 12 x 138.52 / (60 x 69.14) = 0.4007 in2/ft;
+    // Vs = 331.37 - 191.34 = 140.03 kip; Av,req = 12 x 140.03 / (60 x 69.14) = 0.4051 in2/ft;
     // Av,min = 50 x 6 x 12 / (60 x 1000) = 0.060 in2/ft.
     // Vs,prov = 0.40 x 60 x 69.14 / 12 = 138.28 kip; Vr = 191.34 + 138.28 = 329.62 kip.
     // Vs,max = 8 x 0.077460 x 6 x 69.14 = 257.06 kip, Vr,max = 191.34 + 257.06 = 448.40 kip;
@@ -337,11 +337,11 @@ TEST_F(VerticalShearExample1, StandardSpecificationsVciVcw) {
     const int c = kCritical;
     EXPECT_NEAR(d.m_adShearD[c], 69.14, 0.005);
     EXPECT_NEAR(d.m_adShearMcr[c], 4467.98, 0.5);
-    EXPECT_NEAR(d.m_adShearVci[c], 1068.8, 0.3);
+    EXPECT_NEAR(d.m_adShearVci[c], 1075.7, 0.3);
     EXPECT_NEAR(d.m_adShearVcw[c], 191.34, 0.05);
     EXPECT_NEAR(d.m_adShearVc[c], 191.34, 0.05);
-    EXPECT_NEAR(d.m_adShearVs[c], 138.52, 0.05);
-    EXPECT_NEAR(d.m_adShearAvRequired[c], 0.4007, 0.0005);
+    EXPECT_NEAR(d.m_adShearVs[c], 140.03, 0.05);
+    EXPECT_NEAR(d.m_adShearAvRequired[c], 0.4051, 0.0005);
     EXPECT_NEAR(d.m_adShearAvMin[c], 0.060, 1e-9);
     EXPECT_NEAR(d.m_adShearVsProvided[c], 138.28, 0.05);
     EXPECT_NEAR(d.m_adShearVr[c], 329.62, 0.1);
@@ -378,10 +378,10 @@ TEST_F(VerticalShearExample1, LongitudinalDemandAtTheBearingFaces) {
     Analyse(kShearLrfdSectional);
     const CKordelDoc& d = *doc;
     // A simple span has no moment at the bearing: the face takes the critical section's
-    // (Vu / phi - 0.5 Vs - Vp) cot theta = (329.86 - 83.87 - 11.35) x cot 29 = 423.3 kip with the
-    // required Vs and (329.86 - 122.02 - 11.35) x 1.8040 = 354.5 kip with the provided.
-    EXPECT_NEAR(d.m_adLongReqVsMin[kStationLeftBearingFace], 423.3, 0.3);
-    EXPECT_NEAR(d.m_adLongReqVsProvided[kStationLeftBearingFace], 354.5, 0.3);
+    // (Vu / phi - 0.5 Vs - Vp) cot theta = (331.37 - 84.62 - 11.35) x cot 29 = 424.7 kip with the
+    // required Vs and (331.37 - 122.02 - 11.35) x 1.8040 = 357.2 kip with the provided.
+    EXPECT_NEAR(d.m_adLongReqVsMin[kStationLeftBearingFace], 424.7, 0.3);
+    EXPECT_NEAR(d.m_adLongReqVsProvided[kStationLeftBearingFace], 357.2, 0.3);
     // Elsewhere the moment term counts: 12 Mu / (phi dv) alone at the quarter point is
     // 12 x 5731.26 / 70.467 = 976.0 kip, and the capacity is Aps fps + As fy.
     EXPECT_GT(d.m_adLongReqVsMin[kQuarter], 976.0);

@@ -236,6 +236,41 @@ TEST(BeamFormulas, AxleTrainOverTheStationsWithConcurrentValues) {
     EXPECT_EQ(none.moment[50], 0.0);
 }
 
+// Every station takes the loads placed for it, a special one between two hundredth points too:
+// the stations of L = 105 ft at i / 100 of it, as the analysis places them, and the special
+// stations at 5.30 ft (a critical section, between 5.25 and 6.30 ft).
+//   Lane, w = 0.64 klf, PM = 18 kip, PV = 26 kip: M = w x (L - x) / 2 + PM x (L - x) / L =
+//   0.64 x 5.3 x 99.7 / 2 + 18 x 5.3 x 99.7 / 105 = 169.0912 + 90.5846; V = w (L - x)^2 / 2L +
+//   PV (L - x) / L = 0.64 x 99.7^2 / 210 + 26 x 99.7 / 105 = 30.2936 + 24.6876 (the segment from
+//   5.25 to 6.30 ft parted at the station: left of it, 30.2936 would be 29.6890).
+//   Truck 8, 32, 32 kip at 14 ft: the rear axle on the station, its shear just right of it
+//   (32 x 99.7 + 32 x 85.7 + 8 x 71.7) / 105 = 61.9657, the moment 5.3 x 61.9657 = 328.418 with
+//   it. At 6.30 ft (0.06 x 105, a few last bits off 6.3) the same, (32 x 98.7 + 32 x 84.7 + 8 x
+//   70.7) / 105 = 61.28: the axle stands on the station to the last bit and counts right of it.
+TEST(BeamFormulas, EveryStationTakesTheLoadsPlacedForIt) {
+    const double L = 105.0;
+    std::vector<double> x(kStationCount, 5.3);
+    for (int i = 0; i < kHundredthStations; ++i) x[static_cast<size_t>(i)] = (i / 100.0) * L;
+    const StationPositions at(x.data(), kStationCount);
+    constexpr int kCritical = kStationLeftCritical;
+
+    double M[kStationCount], V[kStationCount];
+    SimpleSpanLaneLoad(at, L, 0.64, 18.0, 26.0, M, V);
+    EXPECT_NEAR(M[kCritical], 169.0912 + 90.5846, 1e-4);
+    EXPECT_NEAR(V[kCritical], 30.2936 + 24.6876, 1e-4);
+    // The hundredth points as before: 0.64 x 5.25 x 99.75 / 2 + 18 x 5.25 x 99.75 / 105.
+    EXPECT_NEAR(M[5], 167.58 + 89.775, 1e-9);
+
+    const double weights[] = {8.0, 32.0, 32.0};
+    const double gaps[] = {14.0, 14.0, 0.0};
+    StationExtremes e;
+    EnvelopeAxleTrain(at, L, weights, gaps, e);
+    EXPECT_NEAR(e.shear[kCritical], 61.9657, 1e-4);
+    EXPECT_NEAR(e.moment[kCritical], 328.418, 1e-3);
+    EXPECT_NEAR(e.shearWithMoment[kCritical], 61.9657, 1e-4);
+    EXPECT_NEAR(e.shear[6], 61.28, 1e-9);
+}
+
 TEST(BeamFormulas, TandemOverTheStations) {
     // 25 + 25 kip at 4 ft on L = 100 ft.
     const std::vector<double> x = Stations(0.5);

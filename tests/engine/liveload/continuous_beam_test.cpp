@@ -735,6 +735,69 @@ TEST_F(ContinuousBeamTest, LaneShearLoadStandsBesideEveryNodeOnTheBridge) {
     EXPECT_EQ(Env(*d, kEnvMaxMoment, 1, 5, kMovingLane), 0.0);
 }
 
+// ---- Special stations between tenth points ------------------------------------------------------
+
+// Two continuous spans of 100 ft, the girder in span 1, with special stations at 35 ft (inside the
+// member from 30 to 40 ft), 95 ft (90 to 100 ft) and 40 ft (a tenth point); a 10-kip axle and a
+// 0.64-klf lane load. By the three-moment equation (TwoSpanMomentInSpan1):
+//   35 ft, the axle on it: M_B = -10 (35) (100^2 - 35^2) / 40000 = -76.78125, R_A = (M_B +
+//   10 (65)) / 100 = 5.7321875, M = 35 R_A = 200.6266 kip-ft; the line between the tenth points
+//   (189.5215 at 30 ft, 206.3955 at 40 ft, the axle 0.001 ft beside them) gives 197.96 only.
+//   95 ft, the least shear with the axle on it, just left of the station: M_B = -10 (95) (100^2 -
+//   95^2) / 40000 = -23.15625, V = R_A - 10 = (M_B + 10 (5)) / 100 - 10 = -9.7316 kip; the line
+//   between -9.4274 (90 ft) and -9.99995 (just left of the pier) gives -9.7137.
+//   Lane at 35 ft, span 1 loaded: M_B = -q L^2 / 16, R_A = 7 q L / 16 = 28, M = 28 (35) - 0.64
+//   (35^2) / 2 = 588.0 kip-ft (the line: (552 + 608) / 2 = 580).
+// The largest shear at 35 ft, R_A = 5.7322 with the axle just right of it, lies under the line
+// between the tenth points (6.3174 and 5.1600), which bounds every placement without a load on
+// the member and is taken; the least moment is the line too.
+TEST_F(ContinuousBeamTest, SpecialStationsBetweenTenthPointsTakeTheLoadsPlacedOnThem) {
+    auto d = Chain({100.0, 100.0});
+    d->m_nCurrentSpan = 1;
+    d->m_dDesignSpan = 100.0;
+    for (int i = kHundredthStations; i < kStationCount; ++i) d->m_adStationX[i] = 35.0;
+    d->m_adStationX[kStationLeftTransfer] = 95.0;
+    d->m_adStationX[kStationLeftCritical] = 40.0;
+    d->m_recCurrentVehicle = AxleVehicle({{10, 0, 0}});
+    d->m_recCurrentVehicle.m_dLaneLoad = 0.64;
+    d->AnalyzeContinuousBeam(kBeamMovingLoads, 0.0);
+    ASSERT_FALSE(d->m_bFrameSolveFailed);
+
+    const int at35 = kStationLeftBearingFace - kHundredthStations;
+    const int at95 = kStationLeftTransfer - kHundredthStations;
+    EXPECT_EQ(d->m_anStationEnveloped[at35], 1);
+    EXPECT_EQ(d->m_anStationEnveloped[at95], 1);
+    EXPECT_EQ(d->m_anStationEnveloped[kStationLeftCritical - kHundredthStations], 0);
+    auto station = [&](int table, int j, int loadCase) {
+        return d->m_aMovingLoadAtStation[table][j][loadCase];
+    };
+    auto line = [&](int table, int t, double fraction, int loadCase) {
+        const double a = Env(*d, table, 1, t, loadCase);
+        return a + fraction * (Env(*d, table, 1, t + 1, loadCase) - a);
+    };
+    EXPECT_NEAR(TwoSpanMomentInSpan1(100.0, 10.0, 35.0, 35.0), 200.6266, 1e-4);
+    EXPECT_NEAR(station(kEnvMaxMoment, at35, kMovingTruck), 200.6266, 1e-4);
+    EXPECT_NEAR(line(kEnvMaxMoment, 3, 0.5, kMovingTruck), 197.9585, 1e-4);
+    EXPECT_NEAR(station(kEnvMinShear, at95, kMovingTruck), -9.7316, 1e-4);
+    EXPECT_NEAR(line(kEnvMinShear, 9, 0.5, kMovingTruck), -9.7137, 1e-4);
+    EXPECT_NEAR(station(kEnvMaxMoment, at35, kMovingLane), 588.0, 1e-6);
+    EXPECT_NEAR(station(kEnvMaxShear, at35, kMovingTruck), line(kEnvMaxShear, 3, 0.5, kMovingTruck),
+                1e-9);
+    EXPECT_NEAR(line(kEnvMaxShear, 3, 0.5, kMovingTruck), (6.3174 + 5.1600) / 2.0, 1e-4);
+    for (int loadCase : {kMovingTruck, kMovingLane}) {
+        EXPECT_NEAR(station(kEnvMinMoment, at35, loadCase), line(kEnvMinMoment, 3, 0.5, loadCase),
+                    1e-9);
+    }
+
+    // A simple span takes its live loads from its own stage: no station of its own here.
+    auto simple = Chain({100.0});
+    simple->m_nCurrentSpan = 1;
+    for (int i = kHundredthStations; i < kStationCount; ++i) simple->m_adStationX[i] = 35.0;
+    simple->m_recCurrentVehicle = AxleVehicle({{10, 0, 0}});
+    simple->AnalyzeContinuousBeam(kBeamMovingLoads, 0.0);
+    for (int j = 0; j < kServiceStations; ++j) EXPECT_EQ(simple->m_anStationEnveloped[j], 0);
+}
+
 // ---- Long chains and the envelope invariants ---------------------------------------------------
 
 /// Every maximum at least its minimum, everything finite, for every case of the spans used.

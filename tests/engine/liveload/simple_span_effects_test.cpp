@@ -191,6 +191,34 @@ TEST_F(SimpleSpanEffectsTest, Hs20UnderTheStandardSpecificationsByHand) {
     EXPECT_EQ(d->m_aShear[25][kCaseTruckWork], d->m_aShear[25][kCaseAxlesWork]);
 }
 
+// The shear check at the critical section reads the live load placed for that station, which
+// lies between two hundredth points: the truck's rear axle on it, the lane right of it.
+//   LRFD, CritV at x = 5.30 ft: truck (32 (99.7) + 32 (85.7) + 8 (71.7)) / 105 = 61.9657 kip,
+//   lane 0.64 (99.7^2) / 210 = 30.2936 kip, V = 0.8839 (1.33 (61.9657) + 30.2936) = 99.62 kip;
+//   Vu = 1.25 (88.073) + 1.5 (9.204) + 1.75 (99.62) = 298.2 kip (with the truck on the next
+//   hundredth point, 6.30 ft, and the lane from there: 98.84 and 296.87).
+//   Standard Specifications, h/2 at x = (40 + 6) / 12 = 3.8333 ft (the design's HL-93, truck plus
+//   lane): truck (32 (101.1667) + 32 (87.1667) + 8 (73.1667)) / 105 = 62.9714 kip, lane
+//   0.64 (101.1667^2) / 210 = 31.1914 kip, impact 50 / (101.1667 + 125) = 0.22107, wheel-line
+//   factor 0.81818: V = 0.81818 (1.22107 (62.9714) + 31.1914) = 88.43 kip (88.24 before).
+TEST_F(SimpleSpanEffectsTest, TheShearCheckReadsTheLiveLoadPlacedAtItsStation) {
+    const int c = kStationLeftCritical;
+    EXPECT_DOUBLE_EQ(d->m_adStationX[c], 5.3);
+    EXPECT_NEAR(d->m_aShear[c][kCaseAxlesWork], 61.9657, 1e-4);
+    EXPECT_NEAR(d->m_aShear[c][kCaseLaneWork], 30.2936, 1e-4);
+    EXPECT_NEAR(d->m_aShear[c][kCaseLiveLoad], 99.62, 0.005);
+    EXPECT_NEAR(d->m_adVu[c], 298.2, 0.1);
+
+    UseStandardSpecifications(*d);
+    d->m_bLoadEffectsDirty = 1;
+    d->RunAnalysis();
+    EXPECT_NEAR(d->m_adStationX[c], 46.0 / 12.0, 1e-12);
+    EXPECT_NEAR(d->m_adImpactAtPoint[c], 50.0 / (kL - 46.0 / 12.0 + 125.0), 1e-12);
+    EXPECT_NEAR(d->m_aShear[c][kCaseAxlesWork], 62.9714, 1e-4);
+    EXPECT_NEAR(d->m_aShear[c][kCaseLaneWork], 31.1914, 1e-4);
+    EXPECT_NEAR(d->m_aShear[c][kCaseLiveLoad], 88.43, 0.005);
+}
+
 TEST_F(SimpleSpanEffectsTest, RightHalfMirrorsTheLeftWhicheverWayTheAxlesRun) {
     // The mirror image: moments equal, shears of equal size and opposite sign.
     auto expectMirrored = [&](const char* what) {
