@@ -159,10 +159,11 @@ std::vector<double> PrintedRow(const std::vector<std::string>& lines, int locati
 // worked by hand from the printed values of its column, is the one printed.
 //   F = 12 |Mu_l| / (phi_f dv_l) + (|Vu_l / phi_v - Vp| - Vs / 2) cot(theta),
 // Vs the required ("FlReqVsMin") or the provided ("FlReqVsPrv"); between a bearing and CritV
-// theta is CritV's, and at the face of a simple span's bearing (no moment) Vp and Vs are CritV's
-// too. phi_f is the flexure's at the face Mu_l puts in tension (1.0 prestressed, 0.9 the deck
-// bars). Example 1 (simple span, strands) and example 3 (continuous: the deck bars near the
-// pier, the strands from the same columns where the governing pair sags), US units.
+// (the faces, and a hundredth point short of CritV) theta is CritV's, and at the face of a
+// simple span's bearing (no moment) Vp and Vs are CritV's too. phi_f is the flexure's at the face
+// Mu_l puts in tension (1.0 prestressed, 0.9 the deck bars). Example 1 (simple span, strands) and
+// example 3 (continuous: the deck bars near the pier, the strands from the same columns where the
+// governing pair sags), US units.
 TEST_F(LongShearTest, LongitudinalRowsCanBeCheckedByHand) {
     for (int example : {1, 3}) {
         SCOPED_TRACE(testing::Message() << "example " << example);
@@ -185,11 +186,15 @@ TEST_F(LongShearTest, LongitudinalRowsCanBeCheckedByHand) {
             const int faces[2] = {right ? 9 : 0, right ? 8 : 1};  // CL-brng, Fc-brng
             for (int c = 0; c < 10; ++c) {
                 SCOPED_TRACE(testing::Message() << "column " << c);
-                const bool nearBearing = c == faces[0] || c == faces[1];
+                const int s = stations[c];
+                // Between the bearing and CritV (the faces, and a tenth point short of CritV).
+                const double xCrit = d.m_adStationX[stations[crit]];  // ft
+                const bool nearBearing = c == faces[0] || c == faces[1] ||
+                                         (right ? d.m_adStationX[s] > xCrit
+                                                : d.m_adStationX[s] < xCrit);
                 const bool simpleFace = d.m_bContinuous == 0 && c == faces[1];
                 const int own = simpleFace ? crit : c;
                 const double cot = 1.0 / std::tan(Radians(theta[nearBearing ? crit : c]));
-                const int s = stations[c];
                 const int side = M[c] < 0.0 ? kFlexureNegative : kFlexurePositive;
                 const double flexure = 12.0 * std::fabs(M[c]) / (d.m_aFlexurePhi[s][side] * dv[c]);
                 const double shear = std::fabs(V[c] / phiV - Vp[own]);

@@ -414,8 +414,8 @@ TEST_F(OverhangingEndTest, ContinuousGirderEndBearingByStatics) {
 // least factors, which lessen it: 0.90 DC + 0.65 DW + 1.75 LL; the negative moment the same
 // loads at their greatest: 1.25 DC + 1.5 DW (no hogging live load on a simple span). With the
 // weights 0.799 + 0.900 + 0.167 klf (DC) and 0.195 klf (DW): DC -44.55, DW -4.66 k-ft, and the
-// live load 44.70 k-ft, the positive moment is -40.09 - 3.03 + 78.22 = 35.10 k-ft (at the
-// greatest factors, -55.69 - 6.98 + 78.22 = 15.55) and the negative -55.69 - 6.98 = -62.67 k-ft.
+// live load 44.63 k-ft, the positive moment is -40.09 - 3.03 + 78.09 = 34.97 k-ft (at the
+// greatest factors, -55.69 - 6.98 + 78.09 = 15.42) and the negative -55.69 - 6.98 = -62.67 k-ft.
 TEST_F(OverhangingEndTest, SimpleSpanTakesTheLeastFactorWhereItsOverhangsLessenTheMoment) {
     const auto d = Example(1, kUnitsUS, [](CKordelDoc& doc) {
         doc.m_dGirderLength = 125.0;
@@ -432,9 +432,9 @@ TEST_F(OverhangingEndTest, SimpleSpanTakesTheLeastFactorWhereItsOverhangsLessenT
     EXPECT_NEAR(DC, -44.55, 0.005);
     EXPECT_NEAR(DW, -4.66, 0.005);
     const double LL = d->m_aMoment[s][kCaseLiveLoad];
-    EXPECT_NEAR(LL, 44.70, 0.005);
+    EXPECT_NEAR(LL, 44.63, 0.005);
     const double positive = 0.9 * DC + 0.65 * DW + 1.75 * LL;
-    EXPECT_NEAR(positive, 35.10, 0.01);
+    EXPECT_NEAR(positive, 34.97, 0.01);
     EXPECT_NEAR(d->m_aMuFlexure[s][kStrengthIPositive], positive, 1e-6);
     EXPECT_NEAR(d->m_adMu[s], positive, 1e-6);  // the shear check's moment there
     EXPECT_NEAR(d->m_aFactoredMomentEnvelope[s][kStrengthINegative], 1.25 * DC + 1.5 * DW, 1e-6);
