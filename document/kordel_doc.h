@@ -225,11 +225,11 @@ class CKordelDoc : public platform::Document,
     /// and their loads w a on those supports; one solution left in the frame result tables, the
     /// end reactions carrying the overhangs. Any other kind: the moving loads of
     /// m_recCurrentVehicle (`w` ignored), enveloped per span and tenth point into
-    /// m_aMovingLoadEnvelope, per support into m_aFrameSupportEnvelope, and at the special
-    /// stations of the girder in service that lie between two tenth points of a continuous
-    /// girder's current span into m_aMovingLoadAtStation (m_anStationEnveloped). A chain it cannot
-    /// model (span count, a span length, the section or Ec, a load that is not a number) shows a
-    /// message and leaves every result 0 with m_bFrameSolveFailed set.
+    /// m_aMovingLoadEnvelope, per support into m_aFrameSupportEnvelope, and at the hundredth
+    /// points and the special stations of the girder in service that lie between two tenth points
+    /// of a continuous girder's current span into m_aMovingLoadAtStation (m_anStationEnveloped).
+    /// A chain it cannot model (span count, a span length, the section or Ec, a load that is not
+    /// a number) shows a message and leaves every result 0 with m_bFrameSolveFailed set.
     void AnalyzeContinuousBeam(int kind, double w, double overhangLeft = 0.0,
                                double overhangRight = 0.0);
 
@@ -254,6 +254,16 @@ class CKordelDoc : public platform::Document,
     /// Value `value` of the span table `table` (one of m_aSpanEnvelope1 to 18) for the current
     /// span at station `station`, interpolated between the tenth points.
     double SpanTableAtStation(const SpanEnvelope* table, int value, int station) const;
+    /// Moment `M` (kip-ft) and shear `V` (kip) at station `station` of the current span under
+    /// the uniform load `w` (klf, downward) on every span of the continuous-beam model whose
+    /// solution value `value` of m_aSpanEnvelope1 and m_aSpanEnvelope2 holds, exact between the
+    /// tenth points (the load's statics from the tenth point before the station); 0 with no
+    /// current span.
+    void UniformLoadAtStation(int value, double w, int station, double& M, double& V) const;
+    /// Deflection (in) at station `station` of the current span under the same load, from value
+    /// `value` of m_aSpanEnvelope14 and m_aSpanEnvelope13, exact between the tenth points; 0 with
+    /// no current span.
+    double UniformLoadDeflectionAtStation(int value, double w, int station) const;
     /// True when station `station` lies on the girder past a bearing at an end of the chain: left
     /// of the left bearing of span 1 or right of the right bearing of the last span, on the
     /// overhang that no span of the continuous-beam model holds.

@@ -84,17 +84,17 @@ inline constexpr int kMovingLoadValue = 1;
 using MovingLoadEnvelope =
     double[kMaxSpanSlots][kSpanTenthPoints][kMovingLoadCases][kMovingLoadPair];
 
-/// The special stations where the checks of the girder in service read the live load
-/// (kHundredthStations to kStationRightBearingFace: the bearing faces, transfer points, critical
-/// sections and drape points), which the moving-load analysis of a continuous girder envelopes at
-/// their own places, as index station - kHundredthStations.
-inline constexpr int kServiceStations = kStationRightBearingFace - kHundredthStations + 1;
+/// The stations whose live load the moving-load analysis of a continuous girder envelopes at
+/// their own places: the hundredth points of the design span and the special stations where the
+/// checks of the girder in service read the live load (the bearing faces, transfer points, critical
+/// sections and drape points), stations 0 to kStationRightBearingFace, indexed by station.
+inline constexpr int kEnvelopedStations = kStationRightBearingFace + 1;
 
-/// One table of one vehicle at the special stations: [special station][MovingLoadCase].
-using MovingLoadAtStations = double[kServiceStations][kMovingLoadCases];
+/// One table of one vehicle at those stations: [station][MovingLoadCase].
+using MovingLoadAtStations = double[kEnvelopedStations][kMovingLoadCases];
 
-/// The span-table values of each special station: [special station][SpanEnvelopeValue].
-using StationEnvelope = double[kServiceStations][kSpanEnvelopeValues];
+/// The span-table values of each of those stations: [station][SpanEnvelopeValue].
+using StationEnvelope = double[kEnvelopedStations][kSpanEnvelopeValues];
 
 /// Second index of m_aFrameSupportEnvelope.
 enum ReactionBound : int { kReactionBoundMax = 0, kReactionBoundMin = 1 };
@@ -170,17 +170,17 @@ struct ContinuityResults {
     /// 1 while the fatigue truck still has to run in this moving-load analysis; the load-effect
     /// stage arms it from m_bFatigueOneTruck and clears it once the truck has run.
     int m_bFatigueTruckPending = 0;
-    /// The special stations of a continuous girder that lie between two tenth points of the
-    /// current span: 1 where the moving loads were placed for the station itself and its live
-    /// loads are its own, 0 where they are read between the tenth points (a station on a tenth
-    /// point, off the span, or a simple span, whose own stage places them) [special station].
-    int m_anStationEnveloped[kServiceStations] = {};
+    /// The stations of a continuous girder (kEnvelopedStations) that lie between two tenth points
+    /// of the current span: 1 where the moving loads were placed for the station itself and its
+    /// live loads are its own, 0 where they are read between the tenth points (a station on a
+    /// tenth point, off the span, or a simple span, whose own stage places them) [station].
+    int m_anStationEnveloped[kEnvelopedStations] = {};
     /// The moving-load envelopes at those stations, as m_aMovingLoadEnvelope holds them at the
-    /// tenth points: [MovingLoadTable][special station][MovingLoadCase].
+    /// tenth points: [MovingLoadTable][station][MovingLoadCase].
     MovingLoadAtStations m_aMovingLoadAtStation[kMovingLoadTables] = {};
     /// The fatigue truck of vehicle 1 at those stations, unfactored, as the vehicle copies of the
     /// span tables keep it (moment and shear, values kSpanFatigueMax and kSpanFatigueMin):
-    /// [special station][value].
+    /// [station][value].
     StationEnvelope m_aStationFatigueMoment = {};
     StationEnvelope m_aStationFatigueShear = {};
 

@@ -395,4 +395,49 @@ double TenthPointValueAt(const SpanEnvelope& span, int value, double L, double X
     return span[kLast][value];
 }
 
+namespace {
+
+/// The member of a span `L` ft long that holds `X` (0 < X < L): tenth point t that starts it and
+/// the distance `d` (ft) from that tenth point, placed as the continuous-beam model places its
+/// nodes, t L / 10.
+int TenthPointMember(double L, double X, double& d) {
+    constexpr int kMembers = kSpanTenthPoints - 1;
+    const int t = std::clamp(static_cast<int>(X / (L / kMembers)), 0, kMembers - 1);
+    d = X - t * L / kMembers;
+    return t;
+}
+
+}  // namespace
+
+BeamSection UniformLoadBetweenTenthPoints(const SpanEnvelope& M, const SpanEnvelope& V, int value,
+                                          double L, double X, double w) {
+    constexpr int kLast = kSpanTenthPoints - 1;
+    if (X <= 0.0) return {M[0][value], V[0][value]};
+    if (X >= L) return {M[kLast][value], V[kLast][value]};
+    double d = 0.0;  // ft
+    const int t = TenthPointMember(L, X, d);
+    return {M[t][value] + V[t][value] * d - w * d * d / 2.0, V[t][value] - w * d};
+}
+
+double UniformLoadDeflectionBetweenTenthPoints(const SpanEnvelope& D, const SpanEnvelope& R,
+                                               int value, double L, double X, double w, double EI) {
+    constexpr int kLast = kSpanTenthPoints - 1;
+    if (X <= 0.0) return D[0][value];
+    if (X >= L) return D[kLast][value];
+    if (!(EI > 0.0)) return TenthPointValueAt(D, value, L, X);
+    double d = 0.0;  // ft
+    const int t = TenthPointMember(L, X, d);
+    const double h = L / kLast;  // ft
+    const double s = d / h;
+    // Hermite's cubic on the member, its slopes turned into inches of deflection per member.
+    const double h00 = (2.0 * s - 3.0) * s * s + 1.0;
+    const double h10 = ((s - 2.0) * s + 1.0) * s;
+    const double h01 = (3.0 - 2.0 * s) * s * s;
+    const double h11 = (s - 1.0) * s * s;
+    const double ends = h00 * D[t][value] + h01 * D[t + 1][value] +
+                        kInchesPerFoot * h * (h10 * R[t][value] + h11 * R[t + 1][value]);
+    const double own = w * d * d * (h - d) * (h - d) / (24.0 * EI);  // ft, downward
+    return ends - kInchesPerFoot * own;
+}
+
 }  // namespace kordel

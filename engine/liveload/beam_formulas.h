@@ -155,4 +155,24 @@ void EnvelopeTandem(StationPositions x, double L, double P1, double P2, double s
 /// k L / 10, accumulated), tenth point 0 for X <= 0 and tenth point 10 for X >= L.
 double TenthPointValueAt(const SpanEnvelope& span, int value, double L, double X);
 
+/// Moment and shear at `X` ft from the left support of a span `L` ft long of the continuous-beam
+/// model (a node at every tenth point, tenth point t at t L / 10), which carries a uniform load
+/// `w` (klf, downward) over its whole length, from value `value` of its tenth-point moments `M`
+/// and shears `V` (the shear just right of a tenth point, just left of tenth point 10): on the
+/// member from tenth point t, d ft from it, the statics of the load on it,
+///     M(X) = M_t + V_t d - w d^2 / 2,   V(X) = V_t - w d,
+/// exact where the straight line between the tenth points lies under the parabola by
+/// w (L / 10)^2 / 8 at mid-member. Tenth point 0 for X <= 0 and tenth point 10 for X >= L.
+BeamSection UniformLoadBetweenTenthPoints(const SpanEnvelope& M, const SpanEnvelope& V, int value,
+                                          double L, double X, double w);
+
+/// Deflection (in, upward positive) at `X` ft in the same span of stiffness `EI` (kip-ft2) under
+/// the same load, from value `value` of its tenth-point deflections `D` (in) and rotations `R`
+/// (radian, counter-clockwise positive): on the member from tenth point t, h = L / 10 long, the
+/// cubic through the deflections and slopes at its two ends less the member's own deflection as
+/// a beam fixed at both ends, w d^2 (h - d)^2 / (24 EI). Tenth point 0 for X <= 0 and tenth point
+/// 10 for X >= L; the line between the tenth points when EI is not positive.
+double UniformLoadDeflectionBetweenTenthPoints(const SpanEnvelope& D, const SpanEnvelope& R,
+                                               int value, double L, double X, double w, double EI);
+
 }  // namespace kordel

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/kordel_doc.h"
@@ -113,6 +114,14 @@ AxleTrain Lowboy() {
 constexpr const char* kTwoTruckVehicleName = "HL-93";
 
 constexpr const char* kResultsZeroed = " The continuous-beam results are set to 0.";
+
+/// Moment of inertia (ft4) and modulus (ksf) of every member: the composite section at mid-span.
+double ModelInertia(const CKordelDoc& d) {
+    return d.m_adInertiaAtStation[kMidspanStation][kSectionCaseOverlay] / kInches4PerFoot4;
+}
+double ModelModulus(const CKordelDoc& d) {
+    return d.m_dBeamEc * kKsfPerKsi;
+}
 
 // ---- Results of one solution --------------------------------------------------------------------
 
@@ -220,9 +229,8 @@ void BuildFrameModel(CKordelDoc& d) {
 
     const double A = d.m_adAreaAtStation[kMidspanStation][kSectionCaseOverlay] /
                      kSquareInchesPerSquareFoot;  // ft2
-    const double I =
-        d.m_adInertiaAtStation[kMidspanStation][kSectionCaseOverlay] / kInches4PerFoot4;  // ft4
-    const double E = d.m_dBeamEc * kKsfPerKsi;                                            // ksf
+    const double I = ModelInertia(d);             // ft4
+    const double E = ModelModulus(d);             // ksf
     for (int c = 1; c <= d.m_nFrameMembers; ++c) {
         double* m = d.m_aFrameMember[c];
         m[kMemberStartNode] = c;
@@ -269,13 +277,14 @@ void ClearFrameModel(CKordelDoc& d) {
     d.m_bFrameSolveFailed = true;
 }
 
-/// The special stations of the current span of a continuous girder where the checks of the girder
-/// in service read the live load (the bearing faces, transfer points, critical sections and drape
-/// points) that lie strictly between two tenth points of the model whose nodes stand at `nodeX`
-/// (ft, [node]): each station at X ft in the span as the tenth-point rule places it
-/// (SpanTableAtStation), X between 0 and the span's length, on its member. The handling supports
-/// and the fixed stations keep the live load read between the tenth points. A simple span takes
-/// its live loads from its own stage, which places them at every station: it has none.
+/// The stations of the current span of a continuous girder where its checks read the live load
+/// (the hundredth points and the special stations in service: bearing faces, transfer points,
+/// critical sections and drape points) that lie strictly between two tenth points of the model
+/// whose nodes stand at `nodeX` (ft, [node]): each station at X ft in the span as the tenth-point
+/// rule places it (SpanTableAtStation), X between 0 and the span's length, on its member, in
+/// increasing X. The handling supports and the fixed stations keep the live load read between
+/// the tenth points. A simple span takes its live loads from its own stage, which places them at
+/// every station: it has none.
 StationPoints StationPointsOf(const CKordelDoc& d, const std::vector<double>& nodeX) {
     StationPoints sp;
     std::fill(std::begin(sp.pointOf), std::end(sp.pointOf), -1);
@@ -284,24 +293,33 @@ StationPoints StationPointsOf(const CKordelDoc& d, const std::vector<double>& no
     const double L = d.m_adSpanLength[s];                                      // ft
     const double offset = d.m_adGirderOffsetLeft[s] + d.m_adPadOffsetLeft[s];  // ft
     const int first = kFrameMembersPerSpan * (s - 1) + 1;  // first member and node of span s
-    for (int j = 0; j < kServiceStations; ++j) {
-        const int i = kHundredthStations + j;
+    sp.span = s;
+    sp.firstMember = first;
+    sp.xA = nodeX[first];
+    sp.xB = nodeX[first + kFrameMembersPerSpan];
+    sp.L = sp.xB - sp.xA;
+    std::pair<double, int> on[kEnvelopedStations];  // ft along the chain, station
+    int n = 0;
+    for (int i = 0; i < kEnvelopedStations; ++i) {
         const double X = d.m_adStationX[i] + offset;  // ft
         if (!(X > 0.0 && X < L) || d.StationPastEndBearing(i)) continue;
-        const double x = nodeX[first] + X;  // ft along the chain
-        int c = first;
+        on[n++] = {nodeX[first] + X, i};
+    }
+    std::sort(on, on + n);
+    int c = first;
+    for (int m = 0; m < n; ++m) {
+        const auto [x, i] = on[m];
         while (c < first + kFrameMembersPerSpan - 1 && nodeX[c + 1] <= x) ++c;
         if (!PositionBeyond(x, nodeX[c]) || !PositionBefore(x, nodeX[c + 1])) continue;
-        int k = 0;
-        while (k < sp.count && (PositionBefore(sp.x[k], x) || PositionBeyond(sp.x[k], x))) ++k;
-        if (k == sp.count) {
+        if (sp.count == 0 || PositionBeyond(x, sp.x[sp.count - 1])) {
+            const int k = sp.count++;
             sp.x[k] = x;
+            sp.xi[k] = (x - sp.xA) / sp.L;
             sp.delta[k] = x - nodeX[c];
             sp.member[k] = c;
             sp.point[k] = PointIndex(s, c - first);
-            ++sp.count;
         }
-        sp.pointOf[j] = k;
+        sp.pointOf[i] = sp.count - 1;
     }
     return sp;
 }
@@ -377,9 +395,52 @@ bool UnitSolutions::Build(CKordelDoc& d, const ResultLayout& lay) {
     m_length.assign(m_members + 1, 0.0);
     for (int c = 1; c <= m_members; ++c) m_length[c] = d.m_aFrameMember[c][kMemberLength];
     m_stations = StationPointsOf(d, m_x);
-    for (int j = 0; j < kServiceStations; ++j)
-        d.m_anStationEnveloped[j] = m_stations.pointOf[j] >= 0 ? 1 : 0;
+    for (int i = 0; i < kEnvelopedStations; ++i)
+        d.m_anStationEnveloped[i] = m_stations.pointOf[i] >= 0 ? 1 : 0;
+    BuildSupportInfluence();
     return true;
+}
+
+void UnitSolutions::BuildSupportInfluence() {
+    m_supportInfluence.assign(static_cast<size_t>(8) * (m_members + 1), 0.0);
+    m_supportIntegral.assign(static_cast<size_t>(2) * (m_members + 1), 0.0);
+    if (m_stations.count == 0) return;
+    const int s = m_stations.span;
+    const int first = m_stations.firstMember;
+    const int last = first + kFrameMembersPerSpan - 1;
+    const int atSupport[2] = {m_lay.Moment(PointIndex(s, 0)),
+                              m_lay.Moment(PointIndex(s, kSpanTenthPoints - 1))};
+    for (int c = 1; c <= m_members; ++c) {
+        const double l = m_length[c];  // ft
+        for (int side = 0; side < 2; ++side) {
+            // A unit downward load a = s l from the start acts on the frame through the
+            // equivalent nodal loads, minus its fixed-end actions (ConcentratedLoadFixedEndActions
+            // of -1): Vs = 1 - 3 s^2 + 2 s^3, Ms = l (s - 2 s^2 + s^3), Ve = 3 s^2 - 2 s^3,
+            // Me = l (s^3 - s^2), each on the unit solution of its node direction; and on the
+            // member itself by its own end moments, -Ms at its start and Me at its end.
+            const int q = atSupport[side];
+            const double F0 = Row(m_forceRow[c])[q];
+            const double M0 = Row(m_momentRow[c])[q];
+            const double F1 = Row(m_forceRow[c + 1])[q];
+            const double M1 = Row(m_momentRow[c + 1])[q];
+            double* p = &m_supportInfluence[static_cast<size_t>(8) * c + 4 * side];
+            p[0] = -F0;
+            p[1] = -l * M0;
+            p[2] = 3.0 * F0 + 2.0 * l * M0 - 3.0 * F1 + l * M1;
+            p[3] = -2.0 * F0 - l * M0 + 2.0 * F1 - l * M1;
+            if (side == 0 && c == first) {  // the moment at the start of the span's first member
+                p[1] -= l;
+                p[2] += 2.0 * l;
+                p[3] -= l;
+            }
+            if (side == 1 && c == last) {  // the moment at the end of its last member
+                p[2] -= l;
+                p[3] += l;
+            }
+            m_supportIntegral[static_cast<size_t>(2) * c + side] =
+                l * (p[0] + p[1] / 2.0 + p[2] / 3.0 + p[3] / 4.0);
+        }
+    }
 }
 
 namespace {
@@ -402,6 +463,10 @@ struct MovingLoadStorage {
 // ---- The analysis -------------------------------------------------------------------------------
 
 using namespace continuous_beam;
+
+double ContinuousBeamStiffness(const CKordelDoc& d) {
+    return ModelModulus(d) * ModelInertia(d);
+}
 
 void CKordelDoc::AnalyzeContinuousBeam(int kind, double w, double overhangLeft,
                                        double overhangRight) {

@@ -1,7 +1,7 @@
-// Axle trains of the moving-load analysis of the continuous-beam model: the vehicle's own axles
-// (either way round, with variable spacings), the fixed trains of the code (two design trucks,
-// fatigue truck, lowboy) and the factor on two design trucks. Pure functions; the continuous-beam
-// model (continuous_beam.cpp) places the trains.
+// The stiffness of the continuous-beam model's members, and the axle trains of its moving-load
+// analysis: the vehicle's own axles (either way round, with variable spacings), the fixed trains
+// of the code (two design trucks, fatigue truck, lowboy) and the factor on two design trucks. Pure
+// functions; the continuous-beam model (continuous_beam.cpp) places the trains.
 #pragma once
 
 #include <initializer_list>
@@ -10,6 +10,12 @@
 #include "document/model_records.h"
 
 namespace kordel {
+
+class CKordelDoc;
+
+/// Stiffness EI (kip-ft2) of every member of the continuous-beam model: the composite section at
+/// mid-span (section case 2) with the girder's modulus, as the model takes them.
+double ContinuousBeamStiffness(const CKordelDoc& d);
 
 /// A train of axles. Axle 0 leads toward increasing x; gap i is the distance from axle i to
 /// axle i + 1 at the first spacing step, and grows by step i at every further step.

@@ -62,22 +62,30 @@ inline int PointIndex(int span, int tenth) {
     return kSpanTenthPoints * (span - 1) + tenth;
 }
 
-// ---- Special stations ---------------------------------------------------------------------------
+// ---- Stations between the tenth points ---------------------------------------------------------
 
-/// The special stations of the girder being designed (kServiceStations of them) that lie strictly
-/// between two tenth points of its span, each enveloped at its own place: the tenth points around
-/// it give its live load only by interpolation, which misses the placements that load the station
-/// itself. Under any loads the moment and shear at such a point x of member c follow from those
-/// just right of the tenth point a that starts c and from the loads on c left of x:
-///     M(x) = M(a) + V(a) (x - a) - sum P (x - p),   V(x) = V(a) - sum P.
-/// Stations at one place share a point.
+/// The stations of the girder being designed whose live load the checks read (the hundredth points
+/// and the special stations in service, kEnvelopedStations of them) that lie strictly between two
+/// tenth points of its span s, each enveloped at its own place: the tenth points around it give its
+/// live load only by interpolation, which lies under the moment the loads on its member sag. Under
+/// any loads the moment and shear at such a point x follow from the moments M_A and M_B over the
+/// supports of span s (at xA and xB, L = xB - xA apart) and from the loads on span s as on a simple
+/// span of its own, M0 and V0:
+///     M(x) = M0(x) + (1 - xi) M_A + xi M_B,   V(x) = V0(x) + (M_B - M_A) / L,   xi = (x - xA) / L.
+/// Stations at one place share a point; the points run in increasing x.
 struct StationPoints {
-    int count = 0;                        ///< points
-    double x[kServiceStations] = {};      ///< ft along the chain
-    double delta[kServiceStations] = {};  ///< ft from the start of its member
-    int member[kServiceStations] = {};    ///< member the point lies on
-    int point[kServiceStations] = {};     ///< tenth point q that starts the member
-    int pointOf[kServiceStations] = {};   ///< point of each special station, -1 for none
+    int count = 0;         ///< points
+    int span = 0;          ///< span s the points lie in, 0 for none
+    int firstMember = 0;   ///< its first member; its last is firstMember + 9
+    double xA = 0.0;       ///< ft along the chain, its left support
+    double xB = 0.0;       ///< ft, its right support
+    double L = 0.0;        ///< ft, xB - xA
+    double x[kEnvelopedStations] = {};      ///< ft along the chain
+    double xi[kEnvelopedStations] = {};     ///< (x - xA) / L
+    double delta[kEnvelopedStations] = {};  ///< ft from the start of its member
+    int member[kEnvelopedStations] = {};    ///< member the point lies on
+    int point[kEnvelopedStations] = {};     ///< tenth point q that starts the member
+    int pointOf[kEnvelopedStations] = {};   ///< point of each station, -1 for none
 };
 
 // ---- Unit solutions -----------------------------------------------------------------------------
@@ -115,8 +123,9 @@ class FactoredStiffness {
 class UnitSolutions {
   public:
     /// Solves the frame model held in `d` for every unit load; false when a solution fails.
-    /// Leaves the last unit load in the frame tables. Finds the special stations of the current
-    /// span of a continuous girder that lie between its tenth points (Stations()).
+    /// Leaves the last unit load in the frame tables. Finds the stations of the current span of
+    /// a continuous girder that lie between its tenth points (Stations()) and the influence of a
+    /// load on every member on the moments over the supports of that span.
     bool Build(CKordelDoc& d, const ResultLayout& lay);
 
     const StationPoints& Stations() const { return m_stations; }
@@ -150,21 +159,22 @@ class UnitSolutions {
     /// it; the place where AddPointLoad stands a load.
     int MemberAt(double x, int& hint) const;
 
-    /// Adds to `M` (kip-ft) and `V` (kip) at station point `k` the effect of a load on member `c`
-    /// with fixed-end actions `fea`, but for the loads on c left of the point, which the caller
-    /// takes off: the equivalent nodal loads through the unit solutions at the tenth point that
-    /// starts the point's member, and on that member its own fixed-end actions at the start.
-    void AddMemberLoadAtStation(int k, int c, const FixedEndActions& fea, double& M,
-                                double& V) const;
-
-    /// Adds to `M` and `V` at station point `k` a concentrated load `P` (kip, downward) at `x` ft
-    /// along the chain (0 <= x <= the total length), standing where AddPointLoad stands it.
+    /// Adds to `M` (kip-ft) and `V` (kip) at station point `k` a concentrated load `P` (kip,
+    /// downward) at `x` ft along the chain (0 <= x <= the total length), standing where
+    /// AddPointLoad stands it; a load on the point counts right of it, so that `V` is the shear
+    /// just left of the load.
     void AddPointLoadAtStation(int k, double x, double P, double& M, double& V, int& hint) const;
 
     /// Adds to `M` and `V` at station point `k` a uniform load `w` (klf, downward) from `from` to
     /// `to` ft along the chain, both on member `c`.
     void AddUniformPieceAtStation(int k, int c, double from, double to, double w, double& M,
                                   double& V) const;
+
+  private:
+    /// The influences on the support moments of the points' span: coefficients of the cubic in
+    /// s = a / l of a unit downward load a ft from the start of a member l ft long, and their
+    /// integrals over the whole member (BuildSupportInfluence).
+    void BuildSupportInfluence();
 
   private:
     double* Row(int row) { return m_rows.data() + static_cast<size_t>(row) * m_lay.size; }
@@ -182,7 +192,13 @@ class UnitSolutions {
     std::vector<int> m_momentRow;   ///< row of the unit moment [node]
     std::vector<double> m_rows;     ///< [row][ResultLayout index]
     FactoredStiffness m_stiffness;  ///< the reduced stiffness the unit loads are solved with
-    StationPoints m_stations;       ///< the special stations between tenth points
+    StationPoints m_stations;       ///< the stations between tenth points
+    /// [member][4 side + i]: coefficient i of the cubic in s of a unit downward load on the
+    /// member, of the moment over the left support of the points' span (side 0) and over its
+    /// right support (side 1), kip-ft
+    std::vector<double> m_supportInfluence;
+    /// [member][side]: the integral of that cubic over the member, kip-ft per klf
+    std::vector<double> m_supportIntegral;
 };
 
 // ---- Envelopes ----------------------------------------------------------------------------------
@@ -210,7 +226,7 @@ struct CaseEnvelope {
     std::vector<double> reactionMin;                           ///< kip [support]
     /// [MovingLoadTable][station point]: the largest moment and the shear extremes with their
     /// concurrent values; the other tables stay 0.
-    double atStation[kMovingLoadTables][kServiceStations] = {};
+    double atStation[kMovingLoadTables][kEnvelopedStations] = {};
 };
 
 /// What a train updates: all tables or only the minimum moment with its shear, and the
@@ -251,8 +267,8 @@ void AddLaneShearLoad(const UnitSolutions& units, const ResultLayout& lay, doubl
                       CaseEnvelope& env, std::vector<double>& r);
 
 /// Writes one case into the moving-load envelopes and the support envelope of the document, and
-/// the station points' into the special stations on them: their own largest moment and shears,
-/// and the least moment read between the tenth points around them.
+/// the station points' into the stations on them: their own largest moment and shears, and the
+/// least moment read between the tenth points around them.
 void StoreCase(CKordelDoc& d, const ResultLayout& lay, const UnitSolutions& units,
                const CaseEnvelope& env, MovingLoadCase loadCase);
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "document/kordel_doc.h"
@@ -134,66 +135,69 @@ inline void UnitSolutions::AddPointLoad(double x, double P, double* r, int count
 
 // ---- Superposition at the station points --------------------------------------------------------
 
-inline void UnitSolutions::AddMemberLoadAtStation(int k, int c, const FixedEndActions& fea,
-                                                  double& M, double& V) const {
-    const int q = m_stations.point[k];
-    const double delta = m_stations.delta[k];  // ft
-    const int moment = m_lay.Moment(q);
-    const int shear = m_lay.Shear(q);
-    auto add = [&](int row, double coefficient) {
-        if (row == 0) return;  // a restrained direction takes the load itself
-        const double* u = Row(row);
-        M += coefficient * (u[moment] + delta * u[shear]);
-        V += coefficient * u[shear];
-    };
-    add(m_forceRow[c], -fea.Vs);
-    add(m_momentRow[c], -fea.Ms);
-    add(m_forceRow[c + 1], -fea.Ve);
-    add(m_momentRow[c + 1], -fea.Me);
-    if (c == m_stations.member[k]) {  // the start forces of the loaded member itself
-        M += -fea.Ms + delta * fea.Vs;
-        V += fea.Vs;
-    }
-}
-
 inline void UnitSolutions::AddPointLoadAtStation(int k, double x, double P, double& M, double& V,
                                                  int& hint) const {
+    const StationPoints& sp = m_stations;
     const int c = MemberAt(x, hint);
-    const double a = std::clamp(x - m_x[c], 0.0, m_length[c]);  // ft
-    AddMemberLoadAtStation(k, c, ConcentratedLoadFixedEndActions(-P, a, m_length[c]), M, V);
-    if (c == m_stations.member[k] && x < m_stations.x[k]) {
-        M -= P * (m_stations.x[k] - x);
-        V -= P;
+    const double s = std::clamp((x - m_x[c]) / m_length[c], 0.0, 1.0);
+    const double* p = &m_supportInfluence[static_cast<size_t>(8) * c];
+    const double A = p[0] + s * (p[1] + s * (p[2] + s * p[3]));  // kip-ft per kip
+    const double B = p[4] + s * (p[5] + s * (p[6] + s * p[7]));  // kip-ft per kip
+    // The span of the point as a simple span of its own: R_A = (xB - x) / L left of the point.
+    const double xi = sp.xi[k];
+    double M0 = 0.0, V0 = 0.0;
+    if (x > sp.xA && x < sp.xB) {
+        if (x < sp.x[k]) {
+            M0 = (x - sp.xA) * (1.0 - xi);
+            V0 = -(x - sp.xA) / sp.L;
+        } else {
+            M0 = (sp.xB - x) * xi;
+            V0 = (sp.xB - x) / sp.L;
+        }
     }
+    M += P * (M0 + A + xi * (B - A));
+    V += P * (V0 + (B - A) / sp.L);
 }
 
 inline void UnitSolutions::AddUniformPieceAtStation(int k, int c, double from, double to, double w,
                                                     double& M, double& V) const {
-    // The fixed-end actions of a concentrated load are cubic in its place, so Simpson's rule over
-    // the piece gives those of the uniform load on it exactly.
-    const double L = m_length[c];    // ft
-    const double a = from - m_x[c];  // ft
-    const double b = to - m_x[c];    // ft
-    const double W = w * (b - a);    // kip
-    const double weights[3] = {W / 6.0, 4.0 * W / 6.0, W / 6.0};
-    const double places[3] = {a, (a + b) / 2.0, b};
-    FixedEndActions fea{};
-    for (int i = 0; i < 3; ++i) {
-        const FixedEndActions one = ConcentratedLoadFixedEndActions(-weights[i], places[i], L);
-        fea.Vs += one.Vs;
-        fea.Ms += one.Ms;
-        fea.Ve += one.Ve;
-        fea.Me += one.Me;
+    const StationPoints& sp = m_stations;
+    const double l = m_length[c];  // ft
+    double IA, IB;                 // kip-ft2 per kip: the support moments' influence over the piece
+    if (from <= m_x[c] && to >= m_x[c] + l) {
+        IA = m_supportIntegral[static_cast<size_t>(2) * c];
+        IB = m_supportIntegral[static_cast<size_t>(2) * c + 1];
+    } else {
+        const double* p = &m_supportInfluence[static_cast<size_t>(8) * c];
+        auto integral = [&](const double* q) {  // of the cubic from s0 to s1, times l
+            auto F = [q](double s) {
+                return s * (q[0] + s * (q[1] / 2.0 + s * (q[2] / 3.0 + s * q[3] / 4.0)));
+            };
+            return l * (F((to - m_x[c]) / l) - F((from - m_x[c]) / l));
+        };
+        IA = integral(p);
+        IB = integral(p + 4);
     }
-    AddMemberLoadAtStation(k, c, fea, M, V);
-    if (c != m_stations.member[k]) return;
-    // The part of the piece left of the point, from `from` to `left`.
-    const double x = m_stations.x[k];
-    const double left = std::min(to, x);
-    if (left > from) {
-        M -= w * ((x - from) * (x - from) - (x - left) * (x - left)) / 2.0;
-        V -= w * (left - from);
+    // On the points' span the load as on a simple span of its own, left and right of the point.
+    double M0 = 0.0, V0 = 0.0;  // kip-ft2 and kip-ft per kip
+    if (c >= sp.firstMember && c < sp.firstMember + kFrameMembersPerSpan) {
+        const double xk = sp.x[k];
+        const double xi = sp.xi[k];
+        if (from < xk) {
+            const double b = std::min(to, xk);
+            const double area = ((b - sp.xA) * (b - sp.xA) - (from - sp.xA) * (from - sp.xA)) / 2.0;
+            M0 += (1.0 - xi) * area;
+            V0 -= area / sp.L;
+        }
+        if (to > xk) {
+            const double a = std::max(from, xk);
+            const double area = ((sp.xB - a) * (sp.xB - a) - (sp.xB - to) * (sp.xB - to)) / 2.0;
+            M0 += xi * area;
+            V0 += area / sp.L;
+        }
     }
+    M += w * (M0 + IA + sp.xi[k] * (IB - IA));
+    V += w * (V0 + (IB - IA) / sp.L);
 }
 
 // ---- Envelopes ----------------------------------------------------------------------------------
@@ -535,27 +539,21 @@ void AddUniformLaneLoad(const UnitSolutions& units, const ResultLayout& lay, dou
     auto& T = env.table;
     const StationPoints& stations = units.Stations();
     for (int k = 0; k < stations.count; ++k) {
-        const int c = stations.member[k];
-        const double start = units.NodeX(c);  // ft
-        const double pieces[2][2] = {{start, stations.x[k]},
-                                     {stations.x[k], start + units.MemberLength(c)}};
-        for (const auto& [from, to] : pieces) {
-            double M = 0.0, V = 0.0;
-            units.AddUniformPieceAtStation(k, c, from, to, w, M, V);
-            AddBySignAtStation(env, k, M, V);
+        for (int c = 1; c <= units.Members(); ++c) {
+            const double start = units.NodeX(c);              // ft
+            const double end = start + units.MemberLength(c);  // ft
+            const double parts = c == stations.member[k] ? stations.x[k] : end;  // ft
+            for (const auto& [from, to] : {std::pair{start, parts}, std::pair{parts, end}}) {
+                if (!(to > from)) continue;
+                double M = 0.0, V = 0.0;
+                units.AddUniformPieceAtStation(k, c, from, to, w, M, V);
+                AddBySignAtStation(env, k, M, V);
+            }
         }
     }
     for (int c = 1; c <= units.Members(); ++c) {
         std::fill(r.begin(), r.end(), 0.0);
         units.AddUniformLoad(c, w, r.data(), lay.size);
-        for (int k = 0; k < stations.count; ++k) {
-            // A point on member c takes that member's load in its two pieces above; on another
-            // member none of the load stands between the point and the tenth point before it.
-            if (stations.member[k] == c) continue;
-            const int q = stations.point[k];
-            const double V = r[lay.Shear(q)];
-            AddBySignAtStation(env, k, r[lay.Moment(q)] + stations.delta[k] * V, V);
-        }
         for (int q = 0; q < lay.points; ++q) {
             const double M = r[lay.Moment(q)];
             const double V = r[lay.Shear(q)];
@@ -741,7 +739,7 @@ void StoreCase(CKordelDoc& d, const ResultLayout& lay, const UnitSolutions& unit
     // the line alone, which is never on its unsafe side: a downward load on the member adds a
     // sagging moment to each placement's line.
     const StationPoints& stations = units.Stations();
-    for (int j = 0; j < kServiceStations; ++j) {
+    for (int j = 0; j < kEnvelopedStations; ++j) {
         const int k = stations.pointOf[j];
         if (k < 0) continue;
         const int q = stations.point[k];  // the tenth point that starts the member; q + 1 ends it

@@ -1,12 +1,14 @@
 // The live-load half of the load-effect stage: the moving-load envelopes of the continuous-beam
 // model for the two stored vehicles turned into design live loads per girder (two design trucks
 // and the lowboy for negative moment, truck or tandem, the lane load by the vehicle's combination
-// code, distribution factors, dynamic load allowance and the live-load multiplier), interpolated
-// to the stations of the girder being designed but for the special stations the envelopes hold
-// at their own places; then, on every run, the combination of the two vehicles, the fatigue truck
-// and the pedestrian load.
+// code, distribution factors, dynamic load allowance and the live-load multiplier), at the
+// stations of the girder being designed that the envelopes hold at their own places (a continuous
+// girder's hundredth points and special stations between the tenth points) and interpolated to
+// the others; then, on every run, the combination of the two vehicles, the fatigue truck and the
+// pedestrian load.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -126,11 +128,19 @@ struct PointPlace {
     int shearStation;
 };
 
+/// The span-table records of the stations a continuous girder's moving-load analysis envelopes
+/// at their own places, as the span tables' of a tenth point (SpanTableSet). Kept from one
+/// analysis to the next, as a block of this size on the stack or allocated each time would be
+/// faulted in afresh; each analysis clears them first.
+struct StationRecords {
+    StationEnvelope M, S, Mc, Vc, R, D;
+};
+
 /// The moving-load envelopes of one vehicle turned into the span tables and the per-girder
-/// design live loads of the current vehicle. A special station between two tenth points of the
-/// current span of a continuous girder, which the moving-load analysis envelopes at its own
-/// place (m_anStationEnveloped), goes through the same steps in records of its own and takes its
-/// live loads from them.
+/// design live loads of the current vehicle. A station between two tenth points of the current
+/// span of a continuous girder (a hundredth point or a special station), which the moving-load
+/// analysis envelopes at its own place (m_anStationEnveloped), goes through the same steps in
+/// records of its own and takes its live loads from them.
 class VehicleLiveLoad {
   public:
     VehicleLiveLoad(CKordelDoc& doc, int regionStart, int regionEnd)
@@ -139,7 +149,10 @@ class VehicleLiveLoad {
           spans(std::clamp(doc.m_nSpans, 0, kMaxSpans)),
           slots(doc.UsedSpanSlots()),
           ia(regionStart),
-          ib(regionEnd) {}
+          ib(regionEnd),
+          station(Records()) {
+        std::memset(&station, 0, sizeof station);
+    }
 
     /// Moving-load case `c` of m_aMovingLoadEnvelope into values `value` (maximum) and
     /// `value` + 1 (minimum) of the span tables and the support reactions, and of the special
@@ -228,10 +241,10 @@ class VehicleLiveLoad {
             d.m_aSpanMaxReaction1[k][kSpanFatigueMax] = d.m_aSpanSummary[k][kSpanFatigueMax];
             d.m_aSpanMaxReaction1[k][kSpanFatigueMin] = d.m_aSpanSummary[k][kSpanFatigueMin];
         }
-        for (int j : EnvelopedStations()) {
+        for (int i : EnvelopedStations()) {
             for (int value : {kSpanFatigueMax, kSpanFatigueMin}) {
-                d.m_aStationFatigueMoment[j][value] = stationM[j][value];
-                d.m_aStationFatigueShear[j][value] = stationS[j][value];
+                d.m_aStationFatigueMoment[i][value] = station.M[i][value];
+                d.m_aStationFatigueShear[i][value] = station.S[i][value];
             }
         }
     }
@@ -289,19 +302,18 @@ class VehicleLiveLoad {
         const int s = d.CurrentSpanSlot();
         if (s == 0) return;
         for (int i = 0; i < kStationCount; ++i) {
-            const int j = i - kHundredthStations;
-            const bool own = j >= 0 && j < kServiceStations && d.m_anStationEnveloped[j] == 1;
-            auto at = [&](const SpanEnvelope* table, const StationEnvelope& station, int value) {
-                return own ? station[j][value] : LiveLoadAtStation(d, table, value, i);
+            const bool own = i < kEnvelopedStations && d.m_anStationEnveloped[i] == 1;
+            auto at = [&](const SpanEnvelope* table, const StationEnvelope& records, int value) {
+                return own ? records[i][value] : LiveLoadAtStation(d, table, value, i);
             };
-            d.m_aMoment[i][kCaseLiveLoad] = at(T.M, stationM, kSpanDesignMax);
-            d.m_aMoment[i][kCaseLiveLoadNegative] = at(T.M, stationM, kSpanDesignMin);
-            d.m_aMoment[i][kCaseLiveLoadGoverning] = at(T.M, stationM, kSpanValue15);
-            d.m_aMoment[i][kCaseLiveLoadConcurrent] = at(T.M, stationM, kSpanValue16);
-            d.m_aShear[i][kCaseLiveLoad] = at(T.S, stationS, kSpanDesignMax);
-            d.m_aShear[i][kCaseLiveLoadNegative] = at(T.S, stationS, kSpanDesignMin);
-            d.m_aShear[i][kCaseLiveLoadGoverning] = at(T.S, stationS, kSpanValue15);
-            d.m_aShear[i][kCaseLiveLoadConcurrent] = at(T.S, stationS, kSpanValue16);
+            d.m_aMoment[i][kCaseLiveLoad] = at(T.M, station.M, kSpanDesignMax);
+            d.m_aMoment[i][kCaseLiveLoadNegative] = at(T.M, station.M, kSpanDesignMin);
+            d.m_aMoment[i][kCaseLiveLoadGoverning] = at(T.M, station.M, kSpanValue15);
+            d.m_aMoment[i][kCaseLiveLoadConcurrent] = at(T.M, station.M, kSpanValue16);
+            d.m_aShear[i][kCaseLiveLoad] = at(T.S, station.S, kSpanDesignMax);
+            d.m_aShear[i][kCaseLiveLoadNegative] = at(T.S, station.S, kSpanDesignMin);
+            d.m_aShear[i][kCaseLiveLoadGoverning] = at(T.S, station.S, kSpanValue15);
+            d.m_aShear[i][kCaseLiveLoadConcurrent] = at(T.S, station.S, kSpanValue16);
         }
         StoreEndRotations(kSpanDesignMax, kCaseLiveLoad);
         StoreEndRotations(kSpanDesignMin, kCaseLiveLoadNegative);
@@ -368,15 +380,15 @@ class VehicleLiveLoad {
         return {t <= kLastTenth / 2, kLastTenth * t<ia, kLastTenth * t> ib, kLastTenth * t};
     }
 
-    /// The records of special station j (station kHundredthStations + j); it has no rotation or
-    /// deflection of its own, which its records keep apart.
-    PointRecords StationPoint(int j) {
-        return {stationM[j], stationS[j], stationMc[j], stationVc[j], stationR[j], stationD[j]};
+    /// The records of station i; it has no rotation or deflection of its own, which its records
+    /// keep apart.
+    PointRecords StationPoint(int i) {
+        return {station.M[i], station.S[i], station.Mc[i], station.Vc[i], station.R[i],
+                station.D[i]};
     }
 
-    /// Special station j in the current span, as TenthPlace places a tenth point.
-    PointPlace StationPlace(int j) const {
-        const int i = kHundredthStations + j;
+    /// Station i in the current span, as TenthPlace places a tenth point.
+    PointPlace StationPlace(int i) const {
         const int s = d.CurrentSpanSlot();
         const double* x = d.m_adStationX;
         const double X = x[i] + d.m_adGirderOffsetLeft[s] + d.m_adPadOffsetLeft[s];  // ft in span
@@ -384,13 +396,18 @@ class VehicleLiveLoad {
                 PositionBeyond(x[i], x[ib]), i};
     }
 
-    /// The special stations the moving-load analysis enveloped at their own places.
+    /// The stations the moving-load analysis enveloped at their own places.
     std::vector<int> EnvelopedStations() const {
         std::vector<int> stations;
-        for (int j = 0; j < kServiceStations; ++j) {
-            if (d.m_anStationEnveloped[j] == 1) stations.push_back(j);
+        for (int i = 0; i < kEnvelopedStations; ++i) {
+            if (d.m_anStationEnveloped[i] == 1) stations.push_back(i);
         }
         return stations;
+    }
+
+    static StationRecords& Records() {
+        thread_local StationRecords records;
+        return records;
     }
 
     /// One case's maximum and minimum, read by `env(MovingLoadTable)`, into values `value` and
@@ -597,9 +614,7 @@ class VehicleLiveLoad {
     int slots;  ///< the span slots the tables may hold values in: 0 to this one
     int ia;
     int ib;
-    /// The records of the special stations, as the span tables' of a tenth point (SpanTableSet).
-    StationEnvelope stationM = {}, stationS = {}, stationMc = {}, stationVc = {}, stationR = {},
-                    stationD = {};
+    StationRecords& station;  ///< the records of the stations enveloped at their own places
 };
 
 /// The moving-load results start at 0 in the span slots of the design: the values of the live
@@ -630,7 +645,7 @@ void ClearMovingLoadResults(CKordelDoc& d) {
               &d.m_aMovingLoadAtStation[0][0][0] + sizeof d.m_aMovingLoadAtStation / sizeof(double),
               0.0);
     for (StationEnvelope* table : {&d.m_aStationFatigueMoment, &d.m_aStationFatigueShear})
-        std::fill(&(*table)[0][0], &(*table)[0][0] + kServiceStations * kSpanEnvelopeValues, 0.0);
+        std::fill(&(*table)[0][0], &(*table)[0][0] + kEnvelopedStations * kSpanEnvelopeValues, 0.0);
 }
 
 /// The moving-load analysis of vehicle `v` (1 or 2), when it is included and the model can be
@@ -819,17 +834,16 @@ void FatigueTruckPerGirderStep(CKordelDoc& d, VehicleLiveLoad& live, int ia, int
         d.m_aShear[i][kCaseFatigue] = LiveLoadAtStation(d, T.S, kSpanFatigueMax, i);
         d.m_aShear[i][kCaseFatigueNegative] = LiveLoadAtStation(d, T.S, kSpanFatigueMin, i);
     }
-    // A special station enveloped at its own place: its own fatigue truck, with the factors of
-    // its place as a tenth point takes those of its own.
+    // A station enveloped at its own place: its own fatigue truck, with the factors of its place
+    // as a tenth point takes those of its own.
     const double* x = d.m_adStationX;
-    for (int j = 0; j < kServiceStations; ++j) {
-        if (d.m_anStationEnveloped[j] != 1) continue;
-        const int i = kHundredthStations + j;
+    for (int i = 0; i < kEnvelopedStations; ++i) {
+        if (d.m_anStationEnveloped[i] != 1) continue;
         double gF = d.m_dDfFatigue;
         if (PositionBefore(x[i], x[ia])) gF = d.m_adDfFatigueLeftRight[kDfLeft];
         if (PositionBeyond(x[i], x[ib])) gF = d.m_adDfFatigueLeftRight[kDfRight];
-        const double* M = d.m_aStationFatigueMoment[j];
-        const double* S = d.m_aStationFatigueShear[j];
+        const double* M = d.m_aStationFatigueMoment[i];
+        const double* S = d.m_aStationFatigueShear[i];
         d.m_aMoment[i][kCaseFatigue] =
             FatigueTruckPerGirder(M[kSpanFatigueMax], IMF, d.m_dDfFatigue);
         d.m_aMoment[i][kCaseFatigueNegative] = FatigueTruckPerGirder(M[kSpanFatigueMin], IMF, gF);
@@ -842,17 +856,22 @@ void FatigueTruckPerGirderStep(CKordelDoc& d, VehicleLiveLoad& live, int ia, int
 }
 
 /// The pedestrian load on every span, per girder without factors, on the model when it can be
-/// solved; at the stations and the ends of the current span.
+/// solved; at the stations (by the load's statics between the tenth points) and the ends of the
+/// current span.
 // AASHTO LRFD 6th ed. Art. 3.6.1.6
 void PedestrianLoadOnSpans(CKordelDoc& d, bool modelUsable) {
     const SpanTableSet T = WorkingTables(d);
     const double wp = d.m_dPedestrianLoad;  // klf
     const bool solve = modelUsable && wp != 0.0;
     if (solve) d.AnalyzeContinuousBeam(kBeamStaticLoad, wp);
-    d.StoreStaticBeamSolution(kSpanPedestrian, solve && !d.m_bFrameSolveFailed);
+    const bool solved = solve && !d.m_bFrameSolveFailed;
+    d.StoreStaticBeamSolution(kSpanPedestrian, solved);
     for (int i = 0; i < kStationCount; ++i) {
-        d.m_aMoment[i][kCasePedestrian] = LiveLoadAtStation(d, T.M, kSpanPedestrian, i);
-        d.m_aShear[i][kCasePedestrian] = LiveLoadAtStation(d, T.S, kSpanPedestrian, i);
+        double& M = d.m_aMoment[i][kCasePedestrian];
+        double& V = d.m_aShear[i][kCasePedestrian];
+        M = V = 0.0;
+        if (!d.StationPastEndBearing(i))
+            d.UniformLoadAtStation(kSpanPedestrian, solved ? wp : 0.0, i, M, V);
     }
     const int s = d.CurrentSpanSlot();
     if (s == 0) return;

@@ -2,8 +2,8 @@
 // at release and in place, end blocks, deck and haunch, overlay, diaphragms, other non-composite
 // load) on one simple span by closed forms, and the loads on the composite, made-continuous
 // girder (barriers, future wearing surface, other composite load) on the continuous-beam model of
-// all spans, interpolated to the stations of the girder being designed. The live loads follow
-// (live_load_effects.cpp).
+// all spans, taken at the stations of the girder being designed by the statics of the load between
+// the model's tenth points. The live loads follow (live_load_effects.cpp).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "document/kordel_doc.h"
 #include "document/unit_conversions.h"
 #include "engine/liveload/beam_formulas.h"
+#include "engine/liveload/continuous_beam.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
 
@@ -73,6 +74,27 @@ double CKordelDoc::SpanTableAtStation(const SpanEnvelope* table, int value, int 
     if (s == 0) return 0.0;
     const double X = m_adStationX[station] + m_adGirderOffsetLeft[s] + m_adPadOffsetLeft[s];  // ft
     return TenthPointValueAt(table[s], value, m_adSpanLength[s], X);
+}
+
+void CKordelDoc::UniformLoadAtStation(int value, double w, int station, double& M,
+                                      double& V) const {
+    M = V = 0.0;
+    const int s = CurrentSpanSlot();
+    if (s == 0) return;
+    const double X = m_adStationX[station] + m_adGirderOffsetLeft[s] + m_adPadOffsetLeft[s];  // ft
+    const BeamSection section = UniformLoadBetweenTenthPoints(
+        m_aSpanEnvelope1[s], m_aSpanEnvelope2[s], value, m_adSpanLength[s], X, w);
+    M = section.M;
+    V = section.V;
+}
+
+double CKordelDoc::UniformLoadDeflectionAtStation(int value, double w, int station) const {
+    const int s = CurrentSpanSlot();
+    if (s == 0) return 0.0;
+    const double X = m_adStationX[station] + m_adGirderOffsetLeft[s] + m_adPadOffsetLeft[s];  // ft
+    return UniformLoadDeflectionBetweenTenthPoints(m_aSpanEnvelope14[s], m_aSpanEnvelope13[s],
+                                                   value, m_adSpanLength[s], X, w,
+                                                   ContinuousBeamStiffness(*this));
 }
 
 void CKordelDoc::UseSingleLaneFactors() {
@@ -423,21 +445,25 @@ std::pair<int, int> PositiveMomentRegion(const CKordelDoc& d, bool frameUsable, 
     int ia = kStationLeftBearing;
     int ib = kStationRightBearing;
     if (!frameUsable || s == 0) return {ia, ib};
-    // The moments at the tenth points of the current span, by the tenth-point rule.
-    SpanEnvelope unit = {};
+    // The moments and shears at the tenth points of the current span, by the tenth-point rule,
+    // and at each station the load's statics from the tenth point before it.
+    SpanEnvelope moment = {}, shear = {};
     for (int t = 0; t < kFrameMembersPerSpan; ++t) {
         const int j = kFrameMembersPerSpan * (s - 1) + t + 1;
-        unit[t][kSpanBarrier] = d.m_aFrameEndMoment[j][kAtStart];
+        moment[t][kSpanBarrier] = d.m_aFrameEndMoment[j][kAtStart];
+        shear[t][kSpanBarrier] = d.m_aFrameEndShear[j][kAtStart];
         if (t == kFrameMembersPerSpan - 1) {
-            unit[kSpanTenthPoints - 1][kSpanBarrier] = -d.m_aFrameEndMoment[j][kAtEnd];
+            moment[kSpanTenthPoints - 1][kSpanBarrier] = -d.m_aFrameEndMoment[j][kAtEnd];
+            shear[kSpanTenthPoints - 1][kSpanBarrier] = -d.m_aFrameEndShear[j][kAtEnd];
         }
     }
     const StationPositions x = Stations(d);
     const double offset = d.m_adGirderOffsetLeft[s] + d.m_adPadOffsetLeft[s];  // ft
     bool opened = false;
     for (int i = kStationLeftBearing; i <= kStationRightBearing; ++i) {
-        const double M =
-            TenthPointValueAt(unit, kSpanBarrier, d.m_adSpanLength[s], x[i] + offset);  // kip-ft
+        const double M = UniformLoadBetweenTenthPoints(moment, shear, kSpanBarrier,
+                                                       d.m_adSpanLength[s], x[i] + offset, 1.0)
+                             .M;  // kip-ft
         if (!opened && M >= -kZeroMoment) {
             ia = i;
             opened = true;
@@ -477,8 +503,8 @@ void AddEndsOverPads(CKordelDoc& d, const ChainOverhangs& chain, int value, doub
     d.m_aSpanSummary[n + 1][value] += w * (chain.rightEnd - chain.right);
 }
 
-/// The composite dead loads on the continuous-beam model, interpolated to the stations, with
-/// their deflections and, for a current span, its reactions and end rotations. A load of 0 has
+/// The composite dead loads on the continuous-beam model, at the stations by the load's statics
+/// between the tenth points (UniformLoadAtStation), with their deflections and, for a current span, its reactions and end rotations. A load of 0 has
 /// the solution 0; the model is not solved for it. The deck and what lies on it run to the
 /// girders' ends: the overhangs past the end bearings of the chain carry these loads too, and
 /// hang their cantilever moments and loads on the end supports of the model. A station on such
@@ -515,11 +541,11 @@ void CompositeLoadsOnModel(CKordelDoc& d, bool frameUsable) {
                 d.m_aMoment[i][k] = overhang.M;
                 d.m_aShear[i][k] = overhang.V;
             } else {
-                d.m_aMoment[i][k] = d.SpanTableAtStation(d.m_aSpanEnvelope1, load.value, i);
-                d.m_aShear[i][k] = d.SpanTableAtStation(d.m_aSpanEnvelope2, load.value, i);
+                d.UniformLoadAtStation(load.value, solved ? load.w : 0.0, i, d.m_aMoment[i][k],
+                                       d.m_aShear[i][k]);
             }
             load.deflection[i][kDeflectionContinuousBeam] =
-                d.SpanTableAtStation(d.m_aSpanEnvelope14, load.value, i);
+                d.UniformLoadDeflectionAtStation(load.value, solved ? load.w : 0.0, i);
         }
         if (s != 0) {
             d.m_aSupportEffect[kSupportLeftReaction][k] = d.m_aSpanSummary[s][load.value];

@@ -763,11 +763,11 @@ TEST_F(ContinuousBeamTest, SpecialStationsBetweenTenthPointsTakeTheLoadsPlacedOn
     d->AnalyzeContinuousBeam(kBeamMovingLoads, 0.0);
     ASSERT_FALSE(d->m_bFrameSolveFailed);
 
-    const int at35 = kStationLeftBearingFace - kHundredthStations;
-    const int at95 = kStationLeftTransfer - kHundredthStations;
+    const int at35 = kStationLeftBearingFace;
+    const int at95 = kStationLeftTransfer;
     EXPECT_EQ(d->m_anStationEnveloped[at35], 1);
     EXPECT_EQ(d->m_anStationEnveloped[at95], 1);
-    EXPECT_EQ(d->m_anStationEnveloped[kStationLeftCritical - kHundredthStations], 0);
+    EXPECT_EQ(d->m_anStationEnveloped[kStationLeftCritical], 0);
     auto station = [&](int table, int j, int loadCase) {
         return d->m_aMovingLoadAtStation[table][j][loadCase];
     };
@@ -795,7 +795,7 @@ TEST_F(ContinuousBeamTest, SpecialStationsBetweenTenthPointsTakeTheLoadsPlacedOn
     for (int i = kHundredthStations; i < kStationCount; ++i) simple->m_adStationX[i] = 35.0;
     simple->m_recCurrentVehicle = AxleVehicle({{10, 0, 0}});
     simple->AnalyzeContinuousBeam(kBeamMovingLoads, 0.0);
-    for (int j = 0; j < kServiceStations; ++j) EXPECT_EQ(simple->m_anStationEnveloped[j], 0);
+    for (int i = 0; i < kEnvelopedStations; ++i) EXPECT_EQ(simple->m_anStationEnveloped[i], 0);
 }
 
 // ---- Long chains and the envelope invariants ---------------------------------------------------
