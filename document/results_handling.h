@@ -94,9 +94,9 @@ inline constexpr int kGirderBarSideCount = 2;
 
 /// Mr / Mcr where the cracking moment is 0: the ratio has no meaning.
 inline constexpr double kHandlingRatioNoMcr = 9.99;
-/// phi Mn / Mu above 100 is printed as this.
+/// Mr / Mu above 100 is printed as this.
 inline constexpr double kHandlingRatioCap = 99.99;
-/// phi Mn / Mu above this is replaced by kHandlingRatioCap.
+/// Mr / Mu above this is replaced by kHandlingRatioCap.
 inline constexpr double kHandlingRatioLimit = 100.0;
 
 /// Stresses and flexural strength of the bare girder at every station in one handling check.
