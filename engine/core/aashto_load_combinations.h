@@ -143,9 +143,4 @@ inline ComponentLoads NegativeMomentComponentLoads(const LoadEffectRecord& M) {
     return DC;
 }
 
-/// The sum of NegativeMomentComponentLoads, kip-ft.
-inline double NegativeMomentComponentLoad(const LoadEffectRecord& M) {
-    return M[kCaseBarriers] + M[kCaseOtherComposite] + GirderAloneHogging(M);
-}
-
 }  // namespace kordel

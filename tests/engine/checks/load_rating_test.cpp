@@ -625,7 +625,9 @@ TEST_F(LoadRatingExampleTest, ThePierRatesWithTheResistanceOfReinforcedConcrete)
     const LoadEffectRecord& M = d.m_aMoment[i];
     const char* why = "an input of the hand calculation changed upstream";
     ASSERT_EQ(d.m_adStationX[i], 105.0) << why;
-    ASSERT_NEAR(NegativeMomentComponentLoad(M), -203.0817, 1e-4) << why;
+    ASSERT_NEAR(M[kCaseBarriers], -203.0817, 1e-4) << why;
+    ASSERT_EQ(M[kCaseOtherComposite], 0.0) << why;
+    ASSERT_EQ(GirderAloneHogging(M), 0.0) << why;
     ASSERT_NEAR(M[kCaseWearingSurface], -237.1313, 1e-4) << why;
     ASSERT_NEAR(M[kCaseRestraintNegative], -1232.7911, 1e-4) << why;
     ASSERT_NEAR(M[kCaseLiveLoadNegative], -1785.5921, 1e-4) << why;
