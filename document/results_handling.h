@@ -94,9 +94,9 @@ inline constexpr int kGirderBarSideCount = 2;
 
 /// Mr / Mcr where the cracking moment is 0: the ratio has no meaning.
 inline constexpr double kHandlingRatioNoMcr = 9.99;
-/// phi Mn / Mu above 100 is printed as this.
+/// Mr / Mu above 100 is printed as this.
 inline constexpr double kHandlingRatioCap = 99.99;
-/// phi Mn / Mu above this is replaced by kHandlingRatioCap.
+/// Mr / Mu above this is replaced by kHandlingRatioCap.
 inline constexpr double kHandlingRatioLimit = 100.0;
 
 /// Stresses and flexural strength of the bare girder at every station in one handling check.
@@ -104,8 +104,8 @@ inline constexpr double kHandlingRatioLimit = 100.0;
 /// How the strength of a handling row was found.
 enum HandlingStrengthForm : int {
     kHandlingByCodeFormulas = 0,  ///< the stress-block formulas
-    /// Strain compatibility: c, fps, phi and Mr are its own, c / de is c / dt, a and the
-    /// maximum-reinforcement moment are 0 (it has none).
+    /// Strain compatibility: c, fps, phi and Mr are its own, c / de is c / dt, a is 0 (it has no
+    /// stress block); the maximum-reinforcement moment is that of the code formulas' section.
     kHandlingByStrainCompatibility = 1,
     /// Strain compatibility was tried and did not balance: the code formulas stand.
     kHandlingStrainUnbalanced = -1,
@@ -129,15 +129,20 @@ struct HandlingStrengthArrays {
     double m_adMoment[kStationCount][kImpactDirectionCount] = {};  ///< moment with impact, k-ft
     double m_adMu[kStationCount][kImpactDirectionCount] = {};      ///< factored moment Mu, k-ft
     double m_adPhiMn[kStationCount][kImpactDirectionCount] = {};   ///< phi Mn, k-ft
-    double m_adMr[kStationCount][kImpactDirectionCount] = {};   ///< Mr = min(phi Mn, MrCmp), k-ft
+    /// Flexural resistance Mr, k-ft: phi Mn, at most MrCmp where the row counts strands (by
+    /// strain compatibility only where the Standard Specifications' c/d limit is passed).
+    double m_adMr[kStationCount][kImpactDirectionCount] = {};
     double m_adMcr[kStationCount][kImpactDirectionCount] = {};  ///< Mcr, k-ft
-    double m_adMrMcrRatio[kStationCount][kImpactDirectionCount] = {};    ///< |Mr / Mcr|
-    double m_adPhiMnMuRatio[kStationCount][kImpactDirectionCount] = {};  ///< |phi Mn / Mu|
+    double m_adMrMcrRatio[kStationCount][kImpactDirectionCount] = {};  ///< |Mr / Mcr|
+    double m_adMrMuRatio[kStationCount][kImpactDirectionCount] = {};   ///< |Mr / Mu|
     /// Maximum-reinforcement moment, k-ft; 0 where the row counts no strand (it has none).
     double m_adMrCmp[kStationCount][kImpactDirectionCount] = {};
     double m_dEndOffset = 0;  ///< (girder length - design span) / 2, ft
     double m_adPhi[kStationCount][kImpactDirectionCount] = {};         ///< resistance factor phi
     double m_adDepthRatio[kStationCount][kImpactDirectionCount] = {};  ///< c / de
+    /// The girder bars of a row of bars alone as a share of the balanced steel, As / As,b
+    /// (HandlingBalancedShare); 0 where the row counts strands or tendons in tension.
+    double m_adBalancedShare[kStationCount][kImpactDirectionCount] = {};
     /// HandlingStrengthForm of each row: the code formulas, or strain compatibility where the
     /// design asks for it or where the code formulas' neutral axis reaches the tension steel.
     int m_anStrainCompat[kStationCount][kImpactDirectionCount] = {};

@@ -188,7 +188,7 @@ struct StressResults {
     /// Mu with the moment concurrent with the governing shear (19) [station][StrengthGroup].
     double m_aFactoredWork3[kStationCount][kStrengthGroupCount] = {};
     /// Negative Mu of the negative-moment check [station][StrengthGroup]: the loads on the
-    /// composite section with the hogging of the girder alone (NegativeMomentComponentLoad); on a
+    /// composite section with the hogging of the girder alone (NegativeMomentComponentLoads); on a
     /// simple span only where it hogs (over its overhangs), else 0. Only [2] (Strength I, after
     /// the Strength II step the governing one) and [3] are written.
     double m_aFactoredMomentEnvelope[kStationCount][kStrengthGroupCount] = {};

@@ -13,6 +13,7 @@
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
+#include "engine/checks/handling_strength.h"
 #include "platform/text_format.h"
 #include "report/stress_cells.h"
 #include "report/text_report.h"
@@ -245,12 +246,15 @@ void WriteImpactSequence(ReportContext& ctx, HandlingTable& t, const HandlingStr
     }
 }
 
-/// "Strength Limit State: Flexure" with its heading, units line and dashes.
-void WriteStrengthHeading(ReportContext& ctx) {
+/// "Strength Limit State: Flexure" with its heading, units line and dashes. Under the Standard
+/// Specifications a table whose rows are reinforced concrete (`reinforced`: girder bars alone in
+/// tension) heads its steel's limit As/Ab "(<0.75)" in the place of c/d "(<0.42)".
+void WriteStrengthHeading(ReportContext& ctx, bool reinforced) {
     const bool lrfd = ctx.doc.DesignCode().IsLrfd();
     ctx.Add(" ");
     ctx.Add("Strength Limit State: Flexure");
     if (ctx.doc.m_bStrainCompatibility == 1) ctx.Add("Using strain compatibility");
+    const std::size_t headings = ctx.lines.size();
     ctx.Add(lrfd
                 ? "   Loc   Aps     dp    As     ds     c     a     fps     Mu Mr,cmp     Mr    Mcr"
                   " Mr/Mcr    phi  Mr/Mu"
@@ -271,6 +275,7 @@ void WriteStrengthHeading(ReportContext& ctx) {
                 : "    ft   in2     in   in2     in    in    in     ksi   k-ft   k-ft   k-ft   k-ft"
                   " (>1.2) (<0.42)  (>1)");
     }
+    if (!lrfd && reinforced) UseReinforcedSectionHeadings(ctx.lines, headings);
     ctx.AddRule(101);
 }
 
@@ -280,13 +285,36 @@ bool HoggingWithoutTensionSteel(const HandlingStrengthArrays& H, int s, int dir)
     return IsHogging(H.m_adMu[s][dir]) && !(H.m_adAps[s][dir] > 0) && !(H.m_adAs[s][dir] > 0);
 }
 
-/// One strength row of record H at station s with the impact in direction dir. A hogging moment
-/// that no top steel resists has no strength to print: its row shows the moment and the top
-/// fibre's cracking moment, "--" for the rest, and a note after it says that the top fibre's
-/// tension limit of the stress table governs there.
-void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s, int dir) {
+/// True where every row of a strength table of record H, the supports at stations `left` and
+/// `right` under either impact, whose tension steel is known is reinforced concrete
+/// (HandlingRowReinforced), one at least: the table heads the limit of its bars. A row with no
+/// steel in tension prints 0 for either ratio and decides nothing.
+bool ReinforcedTable(const HandlingStrengthArrays& H, int left, int right) {
+    bool reinforced = false;
+    for (int dir = kImpactDown; dir <= kImpactUp; ++dir) {
+        for (int s : {left, right}) {
+            if (H.m_adAps[s][dir] > 0) return false;
+            reinforced = reinforced || HandlingRowReinforced(H, s, dir);
+        }
+    }
+    return reinforced;
+}
+
+/// One strength row of record H at station s with the impact in direction dir, in a table whose
+/// heading is that of reinforced concrete where `reinforcedTable` (WriteStrengthHeading). A
+/// hogging moment that no top steel resists has no strength to print: its row shows the moment
+/// and the top fibre's cracking moment, "--" for the rest, and a note after it says that the top
+/// fibre's tension limit of the stress table governs there. Mr is marked where it falls short of
+/// Mu or of the minimum reinforcement (HandlingFlexureFallsShort); under the Standard
+/// Specifications the section's steel stands against its limit (HandlingSteelBeyondLimit), c/d
+/// of a row that counts strands, As/Ab of a row of girder bars alone, marked beyond it; a row of
+/// bars alone in a table headed c/d says so in a note.
+void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s, int dir,
+                      bool reinforcedTable) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
+    const bool lrfd = d.DesignCode().IsLrfd();
+    const bool show = d.m_bShowAsterisks != 0;
     const double ft = m ? kFtToM : 1.0;
     const double in = m ? kInToM : 1.0;
     const double in2 = m ? kSqInToSqMm : 1.0;
@@ -296,19 +324,27 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
     const int side = MomentSide(Mu);
     // Mr is a magnitude in the direction of Mu.
     const bool unchecked = HoggingWithoutTensionSteel(H, s, dir);
-    const bool falls = !unchecked && IsFlexureDemand(Mu, side) && Mr < std::fabs(Mu);
-    const char* mark = falls && d.m_bShowAsterisks != 0 ? "*" : " ";
+    const bool falls = !unchecked && HandlingFlexureFallsShort(H, s, dir, d.DesignCode());
+    const char* mark = falls && show ? "*" : " ";
     const double none = std::numeric_limits<double>::quiet_NaN();  // printed "--"
     const auto strength = [unchecked, none](double v) { return unchecked ? none : v; };
     // Steel the row does not hold has no depth or stress: "--" in its cells.
     const double dp = H.m_adAps[s][dir] > 0 ? strength(H.m_adDp[s][dir]) : none;    // in
     const double fps = H.m_adAps[s][dir] > 0 ? strength(H.m_adFps[s][dir]) : none;  // ksi
     const double ds = H.m_adAs[s][dir] > 0 ? strength(H.m_adDs[s][dir]) : none;     // in
-    const double last = d.DesignCode().IsLrfd() ? H.m_adPhi[s][dir] : H.m_adDepthRatio[s][dir];
+    const bool reinforced = HandlingRowReinforced(H, s, dir);
+    const double last = lrfd         ? H.m_adPhi[s][dir]
+                        : reinforced ? H.m_adBalancedShare[s][dir]
+                                     : H.m_adDepthRatio[s][dir];
+    // Under the Standard Specifications the mark of the steel's limit stands after its ratio,
+    // and Mr/Mu takes a place less.
+    std::string limit = " ";
+    if (!lrfd) limit = HandlingSteelBeyondLimit(H, s, dir, d.DesignCode()) && show ? "* " : "  ";
+    const int ratioWidth = lrfd ? 6 : 5;
     // No ratio where Mu is no moment.
     const std::string mrMu = IsFlexureDemand(Mu, side) && !unchecked
-                                 ? Ratio(H.m_adPhiMnMuRatio[s][dir], kHandlingRatioCap, 6, 2)
-                                 : Num(none, 6, 2);
+                                 ? Ratio(H.m_adMrMuRatio[s][dir], kHandlingRatioCap, ratioWidth, 2)
+                                 : Num(none, ratioWidth, 2);
     const std::string mrMcr =
         unchecked ? Num(none, 6, 2) : Ratio(H.m_adMrMcrRatio[s][dir], kHandlingRatioNoMcr, 6, 2);
     const double x = d.m_adStationX[s] + H.m_dEndOffset;  // ft
@@ -321,7 +357,7 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
             Num(strength(a) * in, 5, 2) + " " + Num(fps * ksi, 7, 1) + " " + Num(Mu * kft, 6, 0) +
             " " + Num(strength(H.m_adPhiMn[s][dir]) * kft, 6, 0) + " " +
             Num(strength(Mr) * kft, 6, 0) + mark + SpacedNum(H.m_adMcr[s][dir] * kft, 6, 0) + " " +
-            mrMcr + " " + Num(strength(last), 6, 3) + " " + mrMu);
+            mrMcr + " " + Num(strength(last), 6, 3) + limit + mrMu);
     if (unchecked) {
         AddHoggingNotCheckedNote(
             ctx, Mu, x,
@@ -343,6 +379,15 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
                                 "forces: the strength is that of the code formulas.",
                             loc));
     }
+    if (!lrfd && reinforced && !reinforcedTable) {
+        ctx.Add(FormatCells(m ? "Note: At %6.2f m the tension steel is girder bars alone: the c/d "
+                                "column gives As/Ab, As over As,b, the steel of balanced strain "
+                                "conditions; at most 0.75."
+                              : "Note: At %6.2f ft the tension steel is girder bars alone: the c/d "
+                                "column gives As/Ab, As over As,b, the steel of balanced strain "
+                                "conditions; at most 0.75.",
+                            loc));
+    }
 }
 
 // The title, the stress table and the strength rows of one handling stage (lifting, or shipping
@@ -359,11 +404,13 @@ void WriteStageTables(ReportContext& ctx, const char* title, bool shipping, cons
     t.LocationRow();
     WriteImpactSequence(ctx, t, H, impact, lim);
 
-    WriteStrengthHeading(ctx);
+    const bool reinforced = ReinforcedTable(H, left, right);
+    WriteStrengthHeading(ctx, reinforced);
     for (int dir = kImpactDown; dir <= kImpactUp; ++dir) {
         ctx.Add(ImpactLine(dir == kImpactDown ? '+' : '-', impact));
-        for (int s : {left, right}) WriteStrengthRow(ctx, H, s, dir);
+        for (int s : {left, right}) WriteStrengthRow(ctx, H, s, dir, reinforced);
     }
+    if (!ctx.doc.DesignCode().IsLrfd() && reinforced) ctx.Add(kBalancedShareNote);
 }
 
 // Index of a FlangeCrackingSection in the tables of its places, mid-length for one outside them.

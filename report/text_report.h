@@ -150,11 +150,11 @@ FlexureBarStress FlexureBarStressAt(const CKordelDoc& doc, int s, int sign, int 
 /// at the limit, "Note: c/ds held at 0.6 ... from equilibrium, ..."; "from X to Y ft" for a run.
 void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarStress>& rows);
 
-/// The heading lines of a Standard Specifications flexure table for negative moment, `lines`
-/// from `first` on, made those of its section: the section over the piers is reinforced concrete,
-/// whose steel limit is the deck bars' share of the balanced steel (As/Ab, at most 0.75;
-/// FlexureSteelBeyondLimit), printed in the columns of the c/d of a prestressed section and its
-/// limit (<0.42).
+/// The heading lines of a Standard Specifications flexure table of reinforced-concrete sections,
+/// `lines` from `first` on, made those of its sections: the section over the piers (the deck
+/// bars) and a handling row of girder bars alone, whose steel limit is the bars' share of the
+/// balanced steel (As/Ab, at most 0.75; FlexureSteelBeyondLimit, HandlingSteelBeyondLimit),
+/// printed in the columns of the c/d of a prestressed section and its limit (<0.42).
 void UseReinforcedSectionHeadings(std::vector<std::string>& lines, std::size_t first);
 
 /// The note under those tables that says what As/Ab is.

@@ -224,6 +224,11 @@ double BalancedSteelShare(const FlexureSection& s) {
     return Asb > 0 ? s.As / Asb : 0.0;
 }
 
+bool SteelBeyondLimit(CodeEdition designCode, bool reinforced, double ratio) {
+    if (!designCode.IsStandard()) return false;
+    return ratio > (reinforced ? kReinforcedMaxBalancedShare : kPrestressedMaxDepthRatio);
+}
+
 double CrackingMomentOld(double Md, double fb, double fr, double Sbc) {
     const double Mcr = Md + (fb + fr) * Sbc / 12;  // k-ft
     const double scale = std::fabs(Md) + (std::fabs(fb) + std::fabs(fr)) * std::fabs(Sbc) / 12;

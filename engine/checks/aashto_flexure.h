@@ -257,6 +257,15 @@ double BalancedSteelArea(const FlexureSection& s);
 /// AASHTO Standard Specifications 17th ed. Art. 8.16.3.1.1
 double BalancedSteelShare(const FlexureSection& s);
 
+/// True where a section holds more steel than its article permits under `designCode`: a
+/// reinforced-concrete section (`reinforced`) whose bars' share of the balanced steel, As / As,b
+/// (`ratio`, BalancedSteelShare), exceeds kReinforcedMaxBalancedShare; a prestressed one whose
+/// depth ratio c/d (`ratio`) exceeds kPrestressedMaxDepthRatio. Only the Standard Specifications
+/// set such a limit: the LRFD editions offered judge a section's ductility by its resistance
+/// factor.
+/// AASHTO Standard Specifications 17th ed. Art. 8.16.3.1.1 and 9.18.1
+bool SteelBeyondLimit(CodeEdition designCode, bool reinforced, double ratio);
+
 // ---- Cracking moment and minimum reinforcement --------------------------------------------------
 
 /// Cracking moment for positive moment, k-ft, under LRFD 5th edition and older (and the Standard

@@ -46,56 +46,66 @@ double StrandStressRating(double limit, double fse, double dfsDL, double dfsLL, 
 
 namespace {
 
-/// Component dead-load effect (loads 1 to 6 and 8) of a record.
-double ComponentDeadLoad(const LoadEffectRecord& r) {
-    return r[kCaseGirder] + r[kCaseDeck] + r[kCaseOverlay] + r[kCaseDiaphragms] +
-           r[kCaseOtherNonComposite] + r[kCaseBarriers] + r[kCaseOtherComposite];
+/// The wearing surface a rating counts: `DW`, or 0 where it is left out.
+double WearingSurface(double DW, const RatingEffects& e) {
+    return e.ignoreFws ? 0.0 : DW;
 }
 
-double WearingSurface(const LoadEffectRecord& r, const RatingEffects& e) {
-    return e.ignoreFws ? 0.0 : r[kCaseWearingSurface] * e.eta;
+/// Factored dead-load effect of a strength rating in `direction` (above 0 the positive effect,
+/// below 0 the negative): that of the strength check, each component load of `DC` and the
+/// wearing surface `DW` at the factor its sign asks (FactoredDeadEffect) times the load modifier,
+/// and the restraint moment `RM` at its factor, which the load modifier does not multiply.
+double RatedDeadLoad(const StrengthLoadFactors& f, const ComponentLoads& DC, double RM, double DW,
+                     double direction) {
+    return f.eta * FactoredDeadEffect(f, DC, 0.0, DW, direction) + f.gammaRM * RM;
 }
 
 }  // namespace
 
-double PositiveFlexureRating(double Mr, const LoadEffectRecord& M, const RatingLoadFactors& g,
+double PositiveFlexureRating(double Mr, const LoadEffectRecord& M, const StrengthLoadFactors& f,
                              const RatingEffects& e) {
-    const double DW = WearingSurface(M, e);
     const double ped = IsSagging(M[kCasePedestrian]) ? M[kCasePedestrian] : 0.0;
-    const double LL = (M[kCaseLiveLoad] + ped) * e.eta;
+    const double LL = (M[kCaseLiveLoad] + ped) * f.eta;
     if (!IsFlexureDemand(LL, kFlexurePositive)) return kRatingNoLiveLoad;
-    const double demand =
-        g.restraint * M[kCaseRestraintPositive] + g.DW * DW + g.DC * ComponentDeadLoad(M) * e.eta;
-    return RatingFactor(Mr - demand, g.LL * LL);
+    const double dead = RatedDeadLoad(f, ComponentLoadsOf(M), M[kCaseRestraintPositive],
+                                      WearingSurface(M[kCaseWearingSurface], e), 1.0);
+    return RatingFactor(Mr - dead, f.gammaLL * LL);
 }
 
-double NegativeFlexureRating(double Mr, const LoadEffectRecord& M, const RatingLoadFactors& g,
+double NegativeFlexureRating(double Mr, const LoadEffectRecord& M, const StrengthLoadFactors& f,
                              const RatingEffects& e) {
-    const double DW = WearingSurface(M, e);
     const double ped = IsHogging(M[kCasePedestrian]) ? M[kCasePedestrian] : 0.0;
-    const double LL = (M[kCaseLiveLoadNegative] + ped) * e.eta;
+    const double LL = (M[kCaseLiveLoadNegative] + ped) * f.eta;
     if (!IsFlexureDemand(LL, kFlexureNegative)) return kRatingNoLiveLoad;
     // The loads on the composite section, and the girder alone where it hogs (over an overhang):
     // the dead load the negative-moment check takes.
-    const double DC = NegativeMomentComponentLoad(M) * e.eta;
-    const double demand = g.restraint * M[kCaseRestraintNegative] + g.DW * DW + g.DC * DC;
-    return RatingFactor(-Mr - demand, g.LL * LL);
+    const double dead = RatedDeadLoad(f, NegativeMomentComponentLoads(M), M[kCaseRestraintNegative],
+                                      WearingSurface(M[kCaseWearingSurface], e), -1.0);
+    return RatingFactor(-Mr - dead, f.gammaLL * LL);
 }
 
 double ShearRating(double phiVn, const LoadEffectRecord& V, const LoadEffectRecord& M,
-                   const RatingLoadFactors& g, const RatingEffects& e) {
-    const double VDC = ComponentDeadLoad(V) * e.eta;
-    const double VDW = WearingSurface(V, e);
+                   const StrengthLoadFactors& f, const RatingEffects& e) {
+    const ComponentLoads DC = ComponentLoadsOf(V);
+    const double DW = WearingSurface(V[kCaseWearingSurface], e);
     // The pedestrian shear goes with the live load of the side its moment takes (MomentSide): at
     // a bearing, where the pedestrian moment is none, with the positive live load.
     const bool pedHogging = IsHogging(M[kCasePedestrian]);
     const double pedPos = pedHogging ? 0.0 : V[kCasePedestrian];
     const double pedNeg = pedHogging ? V[kCasePedestrian] : 0.0;
-    const double Vpos = (V[kCaseLiveLoad] + pedPos) * e.eta;
-    const double Vneg = (V[kCaseLiveLoadNegative] + pedNeg) * e.eta;
-    const double VLL = std::max(std::abs(Vpos), std::abs(Vneg));
-    if (VLL == 0.0) return kRatingNoLiveLoad;
-    return RatingFactor(phiVn - (g.DW * std::abs(VDW) + g.DC * std::abs(VDC)), g.LL * VLL);
+    bool rated = false;
+    double rating = kRatingNoLiveLoad;
+    for (const double live : {V[kCaseLiveLoad] + pedPos, V[kCaseLiveLoadNegative] + pedNeg}) {
+        if (live == 0.0) continue;
+        // The shear rated has the live shear's sign; a dead shear of the other sign lessens it.
+        const double direction = live > 0.0 ? 1.0 : -1.0;
+        const double dead = RatedDeadLoad(f, DC, 0.0, DW, direction);
+        const double factor =
+            RatingFactor(phiVn - direction * dead, f.gammaLL * std::abs(live) * f.eta);
+        rating = rated ? std::min(rating, factor) : factor;
+        rated = true;
+    }
+    return rating;
 }
 
 }  // namespace kordel

@@ -6,20 +6,12 @@
 #pragma once
 
 #include "document/model_records.h"
+#include "engine/core/aashto_load_combinations.h"
 
 namespace kordel {
 
-/// Load factors of one strength rating level.
-struct RatingLoadFactors {
-    double DC = 0;         ///< component dead loads
-    double DW = 0;         ///< wearing surface
-    double LL = 0;         ///< live load
-    double restraint = 0;  ///< time-dependent restraint moments
-};
-
 /// What the load effects of a station contribute to a strength rating.
 struct RatingEffects {
-    double eta = 1.0;        ///< load modifier (1.0 under the Standard Specifications)
     bool ignoreFws = false;  ///< leave the future wearing surface out
 };
 
@@ -51,31 +43,47 @@ double CompressionStressRating(double fAllow, double fPrestress, double fPermane
 // AASHTO Manual for Bridge Evaluation 2nd ed. Art. 6B.5.3.3 (prestressing steel)
 double StrandStressRating(double limit, double fse, double dfsDL, double dfsLL, double gammaLL);
 
+/// The strength ratings take the factors `f` of their level (Strength I inventory, Strength II
+/// operating) and the dead load of the strength check they rate: each permanent load at its
+/// greatest factor where it adds to the effect rated and at its least where it lessens it
+/// (FactoredDeadEffect), the component and wearing-surface loads times the load modifier
+/// f.eta, the restraint moment at f.gammaRM without it; the live load times eta too, and the
+/// future wearing surface left out where `e` says so. The Standard Specifications set no least
+/// factor (beta_D 1.0 for a flexural member): there each dead load keeps its one factor,
+/// whatever its sign. Each returns kRatingNoLiveLoad where no live load acts in the direction it
+/// rates.
+///
 /// Flexure rating for positive moment at a station with resistance `Mr` (k-ft) and moments `M`
-/// by load case (k-ft): (Mr - (gR M17 + gDW DW + gDC DC)) / (gLL LL), with DC the loads 1 to 6
-/// and 8, DW load 7 and LL the positive live load plus a positive pedestrian moment, the dead and
-/// live moments times eta. A live-load moment that is not positive is no demand on the positive
-/// resistance: nothing to rate (kRatingNoLiveLoad).
-// AASHTO Manual for Bridge Evaluation 2nd ed. Art. 6A.4.2.1, Eq. 6A.4.2.1-1
-double PositiveFlexureRating(double Mr, const LoadEffectRecord& M, const RatingLoadFactors& g,
+/// by load case (k-ft): (Mr - D+) / (gLL LL), D+ the dead load of the positive-moment check (the
+/// loads 1 to 6 and 8 each a component load, DW load 7, the positive restraint moment 17), LL
+/// the positive live load plus a positive pedestrian moment. A live-load moment that is not
+/// positive is no demand on the positive resistance: nothing to rate.
+// AASHTO Manual for Bridge Evaluation 2nd ed. Art. 6A.4.2.1, Eq. 6A.4.2.1-1; AASHTO LRFD 6th ed.
+// Art. 3.4.1, Table 3.4.1-2
+double PositiveFlexureRating(double Mr, const LoadEffectRecord& M, const StrengthLoadFactors& f,
                              const RatingEffects& e);
 
 /// Flexure rating for negative moment with resistance `Mr` given as a positive value (k-ft):
-/// (-Mr - (gR M20 + gDW DW + gDC DC)) / (gLL LL), DC the composite loads 6 and 8 with the hogging
-/// part of loads 1 to 5 (NegativeMomentComponentLoad), LL the negative live load plus a negative
-/// pedestrian moment, the dead and live moments times eta. A live-load moment that is not
-/// negative is no demand on the negative resistance: nothing to rate (kRatingNoLiveLoad).
-// AASHTO Manual for Bridge Evaluation 2nd ed. Art. 6A.4.2.1, Eq. 6A.4.2.1-1
-double NegativeFlexureRating(double Mr, const LoadEffectRecord& M, const RatingLoadFactors& g,
+/// (-Mr - D-) / (gLL LL), D- the dead load of the negative-moment check (the composite loads 6
+/// and 8 with the hogging of loads 1 to 5, NegativeMomentComponentLoads; DW; the negative
+/// restraint moment 20), LL the negative live load plus a negative pedestrian moment. A
+/// live-load moment that is not negative is no demand on the negative resistance: nothing to
+/// rate.
+// AASHTO Manual for Bridge Evaluation 2nd ed. Art. 6A.4.2.1, Eq. 6A.4.2.1-1; AASHTO LRFD 6th ed.
+// Art. 3.4.1, Table 3.4.1-2
+double NegativeFlexureRating(double Mr, const LoadEffectRecord& M, const StrengthLoadFactors& f,
                              const RatingEffects& e);
 
 /// Shear rating with factored resistance `phiVn` (kip), shears `V` and moments `M` by load case:
-/// (phiVn - (gDW |VDW| + gDC |VDC|)) / (gLL VLL), VLL the larger magnitude of the positive and the
-/// negative live-load shear, each with the pedestrian shear when the pedestrian moment has its
-/// sign, all times eta.
-// AASHTO Manual for Bridge Evaluation 2nd ed. Art. 6A.4.2.1, Eq. 6A.4.2.1-1
+/// each live shear rated in the direction s of its own sign, (phiVn - s Ds) / (gLL |VLL|) with Ds
+/// the dead-load shear of the check in that direction (the loads 1 to 6 and 8 each a component
+/// load, DW load 7: a dead shear of the other sign lessens it), and the smaller of the two
+/// factors. The live shears are entry 13 and entry 16, each with the pedestrian shear when the
+/// pedestrian moment has its sign (at a bearing, where it has none, with entry 13).
+// AASHTO Manual for Bridge Evaluation 2nd ed. Art. 6A.4.2.1, Eq. 6A.4.2.1-1; AASHTO LRFD 6th ed.
+// Art. 3.4.1, Table 3.4.1-2
 double ShearRating(double phiVn, const LoadEffectRecord& V, const LoadEffectRecord& M,
-                   const RatingLoadFactors& g, const RatingEffects& e);
+                   const StrengthLoadFactors& f, const RatingEffects& e);
 
 /// Strand stress limit of the inventory rating, ksi: 0.8 fpy.
 // AASHTO Manual for Bridge Evaluation 2nd ed. Art. 6B.5.3.3 (prestressing steel, inventory)

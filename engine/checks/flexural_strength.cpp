@@ -188,10 +188,10 @@ bool FlexureRowHasDemand(const CKordelDoc& d, int s, int sign) {
 }
 
 bool FlexureSteelBeyondLimit(const CKordelDoc& d, int s, int sign) {
-    if (!d.DesignCode().IsStandard()) return false;
-    if (sign == kFlexureNegative)
-        return d.m_adDeckBarBalancedShare[s] > kReinforcedMaxBalancedShare;
-    return d.m_aFlexureDepthRatio[s][sign] > kPrestressedMaxDepthRatio;
+    const bool negative = sign == kFlexureNegative;  // reinforced concrete (FlexurePhiRuleOf)
+    return SteelBeyondLimit(
+        d.DesignCode(), negative,
+        negative ? d.m_adDeckBarBalancedShare[s] : d.m_aFlexureDepthRatio[s][sign]);
 }
 
 bool FlexureCheckFails(const CKordelDoc& d, int s, int sign, double Mu) {

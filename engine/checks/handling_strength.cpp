@@ -196,19 +196,26 @@ void ShowLayers(const StrainSection& girder, HandlingSectionInput& in) {
 
 // The strength of a handling row from its strain-compatibility solution: the neutral axis at
 // depth c with the balance b and the record entries `sign` of rec, the steel solved as `shown`
-// (ShowLayers). phi as the code formulas take it, by the steel the row shows; Mr = phi Mn, with no
-// maximum-reinforcement moment; no stress block; de the depth of the tension forces' resultant.
+// (ShowLayers). phi as the code formulas take it, by the steel the row shows; Mr = phi Mn; no
+// stress block; de the depth of the tension forces' resultant. A row that counts strands keeps
+// the maximum-reinforcement moment `MrCmp` of its code formulas' section, and beyond its c/d limit
+// (c/dt) its strength is at most that moment, as the girder in service takes it.
+// AASHTO Standard Specifications 17th ed. Art. 9.18.1, Eqs. 9-21 and 9-22
 HandlingSectionStrength StrainHandlingStrength(const HandlingSectionInput& shown, double c,
                                                const StrainForceBalance& b,
-                                               const StrainCompatResult& rec, int sign) {
+                                               const StrainCompatResult& rec, int sign,
+                                               double MrCmp) {
     HandlingSectionStrength r;
     r.c = c;
     r.fps = rec.m_adPrestressStress[sign];
     r.phi = ResistanceFactor(shown, c);
     r.phiMn = r.phi * b.M / 12;  // k-ft
-    r.Mr = r.phiMn;
     r.de = b.dt;
     r.cde = b.dt != 0 ? c / b.dt : 0.0;
+    const bool strands = shown.Aps > 0;
+    r.MrCmp = strands ? MrCmp : 0.0;
+    r.Mr = strands && SteelBeyondLimit(shown.designCode, false, r.cde) ? std::min(r.phiMn, MrCmp)
+                                                                       : r.phiMn;
     return r;
 }
 
@@ -259,8 +266,34 @@ double HandlingMrMcrRatio(double Mr, double Mcr) {
     return FlexureMrMcrRatio(Mr, Mcr);
 }
 
-double HandlingPhiMnMuRatio(double phiMn, double Mu) {
-    return FlexureMrMuRatio(phiMn, Mu, MomentSide(Mu));
+double HandlingMrMuRatio(double Mr, double Mu) {
+    return FlexureMrMuRatio(Mr, Mu, MomentSide(Mu));
+}
+
+double HandlingBalancedShare(const HandlingSectionInput& in) {
+    return in.Aps > 0 ? 0.0 : BalancedSteelShare(SectionOf(in));
+}
+
+bool HandlingRowReinforced(const HandlingStrengthArrays& R, int i, int j) {
+    return !(R.m_adAps[i][j] > 0) && R.m_adAs[i][j] > 0;
+}
+
+bool HandlingSteelBeyondLimit(const HandlingStrengthArrays& R, int i, int j,
+                              CodeEdition designCode) {
+    const bool reinforced = HandlingRowReinforced(R, i, j);
+    return SteelBeyondLimit(designCode, reinforced,
+                            reinforced ? R.m_adBalancedShare[i][j] : R.m_adDepthRatio[i][j]);
+}
+
+bool HandlingFlexureFallsShort(const HandlingStrengthArrays& R, int i, int j,
+                               CodeEdition designCode) {
+    // Mr and Mcr are magnitudes in the moment's direction (Mcr below 0 where the prestress alone
+    // cracks the fibre the moment pulls): the row is judged as a resistance to |Mu| taken as a
+    // sagging moment, whichever side Mu puts in tension.
+    const double Mu = std::fabs(R.m_adMu[i][j]);  // k-ft
+    const double Mr = R.m_adMr[i][j];             // k-ft
+    return FlexureFallsShort(kFlexurePositive, FlexureMrMuRatio(Mr, Mu, kFlexurePositive), Mu, Mr,
+                             R.m_adMcr[i][j], designCode);
 }
 
 void StrandsAtOrAbove(std::span<const StrandDevelopment> strands,
@@ -498,7 +531,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                         sol.shown = in;
                         ShowLayers(girder, sol.shown);
                         sol.r = StrainHandlingStrength(sol.shown, balance.c, balance.b, balance.rec,
-                                                       sign);
+                                                       sign, r.MrCmp);
                     }
                 }
                 R.m_anStrainCompat[i][j] = sol.form;
@@ -522,6 +555,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
             R.m_adMrCmp[i][j] = r.MrCmp;
             R.m_adMr[i][j] = r.Mr;
             R.m_adDepthRatio[i][j] = r.cde;
+            R.m_adBalancedShare[i][j] = HandlingBalancedShare(in);
             // The fibre the moment pulls cracks. Sagging: the bottom fibre under the prestress
             // and the moment, with the mid-span modulus. Hogging: the top fibre, with its own
             // modulus and the stress the prestress leaves there; a magnitude, in the moment's
@@ -542,7 +576,7 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
                                                         gamma2, gamma3);
             }
             R.m_adMrMcrRatio[i][j] = HandlingMrMcrRatio(r.Mr, R.m_adMcr[i][j]);
-            R.m_adPhiMnMuRatio[i][j] = HandlingPhiMnMuRatio(r.phiMn, Mu);
+            R.m_adMrMuRatio[i][j] = HandlingMrMuRatio(r.Mr, Mu);
         }
     }
 }

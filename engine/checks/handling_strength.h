@@ -110,9 +110,45 @@ HandlingSectionStrength ComputeHandlingSectionStrength(const HandlingSectionInpu
 /// |Mr / Mcr|, or kHandlingRatioNoMcr when Mcr is 0.
 double HandlingMrMcrRatio(double Mr, double Mcr);
 
-/// |phi Mn / Mu| on the side Mu puts in tension (MomentSide), kHandlingRatioCap when above
+/// |Mr / Mu| on the side Mu puts in tension (MomentSide), kHandlingRatioCap when above
 /// kHandlingRatioLimit; 0 where Mu is no moment (IsFlexureDemand).
-double HandlingPhiMnMuRatio(double phiMn, double Mu);
+double HandlingMrMuRatio(double Mr, double Mu);
+
+/// The girder bars of the section `in` describes as a share of its balanced steel, As / As,b
+/// (BalancedSteelShare: the bars yielding as the concrete of the stage crushes, the compression
+/// flange of the moment's sign), where they are its tension steel alone: reinforced concrete,
+/// which may hold at most 0.75 of it. 0 where strands or tendons are counted in tension (a
+/// prestressed section, held to its c/d) or no bars.
+/// AASHTO Standard Specifications 17th ed. Art. 8.16.3.1.1
+double HandlingBalancedShare(const HandlingSectionInput& in);
+
+/// True where the handling row of `R` at station `i` with the impact in direction `j` is
+/// reinforced concrete: girder bars its only tension steel, no strand or tendon among it (as
+/// TensionSteelResistanceFactor takes it).
+bool HandlingRowReinforced(const HandlingStrengthArrays& R, int i, int j);
+
+/// True where the section of the handling row of `R` at station `i`, impact direction `j`, holds
+/// more steel than its article permits under `designCode` (SteelBeyondLimit), whatever the
+/// moment asks of it: under the Standard Specifications a row of bars alone
+/// (HandlingRowReinforced) beyond 0.75 of its balanced steel (m_adBalancedShare), a row that
+/// counts strands or tendons beyond c/d 0.42 (m_adDepthRatio: c/de of the code formulas, c/dt
+/// of strain compatibility), whose strength is then at most the maximum-reinforcement moment.
+/// A row with no tension steel has none.
+/// AASHTO Standard Specifications 17th ed. Art. 8.16.3.1.1 and 9.18.1
+bool HandlingSteelBeyondLimit(const HandlingStrengthArrays& R, int i, int j,
+                              CodeEdition designCode);
+
+/// True where the handling row of `R` at station `i`, impact direction `j`, falls short: its
+/// factored moment is a moment (IsFlexureDemand on the side it puts in tension) and Mr, a
+/// magnitude in its direction, is below |Mu| or below the minimum reinforcement of `designCode`
+/// with the row's cracking moment (MeetsMinimumReinforcement: at least the lesser of 1.2 Mcr, Mcr
+/// under the LRFD 6th edition and later, and 1.33 |Mu|), as the flexure tables of the girder in
+/// service judge a row (FlexureFallsShort): a small handling moment asks for no more than
+/// 1.33 |Mu|, whatever Mr / Mcr.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.3.2; AASHTO Standard Specifications 17th ed. Art. 9.18.2 and
+/// 8.17.1
+bool HandlingFlexureFallsShort(const HandlingStrengthArrays& R, int i, int j,
+                               CodeEdition designCode);
 
 /// The developed strands and tendons of the development records `strands` and `tendons` that lie
 /// at or above height `level` (in) at each station: the prestressing steel on the top side of the

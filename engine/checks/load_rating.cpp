@@ -71,8 +71,8 @@ struct RatingStage {
     bool operating = false;
     bool detailedLosses = false;
     RatingEffects effects;
-    RatingLoadFactors strengthI;      // inventory
-    RatingLoadFactors strengthII;     // operating
+    StrengthLoadFactors strengthI{};   // inventory
+    StrengthLoadFactors strengthII{};  // operating
     double phiShear = 0;              // resistance factor for shear
     double gammaLL = 0;               // service live-load factor of the tension and strand ratings
     int ybCase = kSectionCaseGirder;  // section carrying the dead-load stresses at the strands
@@ -101,19 +101,12 @@ RatingStage RatingStageOf(const CKordelDoc& d) {
     st.inventory = d.m_bRatingInventory == 1;
     st.operating = d.m_bRatingOperating == 1;
     st.detailedLosses = UsesDetailedLosses(d.m_nLossMethod, d.m_nLossMode);
-    st.effects.eta = LoadModifier(d.DesignCode(), d.m_dLoadModDuctility, d.m_dLoadModRedundancy,
-                                  d.m_dLoadModImportance);
     st.effects.ignoreFws = d.m_bRatingIgnoreFws != 0;
     const CodeFactors f = FactorsInUse(d);
-    st.strengthI.DC = f.strengthIDead;
-    st.strengthI.DW = f.strengthIWearing;
-    st.strengthI.LL = f.strengthILiveLoad;
-    st.strengthI.restraint = d.m_dRestrainingMomentFactor;
-    st.strengthII.DC = f.strengthIIDead;
-    st.strengthII.DW = f.strengthIIWearing;
-    st.strengthII.LL = f.strengthIILiveLoad;
+    const double eta = d.StrengthLoadModifier();
+    st.strengthI = StrengthIFactors(f, eta, d.m_dRestrainingMomentFactor);
+    st.strengthII = StrengthIIFactors(f, eta, d.m_dRestrainingMomentFactor);
     st.phiShear = f.phiShear;
-    st.strengthII.restraint = d.m_dRestrainingMomentFactor;
     st.gammaLL = d.m_adAllowableStress[kServiceTensionLiveLoadFactor];
     if (TransformsStrandsForDeadLoads(d.m_nTransformStrandsMode)) {
         st.ybCase = st.detailedLosses ? kSectionCaseRelease : kSectionCaseFinal;

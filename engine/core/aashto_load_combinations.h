@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "document/code_edition.h"
+#include "document/default_factors.h"
 #include "document/model_records.h"
 
 namespace kordel {
@@ -49,6 +50,20 @@ struct StrengthLoadFactors {
     double gammaLL;               ///< live load with its dynamic allowance, and the pedestrian load
     double gammaRM;               ///< restraint moment of a girder made continuous
 };
+
+/// The factors of Strength I (the design vehicle) of a design whose factors in use are `f`
+/// (FactorsInUse), whose load modifier is `eta` and whose restraint moments take `gammaRM`: each
+/// permanent load's greatest factor the design's, its least the code's.
+inline StrengthLoadFactors StrengthIFactors(const CodeFactors& f, double eta, double gammaRM) {
+    return {eta, PermanentFactor(f.strengthIDead, f.leastDead),
+            PermanentFactor(f.strengthIWearing, f.leastWearing), f.strengthILiveLoad, gammaRM};
+}
+
+/// The factors of Strength II (vehicle 2) likewise.
+inline StrengthLoadFactors StrengthIIFactors(const CodeFactors& f, double eta, double gammaRM) {
+    return {eta, PermanentFactor(f.strengthIIDead, f.leastDead),
+            PermanentFactor(f.strengthIIWearing, f.leastWearing), f.strengthIILiveLoad, gammaRM};
+}
 
 /// The component dead loads (DC) a combination counts, each a load of its own, summed by the sign
 /// of its effect (kip-ft or kip): those of one sign take one factor in a combination, those of
@@ -126,11 +141,6 @@ inline ComponentLoads NegativeMomentComponentLoads(const LoadEffectRecord& M) {
     DC.Add(M[kCaseOtherComposite]);
     DC.Add(GirderAloneHogging(M));
     return DC;
-}
-
-/// The sum of NegativeMomentComponentLoads, kip-ft.
-inline double NegativeMomentComponentLoad(const LoadEffectRecord& M) {
-    return M[kCaseBarriers] + M[kCaseOtherComposite] + GirderAloneHogging(M);
 }
 
 }  // namespace kordel

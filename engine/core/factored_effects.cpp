@@ -44,12 +44,8 @@ double LargerPreferSecond(double a, double b) {
 std::array<GroupFactors, kStrengthGroupCount> GroupFactorsOf(const CKordelDoc& d, double eta) {
     const double gRM = d.m_dRestrainingMomentFactor;
     const CodeFactors f = FactorsInUse(d);
-    const StrengthLoadFactors strengthI{eta, PermanentFactor(f.strengthIDead, f.leastDead),
-                                        PermanentFactor(f.strengthIWearing, f.leastWearing),
-                                        f.strengthILiveLoad, gRM};
-    const StrengthLoadFactors strengthII{eta, PermanentFactor(f.strengthIIDead, f.leastDead),
-                                         PermanentFactor(f.strengthIIWearing, f.leastWearing),
-                                         f.strengthIILiveLoad, gRM};
+    const StrengthLoadFactors strengthI = StrengthIFactors(f, eta, gRM);
+    const StrengthLoadFactors strengthII = StrengthIIFactors(f, eta, gRM);
     return {{
         {strengthI, kCaseRestraintPositive},
         {strengthII, kCaseRestraintPositive},

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/checks/check_marks.h"
+#include "engine/checks/handling_strength.h"
 #include "platform/text_format.h"
 #include "report/report_test_support.h"
 #include "report/text_report.h"
@@ -297,7 +299,7 @@ TEST_F(LongHandlingTest, StrengthRows) {
     H.m_adMu[kStationLeftShip][kImpactDown] = 120;
     H.m_adMr[kStationLeftShip][kImpactDown] = 100;
     H.m_adMrMcrRatio[kStationLeftShip][kImpactDown] = inf;
-    H.m_adPhiMnMuRatio[kStationLeftShip][kImpactDown] = nan;
+    H.m_adMrMuRatio[kStationLeftShip][kImpactDown] = nan;
     H.m_adMu[kStationRightShip][kImpactDown] = -150;
     H.m_adMr[kStationRightShip][kImpactDown] = 100;
     H.m_adAs[kStationRightShip][kImpactDown] = 1.24;
@@ -872,7 +874,7 @@ TEST_F(LongHandlingTest, HoggingRowsTakeTheTopBars) {
             EXPECT_LT(c.H.m_adC[c.station][c.dir], 0.6 * 69.0);
             EXPECT_EQ(c.H.m_adPhi[c.station][c.dir], 0.9);
             EXPECT_NEAR(c.H.m_adMr[c.station][c.dir], 383.1415, 1e-4);
-            EXPECT_NEAR(c.H.m_adPhiMnMuRatio[c.station][c.dir], 383.1415 / -c.Mu, 1e-3);
+            EXPECT_NEAR(c.H.m_adMrMuRatio[c.station][c.dir], 383.1415 / -c.Mu, 1e-3);
         }
         const std::vector<std::string> lines = Lines(*doc);
         const bool us = units == kUnitsUS;
@@ -1026,9 +1028,11 @@ TEST_F(LongHandlingTest, StandardSpecificationsHoggingRowCracksAtTheTablesRuptur
 // Its tension steel is the bars alone (no strand lies in the top half there), against the bottom
 // flange: c = 37.2 / (0.85 x 5 x 0.8 x 26) = 0.420814 in, a = 0.336652 in,
 //   Mr = 0.9 x 37.2 (69 - 0.168326) / 12 = 192.040 k-ft (reinforced: phi 0.90)
-// so the downward impact's row fails (|Mu| 250 > 192, marked) where the upward one's, the one
-// row printed before, passed. Metric: -249.674 x 1.35582 = -338.5 kN-m, 192.04 x 1.35582 =
-// 260.4 kN-m. At the left support, 5 ft: Mu = 1.25 x 1.25 x (-w 5^2 / 2) = -15.6 k-ft.
+// so the downward impact's row fails (|Mu| 250 > 192, marked); the upward one's, printed before
+// alone, meets its moment but not the minimum reinforcement (LRFD 6th: Mr at least the lesser of
+// Mcr = 370 k-ft and 1.33 x 149.805 = 199.24 k-ft), and is marked too. Metric: -249.674 x 1.35582
+// = -338.5 kN-m, 192.04 x 1.35582 = 260.4 kN-m. At the left support, 5 ft: Mu = 1.25 x 1.25 x
+// (-w 5^2 / 2) = -15.6 k-ft, which the bars meet with the minimum (1.33 x 15.6 = 20.8 k-ft).
 TEST_F(LongHandlingTest, UnlikeSupportsPrintBothImpactsAtEachAndMarkTheFailingRow) {
     for (int units : {kUnitsUS, kUnitsMetric}) {
         SCOPED_TRACE(units);
@@ -1076,7 +1080,7 @@ TEST_F(LongHandlingTest, UnlikeSupportsPrintBothImpactsAtEachAndMarkTheFailingRo
                  us ? "   192" : "   260", '*'},
                 {minus + 1, us ? "  5.00" : "  1.52", us ? "    -9" : "   -13", nullptr, ' '},
                 {minus + 2, us ? " 86.00" : " 26.21", us ? "  -150" : "  -203",
-                 us ? "   192" : "   260", ' '},
+                 us ? "   192" : "   260", '*'},
             };
             for (const Row& r : rows) {
                 const std::string& line = lines[static_cast<std::size_t>(r.line)];
@@ -1389,6 +1393,278 @@ TEST_F(LongHandlingTest, AHandlingRowThatDoesNotBalanceKeepsTheCodeFormulas) {
     EXPECT_EQ(after,
               "Note: At   9.00 ft strain compatibility finds no balance of forces: the strength is "
               "that of the code formulas.");
+}
+
+/// Example 1 under the Standard Specifications with the handling checks on, and `change` made.
+template <class Change>
+std::unique_ptr<CKordelDoc> StandardExample(int units, Change change) {
+    return Example(1, units, [&change](CKordelDoc& d) {
+        d.m_nReportForm = kReportLongForm;
+        d.m_nSpecification = kSpecStandard;
+        d.m_nSpecEdition = kEditionStandardSpecs;
+        d.m_bCheckHandling = 1;
+        change(d);
+    });
+}
+
+// Under the Standard Specifications each handling row holds its section's steel to the limit of
+// its article, whatever the moment asks (the lifting points hog: the bottom flange, 26 x 10.5 in
+// over a 6 in web, in compression at f'ci = 5 ksi, alpha1 0.85, beta1 0.80; Mu = 1.3 x 1.25 x
+// (-0.798958 x 9^2 / 2) = -52.581 k-ft). Example 1 with a straight group of n strands at
+// mid-height, 36 in, counts them (prestressed: c/d at most 0.42); with #10 bars at 69 in and no
+// strand in the top half, the bars alone (reinforced concrete: As/As,b at most 0.75).
+//   Strands, flanged: c = (270 Aps - 0.85 x 5 x 20 x 10.5) / (0.28 x 270 Aps / 36 + 20.4)
+//     n = 32, Aps 4.896 in2: c = 429.42 / 30.6816 = 13.996 in, c/d = 0.389: Mr = phi Mn
+//       = 3010.38 k-ft, under the maximum-reinforcement moment
+//       Mr,cmp = [892.5 (36 - 5.25) + 0.2368 x 5 x 6 x 36^2] / 12 = 3054.26 k-ft
+//     n = 34, Aps 5.202 in2: c = 512.04 / 31.3242 = 16.346 in, c/d = 0.454 beyond 0.42: Mr is
+//       Mr,cmp = 3054.26 (phi Mn 3105.73), and Mr/Mu = 3054.26 / 52.581 = 58.09 (not phi Mn's
+//       59.07)
+//     n = 32 by strain compatibility on the girder's own outline, whose bottom flange tapers
+//       under the 10.5 in the formulas take: the solver's c/dt 0.501, beyond; its phi Mn
+//       2749.8 k-ft stays under Mr,cmp, so Mr = phi Mn
+//   Bars: cb = 87 / 147 x 69 = 40.8367 in, a = 32.6694 in in the web,
+//     As,b = 0.85 x 5 (32.6694 x 6 + 20 x 10.5) / 60 = 28.7595 in2
+//     16 #10, 20.32 in2: 0.707; 18 #10, 22.86 in2: 0.795 beyond 0.75 (c = 23.49 in < 0.6 ds:
+//     they yield, and Mr = 6409 k-ft meets every moment)
+// The table of bars alone heads its ratio As/Ab "(<0.75)" and says what it is under it; every
+// row keeps its width in both unit systems (the ratios are the same in both).
+TEST_F(LongHandlingTest, StandardSpecificationsRowsHoldTheirSteelToTheLimitOfTheirSection) {
+    struct Case {
+        const char* name;
+        int strands;  // at 36 in
+        int bars;     // #10 at 69 in
+        int strain;
+        const char* ratio;  // the limit's ratio and its mark
+        double Mr;
+        const char* MrMu;
+    };
+    const Case cases[] = {
+        {"32 strands", 32, 0, 0, " 0.389 ", 3010.38, "57.25"},
+        {"34 strands", 34, 0, 0, " 0.454*", 3054.26, "58.09"},
+        {"32 strands, strain compatibility", 32, 0, 1, " 0.501*", 2749.8, "52.30"},
+        {"16 #10", 0, 16, 0, " 0.707 ", 5800.98, "99.99"},
+        {"18 #10", 0, 18, 0, " 0.795*", 6409.05, "99.99"},
+    };
+    for (const Case& c : cases) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", units " << units);
+            auto doc = StandardExample(units, [&c](CKordelDoc& d) {
+                d.m_bStrainCompatibility = c.strain;
+                if (c.strands > 0) {
+                    const int g = d.m_nStrandGroupCount++;
+                    d.m_aStrandGroup[g][kGroupStrands] = c.strands;
+                    d.m_aStrandGroup[g][kGroupElevationEnd] = 36;
+                    d.m_aStrandGroup[g][kGroupElevationDrape] = 36;
+                }
+                if (c.bars > 0) {
+                    d.m_nGirderRebarRowCount = 1;
+                    const double row[kRebarRowValueCount] = {double(c.bars), 10, 69, 0, 106,
+                                                             c.bars * 1.27};
+                    std::copy(row, row + kRebarRowValueCount, d.m_adGirderRebarRows[0]);
+                }
+            });
+            const HandlingStrengthArrays& H = doc->m_LiftingArrays;
+            const int s = kStationLeftLift;
+            EXPECT_NEAR(H.m_adMu[s][kImpactDown], -52.581, 1e-3);
+            EXPECT_NEAR(H.m_adMr[s][kImpactDown], c.Mr, c.strain ? 0.1 : 0.01);
+            if (c.strands > 0) {
+                EXPECT_NEAR(H.m_adMrCmp[s][kImpactDown], 3054.26, 0.01);
+            }
+
+            const std::vector<std::string> lines = Lines(*doc);
+            const bool us = units == kUnitsUS;
+            const bool bars = c.bars > 0;
+            for (const char* section : {"HANDLING ANALYSIS", "SHIPPING ANALYSIS"}) {
+                SCOPED_TRACE(section);
+                const int flexure =
+                    Find(lines, "Strength Limit State: Flexure", Find(lines, section));
+                ASSERT_GT(flexure, 0);
+                const int heading = flexure + (c.strain ? 2 : 1);
+                const auto ends = [](const std::string& line, const std::string& end) {
+                    return line.size() >= end.size() &&
+                           line.compare(line.size() - end.size(), end.size(), end) == 0;
+                };
+                EXPECT_TRUE(ends(lines[heading], bars ? " As/Ab  Mr/Mu" : "   c/d  Mr/Mu"))
+                    << lines[heading];
+                EXPECT_TRUE(ends(lines[heading + 1], bars ? " (<0.75)  (>1)" : " (<0.42)  (>1)"))
+                    << lines[heading + 1];
+                int rows = 0;
+                for (int i = heading + 3; i < heading + 9; ++i) {
+                    const std::string& line = lines[static_cast<std::size_t>(i)];
+                    if (line.rfind("(", 0) == 0 || line.rfind("Note:", 0) == 0) continue;
+                    ++rows;
+                    ASSERT_EQ(line.size(), 101u) << line;
+                    EXPECT_EQ(line.substr(88, 7), c.ratio) << line;
+                    EXPECT_EQ(line[73], ' ') << "Mr meets every moment: " << line;
+                }
+                EXPECT_EQ(rows, 4);
+                const int note = FindPrefix(lines, "Note: As/Ab", flexure);
+                const int stability = FindPrefix(lines, "STABILITY ANALYSIS", flexure);
+                EXPECT_EQ(note >= 0 && note < stability, bars);
+            }
+            const auto [row, after] = LeftLiftRow(lines, us);
+            EXPECT_EQ(row.substr(96, 5), c.MrMu) << row;
+        }
+    }
+}
+
+// Each mark of a handling row is one failing check of the design, named once by its table, its
+// impact, its column and its place: the full report of the 34 strands, the c/d of both lifting
+// points and both bunks under each impact, none counted again by the girder summary.
+TEST_F(LongHandlingTest, AHandlingRowBeyondItsSteelLimitIsOneMarkOfTheReport) {
+    auto doc = StandardExample(kUnitsUS, [](CKordelDoc& d) {
+        const int g = d.m_nStrandGroupCount++;
+        d.m_aStrandGroup[g][kGroupStrands] = 34;
+        d.m_aStrandGroup[g][kGroupElevationEnd] = 36;
+        d.m_aStrandGroup[g][kGroupElevationDrape] = 36;
+    });
+    std::vector<std::string> names;
+    for (const MarkedCheck& m : MarkedChecks(doc->MarkedReportLines())) {
+        if (m.name.find("Strength Limit State: Flexure") != std::string::npos &&
+            m.name.find("ANALYSIS, ") != std::string::npos)
+            names.push_back(m.name.substr(m.name.find("ANALYSIS, ") - 9));
+    }
+    std::vector<std::string> expected;
+    for (const char* stage : {"HANDLING", "SHIPPING"}) {
+        for (const char* impact : {stage[0] == 'H' ? "(+25.00% Impact)" : "(+40.00% Impact)",
+                                   stage[0] == 'H' ? "(-25.00% Impact)" : "(-40.00% Impact)"}) {
+            for (const char* at : {"9.00", "97.00"}) {
+                expected.push_back(std::string(stage) +
+                                   " ANALYSIS, Strength Limit State: Flexure, " + impact +
+                                   ": c/d 0.454* at " + at + " ft");
+            }
+        }
+    }
+    EXPECT_EQ(names, expected);
+}
+
+// Mr falls short of the minimum reinforcement of the edition as the flexure tables of the
+// girder in service take it: at least the lesser of 1.2 Mcr (Mcr from the LRFD 6th edition) and
+// 1.33 |Mu|, whatever Mr/Mcr. Example 1 with one #4 bar (0.20 in2) at 69 in, its hogging steel at
+// the lifting points: c = 12 / 88.4 = 0.135747 in, Mr = 0.9 x 12 (69 - 0.054299) / 12
+// = 62.0511 k-ft; Mr/Mcr 62.05 / 532.1 = 0.12 (LRFD), 62.05 / 161.6 = 0.38 (Standard).
+//   LRFD 6th, +25 %: Mu = -50.5591, Mr/Mu 1.23 but 1.33 x 50.5591 = 67.24 > 62.05: marked;
+//     -25 %: Mu = -30.3354, 1.33 x 30.3354 = 40.35: met
+//   Standard, +25 %: Mu = -52.581, 1.33 x 52.581 = 69.93 (1.2 x 162 = 194 above it): marked;
+//     -25 %: Mu = -31.549, 41.96: met
+// Two #4: c = 24 / 88.4 = 0.271493 in, Mr = 0.9 x 24 (69 - 0.108597) / 12 = 124.0045 k-ft
+// (Mr/Mcr 0.23): they meet both.
+TEST_F(LongHandlingTest, MrIsHeldToTheMinimumReinforcementNotToMrOverMcr) {
+    struct Case {
+        const char* name;
+        int spec;
+        int bars;
+        double Mr;
+        char down, up;      // the marks after Mr
+        const char* mrMcr;  // unmarked for itself
+    };
+    const Case cases[] = {
+        {"LRFD 6th, one #4", kSpecLrfd, 1, 62.0511, '*', ' ', "  0.12"},
+        {"Standard Specifications, one #4", kSpecStandard, 1, 62.0511, '*', ' ', "  0.38"},
+        {"LRFD 6th, two #4", kSpecLrfd, 2, 124.0045, ' ', ' ', "  0.23"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = Example(1, kUnitsUS, [&c](CKordelDoc& d) {
+            d.m_nReportForm = kReportLongForm;
+            d.m_bCheckHandling = 1;
+            if (c.spec == kSpecStandard) {
+                d.m_nSpecification = kSpecStandard;
+                d.m_nSpecEdition = kEditionStandardSpecs;
+            }
+            d.m_nGirderRebarRowCount = 1;
+            const double row[kRebarRowValueCount] = {double(c.bars), 4, 69, 0, 106, c.bars * 0.2};
+            std::copy(row, row + kRebarRowValueCount, d.m_adGirderRebarRows[0]);
+        });
+        const HandlingStrengthArrays& H = doc->m_LiftingArrays;
+        EXPECT_NEAR(H.m_adMr[kStationLeftLift][kImpactDown], c.Mr, 1e-4);
+        const std::vector<std::string> lines = Lines(*doc);
+        const auto down = RowAt(lines, "HANDLING ANALYSIS", "(+25.00% Impact)", "  9.00").first;
+        const auto up = RowAt(lines, "HANDLING ANALYSIS", "(-25.00% Impact)", "  9.00").first;
+        ASSERT_EQ(down.size(), 101u) << down;
+        ASSERT_EQ(up.size(), 101u) << up;
+        EXPECT_EQ(down[73], c.down) << down;
+        EXPECT_EQ(up[73], c.up) << up;
+        EXPECT_EQ(down.substr(81, 6), c.mrMcr) << down;
+    }
+}
+
+// A table whose rows are of both kinds keeps its c/d heading; a row of bars alone prints its
+// As/Ab there, marked beyond 0.75, and a note after it says what it is. (The record of the
+// lifting check is set by hand: the left point's bars 0.80 of their balanced steel, the right
+// point's strands at c/d 0.30.)
+TEST_F(LongHandlingTest, ARowOfBarsAloneAmongRowsOfStrandsSaysWhatItsRatioIs) {
+    auto doc = StandardExample(kUnitsUS, [](CKordelDoc&) {});
+    HandlingStrengthArrays& H = doc->m_LiftingArrays;
+    const int left = kStationLeftLift, right = kStationRightLift, j = kImpactDown;
+    H.m_adAs[left][j] = 22.86;
+    H.m_adDs[left][j] = 69;
+    H.m_adMr[left][j] = 6409;
+    H.m_adBalancedShare[left][j] = 0.80;
+    H.m_adDepthRatio[left][j] = 0.34;
+    H.m_adAps[right][j] = 0.306;
+    H.m_adDp[right][j] = 92;
+    H.m_adMr[right][j] = 631;
+    H.m_adDepthRatio[right][j] = 0.30;
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        doc->m_nUnits = units;
+        const bool us = units == kUnitsUS;
+        const std::vector<std::string> lines = Lines(*doc);
+        const int flexure =
+            Find(lines, "Strength Limit State: Flexure", Find(lines, "HANDLING ANALYSIS"));
+        EXPECT_EQ(lines[flexure + 1].substr(87), "    c/d  Mr/Mu");
+        const auto [bars, note] = LeftLiftRow(lines, us);
+        EXPECT_EQ(bars.substr(88, 7), " 0.800*") << bars;
+        EXPECT_EQ(note, us ? "Note: At   9.00 ft the tension steel is girder bars alone: the c/d "
+                             "column gives As/Ab, As over As,b, the steel of balanced strain "
+                             "conditions; at most 0.75."
+                           : "Note: At   2.74 m the tension steel is girder bars alone: the c/d "
+                             "column gives As/Ab, As over As,b, the steel of balanced strain "
+                             "conditions; at most 0.75.");
+        const auto strands =
+            RowAt(lines, "HANDLING ANALYSIS", "(+25.00% Impact)", us ? " 97.00" : " 29.57");
+        EXPECT_EQ(strands.first.substr(88, 7), " 0.300 ") << strands.first;
+        EXPECT_TRUE(strands.second.rfind("Note:", 0) != 0) << strands.second;
+        EXPECT_EQ(FindPrefix(lines, "Note: As/Ab", flexure), -1);
+    }
+}
+
+// Under the Standard Specifications a prestressed section beyond c/d 0.42 has no more strength
+// than its maximum-reinforcement moment, by the code formulas and by strain compatibility alike,
+// as the girder in service takes it. Example 1 with its four #5 top bars at mid-span (the sagging
+// row, every strand in tension at dp = 67.7778 in, the top flange 42 x 2.5 in over the 6 in web):
+//   Mr,cmp = [0.85 x 5 x 36 x 2.5 (67.7778 - 1.25) + 0.2368 x 5 x 6 x 67.7778^2] / 12
+//          = (25446.9 + 32634.6) / 12 = 4840.1 k-ft
+// the code formulas' c/de 41.6167 / 67.7778 = 0.614 with phi Mn = 4303.51 / 0.75 = 5738.0
+// (phi 1.0 here), strain compatibility's c/dt beyond 0.42 too with its phi Mn above Mr,cmp: Mr
+// is Mr,cmp in both. Under LRFD strain compatibility keeps its phi Mn (5506.7 k-ft, no cap).
+TEST_F(LongHandlingTest, StandardSpecificationsCapBothFormsAtTheMaximumReinforcementMoment) {
+    for (int strain : {0, 1}) {
+        SCOPED_TRACE(strain);
+        auto doc = StandardExample(kUnitsUS, [strain](CKordelDoc& d) {
+            d.m_bStrainCompatibility = strain;
+            d.m_nGirderRebarRowCount = 1;
+            const double row[kRebarRowValueCount] = {4, 5, 69, 0, 106, 1.24};
+            std::copy(row, row + kRebarRowValueCount, d.m_adGirderRebarRows[0]);
+        });
+        const HandlingStrengthArrays& H = doc->m_LiftingArrays;
+        const int s = kStationMidspan, j = kImpactDown;
+        EXPECT_EQ(H.m_anStrainCompat[s][j],
+                  strain ? kHandlingByStrainCompatibility : kHandlingByCodeFormulas);
+        EXPECT_GT(H.m_adDepthRatio[s][j], 0.42);
+        EXPECT_TRUE(HandlingSteelBeyondLimit(H, s, j, doc->DesignCode()));
+        EXPECT_NEAR(H.m_adMrCmp[s][j], 4840.1, 0.1);
+        EXPECT_GT(H.m_adPhiMn[s][j], H.m_adMrCmp[s][j]);
+        if (!strain) {
+            EXPECT_NEAR(H.m_adPhiMn[s][j], 5738.0, 0.1);
+        }
+        EXPECT_EQ(H.m_adMr[s][j], H.m_adMrCmp[s][j]);
+    }
+    const auto lrfd = TopBarsExample(kUnitsUS, 1);
+    const HandlingStrengthArrays& L = lrfd->m_LiftingArrays;
+    EXPECT_NEAR(L.m_adMr[kStationMidspan][kImpactDown], 5506.7, 0.1);
+    EXPECT_FALSE(HandlingSteelBeyondLimit(L, kStationMidspan, kImpactDown, lrfd->DesignCode()));
 }
 
 }  // namespace

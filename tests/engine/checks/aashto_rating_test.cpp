@@ -5,14 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "document/results_rating.h"
 
 namespace kordel::test {
 namespace {
 
 TEST(RatingFormulaTest, PedestrianSignAndTheNoLiveLoadSentinel) {
-    const RatingLoadFactors g{1.25, 1.5, 1.75, 0.5};
-    const RatingEffects e{1.0, false};
+    const StrengthLoadFactors g{1.0, {1.25, 0.9}, {1.5, 0.65}, 1.75, 0.5};
+    const RatingEffects e{false};
     LoadEffectRecord M;  // k-ft
     M[kCaseLiveLoad] = 800;
     M[kCaseLiveLoadNegative] = -300;
@@ -49,7 +51,7 @@ TEST(RatingFormulaTest, PedestrianSignAndTheNoLiveLoadSentinel) {
     LoadEffectRecord none;
     none[kCaseGirder] = 500;
     none[kCaseWearingSurface] = 50;
-    const RatingLoadFactors noLiveFactor{1.25, 1.5, 0.0, 0.5};
+    const StrengthLoadFactors noLiveFactor{1.0, {1.25, 0.9}, {1.5, 0.65}, 0.0, 0.5};
     // Live-load moments of the other sign: no demand on the resistance rated.
     LoadEffectRecord otherSign = none;
     otherSign[kCaseLiveLoad] = -200;
@@ -85,6 +87,95 @@ TEST(RatingFormulaTest, PedestrianSignAndTheNoLiveLoadSentinel) {
          StrandStressRating(194.4, 150, -10, 5, 1.0)},
     };
     for (const Case& c : sentinels) EXPECT_EQ(c.value, kRatingNoLiveLoad) << c.name;
+}
+
+// The strength ratings take the dead load of the check they rate: each permanent load at its
+// greatest factor where it adds to the effect rated, its least where it lessens it (LRFD DC
+// 1.25 / 0.90, DW 1.50 / 0.65); the Standard Specifications set no least (1.3 either way). The
+// load modifier multiplies the component, wearing-surface and live loads, not the restraint.
+TEST(RatingFormulaTest, DeadLoadsAtTheFactorTheirSignAsks) {
+    const StrengthLoadFactors lrfd{1.0, {1.25, 0.9}, {1.5, 0.65}, 1.75, 0.5};
+    StrengthLoadFactors modified = lrfd;
+    modified.eta = 1.05;
+    const StrengthLoadFactors standard{1.0, PermanentFactor(1.3, HUGE_VAL),
+                                       PermanentFactor(1.3, HUGE_VAL), 2.17, 0.5};
+    const RatingEffects e{false};
+
+    // Near a pier: girder 400 and deck 450 sag, barriers -100 and DW -120 hog; live +380 /
+    // -1100; restraint +600 / -1000 k-ft.
+    LoadEffectRecord pier;
+    pier[kCaseGirder] = 400;
+    pier[kCaseDeck] = 450;
+    pier[kCaseBarriers] = -100;
+    pier[kCaseWearingSurface] = -120;
+    pier[kCaseLiveLoad] = 380;
+    pier[kCaseLiveLoadNegative] = -1100;
+    pier[kCaseRestraintPositive] = 600;
+    pier[kCaseRestraintNegative] = -1000;
+    // Mid-span: everything sags but the negative restraint and live load.
+    LoadEffectRecord mid;
+    mid[kCaseGirder] = 1100;
+    mid[kCaseDeck] = 1240;
+    mid[kCaseBarriers] = 130;
+    mid[kCaseWearingSurface] = 150;
+    mid[kCaseLiveLoadNegative] = -520;
+    mid[kCaseRestraintNegative] = -600;
+    struct Case {
+        const char* name;
+        double value, expected;
+    };
+    const Case flexure[] = {
+        // (8000 - (1.25 x 850 + 0.90 x -100 + 0.65 x -120 + 0.5 x 600)) / (1.75 x 380)
+        //   = (8000 - 1194.5) / 665 = 10.233835 (10.440 with 1.25 and 1.5 on the hogging loads)
+        {"+M, barriers and DW lessen it", PositiveFlexureRating(8000, pier, lrfd, e), 10.233835},
+        // eta 1.05 on the loads but not the restraint: (8000 - (1.05 x 894.5 + 300)) /
+        //   (1.75 x 1.05 x 380) = 6760.775 / 698.25 = 9.682456
+        {"+M, load modifier", PositiveFlexureRating(8000, pier, modified, e), 9.682456},
+        // (8000 - (1.3 x 750 + 1.3 x -120 + 0.5 x 600)) / (2.17 x 380) = 6881 / 824.6 = 8.344652
+        {"+M, Standard Specifications", PositiveFlexureRating(8000, pier, standard, e), 8.344652},
+        // The girder alone sags (850): not counted. (-4000 - (1.25 x -100 + 1.5 x -120 + 0.5 x
+        //   -1000)) / (1.75 x -1100) = -3195 / -1925 = 1.659740
+        {"-M, every load counted adds to it", NegativeFlexureRating(4000, pier, lrfd, e), 1.659740},
+        // (-4000 - (0.90 x 130 + 0.65 x 150 + 0.5 x -600)) / (1.75 x -520) = -3914.5 / -910
+        //   = 4.301648 (4.492 with 1.25 and 1.5 on the sagging loads)
+        {"-M, barriers and DW lessen it", NegativeFlexureRating(4000, mid, lrfd, e), 4.301648},
+    };
+    for (const Case& c : flexure) EXPECT_NEAR(c.value, c.expected, 1e-6) << c.name;
+
+    // Shears, kip, phi Vn = 280: each live shear rated in its own direction, the smaller factor.
+    auto shears = [](double girder, double deck, double barriers, double DW, double pos,
+                     double neg) {
+        LoadEffectRecord V;
+        V[kCaseGirder] = girder;
+        V[kCaseDeck] = deck;
+        V[kCaseBarriers] = barriers;
+        V[kCaseWearingSurface] = DW;
+        V[kCaseLiveLoad] = pos;
+        V[kCaseLiveLoadNegative] = neg;
+        return V;
+    };
+    const LoadEffectRecord noMoment;
+    const LoadEffectRecord mixed = shears(4, 5, -1, -1.2, 40, -48);
+    const LoadEffectRecord adding = shears(30, 30, 0, 0, 40, -48);
+    const LoadEffectRecord cancelling = shears(100, 0, -80, 0, 40, -10);
+    const Case shear[] = {
+        // +: 1.25 x 9 + 0.90 x -1 + 0.65 x -1.2 = 9.57, (280 - 9.57) / (1.75 x 40) = 3.863286;
+        // -: 1.25 x -1 + 0.90 x 9 + 1.5 x -1.2 = 5.05 lessens it, (280 + 5.05) / (1.75 x 48)
+        //    = 3.393452, the smaller
+        {"girder and deck against the negative live shear",
+         ShearRating(280, mixed, noMoment, lrfd, e), 3.393452},
+        // +: (280 - 1.25 x 60) / (1.75 x 40) = 2.928571; -: (280 + 0.90 x 60) / 84 = 3.976190
+        {"the smaller live shear with the dead load", ShearRating(280, adding, noMoment, lrfd, e),
+         2.928571},
+        // +: 1.25 x 100 + 0.90 x -80 = 53, (280 - 53) / 70 = 3.242857 (3.643 with 1.25 x 20,
+        //    the barriers' relief taken at 1.25); -: -1.25 x 80 + 0.90 x 100 = -10 adds,
+        //    (280 - 10) / (1.75 x 10) = 15.428571
+        {"components of both signs", ShearRating(280, cancelling, noMoment, lrfd, e), 3.242857},
+        // One factor 1.3: the dead shear 1.3 x 6.8 = 8.84; +: (280 - 8.84) / (2.17 x 40)
+        //   = 3.123963; -: (280 + 8.84) / (2.17 x 48) = 2.773041
+        {"Standard Specifications", ShearRating(280, mixed, noMoment, standard, e), 2.773041},
+    };
+    for (const Case& c : shear) EXPECT_NEAR(c.value, c.expected, 1e-6) << c.name;
 }
 
 TEST(StressRatingTest, CapacityLeftOverTheLiveLoadTowardTheLimit) {

@@ -181,19 +181,101 @@ TEST(HandlingSectionStrengthTest, ResistanceFactorFollowsTheSteelInTension) {
 TEST(HandlingSectionStrengthTest, RatiosAndTheirSentinels) {
     struct Case {
         const char* name;
-        double phiMn, Mu, expected;
+        double Mr, Mu, expected;
     };
     const Case cases[] = {
-        {"phi Mn / Mu of exactly 100 stays", 1000, 10, 100.0},
+        {"Mr / Mu of exactly 100 stays", 1000, 10, 100.0},
         {"above 100 is capped", 1000.1, 10, kHandlingRatioCap},
         {"a hogging Mu gives the magnitude", 500, -250, 2.0},
         {"Mu = 0 gives 0", 500, 0, 0.0},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(HandlingPhiMnMuRatio(c.phiMn, c.Mu), c.expected) << c.name;
+        EXPECT_DOUBLE_EQ(HandlingMrMuRatio(c.Mr, c.Mu), c.expected) << c.name;
     }
     EXPECT_EQ(HandlingMrMcrRatio(100, 0), kHandlingRatioNoMcr);
     EXPECT_DOUBLE_EQ(HandlingMrMcrRatio(-300, 200), 1.5);
+}
+
+// A row of girder bars alone is reinforced concrete, held to 0.75 of its balanced steel: the
+// bars at ds yield (60 / 29,000) as the concrete crushes (0.003), cb = 87 / (87 + 60) ds, and
+// As,b 60 balances the block of depth 0.8 cb (f'c 5 ksi, alpha1 0.85).
+//   rectangular, b = 12 in, ds = 20 in: cb = 11.836735 in, a = 9.469388 in within hf,
+//     As,b = 0.85 x 5 x 9.469388 x 12 / 60 = 8.048980 in2: 6.0 in2 is 0.745437 of it, 6.1 in2
+//     0.757861
+//   flanged, 26 x 6 in over a 6 in web, ds = 68 in: cb = 40.244898 in, a = 32.195918 in > hf,
+//     As,b = 4.25 (32.195918 x 6 + 20 x 6) / 60 = 22.183265 in2: 16 in2 is 0.721264, 17 in2
+//     0.766343
+// A row that counts strands is prestressed, held to its c/d: no share.
+TEST(HandlingSectionStrengthTest, BalancedShareOfARowOfBarsAlone) {
+    struct Case {
+        const char* name;
+        double Aps, b, hf, As, ds, share;
+    };
+    const Case cases[] = {
+        {"rectangular, within 0.75", 0, 12, 99, 6.0, 20, 0.745437},
+        {"rectangular, beyond 0.75", 0, 12, 99, 6.1, 20, 0.757861},
+        {"flanged, within 0.75", 0, 26, 6, 16.0, 68, 0.721264},
+        {"flanged, beyond 0.75", 0, 26, 6, 17.0, 68, 0.766343},
+        {"strands among the tension steel", 2, 12, 99, 6.1, 20, 0.0},
+    };
+    for (const Case& c : cases) {
+        HandlingSectionInput in = Section(c.Aps, c.Aps > 0 ? 30 : 0, c.b, c.hf);
+        in.As = c.As;
+        in.ds = c.ds;
+        EXPECT_NEAR(HandlingBalancedShare(in), c.share, 1e-6) << c.name;
+    }
+}
+
+// How a handling row is judged, from what its record holds (k-ft; Mu signed, Mr and Mcr
+// magnitudes in its direction). Mr falls short below |Mu| or below the minimum reinforcement:
+// the lesser of 1.2 Mcr (Mcr from the LRFD 6th edition) and 1.33 |Mu|. The steel limit holds
+// under the Standard Specifications only: c/d 0.42 where strands are counted, As/As,b 0.75 for
+// bars alone, whatever the moment.
+TEST(HandlingSectionStrengthTest, RowJudgements) {
+    const CodeEdition lrfd6 = CodeEdition::OfEdition(Edition::Lrfd6th);
+    const CodeEdition standard = CodeEdition::OfEdition(Edition::StandardSpecs);
+    struct Case {
+        const char* name;
+        CodeEdition code;
+        double Aps, As, Mu, Mr, Mcr, depthRatio, share;
+        bool fallsShort, beyondLimit;
+    };
+    const Case cases[] = {
+        // 1.33 x 100 = 133 < 1.2 x 150 = 180: Mr at least 133.
+        {"Mr below |Mu|", standard, 1, 0, -100, 99, 150, 0.2, 0, true, false},
+        {"Mr above |Mu|, below 1.33 |Mu|", standard, 1, 0, -100, 120, 150, 0.2, 0, true, false},
+        {"Mr at least 1.33 |Mu|", standard, 1, 0, -100, 134, 150, 0.2, 0, false, false},
+        // 1.2 x 99 = 118.8 < 133 governs; 1.2 x 101 = 121.2.
+        {"Mr at least 1.2 Mcr", standard, 1, 0, -100, 120, 99, 0.2, 0, false, false},
+        {"Mr below 1.2 Mcr", standard, 1, 0, -100, 120, 101, 0.2, 0, true, false},
+        // LRFD 6th: Mcr itself (its factors in it), 119 and 121 against Mr 120.
+        {"LRFD 6th, Mr at least Mcr", lrfd6, 1, 0, 100, 120, 119, 0.2, 0, false, false},
+        {"LRFD 6th, Mr below Mcr", lrfd6, 1, 0, 100, 120, 121, 0.2, 0, true, false},
+        // A small handling moment: 1.33 x 50.56 = 67.2 < Mr 383, whatever Mr / Mcr (0.72).
+        {"small moment, low Mr / Mcr", lrfd6, 0, 1.24, -50.56, 383, 532, 0.01, 0.04, false, false},
+        {"prestress alone cracks the fibre", standard, 1, 0, -100, 110, -20, 0.2, 0, false, false},
+        {"no moment", standard, 1, 0, 0, 0, 150, 0.2, 0, false, false},
+        {"strands, c/d within 0.42", standard, 1, 0, -50, 3000, 200, 0.419, 0, false, false},
+        {"strands, c/d beyond 0.42", standard, 1, 0, -50, 3000, 200, 0.421, 0, false, true},
+        {"bars alone, within 0.75", standard, 0, 20, -50, 5800, 160, 0.8, 0.749, false, false},
+        {"bars alone, beyond 0.75", standard, 0, 20, -50, 5800, 160, 0.2, 0.751, false, true},
+        {"bars alone, no moment, beyond", standard, 0, 20, 0, 5800, 160, 0.2, 0.8, false, true},
+        {"LRFD: no steel limit", lrfd6, 1, 20, -50, 3000, 200, 0.9, 0.9, false, false},
+    };
+    for (const Case& c : cases) {
+        HandlingStrengthArrays R;
+        const int i = 7, j = kImpactUp;
+        R.m_adAps[i][j] = c.Aps;
+        R.m_adAs[i][j] = c.As;
+        R.m_adMu[i][j] = c.Mu;
+        R.m_adMr[i][j] = c.Mr;
+        R.m_adMcr[i][j] = c.Mcr;
+        R.m_adDepthRatio[i][j] = c.depthRatio;
+        R.m_adBalancedShare[i][j] = c.share;
+        EXPECT_EQ(HandlingRowReinforced(R, i, j), c.Aps == 0 && c.As > 0) << c.name;
+        EXPECT_EQ(HandlingFlexureFallsShort(R, i, j, c.code), c.fallsShort) << c.name;
+        EXPECT_EQ(HandlingSteelBeyondLimit(R, i, j, c.code), c.beyondLimit) << c.name;
+    }
 }
 
 TEST(HandlingSectionStrengthTest, StrandsAndTendonsInTheTopHalf) {

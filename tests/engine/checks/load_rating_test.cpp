@@ -1,7 +1,9 @@
 // Load rating: the stage at mid-span and at the left critical section for shear of a girder whose
 // load effects a test sets, under both specifications.
+#include <algorithm>
 #include <cmath>
 
+#include "document/default_factors.h"
 #include "engine/checks/aashto_rating.h"
 #include "engine/core/aashto_load_combinations.h"
 #include "test_support.h"
@@ -143,20 +145,22 @@ TEST_F(LoadRatingStageTest, LrfdFactorsAtMidspanAndCriticalSection) {
     //       = 1.306378
     // Critical section:
     //   +M: (2000 - (1.5 x 29.4 + 1.25 x 467.25)) / (1.75 x 399) = 1371.8375 / 698.25 = 1.964680
-    //   -M: LL = -40 x 1.05 = -42 (the positive pedestrian moment stays out); DC = 25 x 1.05;
-    //       (-500 - (0.5 x -10 + 1.5 x 29.4 + 1.25 x 26.25)) / (1.75 x -42) = -571.9125 / -73.5
-    //       = 7.781122
+    //   -M: LL = -40 x 1.05 = -42 (the positive pedestrian moment stays out); DC = 25 x 1.05 and
+    //       DW = 29.4 sag, so they lessen the negative moment rated and take their least factors
+    //       0.90 and 0.65: (-500 - (0.5 x -10 + 0.65 x 29.4 + 0.9 x 26.25)) / (1.75 x -42)
+    //       = -537.735 / -73.5 = 7.316122 (7.781122 with 1.5 and 1.25, the sagging counted as
+    //       more relief than the least factor allows)
     //   V: VDC = 90 x 1.05 = 94.5, VDW = 6.3, VLL = (70 + 4) x 1.05 = 77.7;
     //       (0.9 x 400 - (1.5 x 6.3 + 1.25 x 94.5)) / (1.75 x 77.7) = 232.425 / 135.975 = 1.709322
     // FWS ignored: tension (3.10 + 0.465 - 2.60) / 0.8 = 1.20625; +M 50: 4061.25 / 2940 =
-    //   1.381378; +M 103: 1415.9375 / 698.25 = 2.027837; -M 103: -527.8125 / -73.5 = 7.181122;
+    //   1.381378; +M 103: 1415.9375 / 698.25 = 2.027837; -M 103: -518.625 / -73.5 = 7.056122;
     //   V 103: 241.875 / 135.975 = 1.778820.
     // Detailed losses: the loss stresses (-0.10 to deck, -0.05 deck to final at the bottom) join
     //   the permanent stresses: (3.10 + 0.465 - 2.87) / 0.8 = 0.86875; strength unchanged.
     const Case cases[] = {
-        {"FWS counted", false, false, 1.05625, 1.306378, 1.964680, 7.781122, 1.709322},
-        {"FWS ignored", true, false, 1.20625, 1.381378, 2.027837, 7.181122, 1.778820},
-        {"detailed losses", false, true, 0.86875, 1.306378, 1.964680, 7.781122, 1.709322},
+        {"FWS counted", false, false, 1.05625, 1.306378, 1.964680, 7.316122, 1.709322},
+        {"FWS ignored", true, false, 1.20625, 1.381378, 2.027837, 7.056122, 1.778820},
+        {"detailed losses", false, true, 0.86875, 1.306378, 1.964680, 7.316122, 1.709322},
     };
     for (const Case& k : cases) {
         doc->m_bRatingIgnoreFws = k.ignoreFws ? 1 : 0;
@@ -186,10 +190,10 @@ TEST_F(LoadRatingStageTest, LrfdFactorsAtMidspanAndCriticalSection) {
     // Shear at mid-span: VLL = max(30, 25) x 1.05 = 31.5; 180 / (1.75 x 31.5) = 3.265306.
     EXPECT_NEAR(RF(kRatingInvShear, 50), 3.265306, 1e-6);
     // Operating, Strength II live-load factor 1.35: 3840.75 / 2268 = 1.693452;
-    // 1371.8375 / 538.65 = 2.546807; -571.9125 / -56.7 = 10.086640; 232.425 / 104.895 = 2.215787.
+    // 1371.8375 / 538.65 = 2.546807; -537.735 / -56.7 = 9.483862; 232.425 / 104.895 = 2.215787.
     EXPECT_NEAR(RF(kRatingOprFlexurePos, 50), 1.693452, 1e-6);
     EXPECT_NEAR(RF(kRatingOprFlexurePos, c), 2.546807, 1e-6);
-    EXPECT_NEAR(RF(kRatingOprFlexureNeg, c), 10.086640, 1e-6);
+    EXPECT_NEAR(RF(kRatingOprFlexureNeg, c), 9.483862, 1e-6);
     EXPECT_NEAR(RF(kRatingOprShear, c), 2.215787, 1e-6);
 
     // Minimums with their x: tension and compression at mid-span; flexure at mid-span (1.306 <
@@ -621,7 +625,9 @@ TEST_F(LoadRatingExampleTest, ThePierRatesWithTheResistanceOfReinforcedConcrete)
     const LoadEffectRecord& M = d.m_aMoment[i];
     const char* why = "an input of the hand calculation changed upstream";
     ASSERT_EQ(d.m_adStationX[i], 105.0) << why;
-    ASSERT_NEAR(NegativeMomentComponentLoad(M), -203.0817, 1e-4) << why;
+    ASSERT_NEAR(M[kCaseBarriers], -203.0817, 1e-4) << why;
+    ASSERT_EQ(M[kCaseOtherComposite], 0.0) << why;
+    ASSERT_EQ(GirderAloneHogging(M), 0.0) << why;
     ASSERT_NEAR(M[kCaseWearingSurface], -237.1313, 1e-4) << why;
     ASSERT_NEAR(M[kCaseRestraintNegative], -1232.7911, 1e-4) << why;
     ASSERT_NEAR(M[kCaseLiveLoadNegative], -1785.5921, 1e-4) << why;
@@ -633,6 +639,203 @@ TEST_F(LoadRatingExampleTest, ThePierRatesWithTheResistanceOfReinforcedConcrete)
     EXPECT_EQ(d.m_adRatingMinimum[kRatingMinInvFlexure + 1], 105.0);
     EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinOprFlexure], 1.1331, 1e-4);
     EXPECT_EQ(d.m_adRatingMinimum[kRatingMinOprFlexure + 1], 105.0);
+}
+
+// Example 3 (LRFD 6th ed., eta 1.0, restraint factor 0.5, phi_v 0.9): each strength rating takes
+// the dead load of the check it rates, each permanent load at its greatest factor where it adds
+// to the effect rated and at its least where it lessens it (DC 1.25 / 0.90, DW 1.50 / 0.65).
+// Strength I live-load factor 1.75 (inventory), Strength II 1.35 (operating). Moments k-ft,
+// shears kip.
+//   0.9L (94.50 ft), near the pier: the girder 396.3832 and the deck 446.5125 sag on their simple
+//   span, the barriers -99.9281 and the wearing surface -116.6826 hog; restraint +682.9015 /
+//   -1109.5120; live +376.6964 / -1121.8481; Mr+ 8520.5924, Mr- 3957.3937.
+//     +M: 1.25 x 842.8957 + 0.90 x -99.9281 + 0.65 x -116.6826 + 0.5 x 682.9015 = 1229.2914;
+//         (8520.5924 - 1229.2914) / (1.75 x 376.6964) = 7291.3010 / 659.2187 = 11.0605;
+//         operating 7291.3010 / 508.5401 = 14.3377 (11.2640 and 14.6015 with the hogging
+//         loads' relief at 1.25 and 1.50)
+//     -M: the girder and deck (on the girder alone) hog nothing; 1.25 x -99.9281 + 1.5 x
+//         -116.6826 + 0.5 x -1109.5120 = -854.6900; (-3957.3937 + 854.6900) / (1.75 x
+//         -1121.8481) = -3102.7037 / -1963.2342 = 1.5804; operating 2.0487 (as before)
+//     V: every dead shear negative, -80.2967 DC and -10.4395 DW; phi Vn = 0.9 x 294.8131 =
+//         265.3318. Negative live -105.1533: 1.25 x -80.2967 + 1.5 x -10.4395 = -116.0301 adds,
+//         (265.3318 - 116.0301) / (1.75 x 105.1533) = 149.3017 / 184.0183 = 0.8113; positive
+//         live 4.2147: 0.90 x -80.2967 + 0.65 x -10.4395 = -79.0527 lessens it, (265.3318 +
+//         79.0527) / (1.75 x 4.2147) = 46.69; the smaller 0.8113, operating 1.0517 (as before)
+//   0.5L (52.50 ft): every dead moment sags: girder 1101.0645, deck 1240.3125, barriers
+//   128.5852, DW 150.1444; restraint +379.3897 / -616.3955; live +1814.5399 / -521.6868;
+//   Mr+ 8986.3136.
+//     +M: 1.25 x 2469.9622 + 1.5 x 150.1444 + 0.5 x 379.3897 = 3502.3642; (8986.3136 -
+//         3502.3642) / (1.75 x 1814.5399) = 5483.9494 / 3175.4448 = 1.7270; operating 2.2387
+//         (as before)
+//     -M: the barriers and DW lessen it: 0.90 x 128.5852 + 0.65 x 150.1444 + 0.5 x -616.3955 =
+//         -94.8772; (-3957.3937 + 94.8772) / (1.75 x -521.6868) = -3862.5165 / -912.9519 =
+//         4.2308; operating -3862.5165 / -704.2772 = 5.4844 (4.4199 and 5.7295 at 1.25 and
+//         1.50); the check's Mu = -94.8772 - 912.9519 = -1007.83 k-ft
+//     V: barriers -1.9265, DW -2.2495; phi Vn = 0.9 x 301.4382 = 271.2944; negative live
+//         -54.5431: (271.2944 + 1.25 x -1.9265 + 1.5 x -2.2495) / (1.75 x 54.5431) = 265.5121 /
+//         95.4504 = 2.7817; positive live 33.8629: (271.2944 + 3.1960) / 59.2601 = 4.632;
+//         operating 3.6059 (as before)
+//   Left drape point (47.25 ft), shears: the girder 4.1945 and deck 4.7250 positive, the
+//   barriers -1.0497 and DW -1.2257 negative; live +39.5321 / -48.1900; phi Vn = 0.9 x
+//   314.2258 = 282.8032.
+//     negative live: 1.25 x -1.0497 + 0.90 x 8.9195 + 1.5 x -1.2257 = 4.8769 lessens it,
+//       (282.8032 + 4.8769) / (1.75 x 48.1900) = 287.6801 / 84.3325 = 3.4113;
+//     positive live: 1.25 x 8.9195 + 0.90 x -1.0497 + 0.65 x -1.2257 = 9.4079,
+//       (282.8032 - 9.4079) / (1.75 x 39.5321) = 273.3953 / 69.1812 = 3.9519;
+//     the smaller 3.4113, operating 4.4220 (3.2150 with |VDC| 7.8698 at 1.25 and |VDW| at 1.50
+//     against the larger live shear, the girder and deck counted as adding to it; the shear
+//     check's Vu there is |4.8769 - 84.3325| = 79.46 kip).
+TEST_F(LoadRatingExampleTest, ExampleThreeTakesEachDeadLoadAtTheFactorItsSignAsks) {
+    auto doc = Example(3, kUnitsUS, [](CKordelDoc& d) {
+        d.m_bIncludeLoadRating = 1;
+        d.m_bRatingInventory = 1;
+        d.m_bRatingOperating = 1;
+    });
+    const CKordelDoc& d = *doc;
+    const char* why = "an input of the hand calculation changed upstream";
+    struct Inputs {
+        int station;
+        double x;                                   // ft
+        double girder, deck, barriers, DW;          // moments, k-ft
+        double Vgirder, Vdeck, Vbarriers, VDW, Vr;  // shears and Vn, kip
+        double LL, LLneg, VLL, VLLneg;              // live moments and shears
+        double RMpos, RMneg, MrPos, MrNeg;          // k-ft
+    };
+    const Inputs inputs[] = {
+        {90, 94.50, 396.3832, 446.5125, -99.9281, -116.6826, -33.5562, -37.8000, -8.9405, -10.4395,
+         294.8131, 376.6964, -1121.8481, 4.2147, -105.1533, 682.9015, -1109.5120, 8520.5924,
+         3957.3937},
+        {kStationMidspan, 52.50, 1101.0645, 1240.3125, 128.5852, 150.1444, 0.0, 0.0, -1.9265,
+         -2.2495, 301.4382, 1814.5399, -521.6868, 33.8629, -54.5431, 379.3897, -616.3955, 8986.3136,
+         3957.3937},
+    };
+    for (const Inputs& in : inputs) {
+        SCOPED_TRACE(testing::Message() << "station " << in.station);
+        const int i = in.station;
+        const LoadEffectRecord& M = d.m_aMoment[i];
+        const LoadEffectRecord& V = d.m_aShear[i];
+        const double tol = 5e-4;
+        ASSERT_NEAR(d.m_adStationX[i], in.x, 1e-9) << why;
+        ASSERT_NEAR(M[kCaseGirder], in.girder, tol) << why;
+        ASSERT_NEAR(M[kCaseDeck], in.deck, tol) << why;
+        ASSERT_NEAR(M[kCaseBarriers], in.barriers, tol) << why;
+        ASSERT_NEAR(M[kCaseWearingSurface], in.DW, tol) << why;
+        ASSERT_NEAR(M[kCaseLiveLoad], in.LL, tol) << why;
+        ASSERT_NEAR(M[kCaseLiveLoadNegative], in.LLneg, tol) << why;
+        ASSERT_NEAR(M[kCaseRestraintPositive], in.RMpos, tol) << why;
+        ASSERT_NEAR(M[kCaseRestraintNegative], in.RMneg, tol) << why;
+        ASSERT_NEAR(V[kCaseGirder], in.Vgirder, tol) << why;
+        ASSERT_NEAR(V[kCaseDeck], in.Vdeck, tol) << why;
+        ASSERT_NEAR(V[kCaseBarriers], in.Vbarriers, tol) << why;
+        ASSERT_NEAR(V[kCaseWearingSurface], in.VDW, tol) << why;
+        ASSERT_NEAR(V[kCaseLiveLoad], in.VLL, tol) << why;
+        ASSERT_NEAR(V[kCaseLiveLoadNegative], in.VLLneg, tol) << why;
+        ASSERT_NEAR(d.m_adShearVr[i], in.Vr, tol) << why;
+        ASSERT_NEAR(d.m_aFlexureMr[i][kFlexurePositive], in.MrPos, tol) << why;
+        ASSERT_NEAR(d.m_aFlexureMr[i][kFlexureNegative], in.MrNeg, tol) << why;
+    }
+    const LoadEffectRecord& V = d.m_aShear[kStationLeftDrape];
+    ASSERT_NEAR(V[kCaseGirder], 4.1945, 5e-4) << why;
+    ASSERT_NEAR(V[kCaseDeck], 4.7250, 5e-4) << why;
+    ASSERT_NEAR(V[kCaseBarriers], -1.0497, 5e-4) << why;
+    ASSERT_NEAR(V[kCaseWearingSurface], -1.2257, 5e-4) << why;
+    ASSERT_NEAR(V[kCaseLiveLoad], 39.5321, 5e-4) << why;
+    ASSERT_NEAR(V[kCaseLiveLoadNegative], -48.1900, 5e-4) << why;
+    ASSERT_NEAR(d.m_adShearVr[kStationLeftDrape], 314.2258, 5e-4) << why;
+
+    struct Case {
+        const char* what;
+        int station;
+        double flexPos, flexNeg, shear;           // inventory
+        double oprFlexPos, oprFlexNeg, oprShear;  // operating
+    };
+    const Case cases[] = {
+        {"0.9L", 90, 11.0605, 1.5804, 0.8113, 14.3377, 2.0487, 1.0517},
+        {"0.5L", kStationMidspan, 1.7270, 4.2308, 2.7817, 2.2387, 5.4844, 3.6059},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int i = c.station;
+        EXPECT_NEAR(d.m_aRatingFactor[kRatingInvFlexurePos][i], c.flexPos, 5e-4);
+        EXPECT_NEAR(d.m_aRatingFactor[kRatingInvFlexureNeg][i], c.flexNeg, 5e-4);
+        EXPECT_NEAR(d.m_aRatingFactor[kRatingInvShear][i], c.shear, 5e-4);
+        EXPECT_NEAR(d.m_aRatingFactor[kRatingOprFlexurePos][i], c.oprFlexPos, 5e-4);
+        EXPECT_NEAR(d.m_aRatingFactor[kRatingOprFlexureNeg][i], c.oprFlexNeg, 5e-4);
+        EXPECT_NEAR(d.m_aRatingFactor[kRatingOprShear][i], c.oprShear, 5e-4);
+    }
+    EXPECT_NEAR(d.m_aMuStrengthIEnd[kStationMidspan][kStrengthMomentNegativeComposite], -1007.83,
+                0.005);
+    EXPECT_NEAR(d.m_aRatingFactor[kRatingInvShear][kStationLeftDrape], 3.4113, 5e-4);
+    EXPECT_NEAR(d.m_aRatingFactor[kRatingOprShear][kStationLeftDrape], 4.4220, 5e-4);
+    EXPECT_NEAR(d.m_adVuStrengthI[kStationLeftDrape], 79.46, 0.005);
+}
+
+// Every flexure rating of example 3 takes the dead load of the check it rates, under each
+// specification: with Mu the check's factored moment (its dead load D plus gLL LL, the same
+// factors), RF = (Mr - D) / (gLL LL) = 1 + (Mr - Mu) / (gLL LL) at every station the live load
+// reaches, for the positive-moment check and for the negative one (-Mr, Mu < 0); and at the
+// critical sections for shear, where every dead shear has the sign of the larger live shear,
+// RF = 1 + (phi Vn - Vu) / (gLL VLL). The operating rating takes the same dead-load factors with
+// the Strength II live-load factor: RF_op = RF_inv gLL,I / gLL,II.
+TEST_F(LoadRatingExampleTest, ExampleThreeRatesTheFactoredEffectsOfItsChecks) {
+    for (const int specification : {kSpecLrfd, kSpecStandard}) {
+        SCOPED_TRACE(specification == kSpecLrfd ? "LRFD" : "Standard Specifications");
+        auto doc = Example(3, kUnitsUS, [&](CKordelDoc& d) {
+            if (specification == kSpecStandard) {
+                d.m_nSpecification = kSpecStandard;
+                d.m_nSpecEdition = 0;
+                d.m_nShearMethod = 3;
+                d.SetDefaultFactors();
+            }
+            d.m_bIncludeLoadRating = 1;
+            d.m_bRatingInventory = 1;
+            d.m_bRatingOperating = 1;
+        });
+        const CKordelDoc& d = *doc;
+        const CodeFactors f = FactorsInUse(d);
+        ASSERT_EQ(f.strengthIDead, f.strengthIIDead);
+        ASSERT_EQ(f.strengthIWearing, f.strengthIIWearing);
+        ASSERT_EQ(d.StrengthLoadModifier(), 1.0);
+        const double gI = f.strengthILiveLoad;
+        const double gII = f.strengthIILiveLoad;
+        int positive = 0, negative = 0;
+        for (int i = 0; i <= kStationRightTransfer; ++i) {
+            SCOPED_TRACE(testing::Message() << "station " << i);
+            const LoadEffectRecord& M = d.m_aMoment[i];
+            ASSERT_EQ(M[kCasePedestrian], 0.0);
+            const double LL = M[kCaseLiveLoad];
+            const double Mu = d.m_aMuStrengthI[i][kStrengthMomentPositive];
+            if (LL > 1.0 && Mu > 0.0) {
+                ++positive;
+                const double inv = d.m_aRatingFactor[kRatingInvFlexurePos][i];
+                EXPECT_NEAR(inv, 1.0 + (d.m_aFlexureMr[i][kFlexurePositive] - Mu) / (gI * LL),
+                            1e-9 * inv);
+                EXPECT_NEAR(d.m_aRatingFactor[kRatingOprFlexurePos][i], inv * gI / gII, 1e-9 * inv);
+            }
+            const double LLneg = M[kCaseLiveLoadNegative];
+            const double MuNeg = d.m_aMuStrengthIEnd[i][kStrengthMomentNegativeComposite];
+            if (LLneg < -1.0 && MuNeg < 0.0) {
+                ++negative;
+                const double inv = d.m_aRatingFactor[kRatingInvFlexureNeg][i];
+                EXPECT_NEAR(inv,
+                            1.0 + (-d.m_aFlexureMr[i][kFlexureNegative] - MuNeg) / (gI * LLneg),
+                            1e-9 * inv);
+                EXPECT_NEAR(d.m_aRatingFactor[kRatingOprFlexureNeg][i], inv * gI / gII, 1e-9 * inv);
+            }
+        }
+        EXPECT_GT(positive, 90);
+        EXPECT_GT(negative, 90);
+        for (const int i :
+             {static_cast<int>(kStationLeftCritical), static_cast<int>(kStationRightCritical)}) {
+            SCOPED_TRACE(testing::Message() << "station " << i);
+            const LoadEffectRecord& V = d.m_aShear[i];
+            const double VLL =
+                std::max(std::abs(V[kCaseLiveLoad]), std::abs(V[kCaseLiveLoadNegative]));
+            const double expected =
+                1.0 + (f.phiShear * d.m_adShearVr[i] - d.m_adVuStrengthI[i]) / (gI * VLL);
+            EXPECT_NEAR(d.m_aRatingFactor[kRatingInvShear][i], expected, 1e-9 * expected);
+        }
+    }
 }
 
 }  // namespace

@@ -346,7 +346,7 @@ TEST_F(ShippingTest, InputsThatCannotBeCheckedGiveAMessageAndNoMargin) {
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_NE(host.Messages()[0].text.find("truck supports leave no span"), std::string::npos);
     EXPECT_EQ(doc->m_ShippingArrays.m_adMrMcrRatio[50][0], kHandlingRatioNoMcr);
-    EXPECT_EQ(doc->m_ShippingArrays.m_adPhiMnMuRatio[50][0], 0.0);
+    EXPECT_EQ(doc->m_ShippingArrays.m_adMrMuRatio[50][0], 0.0);
     EXPECT_EQ(doc->m_dShipCrackingSafetyFactor, 0.0);
 }
 
@@ -662,8 +662,8 @@ TEST_F(HandlingExamplesTest, EveryExampleRunsTheThreeChecksWithFiniteResults) {
             count(R->m_adDp), count(R->m_adAs), count(R->m_adDs), count(R->m_adC);
             count(R->m_adA), count(R->m_adFps), count(R->m_adMoment), count(R->m_adMu);
             count(R->m_adPhiMn), count(R->m_adMr), count(R->m_adMcr), count(R->m_adMrMcrRatio);
-            count(R->m_adPhiMnMuRatio), count(R->m_adMrCmp), count(R->m_adPhi);
-            count(R->m_adDepthRatio);
+            count(R->m_adMrMuRatio), count(R->m_adMrCmp), count(R->m_adPhi);
+            count(R->m_adDepthRatio), count(R->m_adBalancedShare);
         }
         count(d.m_adStripCaseFci), count(d.m_adStripTensionSteelArea);
         count(d.m_adStripPrestressBottom), count(d.m_adStripPrestressTop);

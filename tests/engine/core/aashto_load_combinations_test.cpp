@@ -113,9 +113,10 @@ TEST(AashtoLoadCombinationsTest, NegativeMomentComponentLoads) {
     const ComponentLoads hogging = NegativeMomentComponentLoads(M);
     EXPECT_EQ(hogging.positive, 30.0);
     EXPECT_EQ(hogging.negative, -65.0);
-    EXPECT_NEAR(NegativeMomentComponentLoad(M), -35.0, 1e-12);
     M[kCaseDeck] = 0.0;
-    EXPECT_NEAR(NegativeMomentComponentLoad(M), 25.0, 1e-12);
+    const ComponentLoads sagging = NegativeMomentComponentLoads(M);
+    EXPECT_EQ(sagging.positive, 30.0);
+    EXPECT_EQ(sagging.negative, -5.0);
     // As a negative moment: 1.05 x (0.90 x 30 + 1.25 x (-5) + 1.25 x (-60) + 1.75 x (-900))
     //   = 1.05 x (27 - 6.25 - 75 - 1575) = 1.05 x (-1629.25) = -1710.7125 kip-ft.
     M[kCaseDeck] = -100.0;
