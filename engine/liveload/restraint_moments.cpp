@@ -469,17 +469,11 @@ void CKordelDoc::ComputeContinuityRestraint() {
     const double leftMax = maxOf[leftRow], rightMax = maxOf[rightRow];  // row 0 holds 0
     const double leftMin = minOf[leftRow], rightMin = minOf[rightRow];
 
-    // The restraint moments act between the supports of the chain, straight from one to the
-    // other: at a station its place between the supports, which stand the girder's offset and
-    // its pad's past the bearings. The overhang past an end bearing, free at its end, carries
-    // none of them.
-    const int slot = CurrentSpanSlot();
-    const double offset =
-        slot != 0 ? m_adGirderOffsetLeft[slot] + m_adPadOffsetLeft[slot] : 0.0;  // ft
-    const double between = slot != 0 ? m_adSpanLength[slot] : m_dDesignSpan;     // ft
+    // The restraint moments act between the supports of the chain: the overhang past an end
+    // bearing, free at its end, carries none of them.
     for (int i = 0; i < kStationCount; ++i) {
         const bool overhang = StationPastEndBearing(i);
-        const double u = between != 0.0 ? (m_adStationX[i] + offset) / between : 0.0;
+        const double u = m_dDesignSpan != 0.0 ? m_adStationX[i] / m_dDesignSpan : 0.0;
         m_aMoment[i][kCaseRestraintPositive] = overhang ? 0.0 : leftMax + u * (rightMax - leftMax);
         m_aMoment[i][kCaseRestraintNegative] = overhang ? 0.0 : leftMin + u * (rightMin - leftMin);
     }

@@ -116,12 +116,12 @@ TEST_F(DeckBarRowTest, TheCodeFormulasResistWithTheDevelopedArea) {
         if (units == kUnitsUS) {
             EXPECT_TRUE(
                 Prints(*d, " 94.50",
-                       " 94.50  0.00   7.98 13.71  76.00  8.27  6.21     0.0  -2818   4499"));
+                       " 94.50  0.00   7.98 13.71  76.00  8.27  6.21     0.0  -2810   4499"));
             EXPECT_TRUE(Prints(*d, "As_v,in2", " 13.714 "));
         } else {
             EXPECT_TRUE(
                 Prints(*d, " 28.80",
-                       " 28.80     0  0.203  8848  1.930 0.210 0.158     0.0  -3821   6100"));
+                       " 28.80     0  0.203  8848  1.930 0.210 0.158     0.0  -3810   6100"));
             EXPECT_TRUE(Prints(*d, "As_v,mm2", " 8847.91 "));
         }
     }

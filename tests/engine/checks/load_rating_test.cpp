@@ -556,10 +556,10 @@ namespace kordel::test {
 namespace {
 
 // Example 3 (LRFD, Service III, gLL 0.8) at mid-span of its end span, 0.5L: the design's own
-// Service III row with all loads prints the bottom stress -0.171 ksi = 0.917 (prestress and
-// permanent loads) - 0.225 (the positive restraint moment of creep and shrinkage) - 0.8 x 1.078
+// Service III row with all loads prints the bottom stress -0.173 ksi = 0.917 (prestress and
+// permanent loads) - 0.225 (the positive restraint moment of creep and shrinkage) - 0.8 x 1.080
 // (live load). The tension rating carries the restraint as the check does:
-//   (0.465 + 0.917 - 0.225) / (0.8 x 1.078) = 1.157 / 0.8624 = 1.34
+//   (0.465 + 0.917 - 0.225) / (0.8 x 1.080) = 1.157 / 0.8640 = 1.34
 // (1.60 when the restraint was left out). At every station both stress ratings read the
 // service row they rate: RF = (fb - ft,allow) / (-gLL fb,LL) + 1 at the bottom, and
 // (fc,allow - ft) / ft,LL + 1 at the top, where the top takes the live load unfactored.
@@ -578,8 +578,8 @@ TEST_F(LoadRatingExampleTest, ServiceRatingsCarryTheRestraintMomentsOfTheService
     ASSERT_EQ(gLL, 0.8) << why;
     ASSERT_NEAR(d.m_dAllowFinalTensionAllLoads, -0.465, 5e-4) << why;
     ASSERT_NEAR(L[kStressRestraintPositive][kFibreGirderBottom], -0.225, 5e-4) << why;
-    ASSERT_NEAR(L[kStressLiveLoad][kFibreGirderBottom], -1.078, 5e-4) << why;
-    ASSERT_NEAR(fb[kServiceBottom], -0.171, 5e-4) << why;
+    ASSERT_NEAR(L[kStressLiveLoad][kFibreGirderBottom], -1.080, 5e-4) << why;
+    ASSERT_NEAR(fb[kServiceBottom], -0.173, 5e-4) << why;
     EXPECT_NEAR(d.m_aRatingFactor[kRatingInvTension][m], 1.34, 0.005);
     EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinTension], 1.34, 0.005);
 
@@ -606,12 +606,12 @@ TEST_F(LoadRatingExampleTest, ServiceRatingsCarryTheRestraintMomentsOfTheService
 
 // Example 3 rated over its pier (span 1 at its right bearing, 105.00 ft), LRFD 6th ed., eta 1.0:
 // the deck's 12 in2 of bars alone, reinforced concrete, Mr = 0.9 x 4397.104 = 3957.394 k-ft
-// (phi 1.0 gave 4397.104). The dead loads there, k-ft: barriers DC -203.0817 (the girder and the
-// deck, on the girder alone, hog nothing), wearing surface DW -237.1313, restraint -1232.7911
+// (phi 1.0 gave 4397.104). The dead loads there, k-ft: barriers DC -202.2801 (the girder and the
+// deck, on the girder alone, hog nothing), wearing surface DW -236.1953, restraint -1232.8423
 // (factor 0.5); the negative live load -1785.5921, no pedestrian load:
-//   demand = 0.5 (-1232.7911) + 1.5 (-237.1313) + 1.25 (-203.0817) = -1225.9447;
-//   inventory (3957.394 - 1225.945) / (1.75 x 1785.592) = 2731.449 / 3124.786 = 0.8741
-//   (1.0148 with phi 1.0); operating 2731.449 / (1.35 x 1785.592) = 2731.449 / 2410.549 = 1.1331.
+//   demand = 0.5 (-1232.8423) + 1.5 (-236.1953) + 1.25 (-202.2801) = -1223.5642;
+//   inventory (3957.394 - 1223.564) / (1.75 x 1785.592) = 2733.830 / 3124.786 = 0.8749
+//   (1.0156 with phi 1.0); operating 2733.830 / (1.35 x 1785.592) = 2733.830 / 2410.549 = 1.1341.
 // Both are the girder's smallest flexure factors ("Flexure RF= 0.87 @ 105.00 ft"): it does not
 // rate at the inventory level.
 TEST_F(LoadRatingExampleTest, ThePierRatesWithTheResistanceOfReinforcedConcrete) {
@@ -625,19 +625,19 @@ TEST_F(LoadRatingExampleTest, ThePierRatesWithTheResistanceOfReinforcedConcrete)
     const LoadEffectRecord& M = d.m_aMoment[i];
     const char* why = "an input of the hand calculation changed upstream";
     ASSERT_EQ(d.m_adStationX[i], 105.0) << why;
-    ASSERT_NEAR(M[kCaseBarriers], -203.0817, 1e-4) << why;
+    ASSERT_NEAR(M[kCaseBarriers], -202.2801, 1e-4) << why;
     ASSERT_EQ(M[kCaseOtherComposite], 0.0) << why;
     ASSERT_EQ(GirderAloneHogging(M), 0.0) << why;
-    ASSERT_NEAR(M[kCaseWearingSurface], -237.1313, 1e-4) << why;
-    ASSERT_NEAR(M[kCaseRestraintNegative], -1232.7911, 1e-4) << why;
+    ASSERT_NEAR(M[kCaseWearingSurface], -236.1953, 1e-4) << why;
+    ASSERT_NEAR(M[kCaseRestraintNegative], -1232.8423, 1e-4) << why;
     ASSERT_NEAR(M[kCaseLiveLoadNegative], -1785.5921, 1e-4) << why;
     ASSERT_EQ(M[kCasePedestrian], 0.0) << why;
     EXPECT_NEAR(d.m_aFlexureMr[i][kFlexureNegative], 3957.394, 1e-3);
-    EXPECT_NEAR(d.m_aRatingFactor[kRatingInvFlexureNeg][i], 0.8741, 1e-4);
-    EXPECT_NEAR(d.m_aRatingFactor[kRatingOprFlexureNeg][i], 1.1331, 1e-4);
-    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinInvFlexure], 0.8741, 1e-4);
+    EXPECT_NEAR(d.m_aRatingFactor[kRatingInvFlexureNeg][i], 0.8749, 1e-4);
+    EXPECT_NEAR(d.m_aRatingFactor[kRatingOprFlexureNeg][i], 1.1341, 1e-4);
+    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinInvFlexure], 0.8749, 1e-4);
     EXPECT_EQ(d.m_adRatingMinimum[kRatingMinInvFlexure + 1], 105.0);
-    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinOprFlexure], 1.1331, 1e-4);
+    EXPECT_NEAR(d.m_adRatingMinimum[kRatingMinOprFlexure], 1.1341, 1e-4);
     EXPECT_EQ(d.m_adRatingMinimum[kRatingMinOprFlexure + 1], 105.0);
 }
 
@@ -647,44 +647,46 @@ TEST_F(LoadRatingExampleTest, ThePierRatesWithTheResistanceOfReinforcedConcrete)
 // Strength I live-load factor 1.75 (inventory), Strength II 1.35 (operating). Moments k-ft,
 // shears kip.
 //   0.9L (94.50 ft), near the pier: the girder 396.3832 and the deck 446.5125 sag on their simple
-//   span, the barriers -99.9281 and the wearing surface -116.6826 hog; restraint +682.9015 /
-//   -1109.5120; live +376.6964 / -1121.8481; Mr+ 8520.5924, Mr- 3957.3937.
-//     +M: 1.25 x 842.8957 + 0.90 x -99.9281 + 0.65 x -116.6826 + 0.5 x 682.9015 = 1229.2914;
-//         (8520.5924 - 1229.2914) / (1.75 x 376.6964) = 7291.3010 / 659.2187 = 11.0605;
-//         operating 7291.3010 / 508.5401 = 14.3377 (11.2640 and 14.6015 with the hogging
+//   span, the barriers -99.1992 and the wearing surface -115.8314 hog; restraint +682.9015 /
+//   -1109.5581; live +371.6799 / -1118.4397; Mr+ 8520.5924, Mr- 3957.3937.
+//     +M: 1.25 x 842.8957 + 0.90 x -99.1992 + 0.65 x -115.8314 + 0.5 x 682.9015 = 1230.5007;
+//         (8520.5924 - 1230.5007) / (1.75 x 371.6799) = 7290.0917 / 650.4398 = 11.2079;
+//         operating 7290.0917 / 501.7679 = 14.5288 (11.4127 and 14.7942 with the hogging
 //         loads' relief at 1.25 and 1.50)
-//     -M: the girder and deck (on the girder alone) hog nothing; 1.25 x -99.9281 + 1.5 x
-//         -116.6826 + 0.5 x -1109.5120 = -854.6900; (-3957.3937 + 854.6900) / (1.75 x
-//         -1121.8481) = -3102.7037 / -1963.2342 = 1.5804; operating 2.0487 (as before)
-//     V: every dead shear negative, -80.2967 DC and -10.4395 DW; phi Vn = 0.9 x 294.8131 =
-//         265.3318. Negative live -105.1533: 1.25 x -80.2967 + 1.5 x -10.4395 = -116.0301 adds,
-//         (265.3318 - 116.0301) / (1.75 x 105.1533) = 149.3017 / 184.0183 = 0.8113; positive
-//         live 4.2147: 0.90 x -80.2967 + 0.65 x -10.4395 = -79.0527 lessens it, (265.3318 +
-//         79.0527) / (1.75 x 4.2147) = 46.69; the smaller 0.8113, operating 1.0517 (as before)
+//     -M: the girder and deck (on the girder alone) hog nothing; 1.25 x -99.1992 + 1.5 x
+//         -115.8314 + 0.5 x -1109.5581 = -852.5252; (-3957.3937 + 852.5252) / (1.75 x
+//         -1118.4397) = -3104.8685 / -1957.2695 = 1.5863; operating 2.0563 (as before)
+//     V: every dead shear negative, -80.2967 DC and -10.4395 DW; phi Vn = 0.9 x 294.9724 =
+//         265.4752. Negative live -105.1925: 1.25 x -80.2967 + 1.5 x -10.4395 = -116.0301 adds,
+//         (265.4752 - 116.0301) / (1.75 x 105.1925) = 149.4451 / 184.0869 = 0.8118; positive
+//         live 4.2147: 0.90 x -80.2967 + 0.65 x -10.4395 = -79.0527 lessens it, (265.4752 +
+//         79.0527) / (1.75 x 4.2147) = 46.71; the smaller 0.8118, operating 1.0524 (as before)
 //   0.5L (52.50 ft): every dead moment sags: girder 1101.0645, deck 1240.3125, barriers
-//   128.5852, DW 150.1444; restraint +379.3897 / -616.3955; live +1814.5399 / -521.6868;
+//   129.0068, DW 150.6367; restraint +379.3897 / -616.4212; live +1817.4588 / -521.6868;
 //   Mr+ 8986.3136.
-//     +M: 1.25 x 2469.9622 + 1.5 x 150.1444 + 0.5 x 379.3897 = 3502.3642; (8986.3136 -
-//         3502.3642) / (1.75 x 1814.5399) = 5483.9494 / 3175.4448 = 1.7270; operating 2.2387
-//         (as before)
-//     -M: the barriers and DW lessen it: 0.90 x 128.5852 + 0.65 x 150.1444 + 0.5 x -616.3955 =
-//         -94.8772; (-3957.3937 + 94.8772) / (1.75 x -521.6868) = -3862.5165 / -912.9519 =
-//         4.2308; operating -3862.5165 / -704.2772 = 5.4844 (4.4199 and 5.7295 at 1.25 and
-//         1.50); the check's Mu = -94.8772 - 912.9519 = -1007.83 k-ft
-//     V: barriers -1.9265, DW -2.2495; phi Vn = 0.9 x 301.4382 = 271.2944; negative live
-//         -54.5431: (271.2944 + 1.25 x -1.9265 + 1.5 x -2.2495) / (1.75 x 54.5431) = 265.5121 /
-//         95.4504 = 2.7817; positive live 33.8629: (271.2944 + 3.1960) / 59.2601 = 4.632;
-//         operating 3.6059 (as before)
+//     +M: 1.25 x 2341.3770 + 1.25 x 129.0068 + 1.5 x 150.6367 + 0.5 x 379.3897 = 3503.6296;
+//         (8986.3136 - 3503.6296) / (1.75 x 1817.4588) = 5482.6840 / 3180.5529 = 1.7238;
+//         operating 2.2346 (as before)
+//     -M: the barriers and DW lessen it: 0.90 x 129.0068 + 0.65 x 150.6367 + 0.5 x -616.4212 =
+//         -94.1906; (-3957.3937 + 94.1906) / (1.75 x -521.6868) = -3863.2031 / -912.9519 =
+//         4.2316; operating -3863.2031 / -704.2772 = 5.4853 (4.4213 and 5.7313 at 1.25 and
+//         1.50); the check's Mu = -94.1906 - 912.9519 = -1007.14 k-ft
+//     V: barriers -1.9265, DW -2.2495; phi Vn = 0.9 x 300.7902 = 270.7112; negative live
+//         -54.5549: (270.7112 + 1.25 x -1.9265 + 1.5 x -2.2495) / (1.75 x 54.5549) = 264.9288 /
+//         95.4711 = 2.7750; positive live 33.8629: (270.7112 + 3.1960) / 59.2601 = 4.622;
+//         operating 3.5972 (as before)
 //   Left drape point (47.25 ft), shears: the girder 4.1945 and deck 4.7250 positive, the
 //   barriers -1.0497 and DW -1.2257 negative; live +39.5321 / -48.1900; phi Vn = 0.9 x
-//   314.2258 = 282.8032.
+//   313.1698 = 281.8528.
 //     negative live: 1.25 x -1.0497 + 0.90 x 8.9195 + 1.5 x -1.2257 = 4.8769 lessens it,
-//       (282.8032 + 4.8769) / (1.75 x 48.1900) = 287.6801 / 84.3325 = 3.4113;
+//       (281.8528 + 4.8769) / (1.75 x 48.1900) = 286.7297 / 84.3325 = 3.4000;
 //     positive live: 1.25 x 8.9195 + 0.90 x -1.0497 + 0.65 x -1.2257 = 9.4079,
-//       (282.8032 - 9.4079) / (1.75 x 39.5321) = 273.3953 / 69.1812 = 3.9519;
-//     the smaller 3.4113, operating 4.4220 (3.2150 with |VDC| 7.8698 at 1.25 and |VDW| at 1.50
+//       (281.8528 - 9.4079) / (1.75 x 39.5321) = 272.4449 / 69.1812 = 3.9382;
+//     the smaller 3.4000, operating 4.4074 (3.2037 with |VDC| 7.8698 at 1.25 and |VDW| at 1.50
 //     against the larger live shear, the girder and deck counted as adding to it; the shear
 //     check's Vu there is |4.8769 - 84.3325| = 79.46 kip).
+// The composite loads and the live load are those of each station itself: at 0.5L of span 1
+// (106 ft, R_A = 6.8409 kip) the barriers give 6.8409 x 52.5 - 0.167 x 52.5^2 / 2 = 129.0068.
 TEST_F(LoadRatingExampleTest, ExampleThreeTakesEachDeadLoadAtTheFactorItsSignAsks) {
     auto doc = Example(3, kUnitsUS, [](CKordelDoc& d) {
         d.m_bIncludeLoadRating = 1;
@@ -702,11 +704,11 @@ TEST_F(LoadRatingExampleTest, ExampleThreeTakesEachDeadLoadAtTheFactorItsSignAsk
         double RMpos, RMneg, MrPos, MrNeg;          // k-ft
     };
     const Inputs inputs[] = {
-        {90, 94.50, 396.3832, 446.5125, -99.9281, -116.6826, -33.5562, -37.8000, -8.9405, -10.4395,
-         294.8131, 376.6964, -1121.8481, 4.2147, -105.1533, 682.9015, -1109.5120, 8520.5924,
+        {90, 94.50, 396.3832, 446.5125, -99.1992, -115.8314, -33.5562, -37.8000, -8.9405, -10.4395,
+         294.9724, 371.6799, -1118.4397, 4.2147, -105.1925, 682.9015, -1109.5581, 8520.5924,
          3957.3937},
-        {kStationMidspan, 52.50, 1101.0645, 1240.3125, 128.5852, 150.1444, 0.0, 0.0, -1.9265,
-         -2.2495, 301.4382, 1814.5399, -521.6868, 33.8629, -54.5431, 379.3897, -616.3955, 8986.3136,
+        {kStationMidspan, 52.50, 1101.0645, 1240.3125, 129.0068, 150.6367, 0.0, 0.0, -1.9265,
+         -2.2495, 300.7902, 1817.4588, -521.6868, 33.8629, -54.5549, 379.3897, -616.4212, 8986.3136,
          3957.3937},
     };
     for (const Inputs& in : inputs) {
@@ -741,7 +743,7 @@ TEST_F(LoadRatingExampleTest, ExampleThreeTakesEachDeadLoadAtTheFactorItsSignAsk
     ASSERT_NEAR(V[kCaseWearingSurface], -1.2257, 5e-4) << why;
     ASSERT_NEAR(V[kCaseLiveLoad], 39.5321, 5e-4) << why;
     ASSERT_NEAR(V[kCaseLiveLoadNegative], -48.1900, 5e-4) << why;
-    ASSERT_NEAR(d.m_adShearVr[kStationLeftDrape], 314.2258, 5e-4) << why;
+    ASSERT_NEAR(d.m_adShearVr[kStationLeftDrape], 313.1698, 5e-4) << why;
 
     struct Case {
         const char* what;
@@ -750,8 +752,8 @@ TEST_F(LoadRatingExampleTest, ExampleThreeTakesEachDeadLoadAtTheFactorItsSignAsk
         double oprFlexPos, oprFlexNeg, oprShear;  // operating
     };
     const Case cases[] = {
-        {"0.9L", 90, 11.0605, 1.5804, 0.8113, 14.3377, 2.0487, 1.0517},
-        {"0.5L", kStationMidspan, 1.7270, 4.2308, 2.7817, 2.2387, 5.4844, 3.6059},
+        {"0.9L", 90, 11.2079, 1.5863, 0.8118, 14.5288, 2.0563, 1.0524},
+        {"0.5L", kStationMidspan, 1.7238, 4.2316, 2.7750, 2.2346, 5.4853, 3.5972},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -763,10 +765,10 @@ TEST_F(LoadRatingExampleTest, ExampleThreeTakesEachDeadLoadAtTheFactorItsSignAsk
         EXPECT_NEAR(d.m_aRatingFactor[kRatingOprFlexureNeg][i], c.oprFlexNeg, 5e-4);
         EXPECT_NEAR(d.m_aRatingFactor[kRatingOprShear][i], c.oprShear, 5e-4);
     }
-    EXPECT_NEAR(d.m_aMuStrengthIEnd[kStationMidspan][kStrengthMomentNegativeComposite], -1007.83,
+    EXPECT_NEAR(d.m_aMuStrengthIEnd[kStationMidspan][kStrengthMomentNegativeComposite], -1007.14,
                 0.005);
-    EXPECT_NEAR(d.m_aRatingFactor[kRatingInvShear][kStationLeftDrape], 3.4113, 5e-4);
-    EXPECT_NEAR(d.m_aRatingFactor[kRatingOprShear][kStationLeftDrape], 4.4220, 5e-4);
+    EXPECT_NEAR(d.m_aRatingFactor[kRatingInvShear][kStationLeftDrape], 3.4000, 5e-4);
+    EXPECT_NEAR(d.m_aRatingFactor[kRatingOprShear][kStationLeftDrape], 4.4074, 5e-4);
     EXPECT_NEAR(d.m_adVuStrengthI[kStationLeftDrape], 79.46, 0.005);
 }
 

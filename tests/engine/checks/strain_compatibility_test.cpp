@@ -208,7 +208,7 @@ TEST_F(StrainCompat, AgreesWithTheCodeFormulasOnATensionControlledSection) {
 // bottom flange in compression, f'c 6 ksi, beta1 0.75, b = 26 in, ds = 80 - (8 - 4) = 76 in:
 //   c = 12 x 60 / (0.85 x 6 x 0.75 x 26) = 7.240 in < hf 10.5 in; a = 5.430 in
 //   Mn = 12 x 60 x (76 - 5.430 / 2) / 12 = 4397.1 k-ft; reinforced concrete, et = 0.0285:
-//   phi 0.9, Mr = 3957.4 k-ft; Mu = -4350.5 k-ft; Mr/Mu = 0.910
+//   phi 0.9, Mr = 3957.4 k-ft; Mu = -4348.1 k-ft; Mr/Mu = 0.910
 // Strain compatibility takes the same 12 in2 (yielded, 720 kip at 76 in) and the few draped
 // strands high at the end, partly transferred (five of them beyond the neutral axis): Mn at
 // least 720 x (76 - dc) / 12 with dc the depth of the concrete force (about 3 in: 4378 k-ft),
@@ -226,7 +226,7 @@ TEST_F(StrainCompat, DeckBarsOverAPierAgreeWithTheCodeFormulas) {
             d.m_nCurrentSpan = 3;
             d.m_bStrainCompatibility = 1;
         });
-        ASSERT_NEAR(code->m_aFactoredMomentEnvelope[i][kStrengthINegative], -4350.5, 1.0);
+        ASSERT_NEAR(code->m_aFactoredMomentEnvelope[i][kStrengthINegative], -4348.1, 1.0);
         EXPECT_NEAR(code->m_aFlexureC[i][N], 7.240, 0.001);
         EXPECT_NEAR(code->m_aFlexurePhi[i][N], 0.9, 1e-12);
         EXPECT_NEAR(code->m_aFlexureMr[i][N], 3957.4, 0.1);

@@ -65,9 +65,19 @@ TEST_F(LiveLoadEffectsTest, SpanTablesAndStationsFollowTheSolverEnvelopes) {
             EXPECT_EQ(d->m_aSpanEnvelope6[p][t][kSpanDesignMax], S[kSpanDesignMax]);
         }
     }
-    // Station 50, X = 52.5 ft between tenth points 4 and 5 of span 1.
+    // Station 50, X = 52.5 ft between tenth points 4 and 5 of span 1, combines the envelopes of
+    // the vehicle placed for its own place, above the line between the tenth points; its least
+    // moment and its shear keep the line here.
+    ASSERT_EQ(d->m_anStationEnveloped[50], 1);
+    auto own = [&](int table, int loadCase) {
+        return d->m_aMovingLoadAtStation[table][50][loadCase];
+    };
     const SpanEnvelope& M = d->m_aSpanEnvelope1[1];
-    EXPECT_TRUE(NearRelative(d->m_aMoment[50][kCaseLiveLoad], AtStation(M, kSpanDesignMax, 52.5)));
+    EXPECT_TRUE(NearRelative(d->m_aMoment[50][kCaseLiveLoad],
+                             g * (own(kEnvMaxMoment, kMovingLane) +
+                                  1.33 * std::max(own(kEnvMaxMoment, kMovingTruck),
+                                                  own(kEnvMaxMoment, kMovingTandem)))));
+    EXPECT_GT(d->m_aMoment[50][kCaseLiveLoad], AtStation(M, kSpanDesignMax, 52.5));
     EXPECT_TRUE(
         NearRelative(d->m_aMoment[50][kCaseLiveLoadNegative], AtStation(M, kSpanDesignMin, 52.5)));
     EXPECT_TRUE(NearRelative(d->m_aShear[50][kCaseLiveLoad],
@@ -352,8 +362,12 @@ TEST_F(LiveLoadEffectsTest, OneVehicleLeftOutAndTheFatigueTruck) {
     // Per girder: (1 + 0.15) g_F inside the positive-moment region.
     EXPECT_TRUE(
         NearRelative(d->m_aSpanEnvelope1[1][5][kSpanFatigueMax], rawKept * 1.15 * d->m_dDfFatigue));
-    EXPECT_TRUE(NearRelative(d->m_aMoment[50][kCaseFatigue],
-                             AtStation(d->m_aSpanEnvelope1[1], kSpanFatigueMax, 52.5)));
+    // Station 50 takes the fatigue truck placed for its own place, factored alike.
+    const double raw50 = d->m_aStationFatigueMoment[50][kSpanFatigueMax];
+    EXPECT_EQ(raw50, d->m_aMovingLoadAtStation[kEnvMaxMoment][50][kMovingFatigue]);
+    EXPECT_TRUE(NearRelative(d->m_aMoment[50][kCaseFatigue], raw50 * 1.15 * d->m_dDfFatigue));
+    EXPECT_GT(d->m_aMoment[50][kCaseFatigue],
+              AtStation(d->m_aSpanEnvelope1[1], kSpanFatigueMax, 52.5));
     EXPECT_LT(d->m_aMoment[100][kCaseFatigueNegative], 0.0);
 
     // A second run without the moving-load analysis factors the kept values once again, not

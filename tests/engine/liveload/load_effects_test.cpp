@@ -595,9 +595,13 @@ TEST_F(LoadEffectsTest, CompositeDeadLoadsOnThreeContinuousSpansByThreeMoments) 
     EXPECT_TRUE(NearRelative(d->m_aSpanSummary[1][kSpanBarrier], RA + 0.5 * w, 1e-6));
     EXPECT_TRUE(NearRelative(d->m_aSpanSummary[2][kSpanBarrier], RB, 1e-6));
     // Mid-span of the girder, station 50: X = 52.5 ft in span 1, between tenth points 4 (42.4 ft)
-    // and 5 (53 ft): 139.95 + (10.1 / 10.6) (128.03 - 139.95) = 128.59 kip-ft.
-    const double expected50 = M1(42.4) + 10.1 / 10.6 * (M1(53.0) - M1(42.4));
+    // and 5 (53 ft), takes the moment at its own place: 6.8409 x 52.5 - 0.167 x 52.5^2 / 2 =
+    // 129.01 kip-ft. The line between the tenth points, 139.95 + (10.1 / 10.6) (128.03 - 139.95)
+    // = 128.59, lies under the parabola there.
+    const double expected50 = M1(52.5);
     EXPECT_TRUE(NearRelative(d->m_aMoment[50][kCaseBarriers], expected50, 1e-6));
+    EXPECT_TRUE(NearRelative(d->m_aShear[50][kCaseBarriers], RA - w * 52.5, 1e-6));
+    EXPECT_GT(expected50, M1(42.4) + 10.1 / 10.6 * (M1(53.0) - M1(42.4)) + 0.4);
     EXPECT_TRUE(NearRelative(d->m_aShear[0][kCaseBarriers], RA, 1e-6));
     // End records of the current span 1: the support reactions and the end rotations
     // theta_A = -(w L^3 / 24 + M_B L / 6) / EI, EI of the composite section in kip-ft2.
@@ -613,6 +617,12 @@ TEST_F(LoadEffectsTest, CompositeDeadLoadsOnThreeContinuousSpansByThreeMoments) 
     // Deflections: none over the support, downward (negative) at mid-span.
     EXPECT_NEAR(d->m_adBarrierDeflection[0][kDeflectionContinuousBeam], 0.0, 1e-12);
     EXPECT_LT(d->m_adBarrierDeflection[50][kDeflectionContinuousBeam], 0.0);
+    // Between the tenth points the elastic line itself: EI y = R_A x^3 / 6 - w x^4 / 24 + C x
+    // with y(L1) = 0, C = -(R_A L1^2 / 6 - w L1^3 / 24); at 52.5 ft (in).
+    const double C = -(RA * L1 * L1 / 6.0 - w * L1 * L1 * L1 / 24.0);
+    const double x50 = 52.5;
+    const double y50 = 12.0 * (RA * x50 * x50 * x50 / 6.0 - w * std::pow(x50, 4) / 24.0 + C * x50) / EI;
+    EXPECT_TRUE(NearRelative(d->m_adBarrierDeflection[50][kDeflectionContinuousBeam], y50, 1e-6));
 }
 
 TEST_F(LoadEffectsTest, PositiveMomentRegionPicksTheSupportRegionFactors) {
