@@ -74,12 +74,12 @@ inline int PointIndex(int span, int tenth) {
 ///     M(x) = M0(x) + (1 - xi) M_A + xi M_B,   V(x) = V0(x) + (M_B - M_A) / L,   xi = (x - xA) / L.
 /// Stations at one place share a point; the points run in increasing x.
 struct StationPoints {
-    int count = 0;         ///< points
-    int span = 0;          ///< span s the points lie in, 0 for none
-    int firstMember = 0;   ///< its first member; its last is firstMember + 9
-    double xA = 0.0;       ///< ft along the chain, its left support
-    double xB = 0.0;       ///< ft, its right support
-    double L = 0.0;        ///< ft, xB - xA
+    int count = 0;                          ///< points
+    int span = 0;                           ///< span s the points lie in, 0 for none
+    int firstMember = 0;                    ///< its first member; its last is firstMember + 9
+    double xA = 0.0;                        ///< ft along the chain, its left support
+    double xB = 0.0;                        ///< ft, its right support
+    double L = 0.0;                         ///< ft, xB - xA
     double x[kEnvelopedStations] = {};      ///< ft along the chain
     double xi[kEnvelopedStations] = {};     ///< (x - xA) / L
     double delta[kEnvelopedStations] = {};  ///< ft from the start of its member

@@ -540,8 +540,8 @@ void AddUniformLaneLoad(const UnitSolutions& units, const ResultLayout& lay, dou
     const StationPoints& stations = units.Stations();
     for (int k = 0; k < stations.count; ++k) {
         for (int c = 1; c <= units.Members(); ++c) {
-            const double start = units.NodeX(c);              // ft
-            const double end = start + units.MemberLength(c);  // ft
+            const double start = units.NodeX(c);                                 // ft
+            const double end = start + units.MemberLength(c);                    // ft
             const double parts = c == stations.member[k] ? stations.x[k] : end;  // ft
             for (const auto& [from, to] : {std::pair{start, parts}, std::pair{parts, end}}) {
                 if (!(to > from)) continue;

@@ -383,8 +383,8 @@ class VehicleLiveLoad {
     /// The records of station i; it has no rotation or deflection of its own, which its records
     /// keep apart.
     PointRecords StationPoint(int i) {
-        return {station.M[i], station.S[i], station.Mc[i], station.Vc[i], station.R[i],
-                station.D[i]};
+        return {station.M[i],  station.S[i], station.Mc[i],
+                station.Vc[i], station.R[i], station.D[i]};
     }
 
     /// Station i in the current span, as TenthPlace places a tenth point.

@@ -504,11 +504,12 @@ void AddEndsOverPads(CKordelDoc& d, const ChainOverhangs& chain, int value, doub
 }
 
 /// The composite dead loads on the continuous-beam model, at the stations by the load's statics
-/// between the tenth points (UniformLoadAtStation), with their deflections and, for a current span, its reactions and end rotations. A load of 0 has
-/// the solution 0; the model is not solved for it. The deck and what lies on it run to the
-/// girders' ends: the overhangs past the end bearings of the chain carry these loads too, and
-/// hang their cantilever moments and loads on the end supports of the model. A station on such
-/// an overhang, which the model's spans do not hold, takes the cantilever of the load on it.
+/// between the tenth points (UniformLoadAtStation), with their deflections and, for a current span,
+/// its reactions and end rotations. A load of 0 has the solution 0; the model is not solved for it.
+/// The deck and what lies on it run to the girders' ends: the overhangs past the end bearings of
+/// the chain carry these loads too, and hang their cantilever moments and loads on the end supports
+/// of the model. A station on such an overhang, which the model's spans do not hold, takes the
+/// cantilever of the load on it.
 void CompositeLoadsOnModel(CKordelDoc& d, bool frameUsable) {
     struct CompositeLoad {
         int value;     ///< SpanEnvelopeValue

@@ -798,6 +798,56 @@ TEST_F(ContinuousBeamTest, SpecialStationsBetweenTenthPointsTakeTheLoadsPlacedOn
     for (int i = 0; i < kEnvelopedStations; ++i) EXPECT_EQ(simple->m_anStationEnveloped[i], 0);
 }
 
+// Two continuous spans of 100 ft, the girder in span 1 with its hundredth points at 1 ft, and a
+// truck of 8, 32 and 32 kip at 14 ft. Station 5 (5 ft) lies between tenth points 0 and 1 (0 and
+// 10 ft). Its moment influence line (TwoSpanMomentInSpan1, a unit load at a):
+//   a = 5:  M_B = -5 (100^2 - 5^2) / 40000 = -1.246875,  R_A = 0.937531, ordinate 4.687656
+//   a = 19: M_B = -4.578525,                              R_A = 0.764215, ordinate 3.821074
+//   a = 33: M_B = -7.351575,                              R_A = 0.596484, ordinate 2.982421
+// The truck placed for the station, its rear 32 kip on it and the 8 kip ahead at 33 ft:
+//   32 x 4.687656 + 32 x 3.821074 + 8 x 2.982421 = 296.1387 kip-ft.
+// At tenth point 1 (10 ft) the same truck gives 32 x 8.7525 + 32 x 7.034560 + 8 x 5.387180 =
+// 548.2834 (548.2746 with the axle 0.001 ft beside the node, as tenth points place it), and the
+// line between the tenth points 548.2834 / 2 = 274.1417 at 5 ft, 7.4 % short.
+TEST_F(ContinuousBeamTest, HundredthPointsTakeTheTruckPlacedForThem) {
+    auto d = Chain({100.0, 100.0});
+    d->m_nCurrentSpan = 1;
+    d->m_dDesignSpan = 100.0;
+    for (int i = 0; i < kStationCount; ++i) d->m_adStationX[i] = i < kHundredthStations ? i : 40.0;
+    d->m_recCurrentVehicle = AxleVehicle({{8, 14, 14}, {32, 14, 14}, {32, 0, 0}});
+    d->AnalyzeContinuousBeam(kBeamMovingLoads, 0.0);
+    ASSERT_FALSE(d->m_bFrameSolveFailed);
+
+    EXPECT_EQ(d->m_anStationEnveloped[5], 1);
+    EXPECT_EQ(d->m_anStationEnveloped[10], 0) << "a tenth point reads its own envelope";
+    EXPECT_EQ(d->m_anStationEnveloped[0], 0) << "the support";
+    EXPECT_EQ(d->m_anStationEnveloped[kStationLeftCritical], 0) << "on tenth point 4";
+    const double own = d->m_aMovingLoadAtStation[kEnvMaxMoment][5][kMovingTruck];
+    EXPECT_NEAR(TwoSpanMomentInSpan1(100.0, 32.0, 5.0, 5.0) +
+                    TwoSpanMomentInSpan1(100.0, 32.0, 19.0, 5.0) +
+                    TwoSpanMomentInSpan1(100.0, 8.0, 33.0, 5.0),
+                296.1387, 1e-4);
+    EXPECT_NEAR(own, 296.1387, 1e-4);
+    EXPECT_NEAR(Env(*d, kEnvMaxMoment, 1, 1, kMovingTruck), 548.2834, 0.01);
+    const double line =
+        (Env(*d, kEnvMaxMoment, 1, 0, kMovingTruck) + Env(*d, kEnvMaxMoment, 1, 1, kMovingTruck)) /
+        2.0;
+    EXPECT_NEAR(line, 274.1417, 0.005);
+    EXPECT_LT(line, 0.93 * own) << "the line between the tenth points is on the unsafe side";
+    // Every hundredth point of the span between the tenth points takes at least that line.
+    for (int i = 1; i < 100; ++i) {
+        if (i % 10 == 0) continue;
+        SCOPED_TRACE(i);
+        const int t = i / 10;
+        const double f = (i % 10) / 10.0;
+        const double a = Env(*d, kEnvMaxMoment, 1, t, kMovingTruck);
+        const double b = Env(*d, kEnvMaxMoment, 1, t + 1, kMovingTruck);
+        EXPECT_EQ(d->m_anStationEnveloped[i], 1);
+        EXPECT_GE(d->m_aMovingLoadAtStation[kEnvMaxMoment][i][kMovingTruck],
+                  a + f * (b - a) - 1e-9);
+    }
+}
+
 // ---- Long chains and the envelope invariants ---------------------------------------------------
 
 /// Every maximum at least its minimum, everything finite, for every case of the spans used.

@@ -621,7 +621,8 @@ TEST_F(LoadEffectsTest, CompositeDeadLoadsOnThreeContinuousSpansByThreeMoments) 
     // with y(L1) = 0, C = -(R_A L1^2 / 6 - w L1^3 / 24); at 52.5 ft (in).
     const double C = -(RA * L1 * L1 / 6.0 - w * L1 * L1 * L1 / 24.0);
     const double x50 = 52.5;
-    const double y50 = 12.0 * (RA * x50 * x50 * x50 / 6.0 - w * std::pow(x50, 4) / 24.0 + C * x50) / EI;
+    const double y50 =
+        12.0 * (RA * x50 * x50 * x50 / 6.0 - w * std::pow(x50, 4) / 24.0 + C * x50) / EI;
     EXPECT_TRUE(NearRelative(d->m_adBarrierDeflection[50][kDeflectionContinuousBeam], y50, 1e-6));
 }
 
