@@ -298,6 +298,7 @@ StationPoints StationPointsOf(const CKordelDoc& d, const std::vector<double>& no
     sp.xA = nodeX[first];
     sp.xB = nodeX[first + kFrameMembersPerSpan];
     sp.L = sp.xB - sp.xA;
+    sp.inverseL = 1.0 / sp.L;
     std::pair<double, int> on[kEnvelopedStations];  // ft along the chain, station
     int n = 0;
     for (int i = 0; i < kEnvelopedStations; ++i) {
@@ -393,7 +394,11 @@ bool UnitSolutions::Build(CKordelDoc& d, const ResultLayout& lay) {
         }
     }
     m_length.assign(m_members + 1, 0.0);
-    for (int c = 1; c <= m_members; ++c) m_length[c] = d.m_aFrameMember[c][kMemberLength];
+    m_inverseLength.assign(m_members + 1, 0.0);
+    for (int c = 1; c <= m_members; ++c) {
+        m_length[c] = d.m_aFrameMember[c][kMemberLength];
+        m_inverseLength[c] = 1.0 / m_length[c];
+    }
     m_stations = StationPointsOf(d, m_x);
     for (int i = 0; i < kEnvelopedStations; ++i)
         d.m_anStationEnveloped[i] = m_stations.pointOf[i] >= 0 ? 1 : 0;

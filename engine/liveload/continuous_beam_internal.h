@@ -80,6 +80,7 @@ struct StationPoints {
     double xA = 0.0;                        ///< ft along the chain, its left support
     double xB = 0.0;                        ///< ft, its right support
     double L = 0.0;                         ///< ft, xB - xA
+    double inverseL = 0.0;                  ///< 1 / ft, 1 / L
     double x[kEnvelopedStations] = {};      ///< ft along the chain
     double xi[kEnvelopedStations] = {};     ///< (x - xA) / L
     double delta[kEnvelopedStations] = {};  ///< ft from the start of its member
@@ -187,6 +188,7 @@ class UnitSolutions {
     int m_members = 0;
     std::vector<double> m_x;        ///< node x, ft [node]
     std::vector<double> m_length;   ///< member length, ft [member]
+    std::vector<double> m_inverseLength;  ///< 1 / member length, 1 / ft [member]
     std::vector<int> m_supportAt;   ///< support number under the node, 0 for none [node]
     std::vector<int> m_forceRow;    ///< row of the unit vertical force, 0 restrained [node]
     std::vector<int> m_momentRow;   ///< row of the unit moment [node]

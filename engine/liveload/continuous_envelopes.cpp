@@ -139,24 +139,25 @@ inline void UnitSolutions::AddPointLoadAtStation(int k, double x, double P, doub
                                                  int& hint) const {
     const StationPoints& sp = m_stations;
     const int c = MemberAt(x, hint);
-    const double s = std::clamp((x - m_x[c]) / m_length[c], 0.0, 1.0);
+    const double s = std::clamp((x - m_x[c]) * m_inverseLength[c], 0.0, 1.0);
     const double* p = &m_supportInfluence[static_cast<size_t>(8) * c];
     const double A = p[0] + s * (p[1] + s * (p[2] + s * p[3]));  // kip-ft per kip
     const double B = p[4] + s * (p[5] + s * (p[6] + s * p[7]));  // kip-ft per kip
-    // The span of the point as a simple span of its own: R_A = (xB - x) / L left of the point.
+    // The span of the point as a simple span of its own: R_A = (xB - x) / L left of the point;
+    // its shear times L.
     const double xi = sp.xi[k];
-    double M0 = 0.0, V0 = 0.0;
+    double M0 = 0.0, V0L = 0.0;
     if (x > sp.xA && x < sp.xB) {
         if (x < sp.x[k]) {
             M0 = (x - sp.xA) * (1.0 - xi);
-            V0 = -(x - sp.xA) / sp.L;
+            V0L = -(x - sp.xA);
         } else {
             M0 = (sp.xB - x) * xi;
-            V0 = (sp.xB - x) / sp.L;
+            V0L = sp.xB - x;
         }
     }
     M += P * (M0 + A + xi * (B - A));
-    V += P * (V0 + (B - A) / sp.L);
+    V += P * (V0L + B - A) * sp.inverseL;
 }
 
 inline void UnitSolutions::AddUniformPieceAtStation(int k, int c, double from, double to, double w,
