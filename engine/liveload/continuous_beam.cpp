@@ -459,6 +459,7 @@ struct MovingLoadStorage {
     UnitSolutions units;
     std::vector<double> r;  ///< one placement's results [ResultLayout index]
     TwoTruckTables twoTrucks;
+    AxleOffsetLoads axleLoads;
 };
 
 }  // namespace
@@ -539,6 +540,8 @@ void CKordelDoc::AnalyzeContinuousBeam(int kind, double w, double overhangLeft,
     }
     std::vector<double>& r = storage.r;
     r.assign(static_cast<size_t>(lay.size), 0.0);
+    AxleOffsetLoads& axleLoads = storage.axleLoads;
+    axleLoads.Clear();
     double Lmax = 0.0;  // ft
     for (int p = 1; p <= m_nSpans; ++p) Lmax = std::max(Lmax, m_adSpanLength[p]);
     const bool lrfd = DesignCode().IsLrfd();
@@ -564,7 +567,7 @@ void CKordelDoc::AnalyzeContinuousBeam(int kind, double w, double overhangLeft,
         CaseEnvelope truck(lay);
         for (bool reversed : {false, true}) {
             PlaceTrain(units, lay, VehicleAxleTrain(vehicle, reversed), kVehicleSpacingSteps,
-                       kBesideNode, {}, truck, r);
+                       kBesideNode, {}, truck, r, axleLoads);
         }
         StoreCase(*this, lay, units, truck, kMovingTruck);
     }
@@ -586,7 +589,7 @@ void CKordelDoc::AnalyzeContinuousBeam(int kind, double w, double overhangLeft,
     if (lrfd && m_bFatigueTruckPending == 1) {
         CaseEnvelope fatigue(lay);
         PlaceTrain(units, lay, FatigueTruck(), 1, kBesideNode, {.interiorSupportsOnly = true},
-                   fatigue, r);
+                   fatigue, r, axleLoads);
         StoreCase(*this, lay, units, fatigue, kMovingFatigue);
     }
     m_nProgressStep = 5;
@@ -598,7 +601,7 @@ void CKordelDoc::AnalyzeContinuousBeam(int kind, double w, double overhangLeft,
         PlaceTrain(units, lay,
                    FixedAxleTrain({vehicle.m_dTandemAxle1, vehicle.m_dTandemAxle2},
                                   {vehicle.m_dTandemSpacing}),
-                   1, kBesideNode, {}, tandem, r);
+                   1, kBesideNode, {}, tandem, r, axleLoads);
         StoreCase(*this, lay, units, tandem, kMovingTandem);
 
         if (m_bCheckLowboy != 0) {
@@ -606,7 +609,8 @@ void CKordelDoc::AnalyzeContinuousBeam(int kind, double w, double overhangLeft,
             ShowProgress();
             CaseEnvelope lowboy(lay);
             PlaceTrain(units, lay, Lowboy(), kLowboySpacingSteps, kOnNode,
-                       {.negativeMomentOnly = true, .interiorSupportsOnly = true}, lowboy, r);
+                       {.negativeMomentOnly = true, .interiorSupportsOnly = true}, lowboy, r,
+                       axleLoads);
             StoreCase(*this, lay, units, lowboy, kMovingLowboy);
         }
     }

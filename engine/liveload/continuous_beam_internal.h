@@ -91,6 +91,31 @@ struct StationPoints {
 
 // ---- Unit solutions -----------------------------------------------------------------------------
 
+/// The effects of a unit downward load at a station point: the moment (kip-ft per kip) and the
+/// shear times the length of the points' span (kip-ft per kip).
+struct StationUnitLoad {
+    double M = 0.0;
+    double VL = 0.0;
+};
+
+/// A uniform load's piece of a member, from `from` to `to` ft along the chain, per klf: the
+/// integrals of the support moments' influence over it (kip-ft2 per kip), their difference over
+/// the span length, and on the points' span the areas of the simple span's influence as the
+/// piece lies left of a point (its moment over 1 - xi) or right of it (over xi), each also over
+/// the span length.
+struct UniformPiece {
+    double from = 0.0;  ///< ft
+    double to = 0.0;    ///< ft
+    double IA = 0.0;
+    double IB = 0.0;
+    double slope = 0.0;  ///< (IB - IA) / L
+    bool onSpan = false;
+    double left = 0.0;
+    double leftOverL = 0.0;
+    double right = 0.0;
+    double rightOverL = 0.0;
+};
+
 /// The stiffness of the frame held in the document, assembled and reduced once for the many load
 /// cases of one model: each solution then costs only the load vector's passes. The results are
 /// those of SolveFrame to the last bit (the same assembly, elimination and end forces). Valid for
@@ -160,15 +185,31 @@ class UnitSolutions {
     /// it; the place where AddPointLoad stands a load.
     int MemberAt(double x, int& hint) const;
 
+    /// Moment at station point `k` of a unit downward load at `x` ft along the chain (0 <= x <=
+    /// the total length), standing where AddPointLoad stands it, and the shear there times the
+    /// length of the points' span; a load on the point counts right of it, so that the shear is
+    /// the one just left of the load. The member is found from `hint` as MemberAt finds it.
+    StationUnitLoad UnitLoadAtStation(int k, double x, int& hint) const;
+
     /// Adds to `M` (kip-ft) and `V` (kip) at station point `k` a concentrated load `P` (kip,
-    /// downward) at `x` ft along the chain (0 <= x <= the total length), standing where
-    /// AddPointLoad stands it; a load on the point counts right of it, so that `V` is the shear
-    /// just left of the load.
+    /// downward) at `x` ft along the chain, as UnitLoadAtStation places it.
     void AddPointLoadAtStation(int k, double x, double P, double& M, double& V, int& hint) const;
 
-    /// Adds to `M` and `V` at station point `k` a uniform load `w` (klf, downward) from `from` to
-    /// `to` ft along the chain, both on member `c`.
-    void AddUniformPieceAtStation(int k, int c, double from, double to, double w, double& M,
+    /// Adds to `M` (kip-ft) and `V` (kip) at station point `k` of the unit solutions' span a
+    /// concentrated load `P` (kip) with the effects `unit` of a unit load.
+    void AddPointLoadAtStation(double P, const StationUnitLoad& unit, double& M, double& V) const {
+        M += P * unit.M;
+        V += P * unit.VL * m_stations.inverseL;
+    }
+
+    /// The parts of a uniform load on member `c` from `from` to `to` ft along the chain that do
+    /// not depend on the station point it acts on; the piece lies on one side of every point it
+    /// is taken at (AddUniformPieceAtStation).
+    UniformPiece UniformPieceOn(int c, double from, double to) const;
+
+    /// Adds to `M` and `V` at station point `k` the uniform load `w` (klf, downward) on `piece`,
+    /// which does not reach past point k on both sides.
+    void AddUniformPieceAtStation(int k, const UniformPiece& piece, double w, double& M,
                                   double& V) const;
 
   private:
@@ -215,6 +256,32 @@ struct TwoTruckTables {
     std::vector<int> queue;      ///< [position]
 };
 
+/// The unit loads at every station point of an axle standing a given distance from it, as
+/// UnitLoadAtStation gives them (0 for an axle off the bridge): the axles of a train placed for a
+/// point stand at the distances between its axles, which the trains of one analysis share, so
+/// each distance is found once.
+class AxleOffsetLoads {
+  public:
+    /// Forgets the distances of the last analysis.
+    void Clear() {
+        m_offset.clear();
+        m_load.clear();
+    }
+
+    /// Index of the distance `offset` (ft, positive ahead of the point: toward increasing x),
+    /// its loads found at every station point of `units` when it is new.
+    int Of(const UnitSolutions& units, double offset);
+
+    /// The unit loads of the distance of index `i`, [station point].
+    const StationUnitLoad* Loads(const UnitSolutions& units, int i) const {
+        return m_load.data() + static_cast<size_t>(i) * units.Stations().count;
+    }
+
+  private:
+    std::vector<double> m_offset;         ///< ft [distance]
+    std::vector<StationUnitLoad> m_load;  ///< [distance][station point]
+};
+
 /// One load case of the moving-load envelopes over all tenth points, with its reaction extremes,
 /// and over the station points (their moments and shears).
 struct CaseEnvelope {
@@ -247,10 +314,11 @@ struct Headways {
 
 /// Places `train` with each of its axles in turn on every node, `offset` ft from it, for every
 /// offset and for `spacingSteps` spacings (after all offsets of a spacing every gap grows by its
-/// step), and updates `env` with every placement. Axles off the bridge are left out.
+/// step), and updates `env` with every placement, and with each axle in turn on every station
+/// point, whose unit loads `axleLoads` keeps for the analysis. Axles off the bridge are left out.
 void PlaceTrain(const UnitSolutions& units, const ResultLayout& lay, const AxleTrain& train,
                 int spacingSteps, std::span<const double> offsets, const TrainScope& scope,
-                CaseEnvelope& env, std::vector<double>& r);
+                CaseEnvelope& env, std::vector<double>& r, AxleOffsetLoads& axleLoads);
 
 /// Two equal trucks `truck` with headways in `headways`, for the least moment at every tenth
 /// point (with the shear there) and the reaction extremes of the interior supports.

@@ -135,8 +135,7 @@ inline void UnitSolutions::AddPointLoad(double x, double P, double* r, int count
 
 // ---- Superposition at the station points --------------------------------------------------------
 
-inline void UnitSolutions::AddPointLoadAtStation(int k, double x, double P, double& M, double& V,
-                                                 int& hint) const {
+inline StationUnitLoad UnitSolutions::UnitLoadAtStation(int k, double x, int& hint) const {
     const StationPoints& sp = m_stations;
     const int c = MemberAt(x, hint);
     const double s = std::clamp((x - m_x[c]) * m_inverseLength[c], 0.0, 1.0);
@@ -156,18 +155,23 @@ inline void UnitSolutions::AddPointLoadAtStation(int k, double x, double P, doub
             V0L = sp.xB - x;
         }
     }
-    M += P * (M0 + A + xi * (B - A));
-    V += P * (V0L + B - A) * sp.inverseL;
+    return {M0 + A + xi * (B - A), V0L + B - A};
 }
 
-inline void UnitSolutions::AddUniformPieceAtStation(int k, int c, double from, double to, double w,
-                                                    double& M, double& V) const {
+inline void UnitSolutions::AddPointLoadAtStation(int k, double x, double P, double& M, double& V,
+                                                 int& hint) const {
+    AddPointLoadAtStation(P, UnitLoadAtStation(k, x, hint), M, V);
+}
+
+inline UniformPiece UnitSolutions::UniformPieceOn(int c, double from, double to) const {
     const StationPoints& sp = m_stations;
     const double l = m_length[c];  // ft
-    double IA, IB;                 // kip-ft2 per kip: the support moments' influence over the piece
+    UniformPiece piece;
+    piece.from = from;
+    piece.to = to;
     if (from <= m_x[c] && to >= m_x[c] + l) {
-        IA = m_supportIntegral[static_cast<size_t>(2) * c];
-        IB = m_supportIntegral[static_cast<size_t>(2) * c + 1];
+        piece.IA = m_supportIntegral[static_cast<size_t>(2) * c];
+        piece.IB = m_supportIntegral[static_cast<size_t>(2) * c + 1];
     } else {
         const double* p = &m_supportInfluence[static_cast<size_t>(8) * c];
         auto integral = [&](const double* q) {  // of the cubic from s0 to s1, times l
@@ -176,29 +180,61 @@ inline void UnitSolutions::AddUniformPieceAtStation(int k, int c, double from, d
             };
             return l * (F((to - m_x[c]) / l) - F((from - m_x[c]) / l));
         };
-        IA = integral(p);
-        IB = integral(p + 4);
+        piece.IA = integral(p);
+        piece.IB = integral(p + 4);
     }
-    // On the points' span the load as on a simple span of its own, left and right of the point.
+    piece.slope = (piece.IB - piece.IA) / sp.L;
+    // On the points' span the load as on a simple span of its own, left or right of the point.
+    piece.onSpan = c >= sp.firstMember && c < sp.firstMember + kFrameMembersPerSpan;
+    if (piece.onSpan) {
+        piece.left = ((to - sp.xA) * (to - sp.xA) - (from - sp.xA) * (from - sp.xA)) / 2.0;
+        piece.leftOverL = piece.left / sp.L;
+        piece.right = ((sp.xB - from) * (sp.xB - from) - (sp.xB - to) * (sp.xB - to)) / 2.0;
+        piece.rightOverL = piece.right / sp.L;
+    }
+    return piece;
+}
+
+inline void UnitSolutions::AddUniformPieceAtStation(int k, const UniformPiece& piece, double w,
+                                                    double& M, double& V) const {
+    const StationPoints& sp = m_stations;
+    const double xi = sp.xi[k];
     double M0 = 0.0, V0 = 0.0;  // kip-ft2 and kip-ft per kip
-    if (c >= sp.firstMember && c < sp.firstMember + kFrameMembersPerSpan) {
-        const double xk = sp.x[k];
-        const double xi = sp.xi[k];
-        if (from < xk) {
-            const double b = std::min(to, xk);
-            const double area = ((b - sp.xA) * (b - sp.xA) - (from - sp.xA) * (from - sp.xA)) / 2.0;
-            M0 += (1.0 - xi) * area;
-            V0 -= area / sp.L;
+    if (piece.onSpan) {
+        if (piece.from < sp.x[k]) {
+            M0 += (1.0 - xi) * piece.left;
+            V0 -= piece.leftOverL;
         }
-        if (to > xk) {
-            const double a = std::max(from, xk);
-            const double area = ((sp.xB - a) * (sp.xB - a) - (sp.xB - to) * (sp.xB - to)) / 2.0;
-            M0 += xi * area;
-            V0 += area / sp.L;
+        if (piece.to > sp.x[k]) {
+            M0 += xi * piece.right;
+            V0 += piece.rightOverL;
         }
     }
-    M += w * (M0 + IA + sp.xi[k] * (IB - IA));
-    V += w * (V0 + (IB - IA) / sp.L);
+    M += w * (M0 + piece.IA + xi * (piece.IB - piece.IA));
+    V += w * (V0 + piece.slope);
+}
+
+// ---- The unit loads of a train's axles at the station points ------------------------------------
+
+int AxleOffsetLoads::Of(const UnitSolutions& units, double offset) {
+    const int known = static_cast<int>(m_offset.size());
+    for (int i = 0; i < known; ++i) {
+        if (m_offset[i] == offset) return i;
+    }
+    const StationPoints& stations = units.Stations();
+    const double length = units.NodeX(units.Nodes());  // ft
+    m_offset.push_back(offset);
+    m_load.resize(m_load.size() + static_cast<size_t>(stations.count));
+    StationUnitLoad* load = m_load.data() + static_cast<size_t>(known) * stations.count;
+    int hint = stations.member[0];
+    for (int k = 0; k < stations.count; ++k) {
+        const double x = stations.x[k] + offset;  // ft
+        if (x >= -kEndTolerance && x <= length + kEndTolerance)
+            load[k] = units.UnitLoadAtStation(k, std::clamp(x, 0.0, length), hint);
+        else
+            load[k] = {};  // off the bridge: it adds nothing
+    }
+    return known;
 }
 
 // ---- Envelopes ----------------------------------------------------------------------------------
@@ -332,7 +368,7 @@ void AddBySignAtStation(CaseEnvelope& env, int k, double M, double V) {
 /// leaves it out).
 void PlaceTrain(const UnitSolutions& units, const ResultLayout& lay, const AxleTrain& train,
                 int spacingSteps, std::span<const double> offsets, const TrainScope& scope,
-                CaseEnvelope& env, std::vector<double>& r) {
+                CaseEnvelope& env, std::vector<double>& r, AxleOffsetLoads& axleLoads) {
     const int count = scope.negativeMomentOnly ? lay.forces : lay.size;
     const StationPoints& stations = units.Stations();
     const int stationCount = scope.negativeMomentOnly ? 0 : stations.count;
@@ -380,20 +416,27 @@ void PlaceTrain(const UnitSolutions& units, const ResultLayout& lay, const AxleT
         }
         // Each axle in turn on each station point, the train placed for the point: the axle on
         // it counts into the shear just right of it, and just left of it the shear lacks it.
-        for (int k = 0; k < stationCount; ++k) {
-            const double xk = stations.x[k];  // ft
+        if (stationCount > 0) {
+            int distance[kMaxVehicleAxles][kMaxVehicleAxles];  // of axle g with axle f on a point
             for (int f = 0; f < train.count; ++f) {
-                double M = 0.0, V = 0.0;
-                int hint = stations.member[k];
-                for (int g = 0; g < train.count; ++g) {
-                    if (train.weight[g] == 0.0) continue;
-                    const double x = g == f ? xk : xk + (behind[f] - behind[g]);  // ft
-                    if (!onBridge(x)) continue;
-                    units.AddPointLoadAtStation(k, std::clamp(x, 0.0, length), train.weight[g], M,
-                                                V, hint);
+                for (int g = 0; g < train.count; ++g)
+                    distance[f][g] = axleLoads.Of(units, behind[f] - behind[g]);
+            }
+            const StationUnitLoad* unit[kMaxVehicleAxles][kMaxVehicleAxles];
+            for (int f = 0; f < train.count; ++f) {
+                for (int g = 0; g < train.count; ++g)
+                    unit[f][g] = axleLoads.Loads(units, distance[f][g]);
+            }
+            for (int k = 0; k < stationCount; ++k) {
+                for (int f = 0; f < train.count; ++f) {
+                    double M = 0.0, V = 0.0;
+                    for (int g = 0; g < train.count; ++g) {
+                        if (train.weight[g] == 0.0) continue;
+                        units.AddPointLoadAtStation(train.weight[g], unit[f][g][k], M, V);
+                    }
+                    KeepAtStation(env, k, M, V);
+                    KeepAtStation(env, k, M, V - train.weight[f]);
                 }
-                KeepAtStation(env, k, M, V);
-                KeepAtStation(env, k, M, V - train.weight[f]);
             }
         }
         for (int g = 0; g + 1 < train.count; ++g) gap[g] += train.step[g];
@@ -539,15 +582,21 @@ void AddUniformLaneLoad(const UnitSolutions& units, const ResultLayout& lay, dou
                         CaseEnvelope& env, std::vector<double>& r) {
     auto& T = env.table;
     const StationPoints& stations = units.Stations();
-    for (int k = 0; k < stations.count; ++k) {
-        for (int c = 1; c <= units.Members(); ++c) {
-            const double start = units.NodeX(c);                                 // ft
-            const double end = start + units.MemberLength(c);                    // ft
-            const double parts = c == stations.member[k] ? stations.x[k] : end;  // ft
-            for (const auto& [from, to] : {std::pair{start, parts}, std::pair{parts, end}}) {
-                if (!(to > from)) continue;
+    for (int c = 1; c <= units.Members(); ++c) {
+        const double start = units.NodeX(c);               // ft
+        const double end = start + units.MemberLength(c);  // ft
+        const UniformPiece whole = units.UniformPieceOn(c, start, end);
+        for (int k = 0; k < stations.count; ++k) {
+            if (c != stations.member[k]) {
                 double M = 0.0, V = 0.0;
-                units.AddUniformPieceAtStation(k, c, from, to, w, M, V);
+                units.AddUniformPieceAtStation(k, whole, w, M, V);
+                AddBySignAtStation(env, k, M, V);
+                continue;
+            }
+            for (const auto& [from, to] :
+                 {std::pair{start, stations.x[k]}, std::pair{stations.x[k], end}}) {
+                double M = 0.0, V = 0.0;
+                units.AddUniformPieceAtStation(k, units.UniformPieceOn(c, from, to), w, M, V);
                 AddBySignAtStation(env, k, M, V);
             }
         }
