@@ -388,7 +388,8 @@ void PlaceTrain(const UnitSolutions& units, const ResultLayout& lay, const AxleT
             // The member each axle stood on at the last node, where its search starts.
             int nodeMember = 1;
             int axleMember[kMaxVehicleAxles][kMaxVehicleAxles];
-            for (auto& row : axleMember) std::fill(std::begin(row), std::end(row), 1);
+            for (int f = 0; f < train.count; ++f)
+                std::fill(axleMember[f], axleMember[f] + train.count, 1);
             for (int n = 1; n <= units.Nodes(); ++n) {
                 const double xn = units.NodeX(n) + offset;  // ft
                 const bool nodeLoaded = onBridge(xn);
@@ -417,22 +418,22 @@ void PlaceTrain(const UnitSolutions& units, const ResultLayout& lay, const AxleT
         // Each axle in turn on each station point, the train placed for the point: the axle on
         // it counts into the shear just right of it, and just left of it the shear lacks it.
         if (stationCount > 0) {
-            int distance[kMaxVehicleAxles][kMaxVehicleAxles];  // of axle g with axle f on a point
-            for (int f = 0; f < train.count; ++f) {
-                for (int g = 0; g < train.count; ++g)
-                    distance[f][g] = axleLoads.Of(units, behind[f] - behind[g]);
+            // The unit loads of axle g with axle f on a point: [f count + g].
+            const int n = train.count;
+            std::vector<int> distance(static_cast<size_t>(n) * n);
+            for (int f = 0; f < n; ++f) {
+                for (int g = 0; g < n; ++g)
+                    distance[f * n + g] = axleLoads.Of(units, behind[f] - behind[g]);
             }
-            const StationUnitLoad* unit[kMaxVehicleAxles][kMaxVehicleAxles];
-            for (int f = 0; f < train.count; ++f) {
-                for (int g = 0; g < train.count; ++g)
-                    unit[f][g] = axleLoads.Loads(units, distance[f][g]);
-            }
+            std::vector<const StationUnitLoad*> unit(distance.size());
+            for (size_t i = 0; i < distance.size(); ++i)
+                unit[i] = axleLoads.Loads(units, distance[i]);
             for (int k = 0; k < stationCount; ++k) {
-                for (int f = 0; f < train.count; ++f) {
+                for (int f = 0; f < n; ++f) {
                     double M = 0.0, V = 0.0;
-                    for (int g = 0; g < train.count; ++g) {
+                    for (int g = 0; g < n; ++g) {
                         if (train.weight[g] == 0.0) continue;
-                        units.AddPointLoadAtStation(train.weight[g], unit[f][g][k], M, V);
+                        units.AddPointLoadAtStation(train.weight[g], unit[f * n + g][k], M, V);
                     }
                     KeepAtStation(env, k, M, V);
                     KeepAtStation(env, k, M, V - train.weight[f]);
