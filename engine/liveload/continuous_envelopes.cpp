@@ -322,7 +322,7 @@ void UpdateTrainEnvelope(const double* r, const ResultLayout& lay, const TrainSc
 /// shear at station point `k`, with their concurrent values, as UpdateTrainEnvelope keeps those
 /// of a tenth point. The least moment of a station point is read between the tenth points
 /// (StoreCase).
-void KeepAtStation(CaseEnvelope& env, int k, double M, double V) {
+[[gnu::always_inline]] inline void KeepAtStation(CaseEnvelope& env, int k, double M, double V) {
     auto& T = env.atStation;
     if (M > T[kEnvMaxMoment][k]) {
         T[kEnvMaxMoment][k] = M;
@@ -340,7 +340,8 @@ void KeepAtStation(CaseEnvelope& env, int k, double M, double V) {
 
 /// Adds moment `M` and shear `V` of one part of the lane load to the table of its sign at
 /// station point `k`, as AddUniformLaneLoad adds them at a tenth point.
-void AddBySignAtStation(CaseEnvelope& env, int k, double M, double V) {
+[[gnu::always_inline]] inline void AddBySignAtStation(CaseEnvelope& env, int k, double M,
+                                                      double V) {
     auto& T = env.atStation;
     if (M > 0.0) {
         T[kEnvMaxMoment][k] += M;
