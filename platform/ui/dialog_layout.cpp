@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/window_placement.h"
+
 namespace platform::ui {
 
 namespace {
@@ -72,15 +74,8 @@ DialogPlace PlaceDialog(const DialogSizes& sizes, const Rect& owner, const Rect&
             right -= b->cx + sizes.margin;
         }
     }
-    // Centred over its owner, then moved into the work area: its right and bottom edges first,
-    // then its left and top, which stay in view however large the frame.
-    const Size frame{client.cx + decorations.cx, client.cy + decorations.cy};
-    const Rect& over = owner.IsEmpty() ? workArea : owner;
-    int left = over.left + (over.Width() - frame.cx) / 2;
-    int top = over.top + (over.Height() - frame.cy) / 2;
-    left = std::max(workArea.left, std::min(left, workArea.right - frame.cx));
-    top = std::max(workArea.top, std::min(top, workArea.bottom - frame.cy));
-    place.frame = {left, top, left + frame.cx, top + frame.cy};
+    place.frame = CentredWithinWorkArea({client.cx + decorations.cx, client.cy + decorations.cy},
+                                        owner, workArea);
     return place;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/ui/menu.h"
 #include "platform/ui/text_wrap.h"
+#include "platform/ui/window_placement.h"
 
 namespace platform::ui {
 
@@ -140,15 +141,8 @@ MessageBoxPlace PlaceMessageBox(const MessageBoxSizes& sizes, const Rect& owner,
         place.textView = std::max(sizes.leastText, workArea.Height() - around);
         frame = {frame.cx + sizes.scrollBar, around + place.textView};
     }
-    // Centred over its owner, then moved into the work area: its right and bottom edges first,
-    // then its left and top, which stay in view however large the box.
-    const Rect& over = owner.IsEmpty() ? workArea : owner;
-    int left = over.left + (over.Width() - frame.cx) / 2;
-    int top = over.top + (over.Height() - frame.cy) / 2;
-    left = std::max(workArea.left, std::min(left, workArea.right - frame.cx));
-    top = std::max(workArea.top, std::min(top, workArea.bottom - frame.cy));
-    place.frame = {left, top, left + frame.cx, top + frame.cy};
-    place.buttons = {left, place.frame.bottom - sizes.buttons, place.frame.right,
+    place.frame = CentredWithinWorkArea(frame, owner, workArea);
+    place.buttons = {place.frame.left, place.frame.bottom - sizes.buttons, place.frame.right,
                      place.frame.bottom};
     return place;
 }

@@ -57,11 +57,19 @@ Rect WithinWorkArea(const Rect& window, const Rect& workArea) {
     return {left, top, left + width, top + height};
 }
 
+Rect CentredWithinWorkArea(Size frame, const Rect& owner, const Rect& workArea) {
+    const Rect& over = owner.IsEmpty() ? workArea : owner;
+    int left = over.left + (over.Width() - frame.cx) / 2;
+    int top = over.top + (over.Height() - frame.cy) / 2;
+    left = std::max(workArea.left, std::min(left, workArea.right - frame.cx));
+    top = std::max(workArea.top, std::min(top, workArea.bottom - frame.cy));
+    return {left, top, left + frame.cx, top + frame.cy};
+}
+
 Rect FirstWindowRect(const Rect& workArea) {
-    const int left = workArea.left + (workArea.Width() - kMainWindowSize.cx) / 2;
-    const int top = workArea.top + (workArea.Height() - kMainWindowSize.cy) / 2;
-    return WithinWorkArea({left, top, left + kMainWindowSize.cx, top + kMainWindowSize.cy},
-                          workArea);
+    const Size size{std::min(kMainWindowSize.cx, workArea.Width()),
+                    std::min(kMainWindowSize.cy, workArea.Height())};
+    return CentredWithinWorkArea(size, Rect{}, workArea);
 }
 
 }  // namespace platform::ui

@@ -39,6 +39,11 @@ inline constexpr Size kMainWindowSize{1200, 800};
 /// it, and moved in where it runs off it.
 Rect WithinWorkArea(const Rect& window, const Rect& workArea);
 
+/// A frame of `frame` pixels centred over `owner` (the work area where `owner` is empty), then
+/// moved into `workArea`: its right and bottom edges first, then its left and top, which stay in
+/// view however large the frame.
+Rect CentredWithinWorkArea(Size frame, const Rect& owner, const Rect& workArea);
+
 /// The main window's first placement in `workArea`: kMainWindowSize, centred in the work area
 /// and brought within it.
 Rect FirstWindowRect(const Rect& workArea);
