@@ -338,11 +338,11 @@ void UpdateTrainEnvelope(const double* r, const ResultLayout& lay, const TrainSc
     }
 }
 
-/// Adds moment `M` and shear `V` of one part of the lane load to the table of its sign at
-/// station point `k`, as AddUniformLaneLoad adds them at a tenth point.
-[[gnu::always_inline]] inline void AddBySignAtStation(CaseEnvelope& env, int k, double M,
-                                                      double V) {
-    auto& T = env.atStation;
+/// Adds moment `M` and shear `V` of one part of the lane load at place `k` of the envelope tables
+/// `T` ([MovingLoadTable][place]: the tenth points' or the station points'), each to the table of
+/// its sign: the lane load covers the parts of each influence line of one sign.
+template <class Tables>
+[[gnu::always_inline]] inline void AddBySign(Tables& T, int k, double M, double V) {
     if (M > 0.0) {
         T[kEnvMaxMoment][k] += M;
         T[kEnvShearAtMaxMoment][k] += V;
@@ -592,14 +592,14 @@ void AddUniformLaneLoad(const UnitSolutions& units, const ResultLayout& lay, dou
             if (c != stations.member[k]) {
                 double M = 0.0, V = 0.0;
                 units.AddUniformPieceAtStation(k, whole, w, M, V);
-                AddBySignAtStation(env, k, M, V);
+                AddBySign(env.atStation, k, M, V);
                 continue;
             }
             for (const auto& [from, to] :
                  {std::pair{start, stations.x[k]}, std::pair{stations.x[k], end}}) {
                 double M = 0.0, V = 0.0;
                 units.AddUniformPieceAtStation(k, units.UniformPieceOn(c, from, to), w, M, V);
-                AddBySignAtStation(env, k, M, V);
+                AddBySign(env.atStation, k, M, V);
             }
         }
     }
@@ -607,22 +607,7 @@ void AddUniformLaneLoad(const UnitSolutions& units, const ResultLayout& lay, dou
         std::fill(r.begin(), r.end(), 0.0);
         units.AddUniformLoad(c, w, r.data(), lay.size);
         for (int q = 0; q < lay.points; ++q) {
-            const double M = r[lay.Moment(q)];
-            const double V = r[lay.Shear(q)];
-            if (M > 0.0) {
-                T[kEnvMaxMoment][q] += M;
-                T[kEnvShearAtMaxMoment][q] += V;
-            } else {
-                T[kEnvMinMoment][q] += M;
-                T[kEnvShearAtMinMoment][q] += V;
-            }
-            if (V > 0.0) {
-                T[kEnvMaxShear][q] += V;
-                T[kEnvMomentAtMaxShear][q] += M;
-            } else {
-                T[kEnvMinShear][q] += V;
-                T[kEnvMomentAtMinShear][q] += M;
-            }
+            AddBySign(T, q, r[lay.Moment(q)], r[lay.Shear(q)]);
             const double D = r[lay.Deflection(q)];
             const double R = r[lay.Rotation(q)];
             T[D > 0.0 ? kEnvMaxDeflection : kEnvMinDeflection][q] += D;
