@@ -370,19 +370,25 @@ void CStrandPatDlgV3::ComputeTotals() {
     m_strTotalLength = FormatValue("%7.1f", m_dTotalLength);
 }
 
+GroupLayout CStrandPatDlgV3::ShownGroupLayout() const {
+    GroupLayout layout;
+    layout.pullFraction = m_dBalancePull;
+    layout.topPullFraction = m_dTopPull;
+    layout.rowCount = m_nRowCount;
+    layout.columnCount = m_nColumnCount;
+    layout.templateLayout = m_nTemplateLayout;
+    layout.patternType = m_nPatternType;
+    return layout;
+}
+
 void CStrandPatDlgV3::RebuildGroups() {
     UsPattern us;
     PatternInUs(us);
     GroupRebuild state;
-    state.pullFraction = m_dBalancePull;
-    state.topPullFraction = m_dTopPull;
+    static_cast<GroupLayout&>(state) = ShownGroupLayout();
     state.topPullStrandCount = m_nTopPullStrandCount;
     state.groupCount = m_nGroupCount;
     state.hasDraped = m_bHasDraped;
-    state.rowCount = m_nRowCount;
-    state.columnCount = m_nColumnCount;
-    state.templateLayout = m_nTemplateLayout;
-    state.patternType = m_nPatternType;
     kordel::RebuildGroups(state, m_aGroups, us.end, us.drape, us.strandTemplate);
     m_bHasDraped = state.hasDraped;
     m_nTopPullStrandCount = state.topPullStrandCount;
@@ -392,13 +398,7 @@ void CStrandPatDlgV3::RebuildGroups() {
 void CStrandPatDlgV3::LayForceStrandAtItsLevel() {
     UsPattern us;
     PatternInUs(us);
-    GroupLayout layout;
-    layout.pullFraction = m_dBalancePull;
-    layout.topPullFraction = m_dTopPull;
-    layout.rowCount = m_nRowCount;
-    layout.columnCount = m_nColumnCount;
-    layout.templateLayout = m_nTemplateLayout;
-    layout.patternType = m_nPatternType;
+    const GroupLayout layout = ShownGroupLayout();
     // The groups are the builder's, in inches; the levels shown take their elevations in the
     // units shown.
     if (kordel::LayForceStrandAtItsLevel(layout, us.end, us.drape, us.strandTemplate, m_aGroups,

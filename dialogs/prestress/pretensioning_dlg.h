@@ -23,6 +23,7 @@
 namespace kordel {
 
 class CKordelDoc;
+struct GroupLayout;
 
 inline constexpr int IDD_PRETENSIONING = 196;
 inline constexpr int IDC_PRETENSION_CG_END = 1010;
@@ -169,6 +170,8 @@ class CStrandPatDlgV3 : public platform::ui::Dialog {
     void SetEntryControls(bool pattern);
     void SetProfileControls();
     void ComputeTotals();
+    /// What the group builder builds from beside the patterns, as the dialog shows it.
+    GroupLayout ShownGroupLayout() const;
     void RebuildGroups();
     /// The first level's draped strands at the girder end where the grids show them, at the
     /// level's elevation, with the groups of them (LayForceStrandAtItsLevel): a design entered
