@@ -555,6 +555,13 @@ TEST_F(LoadRatingExampleTest, LiveStressAwayFromTheLimitLeavesNothingToRate) {
 namespace kordel::test {
 namespace {
 
+/// Load rating on, at the inventory and the operating level.
+void RateBothLevels(CKordelDoc& d) {
+    d.m_bIncludeLoadRating = 1;
+    d.m_bRatingInventory = 1;
+    d.m_bRatingOperating = 1;
+}
+
 // Example 3 (LRFD, Service III, gLL 0.8) at mid-span of its end span, 0.5L: the design's own
 // Service III row with all loads prints the bottom stress -0.173 ksi = 0.917 (prestress and
 // permanent loads) - 0.225 (the positive restraint moment of creep and shrinkage) - 0.8 x 1.080
@@ -564,11 +571,7 @@ namespace {
 // service row they rate: RF = (fb - ft,allow) / (-gLL fb,LL) + 1 at the bottom, and
 // (fc,allow - ft) / ft,LL + 1 at the top, where the top takes the live load unfactored.
 TEST_F(LoadRatingExampleTest, ServiceRatingsCarryTheRestraintMomentsOfTheServiceCheck) {
-    auto doc = Example(3, kUnitsUS, [](CKordelDoc& d) {
-        d.m_bIncludeLoadRating = 1;
-        d.m_bRatingInventory = 1;
-        d.m_bRatingOperating = 1;
-    });
+    auto doc = Example(3, kUnitsUS, RateBothLevels);
     const CKordelDoc& d = *doc;
     const int m = kStationMidspan;
     const LoadCaseStress& L = d.m_aLoadCaseStress[m];
@@ -615,11 +618,7 @@ TEST_F(LoadRatingExampleTest, ServiceRatingsCarryTheRestraintMomentsOfTheService
 // Both are the girder's smallest flexure factors ("Flexure RF= 0.87 @ 105.00 ft"): it does not
 // rate at the inventory level.
 TEST_F(LoadRatingExampleTest, ThePierRatesWithTheResistanceOfReinforcedConcrete) {
-    auto doc = Example(3, kUnitsUS, [](CKordelDoc& d) {
-        d.m_bIncludeLoadRating = 1;
-        d.m_bRatingInventory = 1;
-        d.m_bRatingOperating = 1;
-    });
+    auto doc = Example(3, kUnitsUS, RateBothLevels);
     const CKordelDoc& d = *doc;
     const int i = kStationRightBearing;
     const LoadEffectRecord& M = d.m_aMoment[i];
@@ -688,11 +687,7 @@ TEST_F(LoadRatingExampleTest, ThePierRatesWithTheResistanceOfReinforcedConcrete)
 // The composite loads and the live load are those of each station itself: at 0.5L of span 1
 // (106 ft, R_A = 6.8409 kip) the barriers give 6.8409 x 52.5 - 0.167 x 52.5^2 / 2 = 129.0068.
 TEST_F(LoadRatingExampleTest, ExampleThreeTakesEachDeadLoadAtTheFactorItsSignAsks) {
-    auto doc = Example(3, kUnitsUS, [](CKordelDoc& d) {
-        d.m_bIncludeLoadRating = 1;
-        d.m_bRatingInventory = 1;
-        d.m_bRatingOperating = 1;
-    });
+    auto doc = Example(3, kUnitsUS, RateBothLevels);
     const CKordelDoc& d = *doc;
     const char* why = "an input of the hand calculation changed upstream";
     struct Inputs {
