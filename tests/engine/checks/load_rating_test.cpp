@@ -120,6 +120,19 @@ class LoadRatingStageTest : public EngineTest {
         d.m_adShearVr[c] = 400;
     }
 
+    /// Strand stress terms at mid-span: n = 28500 / 4750 = 6, e = 30 in, yb = 36 in (girder),
+    /// so e n / yb = 5; fse = (6 / 8) x (1200 / 6) = 150 ksi; fpy = 243 ksi.
+    void SetMidspanStrandTerms() {
+        CKordelDoc& d = *doc;
+        d.m_dStrandEp = 28500;
+        d.m_dBeamEc = 4750;
+        d.m_dStrandFpy = 243;
+        d.m_dStrandArea = 8;
+        d.m_aFlexureAps[50][kFlexurePositive] = 6;
+        d.m_adEffectivePrestress[50] = 1200;
+        d.m_adStrandEccentricity[50][kEccentricityService] = 30;
+        d.m_adCentroidAtStation[50][kSectionCaseGirder] = 36;
+    }
     void SetStress(int i, int stressCase, double bottom, double top) {
         doc->m_aLoadCaseStress[i][stressCase][kFibreGirderBottom] = bottom;
         doc->m_aLoadCaseStress[i][stressCase][kFibreGirderTop] = top;
@@ -226,16 +239,7 @@ TEST_F(LoadRatingStageTest, StandardSpecificationsRowsWithoutLoadModifiers) {
     d.m_dStrengthIIWearingSurfaceFactor = 1.3;
     d.m_dStrengthIILiveLoadFactor = 1.3;
     d.m_adAllowableStress[kServiceTensionLiveLoadFactor] = 1.0;
-    // Strand stress terms at mid-span: n = 28500 / 4750 = 6, e = 30 in, yb = 36 in (girder),
-    // so e n / yb = 5; fse = (6 / 8) x (1200 / 6) = 150 ksi; fpy = 243 ksi.
-    d.m_dStrandEp = 28500;
-    d.m_dBeamEc = 4750;
-    d.m_dStrandFpy = 243;
-    d.m_dStrandArea = 8;
-    d.m_aFlexureAps[50][kFlexurePositive] = 6;
-    d.m_adEffectivePrestress[50] = 1200;
-    d.m_adStrandEccentricity[50][kEccentricityService] = 30;
-    d.m_adCentroidAtStation[50][kSectionCaseGirder] = 36;
+    SetMidspanStrandTerms();
     d.m_adCentroidAtStation[50][kSectionCaseFinal] = 30;
     for (int r = 0; r < kRatingRow2Count; ++r) {
         for (int i = 0; i < kStationCount; ++i) d.m_aRatingFactor2[r][i] = -5;
@@ -300,14 +304,7 @@ TEST_F(LoadRatingStageTest, ServiceRatingsCarryTheRestraintAndDeckShrinkage) {
         CKordelDoc& d = *doc;
         d.m_nSpecification = k.specification;
         d.m_adAllowableStress[kServiceTensionLiveLoadFactor] = k.gammaLL;
-        d.m_dStrandEp = 28500;
-        d.m_dBeamEc = 4750;
-        d.m_dStrandFpy = 243;
-        d.m_dStrandArea = 8;
-        d.m_aFlexureAps[50][kFlexurePositive] = 6;
-        d.m_adEffectivePrestress[50] = 1200;
-        d.m_adStrandEccentricity[50][kEccentricityService] = 30;
-        d.m_adCentroidAtStation[50][kSectionCaseGirder] = 36;
+        SetMidspanStrandTerms();
         SetStress(50, kStressRestraintPositive, -0.20, 0.05);
         SetStress(50, kStressDeckShrinkage, -0.03, 0.02);
         // The negative restraint goes with the negative live load, which no stress rating rates.
