@@ -130,12 +130,12 @@ const FieldLabel* LabelOf(const platform::DeclaredField& field);
 const DialogWay* WayOf(const platform::DeclaredField& field);
 
 /// `label` as a design in `metric` units shows it, quoted and without its colon, with the row or
-/// group it stands in, each label in quotes: "height, in"; "Width" of "Deck".
+/// group it stands in, each label in quotes: "height,in"; "Width" of "Deck".
 std::string QuotedLabel(const FieldLabel& label, bool metric);
 
 /// The way to `fields` on the screen, all shown by `way` (the dialog of the first where `way` is
 /// nullptr): the way, then their labels ("Bridge Section Geometry... > Properties... >
-/// "height, in"), the last after "or" where `orLast` (any one of them mends what is named), else
+/// "height,in"), the last after "or" where `orLast` (any one of them mends what is named), else
 /// after a comma; the way alone with no field named.
 std::string FieldWayText(const DialogWay* way,
                          std::span<const platform::DeclaredField* const> fields, bool metric,

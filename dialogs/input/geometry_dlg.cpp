@@ -93,7 +93,7 @@ const DialogTemplate& CGeometryDlg::Template() {
                         kStyleOwnerDraw),
 
             // Girder lengths.
-            MakeControl(ControlKind::GroupBox, IDC_GEOM_LENGTHS_GROUP, "Span/Girder Length, ft", c1,
+            MakeControl(ControlKind::GroupBox, IDC_GEOM_LENGTHS_GROUP, "Span/Girder Length,ft", c1,
                         top, 150, 72),
             MakeControl(ControlKind::Label, kIdStatic, "Girder Length", c1 + 6, row(0) + 2, 66, 9),
             MakeControl(ControlKind::Edit, IDC_GEOM_GIRDER_LENGTH, "", c1 + 76, row(0), 52, 12),
@@ -142,7 +142,7 @@ const DialogTemplate& CGeometryDlg::Template() {
 
             // Bridge cross-section.
             MakeControl(ControlKind::GroupBox, IDC_GEOM_CROSS_SECTION_GROUP,
-                        "Bridge Cross Section, ft", c2, top, 150, 142),
+                        "Bridge Cross Section,ft", c2, top, 150, 142),
             MakeControl(ControlKind::Label, IDC_GEOM_BRIDGE_WIDTH_LABEL, "Bridge Width,ft:", c2 + 6,
                         row(0) + 2, 74, 9),
             MakeControl(ControlKind::Edit, IDC_GEOM_BRIDGE_WIDTH, "", c2 + 82, row(0), 56, 12),
@@ -182,7 +182,7 @@ const DialogTemplate& CGeometryDlg::Template() {
                         "Sufficiently connected (DF calculation)", c2, 252, 190, 10),
 
             // Cast-in-place deck, with the close view of the girder.
-            MakeControl(ControlKind::GroupBox, IDC_GEOM_DECK_GROUP, "Cast-In-Place Deck, in", c3,
+            MakeControl(ControlKind::GroupBox, IDC_GEOM_DECK_GROUP, "Cast-In-Place Deck,in", c3,
                         top, 144, 166),
             MakeControl(ControlKind::RadioButton, IDC_GEOM_NON_COMPOSITE, "&Non-Composite", c3 + 6,
                         row(0), 64, 10, kStyleGroup),
@@ -306,9 +306,9 @@ void CGeometryDlg::DoDataExchange(DataExchange& dx) {
 bool CGeometryDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     if (Metric()) {
-        SetDlgItemText(IDC_GEOM_LENGTHS_GROUP, "Span/Girder Length, m");
-        SetDlgItemText(IDC_GEOM_CROSS_SECTION_GROUP, "Bridge Cross Section, m");
-        SetDlgItemText(IDC_GEOM_DECK_GROUP, "Cast-In-Place Deck, mm");
+        SetDlgItemText(IDC_GEOM_LENGTHS_GROUP, "Span/Girder Length,m");
+        SetDlgItemText(IDC_GEOM_CROSS_SECTION_GROUP, "Bridge Cross Section,m");
+        SetDlgItemText(IDC_GEOM_DECK_GROUP, "Cast-In-Place Deck,mm");
         SetDlgItemText(IDC_GEOM_PAD_LENGTH_LABEL, "Pad Length,mm");
         SetDlgItemText(IDC_GEOM_BRIDGE_WIDTH_LABEL, "Bridge Width,m:");
         SetDlgItemText(IDC_GEOM_CURB_TO_CURB_LABEL, "Curb-to-Curb,m:");

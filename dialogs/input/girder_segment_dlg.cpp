@@ -27,10 +27,10 @@ const DialogTemplate& CGirderSegementDetailsDlg::Template() {
             MakeControl(ControlKind::Spin, IDC_SEGMENT_COUNT_SPIN, "", 92, 7, 10, 12),
             MakeControl(ControlKind::Custom, IDC_SEGMENT_GRID, "MFCGridCtrl", 7, 25, 246, 70),
             MakeControl(ControlKind::Label, IDC_SEGMENT_OVERALL_LABEL,
-                        "Overall Girder Length, ft:", 7, 103, 100, 9),
+                        "Overall Girder Length,ft:", 7, 103, 100, 9),
             MakeControl(ControlKind::SunkenFrame, IDC_SEGMENT_OVERALL, "", 110, 101, 50, 12,
                         kStyleRight),
-            MakeControl(ControlKind::Label, IDC_SEGMENT_SUM_LABEL, "Sum of Segs + Closures, ft:", 7,
+            MakeControl(ControlKind::Label, IDC_SEGMENT_SUM_LABEL, "Sum of Segs + Closures,ft:", 7,
                         119, 100, 9),
             MakeControl(ControlKind::SunkenFrame, IDC_SEGMENT_SUM, "", 110, 117, 50, 12,
                         kStyleRight),
@@ -68,8 +68,8 @@ bool CGirderSegementDetailsDlg::OnInitDialog() {
     if (m_nUnits == kUnitsUS) {
         m_strOverallLength = FormatValue("%5.2f", m_dOverallLength);
     } else {
-        SetDlgItemText(IDC_SEGMENT_SUM_LABEL, "Sum of Segs + Closures, m:");
-        SetDlgItemText(IDC_SEGMENT_OVERALL_LABEL, "Overall Girder Length, m:");
+        SetDlgItemText(IDC_SEGMENT_SUM_LABEL, "Sum of Segs + Closures,m:");
+        SetDlgItemText(IDC_SEGMENT_OVERALL_LABEL, "Overall Girder Length,m:");
         m_strOverallLength = FormatValue("%6.3f", m_dOverallLength);
     }
     UpdateData(false);

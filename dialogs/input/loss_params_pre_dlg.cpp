@@ -14,7 +14,7 @@ const DialogTemplate& CLossParamsPreDlg::Template() {
         d.caption = "Prestress Loss Parameters";
         d.size = {300, 196};
         d.controls = {
-            MakeControl(ControlKind::GroupBox, IDC_LOSS_VS_GROUP, "Volume/Surface Ratio, in", 7, 4,
+            MakeControl(ControlKind::GroupBox, IDC_LOSS_VS_GROUP, "Volume/Surface Ratio,in", 7, 4,
                         286, 44),
             MakeControl(ControlKind::Label, kIdStatic, "&Girder V/S:", 13, 17, 50, 9),
             MakeControl(ControlKind::Edit, IDC_LOSS_GIRDER_VS, "", 66, 15, 40, 12),
@@ -28,7 +28,7 @@ const DialogTemplate& CLossParamsPreDlg::Template() {
             MakeControl(ControlKind::Label, kIdStatic, "Relative &Humidity (H),%:", 13, 56, 96, 9),
             MakeControl(ControlKind::Edit, IDC_LOSS_HUMIDITY, "", 112, 54, 40, 12),
 
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Construction Timing, days", 7, 72, 140,
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Construction Timing,days", 7, 72, 140,
                         62),
             MakeControl(ControlKind::Label, kIdStatic, "Pretension &Transfer:", 13, 86, 86, 9),
             MakeControl(ControlKind::Edit, IDC_LOSS_TRANSFER_AGE, "", 100, 84, 40, 12),
@@ -109,7 +109,7 @@ void CLossParamsPreDlg::DoDataExchange(DataExchange& dx) {
 bool CLossParamsPreDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     if (m_nUnits != kUnitsUS) {
-        SetDlgItemText(IDC_LOSS_VS_GROUP, "Volume/Surface Ratio, mm");
+        SetDlgItemText(IDC_LOSS_VS_GROUP, "Volume/Surface Ratio,mm");
         SetDlgItemText(IDC_LOSS_WOBBLE_LABEL, "&Wobble Coeff (K), per m:");
         SetDlgItemText(IDC_LOSS_ANCHOR_SET_LABEL, "&Anchor set,mm:");
     }

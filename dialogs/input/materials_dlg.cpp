@@ -181,7 +181,7 @@ const DialogTemplate& CMaterialsDlg::Template() {
             MakeControl(K::Label, IDC_MAT_DECK_ESU_LABEL, "e-su", 40, 229, 18, 9),
             MakeControl(K::Edit, IDC_MAT_DECK_SHRINKAGE, "", 60, 227, 40, 12),
 
-            MakeControl(K::GroupBox, IDC_MAT_REBAR_GROUP, "Rebar, fy, ksi", L, 248, 232, 44,
+            MakeControl(K::GroupBox, IDC_MAT_REBAR_GROUP, "Rebar, fy,ksi", L, 248, 232, 44,
                         kStyleGroup),
             MakeControl(K::Label, kIdStatic, "Stirrups:", 13, 261, 46, 9),
             MakeControl(K::RadioButton, IDC_MAT_STIRRUP_GR60, "Gr &60", 62, 260, 34, 10,
@@ -392,7 +392,7 @@ bool CMaterialsDlg::OnInitDialog() {
         SetDlgItemText(IDC_MAT_WC_LABEL, "wc,kg/m3:");
         SetDlgItemText(IDC_MAT_WCT_LABEL, "wct,kg/m3:");
         SetDlgItemText(IDC_MAT_EC_SPECIFY, "S&pecify (MPa):");
-        SetDlgItemText(IDC_MAT_REBAR_GROUP, "Rebar, fy, MPa");
+        SetDlgItemText(IDC_MAT_REBAR_GROUP, "Rebar, fy,MPa");
     }
     if (!m_bCompositeDeck && m_nSectionType != kSectionDeckedBulbTee) {
         for (int id : {IDC_MAT_DECK_LABEL, IDC_MAT_DECK_FC, IDC_MAT_DECK_DENSITY})

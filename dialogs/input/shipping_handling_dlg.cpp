@@ -92,20 +92,20 @@ const DialogTemplate& Dlg::Template() {
             MakeControl(ControlKind::GroupBox, IDC_STABILITY_GROUP, "Stability Parameters", 7, 99,
                         247, 94),
             MakeControl(ControlKind::Label, IDC_TRANSPORT_STIFFNESS_LABEL,
-                        "Total transport stiffness, in-k/radian:", 13, 113, 178, 9),
+                        "Total transport stiffness,in-k/radian:", 13, 113, 178, 9),
             MakeControl(ControlKind::Edit, IDC_TRANSPORT_STIFFNESS, "", 194, 111, 54, 12),
             MakeControl(ControlKind::Label, 1718, "Super elevation of the roadway,radian:", 13, 127,
                         178, 9),
             MakeControl(ControlKind::Edit, IDC_SUPER_ELEVATION, "", 194, 125, 54, 12),
             MakeControl(ControlKind::Label, IDC_BEAM_CG_LABEL,
-                        "Height of the cg of the beam above the road, in:", 13, 141, 178, 9),
+                        "Height of the cg of the beam above the road,in:", 13, 141, 178, 9),
             MakeControl(ControlKind::Edit, IDC_BEAM_CG_ABOVE_ROAD, "", 194, 139, 54, 12),
             MakeControl(ControlKind::Label, IDC_ROLL_CENTER_LABEL,
-                        "Height of the roll center above the road, in:", 13, 155, 178, 9),
+                        "Height of the roll center above the road,in:", 13, 155, 178, 9),
             MakeControl(ControlKind::Edit, IDC_ROLL_CENTER_ABOVE_ROAD, "", 194, 153, 54, 12),
             MakeControl(ControlKind::Label, IDC_DUAL_TIRE_LABEL,
                         "Transverse distance between centerline of beam and the center of the "
-                        "dual tires, in:",
+                        "dual tires,in:",
                         13, 168, 178, 18),
             MakeControl(ControlKind::Edit, IDC_DUAL_TIRE_DISTANCE, "", 194, 170, 54, 12),
 
@@ -145,13 +145,13 @@ bool Dlg::OnInitDialog() {
     CheckDlgButton(IDC_CHECK_HANDLING, m_bCheckHandling == 1);
     CheckDlgButton(IDC_SHIP_USE_FC, m_bShipUseFc == 1);
     if (Metric()) {
-        SetDlgItemText(IDC_SUPPORT_GROUP, "Support Locations, m");
-        SetDlgItemText(IDC_TRANSPORT_STIFFNESS_LABEL, "Total transport stiffness, m-kN/radian:");
-        SetDlgItemText(IDC_BEAM_CG_LABEL, "Height of the cg of the beam above the road, m:");
-        SetDlgItemText(IDC_ROLL_CENTER_LABEL, "Height of the roll center above the road, m:");
+        SetDlgItemText(IDC_SUPPORT_GROUP, "Support Locations,m");
+        SetDlgItemText(IDC_TRANSPORT_STIFFNESS_LABEL, "Total transport stiffness,m-kN/radian:");
+        SetDlgItemText(IDC_BEAM_CG_LABEL, "Height of the cg of the beam above the road,m:");
+        SetDlgItemText(IDC_ROLL_CENTER_LABEL, "Height of the roll center above the road,m:");
         SetDlgItemText(IDC_DUAL_TIRE_LABEL,
                        "Transverse distance between centerline of beam and the center of the "
-                       "dual tires, m:");
+                       "dual tires,m:");
     }
     return true;
 }

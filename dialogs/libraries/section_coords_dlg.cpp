@@ -70,7 +70,7 @@ const DialogTemplate& CSectionCoordsDlg::Template() {
         // its row numbers and a scroll bar, and for one of three beside the sketch.
         d.size = {508, 214};
         d.controls = {
-            MakeControl(ControlKind::GroupBox, IDC_COORDS_OUTLINE_GROUP, "Section Coordinates, in",
+            MakeControl(ControlKind::GroupBox, IDC_COORDS_OUTLINE_GROUP, "Section Coordinates,in",
                         7, 5, 160, 202),
             MakeControl(ControlKind::Label, kIdStatic, "No. Coords:", 13, 19, 44, 9),
             MakeControl(ControlKind::Edit, IDC_COORDS_OUTLINE_COUNT, "", 59, 17, 26, 12,
@@ -81,14 +81,14 @@ const DialogTemplate& CSectionCoordsDlg::Template() {
             MakeControl(ControlKind::SunkenFrame, IDC_COORDS_SKETCH, "", 173, 9, 126, 180,
                         kStyleOwnerDraw),
             MakeControl(ControlKind::GroupBox, kIdStatic, "Void(s)", 305, 5, 196, 184),
-            MakeControl(ControlKind::GroupBox, IDC_COORDS_VOID_GROUP, "Polygonal, in", 310, 15, 186,
+            MakeControl(ControlKind::GroupBox, IDC_COORDS_VOID_GROUP, "Polygonal,in", 310, 15, 186,
                         98),
             MakeControl(ControlKind::Label, kIdStatic, "No. Coords:", 316, 28, 44, 9),
             MakeControl(ControlKind::Edit, IDC_COORDS_VOID_COUNT, "", 362, 26, 26, 12,
                         kStyleNumber),
             MakeControl(ControlKind::Spin, IDC_COORDS_VOID_SPIN, "", 388, 26, 10, 12),
             MakeControl(ControlKind::Custom, IDC_COORDS_VOID_GRID, "MFCGridCtrl", 316, 42, 176, 66),
-            MakeControl(ControlKind::GroupBox, IDC_COORDS_CIRCLE_GROUP, "Circular, in", 310, 116,
+            MakeControl(ControlKind::GroupBox, IDC_COORDS_CIRCLE_GROUP, "Circular,in", 310, 116,
                         186, 68),
             MakeControl(ControlKind::Label, kIdStatic, "No. Voids:", 316, 129, 44, 9),
             MakeControl(ControlKind::Edit, IDC_COORDS_CIRCLE_COUNT, "", 362, 127, 26, 12,
@@ -163,9 +163,9 @@ bool CSectionCoordsDlg::OnInitDialog() {
     m_anOpenedCounts[kVoid] = m_nVoidPointCount;
     m_anOpenedCounts[kCircles] = m_nCircularVoidCount;
     if (m_nUnits != kUnitsUS) {
-        SetDlgItemText(IDC_COORDS_OUTLINE_GROUP, "Section Coordinates, m");
-        SetDlgItemText(IDC_COORDS_VOID_GROUP, "Polygonal, m");
-        SetDlgItemText(IDC_COORDS_CIRCLE_GROUP, "Circular, m");
+        SetDlgItemText(IDC_COORDS_OUTLINE_GROUP, "Section Coordinates,m");
+        SetDlgItemText(IDC_COORDS_VOID_GROUP, "Polygonal,m");
+        SetDlgItemText(IDC_COORDS_CIRCLE_GROUP, "Circular,m");
     }
     SetSpinRange(IDC_COORDS_OUTLINE_SPIN, 0, MostOf(kOutline));
     SetSpinRange(IDC_COORDS_VOID_SPIN, 0, MostOf(kVoid));

@@ -151,7 +151,7 @@ const DialogTemplate& CTruckPropDlg::Template() {
 
             MakeControl(ControlKind::CheckBox, IDC_INCLUDE_TANDEM, "Include &Tandem", 7, 149, 100,
                         10, kStyleGroup),
-            MakeControl(ControlKind::GroupBox, IDC_TANDEM_WEIGHT_GROUP, "Axle Weights, kip", 7, 162,
+            MakeControl(ControlKind::GroupBox, IDC_TANDEM_WEIGHT_GROUP, "Axle Weights,kip", 7, 162,
                         100, 48),
             MakeControl(ControlKind::Label, kIdStatic, "Axle &1:", 13, 176, 34, 9),
             MakeControl(ControlKind::Edit, IDC_TANDEM_AXLE1, "", 51, 174, 50, 12),

@@ -49,7 +49,7 @@ const DialogTemplate& CDebondingConstraintsDlg::Template() {
         d.size = {186, 56};
         d.controls = {
             MakeControl(ControlKind::Label, IDC_DEBOND_INCREMENT_LABEL,
-                        "Debonding increment, ft:", 7, 11, 96, 9),
+                        "Debonding increment,ft:", 7, 11, 96, 9),
             MakeControl(ControlKind::Edit, IDC_DEBOND_INCREMENT, "", 106, 9, 50, 12),
             MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 38, 35, 50, 14, kStyleGroup),
             MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 98, 35, 50, 14),
@@ -76,7 +76,7 @@ void CDebondingConstraintsDlg::DoDataExchange(DataExchange& dx) {
 
 bool CDebondingConstraintsDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    if (m_nUnits != kUnitsUS) SetDlgItemText(IDC_DEBOND_INCREMENT_LABEL, "Debonding increment, m:");
+    if (m_nUnits != kUnitsUS) SetDlgItemText(IDC_DEBOND_INCREMENT_LABEL, "Debonding increment,m:");
     return true;
 }
 
@@ -93,11 +93,11 @@ const DialogTemplate& CDebondingDlg::Template() {
         d.controls = {
             MakeControl(ControlKind::Label, kIdStatic, "Grp", 7, head, 20, 9, kStyleCenter),
             MakeControl(ControlKind::Label, kIdStatic, "No.", 29, head, 20, 9, kStyleCenter),
-            MakeControl(ControlKind::GroupBox, IDC_DEBOND_ELEVATION_LABEL, "Elevation, in", 52, 7,
+            MakeControl(ControlKind::GroupBox, IDC_DEBOND_ELEVATION_LABEL, "Elevation,in", 52, 7,
                         86, 41),
             MakeControl(ControlKind::Label, kIdStatic, "@ end", 57, head, 36, 9, kStyleCenter),
             MakeControl(ControlKind::Label, kIdStatic, "@ drape", 97, head, 36, 9, kStyleCenter),
-            MakeControl(ControlKind::GroupBox, IDC_DEBOND_DEBONDING_LABEL, "Debonding, ft", 143, 7,
+            MakeControl(ControlKind::GroupBox, IDC_DEBOND_DEBONDING_LABEL, "Debonding,ft", 143, 7,
                         86, 41),
             MakeControl(ControlKind::Label, kIdStatic, "End", 148, head, 36, 9, kStyleCenter),
             MakeControl(ControlKind::Label, kIdStatic, "Mid", 188, head, 36, 9, kStyleCenter),
@@ -115,7 +115,7 @@ const DialogTemplate& CDebondingDlg::Template() {
             MakeControl(ControlKind::Label, kIdStatic, "Pull", 180, 54, 32, 9, kStyleCenter),
             MakeControl(ControlKind::Label, kIdStatic, "Fraction", 180, 63, 32, 9, kStyleCenter),
             MakeControl(ControlKind::Label, kIdStatic, "Horiz", 214, 54, 40, 9, kStyleCenter),
-            MakeControl(ControlKind::Label, IDC_DEBOND_LOCATION_LABEL, "Loc, in", 214, 63, 40, 9,
+            MakeControl(ControlKind::Label, IDC_DEBOND_LOCATION_LABEL, "Loc,in", 214, 63, 40, 9,
                         kStyleCenter),
             MakeControl(ControlKind::ListBox, IDC_DEBOND_GROUPS, "", 7, 74, 255, 150),
 
@@ -217,10 +217,10 @@ int CDebondingDlg::UsedGroups() const {
 bool CDebondingDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     if (Metric()) {
-        SetDlgItemText(IDC_DEBOND_ELEVATION_LABEL, "Elevation, m");
-        SetDlgItemText(IDC_DEBOND_DEBONDING_LABEL, "Debonding, m");
+        SetDlgItemText(IDC_DEBOND_ELEVATION_LABEL, "Elevation,m");
+        SetDlgItemText(IDC_DEBOND_DEBONDING_LABEL, "Debonding,m");
         SetDlgItemText(IDC_DEBOND_LENGTH_LABEL, "Lm Debonding");
-        SetDlgItemText(IDC_DEBOND_LOCATION_LABEL, "Loc, m");
+        SetDlgItemText(IDC_DEBOND_LOCATION_LABEL, "Loc,m");
     }
     // A prestress entered as a jacking force takes no strand pattern, and a girder of several
     // segments no debonding: none to design, as the strand pattern editor's "Design Pattern" is

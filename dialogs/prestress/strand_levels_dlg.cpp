@@ -118,7 +118,7 @@ const DialogTemplate& CStrandPatDlg::Template() {
             MakeControl(ControlKind::Label, IDC_LEVELS_LENGTH_LABEL, "LF:", 94, 236, 16, 9),
             MakeControl(ControlKind::SunkenFrame, IDC_LEVELS_LENGTH, "99999.9", 112, 234, 38, 12,
                         kStyleRight),
-            MakeControl(ControlKind::Label, IDC_LEVELS_CG_LABEL, "c.g., in:", 158, 236, 34, 9),
+            MakeControl(ControlKind::Label, IDC_LEVELS_CG_LABEL, "c.g.,in:", 158, 236, 34, 9),
             MakeControl(ControlKind::Label, kIdStatic, "@ End:", 194, 236, 26, 9),
             MakeControl(ControlKind::SunkenFrame, IDC_LEVELS_CG_END, "", 222, 234, 34, 12,
                         kStyleRight),

@@ -990,11 +990,11 @@ TEST_F(HeldDesignTest, TheNoHeightFixtureLeadsToTheHeightByItsMetricLabel) {
     // 0.2667 m.
     const std::string way = "  Bridge Section Geometry... > Properties... > ";
     const std::string waits =
-        "its range waits on Height (\"Height, m\"), which is itself out of its range.";
+        "its range waits on Height (\"Height,m\"), which is itself out of its range.";
     const std::string told =
         "The design breaks 4 rules; mend each where named:\n" + way +
-        "\"Height, m\": Height is 0 m: enter a number greater than 0 and at most 25.4 m.\n" + way +
-        "\"cg, m\": cg is 0.9296 m: " + waits + "\n" + way +
+        "\"Height,m\": Height is 0 m: enter a number greater than 0 and at most 25.4 m.\n" + way +
+        "\"cg,m\": cg is 0.9296 m: " + waits + "\n" + way +
         "\"Thick\" of \"Top\": Top flange thickness is 0.0635 m: " + waits + "\n" + way +
         "\"Thick\" of \"Bottom\": Bottom flange thickness is 0.2667 m: " + waits;
     EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(told)});
@@ -1083,7 +1083,7 @@ TEST_F(HeldDesignTest, AFieldWhoseRangeWaitsOnAnotherDialogSaysWhereToMendItFirs
         ASSERT_NE(Doc(), nullptr);
         const std::optional<std::string> line = Doc()->HeldBy();
         ASSERT_TRUE(line);
-        const std::string height = metric ? "\"Height, m\"" : "\"height, in\"";
+        const std::string height = metric ? "\"Height,m\"" : "\"height,in\"";
         const std::string first =
             "\n  Bridge Section Geometry... > Properties... > " + height + ": Height is 0 " +
             (metric ? "m: enter a number greater than 0 and at most 25.4 m."

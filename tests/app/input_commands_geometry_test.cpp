@@ -151,8 +151,8 @@ TEST_F(GeometryCommandTest, AMetricDesignIsShownInMetresAndMillimetresAndStoredI
     Choose(ID_FILE_SAVE_AS);
     const std::string bytes = ReadFileBytes(path);
     Geometry([](DialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_GEOM_LENGTHS_GROUP), "Span/Girder Length, m");
-        EXPECT_EQ(d.Text(IDC_GEOM_DECK_GROUP), "Cast-In-Place Deck, mm");
+        EXPECT_EQ(d.Text(IDC_GEOM_LENGTHS_GROUP), "Span/Girder Length,m");
+        EXPECT_EQ(d.Text(IDC_GEOM_DECK_GROUP), "Cast-In-Place Deck,mm");
         EXPECT_EQ(d.Text(IDC_GEOM_END_BLOCK_TRANSITION_LABEL), "Transition Length,m");
         EXPECT_EQ(d.Text(IDC_GEOM_GIRDER_LENGTH), "58.8264");  // 193 ft
         EXPECT_EQ(d.Text(IDC_GEOM_PAD_LENGTH), "304.8");       // 12 in

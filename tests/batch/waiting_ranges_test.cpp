@@ -44,30 +44,30 @@ TEST_F(WaitingRangesTest, TheBreakOthersFollowFromComesFirstAndTheOthersWaitOnIt
         {"a section 0 high: its centroid and flanges lie within it",
          false,
          [](CKordelDoc& d) { d.m_dSectionHeight = 0; },
-         {{properties + "\"height, in\"",
+         {{properties + "\"height,in\"",
            "Height is 0 in: enter a number greater than 0 and at most 1000 in."},
-          {properties + "\"cg, in\"",
-           "cg is 36.6 in: its range waits on Height (\"height, in\"), which is itself out of its "
+          {properties + "\"cg,in\"",
+           "cg is 36.6 in: its range waits on Height (\"height,in\"), which is itself out of its "
            "range."},
           {properties + "\"Thick\" of \"Top\"",
-           "Top flange thickness is 2.5 in: its range waits on Height (\"height, in\"), which is "
+           "Top flange thickness is 2.5 in: its range waits on Height (\"height,in\"), which is "
            "itself out of its range."},
           {properties + "\"Thick\" of \"Bottom\"",
-           "Bottom flange thickness is 10.5 in: its range waits on Height (\"height, in\"), which "
+           "Bottom flange thickness is 10.5 in: its range waits on Height (\"height,in\"), which "
            "is itself out of its range."}}},
         {"a section 0 high, shown in m",
          true,
          [](CKordelDoc& d) { d.m_dSectionHeight = 0; },
-         {{properties + "\"Height, m\"",
+         {{properties + "\"Height,m\"",
            "Height is 0 m: enter a number greater than 0 and at most 25.4 m."},
-          {properties + "\"cg, m\"",
-           "cg is 0.9296 m: its range waits on Height (\"Height, m\"), which is itself out of its "
+          {properties + "\"cg,m\"",
+           "cg is 0.9296 m: its range waits on Height (\"Height,m\"), which is itself out of its "
            "range."},
           {properties + "\"Thick\" of \"Top\"",
-           "Top flange thickness is 0.0635 m: its range waits on Height (\"Height, m\"), which is "
+           "Top flange thickness is 0.0635 m: its range waits on Height (\"Height,m\"), which is "
            "itself out of its range."},
           {properties + "\"Thick\" of \"Bottom\"",
-           "Bottom flange thickness is 0.2667 m: its range waits on Height (\"Height, m\"), which "
+           "Bottom flange thickness is 0.2667 m: its range waits on Height (\"Height,m\"), which "
            "is itself out of its range."}}},
         // The deck width belonging to an interior girder is its spacing: 0, below the 42 in
         // flange it covers.

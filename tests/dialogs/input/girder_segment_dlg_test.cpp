@@ -158,7 +158,7 @@ TEST_F(GirderSegmentDlgTest, AMetricDesignWorksInMetresAndKeepsAnUntouchedCellTo
     CGirderSegementDetailsDlg dlg;
     metric(dlg);
     toolkit.QueueDialog([](platform::ui::DialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_SEGMENT_OVERALL_LABEL), "Overall Girder Length, m:");
+        EXPECT_EQ(d.Text(IDC_SEGMENT_OVERALL_LABEL), "Overall Girder Length,m:");
         EXPECT_EQ(d.Text(IDC_SEGMENT_OVERALL), "24.384");
         EXPECT_EQ(Cell(d, 0, 1), "Segment Length,m");
         EXPECT_EQ(Cell(d, 1, 1), "12.19200");

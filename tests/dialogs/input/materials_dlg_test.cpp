@@ -376,7 +376,7 @@ TEST_F(MaterialsDlgTest, CancelledSubDialogsChangeNothingAndTheirValuesShowInBot
             d.Ok();
         },
         {[](DialogDriver& p) {
-             EXPECT_EQ(p.Text(IDC_LOSS_VS_GROUP), "Volume/Surface Ratio, mm");
+             EXPECT_EQ(p.Text(IDC_LOSS_VS_GROUP), "Volume/Surface Ratio,mm");
              EXPECT_EQ(p.Text(IDC_LOSS_ANCHOR_SET), "6.35");
              // Per m, cut to the six digits the narrow field shows.
              EXPECT_EQ(p.Text(IDC_LOSS_WOBBLE), "0.000656168");

@@ -504,9 +504,9 @@ TEST_F(SectionCoordsTest, MetricGroupCaptionsAndASketchOfNoExtentDrawsTheFrameOn
     CSectionCoordsDlg dlg;
     dlg.m_nUnits = kUnitsMetric;
     toolkit.QueueDialog([](DialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_COORDS_OUTLINE_GROUP), "Section Coordinates, m");
-        EXPECT_EQ(d.Text(IDC_COORDS_VOID_GROUP), "Polygonal, m");
-        EXPECT_EQ(d.Text(IDC_COORDS_CIRCLE_GROUP), "Circular, m");
+        EXPECT_EQ(d.Text(IDC_COORDS_OUTLINE_GROUP), "Section Coordinates,m");
+        EXPECT_EQ(d.Text(IDC_COORDS_VOID_GROUP), "Polygonal,m");
+        EXPECT_EQ(d.Text(IDC_COORDS_CIRCLE_GROUP), "Circular,m");
         EXPECT_NE(d.Paint(IDC_COORDS_SKETCH), nullptr);
         d.Ok();
     });

@@ -79,7 +79,7 @@ TEST_F(DebondingDlgTest, TheListTheTopLineAndTheTotals) {
         EXPECT_EQ(d.Text(IDC_DEBOND_ROW_COUNT), "  7");
         EXPECT_EQ(d.Text(IDC_DEBOND_ROW_PERCENT), "= 30.4%  (Limit= 40%)");
         EXPECT_EQ(d.Text(IDC_DEBOND_LENGTH), "  70.0");
-        EXPECT_EQ(d.Text(IDC_DEBOND_ELEVATION_LABEL), "Elevation, in");
+        EXPECT_EQ(d.Text(IDC_DEBOND_ELEVATION_LABEL), "Elevation,in");
         d.Cancel();
     });
 }
@@ -238,7 +238,7 @@ TEST_F(DebondingDlgTest, DesignThroughTheConstraintsDialog) {
         EXPECT_EQ(d.Text(IDC_DEBOND_TOTAL_COUNT), "  0");
         toolkit.QueueDialog([&](DialogDriver& c) {
             EXPECT_EQ(c.Caption(), "Debonding Design Constraints");
-            EXPECT_EQ(c.Text(IDC_DEBOND_INCREMENT_LABEL), "Debonding increment, ft:");
+            EXPECT_EQ(c.Text(IDC_DEBOND_INCREMENT_LABEL), "Debonding increment,ft:");
             EXPECT_EQ(c.Text(IDC_DEBOND_INCREMENT), "5");
             for (const char* step : {"0", "-2", "1200"}) {
                 c.Type(IDC_DEBOND_INCREMENT, step);
@@ -328,10 +328,10 @@ TEST_F(DebondingDlgTest, AMetricDesignShowsMetresAndKeepsWhatIsNotEdited) {
     const int debonded = FirstDebonded();
     ASSERT_GE(debonded, 0);
     Debonding([&](DialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_DEBOND_ELEVATION_LABEL), "Elevation, m");
-        EXPECT_EQ(d.Text(IDC_DEBOND_DEBONDING_LABEL), "Debonding, m");
+        EXPECT_EQ(d.Text(IDC_DEBOND_ELEVATION_LABEL), "Elevation,m");
+        EXPECT_EQ(d.Text(IDC_DEBOND_DEBONDING_LABEL), "Debonding,m");
         EXPECT_EQ(d.Text(IDC_DEBOND_LENGTH_LABEL), "Lm Debonding");
-        EXPECT_EQ(d.Text(IDC_DEBOND_LOCATION_LABEL), "Loc, m");
+        EXPECT_EQ(d.Text(IDC_DEBOND_LOCATION_LABEL), "Loc,m");
         // 70 ft = 21.336 m; the worst row is found on metric elevations as on US ones.
         EXPECT_EQ(d.Text(IDC_DEBOND_LENGTH), "  21.3");
         EXPECT_EQ(d.Text(IDC_DEBOND_ROW_COUNT), "  7");
