@@ -137,8 +137,8 @@ void WriteStrandPattern(ReportContext& ctx) {
     ctx.Add("Straight Strands:");
     WritePatternEntries(ctx, d.m_aEndRows, levels, kRowStraightCount, kRowStraightElevation);
     if (d.m_nDrapedStrandRows != 0) {
-        ctx.Add(Format(m ? "Draped Strands: (depressed pt:%7.3f m (%5.3fL))"
-                         : "Draped Strands: (depressed pt:%7.3f ft (%5.3fL))",
+        ctx.Add(Format(m ? "Draped Strands: (drape point:%7.3f m (%5.3fL))"
+                         : "Draped Strands: (drape point:%7.3f ft (%5.3fL))",
                        Conv(ctx, d.m_adStationX[kStationLeftDrape], kFtToM),
                        Fin(DrapeFractionInUse(d))));
         ctx.Add("  @ beam end:");

@@ -114,8 +114,8 @@ void WriteStrandPattern(ReportContext& ctx) {
             lines.Flush();
         }
         if (d.m_nDrapedStrandRows != 0) {
-            ctx.Add(Format(m ? "Draped Strands: (depressed pt:%7.3f m (%5.3fL))"
-                             : "Draped Strands: (depressed pt:%7.3f ft (%5.3fL))",
+            ctx.Add(Format(m ? "Draped Strands: (drape point:%7.3f m (%5.3fL))"
+                             : "Draped Strands: (drape point:%7.3f ft (%5.3fL))",
                            Fin(d.m_adStationX[kStationLeftDrape] * ft),
                            Fin(DrapeFractionInUse(d))));
             ctx.Add("  @ beam end:");

@@ -129,7 +129,7 @@ void DrawPatternProfile(DC& dc, const SheetDrawing& sheet, int K) {
     if (doc.m_nPrestressType == kPostTensioned) DrawClosurePours(dc, doc, Y, s);
 }
 
-// ---- Pattern @ End and Pattern @ Drape Pt. -----------------------------------------------------
+// ---- Pattern @ Beam End and Pattern @ Drape Point -----------------------------------------------
 
 void DrawPatternSections(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
@@ -147,7 +147,7 @@ void DrawPatternSections(DC& dc, const SheetDrawing& sheet, int K) {
         DrawStrandDot(dc, group[kGroupLocation], group[kGroupElevationEnd], 94, Y, s,
                       IsPair(group));
     }
-    DrawCentredText(dc, {94, K - 1345}, "Pattern @ End");
+    DrawCentredText(dc, {94, K - 1345}, "Pattern @ Beam End");
 
     DrawSectionOutline(dc, doc, 274, Y, s);
     for (int g = 0; g < GroupCount(doc); ++g) {
@@ -155,7 +155,7 @@ void DrawPatternSections(DC& dc, const SheetDrawing& sheet, int K) {
         DrawStrandDot(dc, group[kGroupLocation], group[kGroupElevationDrape], 274, Y, s,
                       IsPair(group));
     }
-    DrawCentredText(dc, {274, K - 1345}, "Pattern @ Drape Pt.");
+    DrawCentredText(dc, {274, K - 1345}, "Pattern @ Drape Point");
     dc.SelectBrush(drawing::kWhiteBrush);
 }
 

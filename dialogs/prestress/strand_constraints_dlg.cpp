@@ -21,7 +21,7 @@ const DialogTemplate& CStrandPatParamDlg::Template() {
             MakeControl(ControlKind::Edit, IDC_CONSTRAINT_TOP_COUNT, "", 110, 7, 34, 12,
                         kStyleDisabled),
             MakeControl(ControlKind::Label, IDC_CONSTRAINT_SPACING_LABEL,
-                        "Vert. spacing of draped grp. @ drape pt.:", 7, 26, 140, 9),
+                        "Vert. spacing of draped grp. @ drape point:", 7, 26, 140, 9),
             MakeControl(ControlKind::RadioButton, IDC_CONSTRAINT_SPACING_TEMPLATE,
                         "Per end template", 15, 38, 120, 10, kStyleGroup),
             MakeControl(ControlKind::RadioButton, IDC_CONSTRAINT_SPACING_TOUCHING,

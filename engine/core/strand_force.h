@@ -23,7 +23,7 @@ double JackingForceActing(const CKordelDoc& d, int station);
 
 /// How far draped strands run from each girder end to the hold-down point on its side, ft. Each
 /// hold-down point lies at the drape fraction of the design span from its own bearing (stations
-/// 104 and 105, the report's "depressed pt"): the left run is the left end distance plus x104, the
+/// 104 and 105, the report's "drape point"): the left run is the left end distance plus x104, the
 /// right run the right end distance plus x104. A girder with unequal ends drapes its strands more
 /// steeply at the shorter end; equal ends give equal runs.
 struct DrapeRuns {

@@ -952,13 +952,13 @@ namespace {
 
 // Span 1 of example 3 placed with its girder 10 ft past its left bearing and 0.5 ft past its
 // right: G = 115.5 ft, L = 105 ft, drape at 0.45 of the span. Each hold-down point lies at the
-// drape fraction of the span from its own bearing, as the depressed-point line says:
+// drape fraction of the span from its own bearing, as the drape-point line says:
 //   x104 = 0.45 x 105 = 47.25 ft, x105 = 105 - 47.25 = 57.75 ft from the left bearing;
 //   Loc1 = 10 + 47.25 = 57.25 ft (17.450 m), Loc2 = 10 + 57.75 = 67.75 ft (20.650 m), which is
 //   also 115.5 - 0.5 - 47.25; the stations run 0.4L 42 < 47.25 < 0.5L 52.5 < 57.75 < 0.6L 63,
 //   the order of the release and final tables' columns, and mid-span lies between the hold-down
 //   points, where every draped strand is at its drape-point elevation.
-TEST_F(LongInputTest, UnequalEndsPutTheHoldDownPointsWhereTheDepressedPointLineSays) {
+TEST_F(LongInputTest, UnequalEndsPutTheHoldDownPointsWhereTheDrapePointLineSays) {
     for (int units : {kUnitsUS, kUnitsMetric}) {
         SCOPED_TRACE(UnitsName(units));
         auto doc = Example(3, units, PlaceSpanOneWithUnequalEnds);
@@ -979,8 +979,8 @@ TEST_F(LongInputTest, UnequalEndsPutTheHoldDownPointsWhereTheDepressedPointLineS
         const std::vector<std::string> lines =
             BlockLines(*doc, WritePrestressInputBlock, units == kUnitsMetric);
         const bool m = units == kUnitsMetric;
-        EXPECT_GE(IndexOf(lines, m ? "Draped Strands: (depressed pt: 14.402 m (0.450L))"
-                                   : "Draped Strands: (depressed pt: 47.250 ft (0.450L))"),
+        EXPECT_GE(IndexOf(lines, m ? "Draped Strands: (drape point: 14.402 m (0.450L))"
+                                   : "Draped Strands: (drape point: 47.250 ft (0.450L))"),
                   0);
         EXPECT_GE(IndexOf(lines, m ? "  Loc1= 17.450 m, Loc2= 20.650 m"
                                    : "  Loc1= 57.250 ft, Loc2= 67.750 ft"),
