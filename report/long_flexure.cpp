@@ -352,8 +352,12 @@ FlexureBarStress FlexureBarStressAt(const CKordelDoc& doc, int s, int sign, int 
 void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarStress>& rows) {
     const bool metric = ctx.metric;
     auto printed = [metric](double fs) {
-        return metric ? FormatCells("%6.1f", Fin(fs * kKsiToMpa)) : FormatCells("%5.1f", Fin(fs));
+        return FormatCells("%.1f", Fin(metric ? fs * kKsiToMpa : fs));
     };
+    // An LRFD table prints the ratio c/ds; a Standard Specifications table prints c and ds alone.
+    const bool ratioPrinted = ctx.doc.DesignCode().IsLrfd();
+    const char* const beyond = ratioPrinted ? " c/ds exceeds 0.6" : " c exceeds 0.6 ds";
+    const char* const atLimit = ratioPrinted ? " c/ds is held at 0.6" : " c is held at 0.6 ds";
     const std::string fy = printed(ctx.doc.m_dLongitudinalFy);
     const double fLen = metric ? kFtToM : 1.0;
     for (std::size_t i = 0; i < rows.size();) {
@@ -365,16 +369,14 @@ void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarSt
         const double from = Fin(rows[i].location * fLen);
         const double to = Fin(rows[j].location * fLen);
         const std::string where =
-            i == j ? FormatCells(metric ? "At %6.2f m" : "At %6.2f ft", from)
-                   : FormatCells(metric ? "From %6.2f to %6.2f m" : "From %6.2f to %6.2f ft", from,
-                                 to);
+            i == j ? FormatCells(metric ? "At %.2f m" : "At %.2f ft", from)
+                   : FormatCells(metric ? "From %.2f to %.2f m" : "From %.2f to %.2f ft", from, to);
         // Beyond the limit the bars take the stress of their strain; at it, where c stands at
         // 0.6 ds, the stress that balances the block.
         const bool held = rows[i].held;
-        ctx.Add("Note: " + where + (held ? " c/ds is held at 0.6" : " c/ds exceeds 0.6") +
-                ": fs=" + printed(rows[i].fs) + (metric ? " MPa" : " ksi") +
-                (held ? " from equilibrium" : " from the strains") + ", below fy=" + fy +
-                (metric ? " MPa." : " ksi."));
+        ctx.Add("Note: " + where + (held ? atLimit : beyond) + ": fs=" + printed(rows[i].fs) +
+                (metric ? " MPa" : " ksi") + (held ? " from equilibrium" : " from the strains") +
+                ", below fy=" + fy + (metric ? " MPa." : " ksi."));
         i = j + 1;
     }
 }
@@ -391,8 +393,8 @@ void AddUncheckedHoggingNotes(ReportContext& ctx, std::span<const int> stations)
 
 void AddHoggingNotCheckedNote(ReportContext& ctx, double Mu, double x, const char* why) {
     const bool metric = ctx.metric;
-    ctx.Add(FormatCells(metric ? "Note: Hogging Mu=%6.0f kN-m at %6.2f m is not checked: %s."
-                               : "Note: Hogging Mu=%6.0f k-ft at %6.2f ft is not checked: %s.",
+    ctx.Add(FormatCells(metric ? "Note: Hogging Mu=%.0f kN-m at %.2f m is not checked: %s."
+                               : "Note: Hogging Mu=%.0f k-ft at %.2f ft is not checked: %s.",
                         Fin(Mu * (metric ? kKipFtToKnM : 1.0)), Fin(x * (metric ? kFtToM : 1.0)),
                         why));
 }

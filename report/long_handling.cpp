@@ -367,24 +367,24 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
     // axis reaching its tension steel; a row whose solution did not balance.
     const double loc = Fin(x * ft);
     if (form == kHandlingByStrainCompatibility && d.m_bStrainCompatibility != 1) {
-        ctx.Add(FormatCells(m ? "Note: At %6.2f m the code formulas' neutral axis reaches the "
+        ctx.Add(FormatCells(m ? "Note: At %.2f m the code formulas' neutral axis reaches the "
                                 "tension steel: the strength is found by strain compatibility."
-                              : "Note: At %6.2f ft the code formulas' neutral axis reaches the "
+                              : "Note: At %.2f ft the code formulas' neutral axis reaches the "
                                 "tension steel: the strength is found by strain compatibility.",
                             loc));
     } else if (form == kHandlingStrainUnbalanced) {
-        ctx.Add(FormatCells(m ? "Note: At %6.2f m strain compatibility finds no balance of forces: "
+        ctx.Add(FormatCells(m ? "Note: At %.2f m strain compatibility finds no balance of forces: "
                                 "the strength is that of the code formulas."
-                              : "Note: At %6.2f ft strain compatibility finds no balance of "
+                              : "Note: At %.2f ft strain compatibility finds no balance of "
                                 "forces: the strength is that of the code formulas.",
                             loc));
     }
     if (!lrfd && reinforced && !reinforcedTable) {
-        ctx.Add(FormatCells(m ? "Note: At %6.2f m the tension steel is girder bars alone: the c/d "
-                                "column gives As/Ab, As over As,b, the steel of balanced strain "
+        ctx.Add(FormatCells(m ? "Note: At %.2f m the tension steel is girder bars alone: the c/d "
+                                "column gives As/Ab, As over Ab, the steel of balanced strain "
                                 "conditions; at most 0.75."
-                              : "Note: At %6.2f ft the tension steel is girder bars alone: the c/d "
-                                "column gives As/Ab, As over As,b, the steel of balanced strain "
+                              : "Note: At %.2f ft the tension steel is girder bars alone: the c/d "
+                                "column gives As/Ab, As over Ab, the steel of balanced strain "
                                 "conditions; at most 0.75.",
                             loc));
     }

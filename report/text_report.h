@@ -146,8 +146,11 @@ FlexureBarStress FlexureBarStressAt(const CKordelDoc& doc, int s, int sign, int 
 
 /// The lines after a flexure table that name its rows whose bars are below fy with the stress
 /// they were taken at: one line for each run of neighbouring rows that print the same stress,
-/// taken alike, "Note: c/ds exceeds 0.6 at X ft: fs= ... from the strains, ..." or, where c stands
-/// at the limit, "Note: c/ds held at 0.6 ... from equilibrium, ..."; "from X to Y ft" for a run.
+/// taken alike, "Note: At 10.50 ft c/ds exceeds 0.6: fs=53.7 ksi from the strains, ..." or, where
+/// c stands at the limit, "... c/ds is held at 0.6: ... from equilibrium, ..."; "From 10.50 to
+/// 105.00 ft" for a run. A Standard Specifications table, which prints c and ds but not their
+/// ratio, reads "c exceeds 0.6 ds" and "c is held at 0.6 ds". The numbers stand unpadded in the
+/// sentence.
 void AddFlexureBarStressNotes(ReportContext& ctx, const std::vector<FlexureBarStress>& rows);
 
 /// The heading lines of a Standard Specifications flexure table of reinforced-concrete sections,
@@ -159,17 +162,17 @@ void UseReinforcedSectionHeadings(std::vector<std::string>& lines, std::size_t f
 
 /// The note under those tables that says what As/Ab is.
 inline constexpr const char* kBalancedShareNote =
-    "Note: As/Ab is As over As,b, the steel of balanced strain conditions; at most 0.75.";
+    "Note: As/Ab is As over Ab, the steel of balanced strain conditions; at most 0.75.";
 
 /// The lines after the positive-moment flexure table of a simple span whose hogging over its
 /// overhangs the negative-moment check does not take (ChecksNegativeMoment: no bars of a
 /// composite deck): one for each station of `stations` where the negative envelope hogs, "Note:
-/// hogging Mu=  -131 k-ft at   0.00 ft not checked: " and why, so that the moment is named and
+/// Hogging Mu=-131 k-ft at 0.00 ft is not checked: " and why, so that the moment is named and
 /// never read against the positive resistance.
 void AddUncheckedHoggingNotes(ReportContext& ctx, std::span<const int> stations);
 
-/// The note of one hogging moment that no resistance is computed for: "Note: hogging Mu=%6.0f
-/// k-ft at %6.2f ft not checked: " and `why`, with the factored moment `Mu` (k-ft) at `x` (ft)
+/// The note of one hogging moment that no resistance is computed for: "Note: Hogging Mu=%.0f
+/// k-ft at %.2f ft is not checked: " and `why`, with the factored moment `Mu` (k-ft) at `x` (ft)
 /// in the units ctx.metric says.
 void AddHoggingNotCheckedNote(ReportContext& ctx, double Mu, double x, const char* why);
 

@@ -1,7 +1,6 @@
 #include "dialogs/libraries/section_prop_dlg.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "dialogs/libraries/section_coords_dlg.h"
 #include "dialogs/libraries/section_lib_dlg.h"
@@ -15,6 +14,7 @@
 #include "libraries/section_generator.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
+#include "platform/text_format.h"
 #include "platform/ui/toolkit.h"
 
 namespace kordel {
@@ -443,11 +443,13 @@ void CSectionPropDlg::OnOK() {
     const double deckDepth = m_adGenDepth[8];
     const double decking = Metric() ? m_dDeckingThickness / kInToM : m_dDeckingThickness;
     if (m_nSectionType == kSectionDeckedBulbTee && deckDepth > 0 && decking > deckDepth) {
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "Decking cannot be greater than the overall height of the deck (%5.2f).",
-                      deckDepth);
-        MessageBox(text);
+        // The deck's depth in the units the dialog shows the decking in.
+        MessageBox(Metric() ? Format("Decking cannot be greater than the overall height of the "
+                                     "deck (%.4f m).",
+                                     deckDepth * kInToM)
+                            : Format("Decking cannot be greater than the overall height of the "
+                                     "deck (%.2f in).",
+                                     deckDepth));
         GotoDlgCtrl(IDC_SECTION_DECKING);
         return;
     }

@@ -517,11 +517,11 @@ TEST_F(LongFlexureTest, BarsBelowYieldAreNamedAfterTheTable) {
             const bool metric = units == kUnitsMetric;
             const auto [from, x] = NegativeRowsRunning(*doc, metric);
             EXPECT_EQ(lines[note],
-                      metric ? Format("Note: From %6.2f to %6.2f m c/ds exceeds 0.6: fs= 370.5 "
-                                      "MPa from the strains, below fy= 413.7 MPa.",
+                      metric ? Format("Note: From %.2f to %.2f m c/ds exceeds 0.6: fs=370.5 MPa "
+                                      "from the strains, below fy=413.7 MPa.",
                                       from, x)
-                             : Format("Note: From %6.2f to %6.2f ft c/ds exceeds 0.6: fs= 53.7 "
-                                      "ksi from the strains, below fy= 60.0 ksi.",
+                             : Format("Note: From %.2f to %.2f ft c/ds exceeds 0.6: fs=53.7 ksi "
+                                      "from the strains, below fy=60.0 ksi.",
                                       from, x));
             // The pier's row: c, c/ds and Mr of the strains.
             const int negative = FindPrefix(lines, "Strength Limit State: Flexure (-M Envelope)");
@@ -556,11 +556,11 @@ TEST_F(LongFlexureTest, TheNoteSaysHowTheStressWasTakenWhereCIsHeld) {
         EXPECT_EQ(FindPrefix(lines, "Note: From ", note + 1), -1);
         const auto [from, x] = NegativeRowsRunning(*doc, metric);
         EXPECT_EQ(lines[note],
-                  metric ? Format("Note: From %6.2f to %6.2f m c/ds is held at 0.6: fs= 405.6 MPa "
-                                  "from equilibrium, below fy= 413.7 MPa.",
+                  metric ? Format("Note: From %.2f to %.2f m c/ds is held at 0.6: fs=405.6 MPa "
+                                  "from equilibrium, below fy=413.7 MPa.",
                                   from, x)
-                         : Format("Note: From %6.2f to %6.2f ft c/ds is held at 0.6: fs= 58.8 ksi "
-                                  "from equilibrium, below fy= 60.0 ksi.",
+                         : Format("Note: From %.2f to %.2f ft c/ds is held at 0.6: fs=58.8 ksi "
+                                  "from equilibrium, below fy=60.0 ksi.",
                                   from, x));
     }
 }
@@ -702,10 +702,10 @@ TEST_F(LongFlexureTest, SimpleSpanHoggingOverItsEndsIsCheckedOrNamed) {
             EXPECT_EQ(row.back(), "--") << "Mr/Mu";
         }
         EXPECT_EQ(LineStarting(lines, "Note: Hogging"),
-                  metric ? "Note: Hogging Mu=  -178 kN-m at   0.00 m is not checked: the deck "
-                           "holds no bars to resist it."
-                         : "Note: Hogging Mu=  -131 k-ft at   0.00 ft is not checked: the deck "
-                           "holds no bars to resist it.");
+                  metric ? "Note: Hogging Mu=-178 kN-m at 0.00 m is not checked: the deck holds "
+                           "no bars to resist it."
+                         : "Note: Hogging Mu=-131 k-ft at 0.00 ft is not checked: the deck holds "
+                           "no bars to resist it.");
         EXPECT_EQ(
             std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.rfind("Note: Hogging", 0) == 0; }),

@@ -828,7 +828,7 @@ TEST_F(LongHandlingTest, HoggingRowWithoutTopSteelIsNamedNotChecked) {
                           : "  2.74     0     --     0     --    --    --      --    -69     --  "
                             "   --    721     --     --     --");
         EXPECT_EQ(note, std::string("Note: Hogging Mu=") +
-                            (us ? "   -51 k-ft at   9.00 ft" : "   -69 kN-m at   2.74 m") +
+                            (us ? "-51 k-ft at 9.00 ft" : "-69 kN-m at 2.74 m") +
                             " is not checked: no strands or bars in the top half; the top "
                             "fibre's tension limit governs.");
     }
@@ -1368,9 +1368,9 @@ TEST_F(LongHandlingTest, TheCodeFormulasGiveWayWhereTheirNeutralAxisReachesTheTo
             EXPECT_NE(row.find(us ? " 33.73    --   157.6 " : "  0.86    --  1086.3 "),
                       std::string::npos)
                 << row;
-            EXPECT_EQ(after, us ? "Note: At   9.00 ft the code formulas' neutral axis reaches the "
+            EXPECT_EQ(after, us ? "Note: At 9.00 ft the code formulas' neutral axis reaches the "
                                   "tension steel: the strength is found by strain compatibility."
-                                : "Note: At   2.74 m the code formulas' neutral axis reaches the "
+                                : "Note: At 2.74 m the code formulas' neutral axis reaches the "
                                   "tension steel: the strength is found by strain compatibility.");
         }
     }
@@ -1391,7 +1391,7 @@ TEST_F(LongHandlingTest, AHandlingRowThatDoesNotBalanceKeepsTheCodeFormulas) {
     const auto [row, after] = LeftLiftRow(Lines(*doc), true);
     EXPECT_NE(row.find(" 0.84  0.67 "), std::string::npos) << row;
     EXPECT_EQ(after,
-              "Note: At   9.00 ft strain compatibility finds no balance of forces: the strength is "
+              "Note: At 9.00 ft strain compatibility finds no balance of forces: the strength is "
               "that of the code formulas.");
 }
 
@@ -1616,11 +1616,11 @@ TEST_F(LongHandlingTest, ARowOfBarsAloneAmongRowsOfStrandsSaysWhatItsRatioIs) {
         EXPECT_EQ(lines[flexure + 1].substr(87), "    c/d  Mr/Mu");
         const auto [bars, note] = LeftLiftRow(lines, us);
         EXPECT_EQ(bars.substr(88, 7), " 0.800*") << bars;
-        EXPECT_EQ(note, us ? "Note: At   9.00 ft the tension steel is girder bars alone: the c/d "
-                             "column gives As/Ab, As over As,b, the steel of balanced strain "
+        EXPECT_EQ(note, us ? "Note: At 9.00 ft the tension steel is girder bars alone: the c/d "
+                             "column gives As/Ab, As over Ab, the steel of balanced strain "
                              "conditions; at most 0.75."
-                           : "Note: At   2.74 m the tension steel is girder bars alone: the c/d "
-                             "column gives As/Ab, As over As,b, the steel of balanced strain "
+                           : "Note: At 2.74 m the tension steel is girder bars alone: the c/d "
+                             "column gives As/Ab, As over Ab, the steel of balanced strain "
                              "conditions; at most 0.75.");
         const auto strands =
             RowAt(lines, "HANDLING ANALYSIS", "(+25.00% Impact)", us ? " 97.00" : " 29.57");

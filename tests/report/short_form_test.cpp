@@ -603,11 +603,11 @@ TEST_F(ShortFormTest, BarsBelowYieldAreNamedAfterTheFlexureTable) {
         ASSERT_EQ(tail.size(), 4u);  // headings, the pier's row and the note
         const double x = doc->m_adStationX[kStationRightBearing];
         EXPECT_EQ(tail[3], units == kUnitsUS
-                               ? Format("Note: At %6.2f ft c/ds exceeds 0.6: fs= 53.7 ksi from the "
-                                        "strains, below fy= 60.0 ksi.",
+                               ? Format("Note: At %.2f ft c/ds exceeds 0.6: fs=53.7 ksi from the "
+                                        "strains, below fy=60.0 ksi.",
                                         x)
-                               : Format("Note: At %6.2f m c/ds exceeds 0.6: fs= 370.5 MPa from the "
-                                        "strains, below fy= 413.7 MPa.",
+                               : Format("Note: At %.2f m c/ds exceeds 0.6: fs=370.5 MPa from the "
+                                        "strains, below fy=413.7 MPa.",
                                         x * 0.3048));
     }
 }

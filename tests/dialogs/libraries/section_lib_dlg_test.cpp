@@ -209,29 +209,37 @@ TEST_F(SectionLibDlgTest, EditAndSaveWritesTheSameBytesInEitherUnitsDeckingInclu
 }
 
 TEST_F(SectionLibDlgTest, DeckingIsCheckedAgainstTheDeckDepthOfAGeneratedDeckedBulbTeeOnly) {
+    // The message gives the deck's depth in the units of the design: 8 in is 0.2032 m.
     struct Case {
         int type;
-        double depth8;  // D8: the deck's depth of a decked bulb-tee, a fillet radius otherwise
-        const char* decking;
-        bool refused;
+        double depth8;  // D8: the deck's depth of a decked bulb-tee, a fillet radius otherwise, in
+        const char* decking;  // in; the dialog shows it in the units of the design
+        int units;
+        const char* message;  // none where the decking is taken
     };
-    for (const Case c :
-         {Case{kSectionDeckedBulbTee, 8, "9", true}, Case{kSectionDeckedBulbTee, 8, "7.5", false},
-          Case{kSectionIGirder, 2, "5", false}, Case{kSectionDeckedBulbTee, 0, "5", false}}) {
+    for (const Case c : {
+             Case{kSectionDeckedBulbTee, 8, "9", kUnitsUS,
+                  "Decking cannot be greater than the overall height of the deck (8.00 in)."},
+             Case{kSectionDeckedBulbTee, 8, "9", kUnitsMetric,
+                  "Decking cannot be greater than the overall height of the deck (0.2032 m)."},
+             Case{kSectionDeckedBulbTee, 8, "7.5", kUnitsUS, nullptr},
+             Case{kSectionDeckedBulbTee, 8, "7.5", kUnitsMetric, nullptr},
+             Case{kSectionIGirder, 2, "5", kUnitsUS, nullptr},
+             Case{kSectionDeckedBulbTee, 0, "5", kUnitsUS, nullptr},
+         }) {
         host.ClearMessages();
         CSectionPropDlg dlg;
         static_cast<SectionLibRecord&>(dlg) = Example1Section();
+        dlg.m_nUnits = c.units;
         dlg.m_nSectionType = c.type;
         dlg.m_adGenDepth[8] = c.depth8;
         dlg.m_dDeckingThickness = atof(c.decking);
         toolkit.QueueDialog([&](DialogDriver& d) {
             d.Ok();
-            if (c.refused) d.Cancel();
+            if (c.message) d.Cancel();
         });
-        EXPECT_EQ(dlg.DoModal(), c.refused ? kIdCancel : kIdOk) << c.type << " " << c.decking;
-        EXPECT_EQ(Messages(), c.refused ? Lines{"Decking cannot be greater than the overall height "
-                                                "of the deck ( 8.00)."}
-                                        : Lines{});
+        EXPECT_EQ(dlg.DoModal(), c.message ? kIdCancel : kIdOk) << c.type << " " << c.decking;
+        EXPECT_EQ(Messages(), c.message ? Lines{c.message} : Lines{});
     }
 }
 
@@ -300,8 +308,9 @@ TEST_F(SectionLibDlgTest, TheDesignsSectionHasATopFlangeWidthALibrarySectionMayN
         EXPECT_EQ(dlg.DoModal(), kIdCancel);
         if (mode == kSectionPropNormal) {
             EXPECT_EQ(focus, IDC_SECTION_TOP_FLANGE_WIDTH);
-            EXPECT_EQ(Messages(),
-                      Lines{"Top flange width: enter a number greater than 0 and at most 1000 in."});
+            EXPECT_EQ(
+                Messages(),
+                Lines{"Top flange width: enter a number greater than 0 and at most 1000 in."});
         } else {
             EXPECT_EQ(Messages(), Lines{});
         }
