@@ -1,8 +1,10 @@
 // The words the program shows, held to one way of writing them: every title, label, menu item
 // and message with one blank between its words (runs of blanks only where they lay text out in
-// columns), and every unit a label shows spelled as the program spells it everywhere (ft, ksi,
-// kip, in, mm), with no blank before its comma, in a US and in a metric design alike; and a
-// field's name quoting its label as the way to it quotes it.
+// columns) and no number padded to a field in a sentence, "@" spaced one way, the places of the
+// strand pattern named alike (the Beam End and the Drape Point), and every unit a label shows
+// spelled as the program spells it everywhere (ft, ksi, kip, in, mm) and written one way after its
+// label, "Label,unit" with no blank on either side of the comma, in a US and in a metric design
+// alike; and a field's name quoting its label as the way to it quotes it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,38 +19,12 @@
 #include "resources/resources.h"
 #include "tests/app/dialog_templates.h"
 #include "tests/app/source_texts.h"
+#include "tests/shown_words.h"
 
 namespace kordel::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The first doubled blank between two words of `text`, its line shown with the blanks in
-/// brackets; empty where there is none. A run of blanks lays text out, and is none, at a line's
-/// start or end, before or after a colon or an equals sign (a label padded to the column of its
-/// value, a status pane's room for its values) and after a printf conversion (a number padded to
-/// its field).
-std::string DoubledBlank(const std::string& text) {
-    static const std::regex conversion(
-        R"re(%[-+ #0]*(\*|\d+)?(\.(\*|\d+))?(hh|h|ll|l|L|z|j|t)?[diouxXeEfgGcspn%]$)re");
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string line = text.substr(start, end - start);
-        for (std::size_t i = line.find("  "); i != std::string::npos; i = line.find("  ", i)) {
-            const std::size_t j = line.find_first_not_of(' ', i);
-            const bool layout = i == 0 || j == std::string::npos || line[i - 1] == ':' ||
-                                line[i - 1] == '=' || line[j] == ':' || line[j] == '=' ||
-                                std::regex_search(line.substr(0, i), conversion);
-            if (!layout)
-                return line.substr(0, i) + "[" + line.substr(i, j - i) + "]" + line.substr(j);
-            if (j == std::string::npos) break;
-            i = j;
-        }
-        start = end + 1;
-    }
-    return {};
-}
 
 TEST(ShownTexts, ADoubledBlankIsFoundOnlyBetweenWords) {
     struct Case {
@@ -81,33 +57,127 @@ void MenuTexts(const std::vector<platform::ui::MenuItem>& items, std::vector<std
     }
 }
 
-TEST(ShownTexts, NoTitleLabelMenuItemOrMessageHoldsADoubledBlankBetweenItsWords) {
-    std::vector<std::pair<std::string, std::string>> texts;  // where, what
+TEST(ShownTexts, TheWordRulesFindWhatBreaksThem) {
+    struct Case {
+        const char* text;
+        std::string (*rule)(const std::string&);
+        bool broken;
+    };
+    const Case cases[] = {
+        // "@" between two words stands between blanks, or against what it joins or opens.
+        {"Section@ Face of L Bearing", AtSignSpacing, true},
+        {"Vert. spacing@ drape point:", AtSignSpacing, true},
+        {"Section @ Face of L Bearing", AtSignSpacing, false},
+        {"CG@mid,in", AtSignSpacing, false},
+        {"@Beam End: cg=%6.2f in", AtSignSpacing, false},
+        {"L End @anchorage", AtSignSpacing, false},
+        {" %2.0f@%4.2f", AtSignSpacing, false},
+        {"   2@ 2.00/ 2.00 for 5.0,", AtSignSpacing, false},
+        {"Draped @:", AtSignSpacing, false},
+        // The places of the strand pattern by one name each.
+        {"Pattern at Girder End", OtherPlaceName, true},
+        {"CG @ Girder end", OtherPlaceName, true},
+        {"Pattern at Depression Point", OtherPlaceName, true},
+        {"CG @ Depress pt", OtherPlaceName, true},
+        {"Draped Strands: (depressed pt:%7.3f ft (%5.3fL))", OtherPlaceName, true},
+        {"@ Dpt:", OtherPlaceName, true},
+        {"Pattern @ Drape Pt.", OtherPlaceName, true},
+        {"Pattern at Beam End", OtherPlaceName, false},
+        {"CG @ Drape Point", OtherPlaceName, false},
+        {"Draped Strands: (drape point:%7.3f ft (%5.3fL))", OtherPlaceName, false},
+        {"the section properties 12.50 ft from the left girder end are not positive",
+         OtherPlaceName, false},
+        {"Release Tension (Lt, DepPt)", OtherPlaceName, false},
+        // A sentence's numbers unpadded, with one blank between its words.
+        {"Note: From  10.50 to 105.00 ft c/ds exceeds 0.6", PaddedInSentence, true},
+        {"Note: Hogging Mu=  -131 k-ft at 0.00 ft is not checked", PaddedInSentence, true},
+        {"Note: At 9.00 ft c/ds exceeds 0.6: fs= 53.7 ksi from the strains", PaddedInSentence,
+         true},
+        {"Note: From 10.50 to 105.00 ft c exceeds 0.6 ds: fs=53.7 ksi, below fy=60.0 ksi.",
+         PaddedInSentence, false},
+        {"Note: No tension steel developed at 0.0L; taken there: d = 0.8h.", PaddedInSentence,
+         false},
+        {"      has no live load to rate: its rating factors print as 999.00.", PaddedInSentence,
+         false},
+        {"the overall height of the deck (%5.2f).", PaddedConversion, true},
+        {"Note: At %6.2f ft the tension steel is girder bars alone", PaddedConversion, true},
+        {"The drape point at %.2f ft from the bearing lies beyond mid-span", PaddedConversion,
+         false},
+        {" %1.0f@%5.3f/%5.3f for %4.2f,", PaddedConversion, true},
+        {"Case %d of %d", PaddedConversion, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!c.rule(c.text).empty(), c.broken) << "\"" << c.text << "\"";
+}
+
+/// A text the program shows, where it stands, and whether it is laid out in the columns of a
+/// report, a printed sheet or a view (`laidOut`), where runs of blanks and padded numbers set
+/// the columns.
+struct ShownText {
+    std::string where, text;
+    bool laidOut = false;
+};
+
+/// Every title, label and menu item of the program, the labels of its fields in both unit
+/// systems, and the texts of its sources: its messages, the labels its dialogs set, the string
+/// table, the lines of its reports, printed sheets and views.
+std::vector<ShownText> AllShownTexts() {
+    std::vector<ShownText> texts;
     for (const platform::ui::DialogTemplate* t : AllDialogTemplates()) {
-        texts.emplace_back("the title of " + t->caption, t->caption);
+        texts.push_back({"the title of " + t->caption, t->caption});
         for (const platform::ui::ControlTemplate& c : t->controls)
-            texts.emplace_back(t->caption, c.text);
+            texts.push_back({t->caption, c.text});
     }
     for (int menu : {IDR_MAINFRAME, IDR_KORDELTYPE}) {
         std::vector<std::string> items;
         MenuTexts(res::LoadMenu(menu).items, items);
-        for (std::string& item : items) texts.emplace_back("a menu", std::move(item));
+        for (std::string& item : items) texts.push_back({"a menu", std::move(item)});
     }
-    // The texts of the program's sources: its messages, the labels its dialogs set and the
-    // string table. The reports, the printed sheets and the views lay their lines out in columns
-    // of blanks, and are not among them.
+    for (const FieldLabel& label : FieldLabels()) {
+        for (const bool metric : {false, true}) {
+            texts.push_back({std::string("the way to ") + label.field->name, label.Label(metric)});
+            texts.push_back(
+                {std::string("the way to ") + label.field->name, std::string(label.Of(metric))});
+        }
+    }
     for (const char* folder : {"app", "batch", "controls", "dialogs", "document", "engine",
                                "libraries", "platform", "resources"}) {
         for (const SourceText& s : SourceTexts(fs::path(KORDEL_SOURCE_DIR) / folder))
-            texts.emplace_back(fs::relative(s.file, KORDEL_SOURCE_DIR).string(), s.text);
+            texts.push_back({fs::relative(s.file, KORDEL_SOURCE_DIR).string(), s.text});
     }
+    for (const char* folder : {"report", "views", "drawing"}) {
+        for (const SourceText& s : SourceTexts(fs::path(KORDEL_SOURCE_DIR) / folder))
+            texts.push_back({fs::relative(s.file, KORDEL_SOURCE_DIR).string(), s.text, true});
+    }
+    return texts;
+}
+
+TEST(ShownTexts, EveryTitleLabelMessageAndReportLineKeepsTheWordRules) {
     int checked = 0;
-    for (const auto& [where, text] : texts) {
+    int sentences = 0;
+    for (const ShownText& t : AllShownTexts()) {
         ++checked;
-        const std::string doubled = DoubledBlank(text);
-        EXPECT_TRUE(doubled.empty()) << where << ": \"" << doubled << "\"";
+        const std::string at = AtSignSpacing(t.text);
+        EXPECT_TRUE(at.empty()) << t.where << ": \"" << at << "\": \"@\" between two words "
+                                << "stands between blanks (\"Section @ Midspan\")";
+        const std::string place = OtherPlaceName(t.text);
+        EXPECT_TRUE(place.empty()) << t.where << ": \"" << t.text << "\" names a place of the "
+                                   << "strand pattern \"" << place << "\": the program says "
+                                   << "\"Beam End\" and \"Drape Point\"";
+        // The columns of a report, a sheet or a view are laid out with blanks and padded numbers;
+        // their notes are sentences.
+        const bool note = t.text.find("Note: ") != std::string::npos;
+        if (t.laidOut && !note) continue;
+        const std::string doubled = DoubledBlank(t.text);
+        EXPECT_TRUE(doubled.empty()) << t.where << ": \"" << doubled << "\"";
+        if (!IsSentence(t.text) && !note) continue;
+        ++sentences;
+        const std::string padded = PaddedConversion(t.text);
+        EXPECT_TRUE(padded.empty()) << t.where << ": \"" << t.text << "\" pads a number of its "
+                                    << "sentence (" << padded << ")";
     }
     EXPECT_GT(checked, 5000) << "the program's texts were not found";
+    EXPECT_GT(sentences, 500) << "the program's sentences were not found";
 }
 
 /// The units the program spells, in the case it spells them.
@@ -116,7 +186,8 @@ const char* const kUnits[] = {"in",  "ft",  "mm",  "cm",  "m",   "kip", "k",   "
 
 /// What is wrong with the unit of `label` ("Label,unit", the unit after its last comma, or in
 /// parentheses at its end: "Load (kip)"), a mnemonic's '&' and a closing colon dropped; empty
-/// where nothing is. A blank before the comma is stray; a unit is spelled in the case of the
+/// where nothing is. A blank before the comma is stray, and one after it before a unit (the
+/// program writes "Label,unit"); a unit is spelled in the case of the
 /// program's (kUnits: "ft", never "FT" or "Ft"); kip is no lone "K" or "k" (that letter stands
 /// only in a unit of more parts: "k-ft", "in-k/radian"). A symbol in parentheses ("Ld Fact (K)")
 /// is no unit; a label of a word alone (`mayStandAlone`: no button's, "In" of a zoom) is a unit
@@ -128,8 +199,10 @@ std::string UnitFault(std::string label, bool mayStandAlone = true) {
     std::string unit;
     bool parenthesised = false;
     bool alone = false;
+    bool blankAfterComma = false;
     if (const std::size_t comma = label.rfind(','); comma != std::string::npos) {
         unit = label.substr(comma + 1);
+        blankAfterComma = unit.starts_with(' ');
         unit.erase(0, unit.find_first_not_of(' '));
     } else if (const std::size_t open = label.rfind('(');
                open != std::string::npos && label.back() == ')') {
@@ -157,6 +230,10 @@ std::string UnitFault(std::string label, bool mayStandAlone = true) {
     if (alone) std::erase_if(parts, [](const std::string& p) { return p.size() < 2 || p == "In"; });
     if (!parenthesised && !alone && parts.size() == 1 && lower(parts[0]) == "k")
         return "\"" + parts[0] + "\", which the program spells \"kip\"";
+    if (blankAfterComma && std::any_of(std::begin(kUnits), std::end(kUnits), [&](const char* u) {
+            return lower(parts.front()) == lower(u);
+        }))
+        return "a blank between its comma and its unit, which the program writes \"Label,unit\"";
     for (const std::string& part : parts) {
         for (const char* spelled : kUnits) {
             if (part != spelled && lower(part) == lower(spelled) &&
@@ -185,10 +262,20 @@ TEST(ShownTexts, AUnitIsFoundSpelledOtherwiseThanTheProgramSpellsIt) {
         {"Area,in2", false},
         {"Ix'x',in4:", false},
         {"klf/beam", false},
-        {"Rebar, fy, ksi", false},
+        {"Rebar, fy,ksi", false},
+        {"Rebar, fy, ksi", true},
+        {"Debonding increment, ft:", true},
+        {"Elevation, m", true},
+        {"c.g., in:", true},
+        {"Axle Weights, kip", true},
+        {"Total transport stiffness, in-k/radian:", true},
+        {"Section Coordinates, m", true},
+        {"Area, m2", true},
+        {"Jacking Force, ecc", false},
+        {"Zone 2, spacing", false},
         {"Ld Fact (K):", false},
         {"Wobble Coeff (K), per m:", false},
-        {"Total transport stiffness, in-k/radian:", false},
+        {"Total transport stiffness,in-k/radian:", false},
         {"Pjack,kN", false},
         {"Dead Load, composite", false},
         {"Standard Specs (17th ed., 2004) - (9.20)", false},
