@@ -446,13 +446,13 @@ void DrawSectionProperties(DC& dc, const SheetDrawing& sheet, int K) {
         int y;
     };
     static const Row kRows[] = {
-        {"Height, ", kUnitInchesAsMetres, 760},
-        {"Area, ", kUnitAreaAsMetres, 780},
-        {"cg, ", kUnitInchesAsMetres, 800},
-        {"MI, ", kUnitInertia, 820},
-        {"Sb, ", kUnitModulus, 840},
-        {"St, ", kUnitModulus, 860},
-        {"Sdck, ", kUnitModulus, 880},
+        {"Height,", kUnitInchesAsMetres, 760},
+        {"Area,", kUnitAreaAsMetres, 780},
+        {"cg,", kUnitInchesAsMetres, 800},
+        {"MI,", kUnitInertia, 820},
+        {"Sb,", kUnitModulus, 840},
+        {"St,", kUnitModulus, 860},
+        {"Sdck,", kUnitModulus, 880},
     };
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     for (const Row& row : kRows) dc.TextOut({255, K - row.y}, row.label + sheet.Label(row.slot));

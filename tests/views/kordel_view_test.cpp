@@ -408,7 +408,7 @@ TEST_F(SheetTest, ThePropertyTableShowsMidSpanValuesInTheDesignsUnits) {
     EXPECT_TRUE(Has(texts, Format("%9.1f", area))) << area;
     EXPECT_TRUE(
         Has(texts, Format("%8.2f", m_doc->m_adAreaAtStation[50][kSectionCaseTransformedOverlay])));
-    EXPECT_TRUE(Has(texts, "Area, in2"));
+    EXPECT_TRUE(Has(texts, "Area,in2"));
     // Three deck-top moduli: the girder alone and at final have none.
     int deckRow = 0;
     for (int c : {kSectionCaseGirder, kSectionCaseDeck, kSectionCaseOverlay, kSectionCaseFinal,
@@ -426,7 +426,7 @@ TEST_F(SheetTest, ThePropertyTableShowsMidSpanValuesInTheDesignsUnits) {
         texts, Format("%8.2f",
                       m_doc->m_adAreaAtStation[50][kSectionCaseTransformedOverlay] * 0.00064516)));
     EXPECT_TRUE(Has(texts, Format("%9.3f", m_doc->m_dDrawingSectionHeight * 0.0254)));
-    EXPECT_TRUE(Has(texts, "MI, m4"));
+    EXPECT_TRUE(Has(texts, "MI,m4"));
 }
 
 // The strand centroid of the pattern profile bends at the hold-down points, each at the drape
