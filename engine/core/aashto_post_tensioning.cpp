@@ -81,9 +81,15 @@ double TendonShrinkageLoss(double H) {
     return 13.5 - 0.123 * H;
 }
 
-std::optional<double> TendonElasticShortening(int N, double Ep, double Ec, double fcgp) {
+std::optional<double> TendonElasticShortening(CodeEdition designCode, int N, double Ep, double Ec,
+                                              double fcgp) {
     if (N <= 0 || Ec == 0.0) return std::nullopt;
-    const double ES = (N - 1.0) / (2.0 * N) * Ep / Ec * fcgp;
+    // The share of the shortening under all N tendons that the tendons stressed before the last
+    // lose on average: (N - 1) / (2 N) under LRFD; the Standard Specifications take its limit for
+    // many tendons, 0.5, which holds only for tendons stressed one after another: a single
+    // tendon loses nothing.
+    const double share = N == 1 ? 0.0 : designCode.IsLrfd() ? (N - 1.0) / (2.0 * N) : 0.5;
+    const double ES = share * Ep / Ec * fcgp;
     return std::max(ES, 0.0);
 }
 

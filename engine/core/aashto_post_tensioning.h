@@ -116,11 +116,19 @@ double CreepTimeFactor(double t);
 // Art. 9.16.2.1.1, Eq. 9-5 (0.80 (17,000 - 150 RH), psi)
 double TendonShrinkageLoss(double H);
 
-/// Elastic shortening of N tendons stressed one after the other:
-///   ES = (N - 1) / (2 N) x Ep / Ec x fcgp, ksi, taken as 0 when negative.
-/// nullopt when N is 0 or less or Ec is 0.
-// AASHTO LRFD 6th ed. Art. 5.9.5.2.3b, Eq. 5.9.5.2.3b-1
-std::optional<double> TendonElasticShortening(int N, double Ep, double Ec, double fcgp);
+/// Elastic shortening of N tendons stressed one after the other, ksi, the average loss of the N
+/// tendons by the design code's own form, taken as 0 when negative:
+///   LRFD: ES = (N - 1) / (2 N) x Ep / Ec x fcgp;
+///   Standard Specifications: ES = 0.5 x Es / Eci x fcir, the same average taken for many
+///   tendons.
+/// Ep (Es) is the modulus of the prestressing steel, Ec (Eci) that of the girder concrete when the
+/// tendons are stressed, fcgp (fcir) the concrete stress at the tendons' centroid from their force
+/// and the girder's weight then (ksi). One tendon is stressed in one operation: no tendon anchored
+/// before it is shortened, and both forms give 0. nullopt when N is 0 or less or Ec is 0.
+// AASHTO LRFD 6th ed. Art. 5.9.5.2.3b, Eq. 5.9.5.2.3b-1; AASHTO Standard Specifications 17th ed.
+// Art. 9.16.2.1.2 (post-tensioned members)
+std::optional<double> TendonElasticShortening(CodeEdition designCode, int N, double Ep, double Ec,
+                                              double fcgp);
 
 /// Relaxation of post-tensioned steel after transfer, ksi, no lower bound: stress-relieved strand
 /// (`strandKind` other than 1) 20 - 0.3 FR - 0.4 ES - 0.2 (SH + CR); low-relaxation strand under

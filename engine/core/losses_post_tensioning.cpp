@@ -314,10 +314,13 @@ void ComputeTendonLosses(CKordelDoc& d, const RunSettings& run, const MidspanVal
     const double fcgpt = messages.Take(StressAtStrands(q.Ppt, s.A, s.I, s.ept, s.M0), 0.0,
                                        SectionMessage("the concrete stress at the tendons"));
     const int N = TendonsInUse(d);
-    const double ESt =
-        messages.Take(TendonElasticShortening(N, d.m_dStrandEp, d.m_dBeamEc, fcgpt), 0.0,
-                      "Prestress losses with post-tensioning: Ec of the girder is "
-                      "0; the elastic shortening of the tendons is taken as 0.");
+    // The tendons are stressed long after release (30 days before the deck is cast), the girder
+    // at its full strength: its modulus then is Ec, the Standard Specifications' Eci of the
+    // transfer of the tendons' force; fcgpt is their fcir.
+    const double ESt = messages.Take(
+        TendonElasticShortening(run.designCode, N, d.m_dStrandEp, d.m_dBeamEc, fcgpt), 0.0,
+        "Prestress losses with post-tensioning: Ec of the girder is "
+        "0; the elastic shortening of the tendons is taken as 0.");
     const double SHt = TendonShrinkageLoss(d.m_dRelativeHumidity);
     const double dfcdpt =
         messages.Take(LoadStressAtStrands(s.MnonComposite, s.ept, s.I), 0.0,

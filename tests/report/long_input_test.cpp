@@ -653,6 +653,42 @@ TEST_F(LongInputTest, TendonStressesPastTheirLimitsAreMarkedAndCounted) {
                                                  "1313.9* at R End @anchorage"}));
 }
 
+// The tendons' elastic shortening prints under the "Method:" line that names the code whose form
+// gave it, in both units. Example 4, fcgp 2.70339 ksi (x 6.894757 = 18.64 MPa), Ec 5751.38 ksi:
+//   LRFD:     5/12 x 28500 / 5751.38 x 2.70339 = 5.582 ksi = 38.48 MPa (LRFD 5.9.5.2.3b)
+//   Standard: 0.5 x 28000 / 5751.38 x 2.70339 = 6.581 ksi = 45.37 MPa (Std. Specs 9.16.2.1.2)
+TEST_F(LongInputTest, TheTendonShorteningPrintsUnderTheMethodOfItsCode) {
+    struct Case {
+        const char* code;
+        bool standard;
+        const char* method;
+        const char* us;
+        const char* metric;
+    } const cases[] = {
+        {"LRFD", false, "Method: LRFD Specs (3rd edition)",
+         "Elastic Shortening    5.582 ksi      5.582 ksi   (fcgp=  2.703 ksi)",
+         "Elastic Shortening    38.48 MPa      38.48 MPa   (fcgp=  18.64 MPa)"},
+        {"Standard Specifications", true, "Method: Standard Specs (17th ed.)",
+         "Elastic Shortening    6.581 ksi      6.581 ksi   (fcgp=  2.703 ksi)",
+         "Elastic Shortening    45.37 MPa      45.37 MPa   (fcgp=  18.64 MPa)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        auto doc = Example(4, kUnitsUS, [&c](CKordelDoc& d) {
+            if (c.standard) UseStandardSpecifications(d);
+        });
+        for (const bool metric : {false, true}) {
+            const std::vector<std::string> lines =
+                BlockLines(*doc, WritePrestressInputBlock, metric);
+            const int losses = IndexOf(lines, "Post-Tensioning Losses @ Midspan");
+            ASSERT_GE(losses, 0);
+            const auto at = [&](int i) { return lines[static_cast<std::size_t>(losses + i)]; };
+            EXPECT_EQ(at(2), c.method);
+            EXPECT_EQ(at(7), metric ? c.metric : c.us);
+        }
+    }
+}
+
 // The debonded shares of the end debonding summary are judged against their limits as the girder
 // summary judges them, each marked past its limit. Example 2: 7 of its 31 strands debonded at the
 // ends, 7 / 31 = 22.6 % of the pattern, and 7 of the 23 of its lowest row, 30.4 %; under the

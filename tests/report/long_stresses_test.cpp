@@ -475,9 +475,13 @@ TEST_F(LongStressesTest, CompressionAtPostTensioningByHowTheMemberIsStressed) {
                 std::any_of(doc->m_saGirderSummary.begin(), doc->m_saGirderSummary.end(),
                             [&](const std::string& l) { return l.rfind(summaryBottom, 0) == 0; }));
             if (c.example != 4 || !c.standard) continue;
-            // The bottom at mid-span (column 6), past 3.135 ksi: marked.
+            // The bottom at mid-span (column 6), past 3.135 ksi: marked. The tendons lose
+            // 0.5 x 28000 / 5751.38 x 2.70339 = 6.5806 ksi to elastic shortening (the Standard
+            // Specifications' form; 5/12 of it, 5.4838, by the LRFD form): 1.0968 x 15.624 =
+            // 17.13 kip less at mid-span, 17.13 (1/1236.8 + 29.1 x 45.85 / 1492480) = 0.029 ksi
+            // off the 3.308 ksi the LRFD form left: 3.279 ksi, x 6.8948 = 22.609 MPa.
             const int bottom = FindPrefix(lines, "      b:", FindPrefix(lines, "PS+Bm t:"));
-            EXPECT_EQ(ValueOf(lines[bottom], 6), units == kUnitsUS ? " 3.308" : "22.810");
+            EXPECT_EQ(ValueOf(lines[bottom], 6), units == kUnitsUS ? " 3.279" : "22.609");
             EXPECT_EQ(MarkOf(lines[bottom], 6), '*') << lines[bottom];
             // The girder is handled before its tendons are stressed, a pretensioned member:
             // 0.60 x 5.7 = 3.420 ksi in handling.

@@ -1454,7 +1454,9 @@ TEST_F(StrandDesignTest, WithStrainCompatibilityTheProposalIsTheFirstPatternTheF
     const Case cases[] = {
         {"example 2", {2, fuzz::kOptionStrain, {}}, 25},
         // Under the Standard Specifications, with rating and detensioning: the whole template
-        // was proposed, its release stresses failing at every f'ci.
+        // was proposed, its release stresses failing at every f'ci. 30 strands while the tendons
+        // lost 5/12 Ep/Ec fcgp to elastic shortening, the LRFD form; 32 with the Standard
+        // Specifications' 0.5 Es/Eci fcir, 20 % more, and less tendon force at final.
         {"example 4, Standard Specifications, pedestrian load",
          {4,
           29u,
@@ -1462,7 +1464,7 @@ TEST_F(StrandDesignTest, WithStrainCompatibilityTheProposalIsTheFirstPatternTheF
            {"lifting devices a quarter of the girder from each end", -9.1513385670259596e-07},
            {"girder ultimate shrinkage, x 10^6", 640.05814576521516},
            {"f'ci equal to f'c", -1.5999095817096531e-07}}},
-         30},
+         32},
         {"example 4, Standard Specifications, exterior girder",
          {4,
           61u,

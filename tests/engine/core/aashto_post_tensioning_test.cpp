@@ -201,13 +201,37 @@ TEST(AashtoPostTensioningTest, TimeFactorsNeverGoNegative) {
 TEST(AashtoPostTensioningTest, TendonTimeDependentLosses) {
     // SH = 13.5 - 0.123 x 70 = 4.89 ksi.
     EXPECT_NEAR(TendonShrinkageLoss(70), 4.89, 1e-12);
-    // Six tendons: ES = 5/12 x 28500/5000 x 2.4 = 5.7 ksi; a tension at the tendons gives 0.
-    EXPECT_NEAR(*TendonElasticShortening(6, 28500, 5000, 2.4), 5.7, 1e-12);
-    EXPECT_EQ(*TendonElasticShortening(6, 28500, 5000, -1), 0.0);
-    // One tendon shortens nothing after it is anchored.
-    EXPECT_EQ(*TendonElasticShortening(1, 28500, 5000, 2.4), 0.0);
-    EXPECT_FALSE(TendonElasticShortening(6, 28500, 0, 2.4));
-    EXPECT_FALSE(TendonElasticShortening(0, 28500, 5000, 2.4));
+    // Elastic shortening of N tendons, Ep = 28500, Ec = 5000 ksi (Ep/Ec = 5.7), fcgp = 2.4 ksi:
+    // each code its own form; one tendon shortens nothing after it is anchored, under both.
+    struct EsCase {
+        const char* name;
+        CodeEdition code;
+        int N;
+        double fcgp;
+        double ES;
+    } esCases[] = {
+        // (6 - 1) / 12 x 5.7 x 2.4 = 5.7
+        {"six tendons, LRFD", test::kLrfd, 6, 2.4, 5.7},
+        // 0.5 x 5.7 x 2.4 = 6.84, not 5/12 of it
+        {"six tendons, Standard", test::kStandard, 6, 2.4, 6.84},
+        // (2 - 1) / 4 x 5.7 x 2.4 = 3.42; 0.5 x 5.7 x 2.4 = 6.84
+        {"two tendons, LRFD", test::kLrfd, 2, 2.4, 3.42},
+        {"two tendons, Standard", test::kStandard, 2, 2.4, 6.84},
+        {"one tendon, LRFD", test::kLrfd, 1, 2.4, 0.0},
+        {"one tendon, Standard", test::kStandard, 1, 2.4, 0.0},
+        // Tension at the tendons gives no gain.
+        {"tension, LRFD", test::kLrfd, 6, -1.0, 0.0},
+        {"tension, Standard", test::kStandard, 6, -1.0, 0.0},
+    };
+    for (const EsCase& c : esCases) {
+        const std::optional<double> ES = TendonElasticShortening(c.code, c.N, 28500, 5000, c.fcgp);
+        ASSERT_TRUE(ES) << c.name;
+        EXPECT_NEAR(*ES, c.ES, 1e-12) << c.name;
+    }
+    for (const CodeEdition code : {test::kLrfd, test::kStandard}) {
+        EXPECT_FALSE(TendonElasticShortening(code, 6, 28500, 0, 2.4));
+        EXPECT_FALSE(TendonElasticShortening(code, 0, 28500, 5000, 2.4));
+    }
     // Relaxation with FR = 6, ES = 5, SH = 5, CR = 15:
     //   stress-relieved 20 - 1.8 - 2 - 4 = 12.2; low-relaxation LRFD 0.3 x 12.2 = 3.66;
     //   low-relaxation Standard 5 - 0.42 - 0.5 - 1 = 3.08.

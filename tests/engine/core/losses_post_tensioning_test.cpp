@@ -74,6 +74,56 @@ TEST_F(LossesPostTensioningTest, Example4AgainstHandValues) {
     EXPECT_TRUE(host.Messages().empty());
 }
 
+// The tendons' elastic shortening of example 4 by each code's own form, from the same fcgpt
+// (fcir): the concrete stress at the tendons' centroid at mid-span from their force after seating
+// and the girder's weight, on the girder section A = 1236.8 in2, I = 1,492,480 in4:
+//   Ppt = (fpjt - 5.3 - FR - AM) x Apt = (202.4919 - 5.3 - 5.9636 - 0.1878) x 15.624 = 2984.82
+//   kip at ept = 29.1 in; M0 = 1.28833 x 193^2 / 8 = 5998.6 kip-ft;
+//   fcgpt = 2984.82 / 1236.8 + 2984.82 x 29.1^2 / 1492480 - 12 x 5998.6 x 29.1 / 1492480
+//         = 2.41334 + 1.69355 - 1.40350 = 2.70339 ksi.
+// The tendons are stressed with the girder at f'c = 9 ksi: the concrete's modulus then (Eci of
+// the Standard Specifications' form) is Ec = 33000 x 0.15^1.5 x sqrt(9) = 5751.38 ksi under both
+// codes. Ep is the strand modulus of the code's default factors: 28500 ksi (LRFD), 28000 ksi
+// (Standard Specifications).
+//   LRFD 5.9.5.2.3b, N = 6: 5/12 x 28500 / 5751.38 x 2.70339 = 5.5817 ksi
+//   Standard 9.16.2.1.2:    0.5 x 28000 / 5751.38 x 2.70339 = 6.5806 ksi (5/12 of it, the LRFD
+//                           form, would be 5.4838)
+// and the Standard Specifications' relaxation of low-relaxation strand takes its own ES:
+// 5 - 0.07 FR - 0.1 ESt - 0.05 (SHt + CRt).
+TEST_F(LossesPostTensioningTest, Example4TendonShorteningByEachCode) {
+    struct CodeCase {
+        const char* name;
+        bool standard;
+        double Ep;   // ksi
+        double ESt;  // ksi
+    } cases[] = {
+        {"LRFD", false, 28500, 5.5817},
+        {"Standard Specifications", true, 28000, 6.5806},
+    };
+    for (const CodeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = Example(SeedSpliced, kUnitsUS, [&](CKordelDoc& doc) {
+            if (c.standard) UseStandardSpecifications(doc);
+        });
+        ASSERT_EQ(d->m_dStrandEp, c.Ep);
+        const double* ss = d->m_adLossSecondStage;
+        EXPECT_NEAR(d->m_dBeamEc, 5751.38, 0.01);
+        EXPECT_NEAR(ss[kSecondStageTendonFcgp], 2.70339, 1e-4);
+        EXPECT_NEAR(ss[kSecondStageTendonEs], c.ESt, 1e-3);
+        const double FR = d->m_adPtFrictionAnchorSet[kPtFrictionLoss];
+        const double AM = d->m_adPtFrictionAnchorSet[kPtAnchorSetLoss];
+        const double CRt = ss[kSecondStageTendonCr];
+        const double REt = c.standard ? 5 - 0.07 * FR - 0.1 * c.ESt - 0.05 * (4.89 + CRt)
+                                      : 0.3 * (20 - 0.3 * FR - 0.4 * c.ESt - 0.2 * (4.89 + CRt));
+        EXPECT_NEAR(ss[kSecondStageTendonRe], REt, 1e-3);
+        // The loss at post-tensioning FR + AM + ESt, and the force of mid-span after it:
+        // (fpjt - FR - AM - ESt) x Apt = (202.4919 - 5.9636 - 0.1878 - ESt) x 15.624 kip.
+        EXPECT_NEAR(d->m_adPtTotalLoss[kPtLossStage], FR + AM + c.ESt, 1e-3);
+        EXPECT_NEAR(d->m_adPtEffForce1[kStationMidspan], (196.3405 - c.ESt) * 15.624, 0.02);
+        EXPECT_TRUE(host.Messages().empty());
+    }
+}
+
 TEST_F(LossesPostTensioningTest, SpecifiedPretensioningLosses) {
     // Specified losses of the strands (here 8 % and 20 % of fpj = 202.5): the release loss and
     // the loss at post-tensioning are the first, the final loss the second.
