@@ -4,12 +4,14 @@
 // interface shear against its limit, the vertical shear and the longitudinal reinforcement, and
 // the stripping, lifting and shipping where they are checked). Its verdicts and counts are those
 // of the judges the long form marks by. Always in US customary units.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
+#include "engine/checks/check_marks.h"
 #include "engine/checks/flexural_strength.h"
 #include "engine/checks/vertical_shear.h"
 #include "engine/core/aashto_stress_limits.h"
@@ -207,6 +209,20 @@ void AddHandlingLines(const CKordelDoc& d, std::vector<std::string>& s) {
     }
 }
 
+/// The count of the values the long form's stress tables at release and final mark failing, at
+/// every station: its tables written with their marks and read as the design tools read them
+/// (MarkedChecks; a top tension at release that the bonded reinforcement the table gives
+/// carries is a reminder of that steel, not a failure). The summary's own rows restate three
+/// stations of them.
+int MarkedServiceStresses(const CKordelDoc& d) {
+    std::vector<std::string> lines;
+    ReportContext tables{d, lines, false, {}, "*", {}, {}, {}};
+    WriteServiceStressTables(tables);
+    const std::vector<MarkedCheck> marks = MarkedChecks(lines);
+    return static_cast<int>(std::count_if(
+        marks.begin(), marks.end(), [](const MarkedCheck& m) { return !m.answeredByBondedSteel; }));
+}
+
 std::string Allow2(double comp, double tens) {
     return FormatCells("%7.3f %7.3f", comp, tens);
 }
@@ -292,6 +308,10 @@ void CKordelDoc::BuildGirderSummary() {
     // 3 all loads, 4 half permanent + negative live, 5 all loads with negative live.
     s.push_back("Service Limit State Checks:");
     s.push_back("--------------------------");
+    // Every station of the long form's stress tables, before the three the rows below restate.
+    const int stresses = MarkedServiceStresses(*this);
+    s.push_back(FormatCells(" Stresses (all stations of the long form): %3d values marked%17s%s",
+                            stresses, "", Verdict(*this, stresses > 0)));
     s.push_back(pt ? " Concrete Stresses at Post-Tensioning:" : " Concrete Stresses at Release:");
     s.push_back("                Allow");
     s.push_back("            Comp    Tens    Left Lt   Midspan   Right Lt");

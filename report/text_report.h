@@ -222,6 +222,9 @@ struct HandlingMarks {
 HandlingMarks HandlingStageMarks(const CKordelDoc& d, HandlingStage stage);
 /// Long form: page break, the handling tables, then service stresses at release and final.
 void WriteStressBlock(ReportContext& ctx);
+/// Long form: the service stresses at release (where the stripping table does not hold them)
+/// and final, under their heading, marked where strAsteriskMark is "*".
+void WriteServiceStressTables(ReportContext& ctx);
 /// Long form: vertical shear and the anchorage zone.
 void WriteVerticalShearBlock(ReportContext& ctx);
 /// Long form: camber and deflection.

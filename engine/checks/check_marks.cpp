@@ -891,6 +891,14 @@ std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text) {
         reportedBlocks.insert(m.block);
         reportedTables.insert(m.table);
     }
+    // A verdict sums up the marks of the block it names, its unit aside ("Service Limit State:
+    // Stresses" of the report's "Service Limit State: Stresses (ksi)").
+    const auto blockMarked = [&reportedBlocks](const std::string& block) {
+        return reportedBlocks.count(block) > 0 ||
+               std::any_of(
+                   reportedBlocks.begin(), reportedBlocks.end(),
+                   [&block](const std::string& b) { return b.rfind(block + " (", 0) == 0; });
+    };
     // A handling verdict sums up the marks of its stage's table, of any of its cases.
     const auto tableMarked = [&reportedTables](const std::string& title) {
         return std::any_of(reportedTables.begin(), reportedTables.end(),
@@ -907,8 +915,7 @@ std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text) {
         const std::string summed = SummedUpBlock(m);
         const std::string handlingTable = HandlingVerdictTable(m);
         if (reported.count(KeyWithinBlock(m)) || (debondingVerdict && debondingMarked) ||
-            (IsFlexureVerdict(m) && flexureMarked) ||
-            (!summed.empty() && reportedBlocks.count(summed)) ||
+            (IsFlexureVerdict(m) && flexureMarked) || (!summed.empty() && blockMarked(summed)) ||
             (!handlingTable.empty() && tableMarked(handlingTable)))
             continue;
         marks.push_back(std::move(m));

@@ -303,8 +303,9 @@ CountedLine FindCounted(const std::vector<std::string>& lines, const std::string
     for (const std::string& line : lines) {
         if (line.rfind(lead, 0) != 0 || nth-- > 0) continue;
         c.line = &line;
-        // "3 of 20 marked", or the flexure tables' "3/11" before the verdict.
-        static const std::regex counted("([0-9]+)(?: of +[0-9]+ marked|/[0-9]+ {2,})");
+        // "3 of 20 marked", "12 values marked", or the flexure tables' "3/11" before the verdict.
+        static const std::regex counted(
+            "([0-9]+)(?: of +[0-9]+ marked| values marked|/[0-9]+ {2,})");
         std::smatch match;
         if (std::regex_search(line, match, counted)) c.marked = std::stoi(match[1]);
         c.ng = line.find(" NG") != std::string::npos;
@@ -314,8 +315,7 @@ CountedLine FindCounted(const std::vector<std::string>& lines, const std::string
 }
 
 /// Each failing check the long form marks, and the summary line that must say NG for it with
-/// the same count. The stress tables of release and final stand apart: the summary restates
-/// their values at the transfer points and mid-span against their allowables.
+/// the same count.
 TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
     for (const MarkedDesign& design : MarkedDesigns()) {
         SCOPED_TRACE(design.name);
@@ -366,7 +366,9 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
                 interface = true;
             } else if (has("Live Load Deflection")) {
                 deflection = true;
-            } else if (m.block.rfind("Service Limit State: Stresses", 0) != 0) {
+            } else if (m.block.rfind("Service Limit State: Stresses", 0) == 0) {
+                ++counts[{" Stresses (all stations", 0}];
+            } else {
                 unmatched.push_back(m.name);
             }
         }
@@ -379,7 +381,8 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
             const char* lead;
             int nth;
             bool strength;
-        } const lines[] = {{"  Stirrups (Av_prv/Av)", 0, false},
+        } const lines[] = {{" Stresses (all stations", 0, false},
+                           {"  Stirrups (Av_prv/Av)", 0, false},
                            {"  Vn Limit", 0, false},
                            {"  Longit Reinf (Fl-prov/FlReqVsPrv)", 0, false},
                            {"  Marked Rows of the Table", 0, false},
