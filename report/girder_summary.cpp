@@ -1,14 +1,19 @@
 // The girder summary: one page of the girder's main data and its code checks (service stresses
 // at the transfer points and mid-span against their allowables, live-load deflection, debonding
-// limits, flexural strength ratios, the interface shear against its limit). Always in US customary
-// units.
+// limits, flexural strength ratios with the count of every marked row of the flexure tables, the
+// interface shear against its limit, the vertical shear and the longitudinal reinforcement, and
+// the stripping, lifting and shipping where they are checked). Its verdicts and counts are those
+// of the judges the long form marks by. Always in US customary units.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
+#include "engine/checks/check_marks.h"
 #include "engine/checks/flexural_strength.h"
+#include "engine/checks/vertical_shear.h"
 #include "engine/core/aashto_stress_limits.h"
 #include "engine/core/moment_sign.h"
 #include "platform/text_format.h"
@@ -78,6 +83,144 @@ std::string StressRow(const char* lead, const std::string& allow, const CKordelD
     const double c = Stress(d, kRightTransfer, g, entry);
     return FormatCells("%s%s   %7.3f%s  %7.3f%s  %7.3f%s", lead, allow.c_str(), Printable(a), " ",
                        Printable(b), " ", Printable(c), " ");
+}
+
+/// The verdict of a summary line: blank without Show Asterisks, else "NG" where `failing`.
+const char* Verdict(const CKordelDoc& d, bool failing) {
+    if (d.m_bShowAsterisks != 1) return "  ";
+    return failing ? "NG" : "OK";
+}
+
+/// One check of the shear tables over their twenty stations: how many of them it marks, and the
+/// station where the demand comes nearest its capacity or passes it farthest.
+struct ShearTableCheck {
+    int marked = 0;
+    int governing = kShearStationsLeft[0];
+};
+
+/// The check `marks` (the judge of a row's marks) over the stations of both shear tables, its
+/// governing station the one of the greatest `demand` - `capacity`.
+template <class Marks, class Demand, class Capacity>
+ShearTableCheck JudgeShearTables(Marks marks, Demand demand, Capacity capacity) {
+    ShearTableCheck check;
+    double worst = -std::numeric_limits<double>::infinity();
+    for (const int* stations : {kShearStationsLeft, kShearStationsRight}) {
+        for (int i = 0; i < 10; ++i) {
+            const int s = stations[i];
+            if (marks(s)) ++check.marked;
+            const double excess = demand(s) - capacity(s);
+            if (excess > worst) {
+                worst = excess;
+                check.governing = s;
+            }
+        }
+    }
+    return check;
+}
+
+/// The reason a failing flexure line of station `i` and sign `sign` gives, after its verdict:
+/// the steel beyond its limit (the Standard Specifications' As/Ab of a negative-moment section,
+/// c/d of a positive one), else Mr short of Mu (Mr/Mu below 1, which may print as 1.00), else Mr
+/// short of the minimum reinforcement.
+std::string FlexureFailure(const CKordelDoc& d, int i, int sign, double ratio) {
+    if (FlexureSteelBeyondLimit(d, i, sign)) {
+        return sign == kFlexureNegative
+                   ? FormatCells("  As/Ab %5.3f > %4.2f", Printable(d.m_adDeckBarBalancedShare[i]),
+                                 kReinforcedMaxBalancedShare)
+                   : FormatCells("  c/d %5.3f > %4.2f", Printable(d.m_aFlexureDepthRatio[i][sign]),
+                                 kPrestressedMaxDepthRatio);
+    }
+    return ratio < 1.0 ? std::string("  Mr < Mu") : std::string("  Mr below minimum reinforcement");
+}
+
+/// The vertical shear of both shear tables, as the long form marks them: the stirrups provided
+/// (Av_prv against Av), the section's limit (the factored shear against phi Vn,max) and, under
+/// the LRFD methods, the longitudinal reinforcement (Fl-prov against the tension it must carry
+/// with the stirrups provided). Each line gives the pair of its governing station, the count of
+/// the stations its row marks and its verdict.
+void AddVerticalShearLines(const CKordelDoc& d, std::vector<std::string>& s) {
+    if (d.m_nShearMethod != kShearLrfdSectional && d.m_nShearMethod != kShearLrfdSimplified &&
+        d.m_nShearMethod != kShearStandardVciVcw)
+        return;
+    const bool lrfd = d.m_nShearMethod != kShearStandardVciVcw;
+    constexpr int kStations = 2 * 10;
+    // (The Standard Specifications' method by name: a sub-heading holds no number.)
+    s.push_back(lrfd ? " Vertical Shear (LRFD 5.8.3):" : " Vertical Shear (Vci/Vcw):");
+    const auto line = [&](const char* label, const char* pair, const ShearTableCheck& c,
+                          double capacity, double demand) {
+        s.push_back(FormatCells("  %-33s: %s at%7.2f ft  %2d of %2d marked   %s", label,
+                                FormatCellsOf(pair, {capacity, demand}).c_str(),
+                                d.m_adStationX[c.governing], c.marked, kStations,
+                                Verdict(d, c.marked > 0)));
+    };
+    const ShearTableCheck stirrups =
+        JudgeShearTables([&d](int st) { return StirrupsFallShort(d, st); },
+                         [&d](int st) { return d.m_adShearAvDesign[st]; },
+                         [&d](int st) { return d.m_adAvProvided[st]; });
+    line("Stirrups (Av_prv/Av)", "%7.3f/%7.3f in2/ft", stirrups,
+         d.m_adAvProvided[stirrups.governing], d.m_adShearAvDesign[stirrups.governing]);
+    const ShearTableCheck limit =
+        JudgeShearTables([&d](int st) { return ShearBeyondMaximum(d, st); },
+                         [&d](int st) { return std::fabs(d.m_adVu[st]); },
+                         [&d](int st) { return FactoredMaximumShear(d, st); });
+    line(lrfd ? "Vn Limit (Vr_max/Vu)" : "Vn Limit (phiVn_max/Vu)", "%7.1f/%7.1f kip   ", limit,
+         FactoredMaximumShear(d, limit.governing), std::fabs(d.m_adVu[limit.governing]));
+    if (!ChecksLongitudinalReinforcement(d)) return;
+    const ShearTableCheck longitudinal =
+        JudgeShearTables([&d](int st) { return LongitudinalReinforcementFallsShort(d, st); },
+                         [&d](int st) { return d.m_adLongReqVsProvided[st]; },
+                         [&d](int st) { return d.m_adLongReinfProvided[st]; });
+    line("Longit Reinf (Fl-prov/FlReqVsPrv)", "%7.1f/%7.1f kip   ", longitudinal,
+         d.m_adLongReinfProvided[longitudinal.governing],
+         d.m_adLongReqVsProvided[longitudinal.governing]);
+}
+
+/// The checks of the girder before it reaches the bridge that the long form prints (stripping
+/// where its table holds the release, lifting and shipping where handling is checked): a line
+/// each with the count of its stresses and strength rows marked (HandlingStageMarks), its
+/// governing value (the f'ci the controlling stripping case needs, the smallest Mr/Mu of the
+/// strength rows) and its verdict.
+void AddHandlingLines(const CKordelDoc& d, std::vector<std::string>& s) {
+    const bool stripping = StrippingTableHoldsRelease(d);
+    const bool handling = d.m_bCheckHandling == 1;
+    if (!stripping && !handling) return;
+    // (Made in place: GCC 12 at -O3 warns falsely of -Warray-bounds on a literal pushed here.)
+    s.emplace_back(" ");
+    s.emplace_back("Handling Checks:");
+    s.emplace_back("---------------");
+    if (stripping) {
+        const HandlingMarks m = HandlingStageMarks(d, HandlingStage::kStripping);
+        static const char* const kCases[kStripCaseCount] = {"A", "B", "C", "D", "E"};
+        const int k = d.m_nStripGoverningCase;
+        s.push_back(FormatCells(
+            " Stripping : Stresses %3d of %3d marked   f'ci needed %6.3f ksi (Case %s)%10s%s",
+            m.stressesMarked, m.stressCells,
+            k >= 0 && k < kStripCaseCount ? d.m_adStripCaseFci[k] : kNoNumber,
+            k >= 0 && k < kStripCaseCount ? kCases[k] : "-", "", Verdict(d, m.Failing())));
+    }
+    if (!handling) return;
+    for (const HandlingStage stage : {HandlingStage::kLifting, HandlingStage::kShipping}) {
+        const HandlingMarks m = HandlingStageMarks(d, stage);
+        s.push_back(FormatCells(
+            " %-9s : Stresses %3d of %3d marked   Strength %d of %d marked   Mr/Mu min %5.2f   %s",
+            stage == HandlingStage::kLifting ? "Lifting" : "Shipping", m.stressesMarked,
+            m.stressCells, m.strengthMarked, m.strengthRows, m.smallestMrMu,
+            Verdict(d, m.Failing())));
+    }
+}
+
+/// The count of the values the long form's stress tables at release and final mark failing, at
+/// every station: its tables written with their marks and read as the design tools read them
+/// (MarkedChecks; a top tension at release that the bonded reinforcement the table gives
+/// carries is a reminder of that steel, not a failure). The summary's own rows restate three
+/// stations of them.
+int MarkedServiceStresses(const CKordelDoc& d) {
+    std::vector<std::string> lines;
+    ReportContext tables{d, lines, false, {}, "*", {}, {}, {}};
+    WriteServiceStressTables(tables);
+    const std::vector<MarkedCheck> marks = MarkedChecks(lines);
+    return static_cast<int>(std::count_if(
+        marks.begin(), marks.end(), [](const MarkedCheck& m) { return !m.answeredByBondedSteel; }));
 }
 
 std::string Allow2(double comp, double tens) {
@@ -165,6 +308,10 @@ void CKordelDoc::BuildGirderSummary() {
     // 3 all loads, 4 half permanent + negative live, 5 all loads with negative live.
     s.push_back("Service Limit State Checks:");
     s.push_back("--------------------------");
+    // Every station of the long form's stress tables, before the three the rows below restate.
+    const int stresses = MarkedServiceStresses(*this);
+    s.push_back(FormatCells(" Stresses (all stations of the long form): %3d values marked%17s%s",
+                            stresses, "", Verdict(*this, stresses > 0)));
     s.push_back(pt ? " Concrete Stresses at Post-Tensioning:" : " Concrete Stresses at Release:");
     s.push_back("                Allow");
     s.push_back("            Comp    Tens    Left Lt   Midspan   Right Lt");
@@ -242,12 +389,27 @@ void CKordelDoc::BuildGirderSummary() {
         return IsFlexureDemand(mu, sign) ? FlexureMrMuRatio(mr, mu, sign) : kFlexureRatioCap;
     };
     // Each line of station `i` and sign `sign` under the factored moment `mu` says OK or NG as the
-    // flexure table's marks of its row do (FlexureCheckFails).
+    // flexure table's marks of its row do (FlexureCheckFails), and where it fails, why.
     auto strengthLine = [&](const char* label, int i, int sign, double mu, double ratio) {
-        const char* status =
-            m_bShowAsterisks == 1 ? (FlexureCheckFails(*this, i, sign, mu) ? "NG" : "OK") : "  ";
+        const bool fails = FlexureCheckFails(*this, i, sign, mu);
+        const std::string why =
+            m_bShowAsterisks == 1 && fails ? FlexureFailure(*this, i, sign, ratio) : std::string();
         s.push_back(FormatCells("%s%5.2f   %5.2f   %s", label, Printable(ratio),
-                                Printable(m_aFlexureMrMcrRatio[i][sign]), status));
+                                Printable(m_aFlexureMrMcrRatio[i][sign]), Verdict(*this, fails)) +
+                    why);
+    };
+    // The count of the rows of the flexure table of `sign` that it marks (FlexureRowMarked) over
+    // the rows it judges: every row, not only those the lines above restate.
+    auto tableLine = [&](int sign) {
+        int rows = 0;
+        int marked = 0;
+        for (const int i : kFlexureTableStations) {
+            if (!FlexureRowJudged(*this, i, sign)) continue;
+            ++rows;
+            if (FlexureRowMarked(*this, i, sign)) ++marked;
+        }
+        s.push_back(FormatCells("  Marked Rows of the Table    %2d/%-2d           %s", marked, rows,
+                                Verdict(*this, marked > 0)));
     };
     const double mrMid = m_aFlexureMr[kMidSpan][kPos];
     auto midspanLine = [&](const char* label, double mu) {
@@ -261,6 +423,7 @@ void CKordelDoc::BuildGirderSummary() {
     } else {
         midspanLine("  Midspan                     ", m_aMuFlexure[kMidSpan][kStrengthIPositive]);
     }
+    tableLine(kPos);
     // The negative envelope of a continuous girder, and of a simple span that hogs over an
     // overhang: checked where the negative-moment check takes it, else named as not checked.
     const bool checked = ChecksNegativeMoment(*this);
@@ -289,6 +452,7 @@ void CKordelDoc::BuildGirderSummary() {
                 strengthLine(end, i, kNeg, mu, m_aFlexureMrMuRatio[i][kNeg]);
             }
         }
+        if (checked) tableLine(kNeg);
     }
 
     // Interface shear of a composite deck under LRFD: the largest resistance the stations of the
@@ -308,6 +472,10 @@ void CKordelDoc::BuildGirderSummary() {
                         std::fabs(m_adInterfaceVnh[worst]), m_adStationX[worst],
                         m_adInterfaceParams[kInterfaceLimit], status));
     }
+    // The vertical shear stands under a sub-heading of its own, after the lines without one.
+    AddVerticalShearLines(*this, s);
+
+    AddHandlingLines(*this, s);
 }
 
 }  // namespace kordel

@@ -285,6 +285,13 @@ bool HoggingWithoutTensionSteel(const HandlingStrengthArrays& H, int s, int dir)
     return IsHogging(H.m_adMu[s][dir]) && !(H.m_adAps[s][dir] > 0) && !(H.m_adAs[s][dir] > 0);
 }
 
+/// True where the strength row of record H at station s and direction dir is marked behind Mr:
+/// Mr short of Mu or of the minimum reinforcement (HandlingFlexureFallsShort), where the row has
+/// a strength to judge (not a hogging moment without top steel).
+bool StrengthRowFallsShort(const HandlingStrengthArrays& H, int s, int dir, CodeEdition code) {
+    return !HoggingWithoutTensionSteel(H, s, dir) && HandlingFlexureFallsShort(H, s, dir, code);
+}
+
 /// True where every row of a strength table of record H, the supports at stations `left` and
 /// `right` under either impact, whose tension steel is known is reinforced concrete
 /// (HandlingRowReinforced), one at least: the table heads the limit of its bars. A row with no
@@ -324,7 +331,7 @@ void WriteStrengthRow(ReportContext& ctx, const HandlingStrengthArrays& H, int s
     const int side = MomentSide(Mu);
     // Mr is a magnitude in the direction of Mu.
     const bool unchecked = HoggingWithoutTensionSteel(H, s, dir);
-    const bool falls = !unchecked && HandlingFlexureFallsShort(H, s, dir, d.DesignCode());
+    const bool falls = StrengthRowFallsShort(H, s, dir, d.DesignCode());
     const char* mark = falls && show ? "*" : " ";
     const double none = std::numeric_limits<double>::quiet_NaN();  // printed "--"
     const auto strength = [unchecked, none](double v) { return unchecked ? none : v; };
@@ -655,6 +662,63 @@ void WriteDetensioning(ReportContext& ctx) {
 }
 
 }  // namespace
+
+HandlingMarks HandlingStageMarks(const CKordelDoc& d, HandlingStage stage) {
+    HandlingMarks marks;
+    marks.smallestMrMu = std::numeric_limits<double>::quiet_NaN();
+    const bool shipping = stage == HandlingStage::kShipping;
+    const StressColumns columns = HandlingColumnsAt(d.m_adStationX, shipping);
+    // A stress as its table marks it; `carried` where the bonded reinforcement of its row's
+    // case carries a top tension there.
+    const auto judge = [&marks](double v, const TableLimits& lim, bool carried) {
+        ++marks.stressCells;
+        const char mark = RuptureMark(v, lim.tension, lim.compression, lim.rupture, true);
+        if (mark != ' ' && !(carried && mark == '*' && v < 0)) ++marks.stressesMarked;
+    };
+    if (stage == HandlingStage::kStripping) {
+        const TableLimits lim{d.m_dReleaseTensionAllowable, d.m_dReleaseCompressionAllowable,
+                              d.m_dReleaseRuptureStress};
+        for (int k = 0; k < kStripCaseCount; ++k) {
+            if (d.m_abStripCaseActive[k] != 1 || d.m_abStripCaseConverged[k] != 1) continue;
+            for (const StressColumn& c : columns) {
+                const int s = c.station;
+                const bool steel =
+                    d.m_abStripCaseTensionSteel[k] == 1 && d.m_adStripTensionSteelArea[s][k] > 0;
+                judge(d.m_adStripGirderTop[s][k], lim, steel);
+                judge(d.m_adStripGirderBottom[s][k], lim, false);
+                judge(d.m_adStripTotalTop[s][k], lim, steel);
+                judge(d.m_adStripTotalBottom[s][k], lim, false);
+            }
+        }
+        return marks;
+    }
+    const HandlingStrengthArrays& H = shipping ? d.m_ShippingArrays : d.m_LiftingArrays;
+    const TableLimits lim =
+        shipping ? TableLimits{d.m_dShipTensionAllowable, d.m_dShipCompressionAllowable,
+                               d.m_dShipRuptureStress}
+                 : TableLimits{d.m_dReleaseTensionAllowable, d.m_dReleaseCompressionAllowable,
+                               d.m_dReleaseRuptureStress};
+    const int left = shipping ? kStationLeftShip : kStationLeftLift;
+    const int right = shipping ? kStationRightShip : kStationRightLift;
+    for (int dir = kImpactDown; dir <= kImpactUp; ++dir) {
+        const int slot = HandlingStressSlot(dir, kHandlingStressTotal);
+        for (const StressColumn& c : columns) {
+            judge(H.m_adStressTop[c.station][slot], lim, false);
+            judge(H.m_adStressBottom[c.station][slot], lim, false);
+        }
+        for (const int s : {left, right}) {
+            ++marks.strengthRows;
+            if (StrengthRowFallsShort(H, s, dir, d.DesignCode()) ||
+                HandlingSteelBeyondLimit(H, s, dir, d.DesignCode()))
+                ++marks.strengthMarked;
+            const double Mu = H.m_adMu[s][dir];  // k-ft
+            if (IsFlexureDemand(Mu, MomentSide(Mu)) && !HoggingWithoutTensionSteel(H, s, dir) &&
+                !(H.m_adMrMuRatio[s][dir] >= marks.smallestMrMu))
+                marks.smallestMrMu = H.m_adMrMuRatio[s][dir];
+        }
+    }
+    return marks;
+}
 
 void WriteHandlingBlock(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;

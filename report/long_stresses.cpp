@@ -40,7 +40,7 @@ class StressTable {
           m_d(ctx.doc),
           m_columns(columns),
           m_ksi(ctx.metric ? kKsiToMpa : 1.0),
-          m_showMarks(ctx.doc.m_bShowAsterisks != 0) {}
+          m_showMarks(ctx.strAsteriskMark == "*") {}
 
     /// A stress or allowable in the report's units.
     double Stress(double ksi) const { return ksi * m_ksi; }
@@ -362,9 +362,13 @@ void WriteCombinations(ReportContext& ctx, StressTable& t) {
 }  // namespace
 
 void WriteStressBlock(ReportContext& ctx) {
-    const CKordelDoc& d = ctx.doc;
     ctx.PageBreak();
     WriteHandlingBlock(ctx);
+    WriteServiceStressTables(ctx);
+}
+
+void WriteServiceStressTables(ReportContext& ctx) {
+    const CKordelDoc& d = ctx.doc;
     ctx.Add(ctx.metric ? "Service Limit State: Stresses (MPa)"
                        : "Service Limit State: Stresses (ksi)");
     ctx.AddRule(35);

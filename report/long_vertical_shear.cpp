@@ -5,6 +5,7 @@
 
 #include "document/default_factors.h"
 #include "document/kordel_doc.h"
+#include "engine/checks/vertical_shear.h"
 #include "platform/text_format.h"
 #include "report/report_units.h"
 #include "report/text_report.h"
@@ -91,8 +92,7 @@ class ShearHalf {
             const int s = m_stations[i];
             AppendRowCell(line, 7, 3,
                           Out(m_d.m_adAvProvided[s], metric ? kSqInPerFtToSqMmPerMmShort : 1.0));
-            line += m_d.m_adShearAvDesign[s] > m_d.m_adAvProvided[s] && m_d.m_bShowAsterisks ? "* "
-                                                                                             : "  ";
+            line += StirrupsFallShort(m_d, s) && m_d.m_bShowAsterisks ? "* " : "  ";
         }
         m_ctx.Add(std::move(line));
     }
@@ -101,8 +101,8 @@ class ShearHalf {
     /// exceeds it (strictly). One label in both halves, in the unit word of the rows of its block
     /// ("FlReqVsMin,k", "Vs_prv,k", "FlReqVsPrv,k").
     void LongitudinalRow() {
-        m_ctx.Add(LongitudinalReinforcementRow(m_ctx, m_ctx.metric ? "Fl-prov,kN   " : "Fl-prov,k    ",
-                                               m_stations));
+        m_ctx.Add(LongitudinalReinforcementRow(
+            m_ctx, m_ctx.metric ? "Fl-prov,kN   " : "Fl-prov,k    ", m_stations));
     }
 
     /// The location line: ft to 0.01 ft, or m to 0.001 m.
@@ -149,13 +149,12 @@ class ShearHalf {
         line.reserve(128);
         const bool marks = m_ctx.strAsteriskMark == "*";
         bool marked = false;  // the cell before
-        const double phiV = FactorsInUse(m_d).phiShear;
         for (int i = 0; i < 10; ++i) {
             if (i > 0) line += marked ? "* " : "  ";
             const int s = m_stations[i];
-            const double phiVr = phiV * m_d.m_adShearVrMax[s];  // kip
-            AppendRowCell(line, "%7.1f", Out(phiVr, metric ? kKipToKn : 1.0));
-            marked = marks && std::fabs(m_d.m_adVu[s]) > phiVr;
+            AppendRowCell(line, "%7.1f",
+                          Out(FactoredMaximumShear(m_d, s), metric ? kKipToKn : 1.0));
+            marked = marks && ShearBeyondMaximum(m_d, s);
         }
         if (marked) line += '*';
         m_ctx.Add(std::move(line));
@@ -388,7 +387,7 @@ std::string LongitudinalReinforcementRow(const ReportContext& ctx, const char* l
     for (int i = 0; i < 10; ++i) {
         const int s = stations[i];
         AppendRowCell(line, 7, 1, Out(d.m_adLongReinfProvided[s], ctx.metric ? kKipToKn : 1.0));
-        line += d.m_adLongReqVsProvided[s] > d.m_adLongReinfProvided[s] ? ctx.strAsteriskMark : " ";
+        line += LongitudinalReinforcementFallsShort(d, s) ? ctx.strAsteriskMark : " ";
         line += ' ';
     }
     return line;

@@ -8,6 +8,7 @@
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
+#include "engine/checks/vertical_shear.h"
 #include "engine/core/aashto_stress_limits.h"
 #include "engine/core/moment_sign.h"
 #include "platform/text_format.h"
@@ -331,10 +332,20 @@ void WriteReleaseStresses(ReportContext& ctx) {
     const bool m = ctx.metric;
     const double ksi = m ? kKsiToMpa : 1.0;
     const StressColumns columns = ReleaseTableColumns(d);
-    ctx.Add(FormatCells(m ? "RELEASE STRESSES (Allowable: tens=%6.3f, comp=%6.3f) (MPa)"
-                          : "RELEASE STRESSES (Allowable: tens=%6.3f ksi, comp=%6.3f ksi)",
-                        Fin(d.m_dAllowReleaseTension * ksi),
-                        Fin(d.m_dAllowReleaseCompression * ksi)));
+    // The girder's first stresses are named for the stage they are of: a post-tensioned girder
+    // with tendons is first stressed at post-tensioning, as the long form's table says.
+    const bool postTensioning = FirstStressedAtPostTensioning(d);
+    if (m) {
+        ctx.Add(FormatCells(
+            postTensioning ? "POST-TENSIONING STRESSES (Allowable: tens=%6.3f, comp=%6.3f) (MPa)"
+                           : "RELEASE STRESSES (Allowable: tens=%6.3f, comp=%6.3f) (MPa)",
+            Fin(d.m_dAllowReleaseTension * ksi), Fin(d.m_dAllowReleaseCompression * ksi)));
+    } else {
+        ctx.Add(FormatCells(
+            postTensioning ? "POST-TENSIONING STRESSES (Allowable: tens=%6.3f ksi, comp=%6.3f ksi)"
+                           : "RELEASE STRESSES (Allowable: tens=%6.3f ksi, comp=%6.3f ksi)",
+            Fin(d.m_dAllowReleaseTension * ksi), Fin(d.m_dAllowReleaseCompression * ksi)));
+    }
     ctx.Add(StressHeading(columns) + "   ");
     AddStressLocations(ctx, columns);
     AddStressRow(ctx, columns, "PS+Bm t:", kServiceRelease, kServiceTop, d.m_dAllowReleaseTension,
@@ -357,6 +368,8 @@ void WriteReleaseStresses(ReportContext& ctx) {
         }
         ctx.Add(std::move(line));
     }
+    // The tendons' own stresses against their limits, marked as the long form marks them.
+    WriteTendonStressCheck(ctx);
 }
 
 void WriteFinalStresses(ReportContext& ctx) {
@@ -397,11 +410,20 @@ void WriteCamber(ReportContext& ctx) {
     const bool m = ctx.metric;
     const double* quarter = d.m_adDeflectionSummary + kDeflSummaryQuarterFirst;
     const double* mid = d.m_adCamberSummary;
-    // Girder and pretensioning at release and at erection.
-    const double qRelease = quarter[kCamberPretension] + quarter[kCamberGirder];
-    const double qErect = quarter[kCamberPretensionErection] + quarter[kCamberGirderErection];
-    const double mRelease = mid[kCamberPretension] + mid[kCamberGirder];
-    const double mErect = mid[kCamberPretensionErection] + mid[kCamberGirderErection];
+    // Girder and prestress at release and at erection: the pretensioning and the
+    // post-tensioning (0 without tendons), as the long form's Beam+P/S sums them.
+    const auto beamAndPrestress = [](const double* at, int pretension, int postTension,
+                                     int girder) {
+        return at[pretension] + at[postTension] + at[girder];
+    };
+    const double qRelease =
+        beamAndPrestress(quarter, kCamberPretension, kCamberPostTension, kCamberGirder);
+    const double qErect = beamAndPrestress(quarter, kCamberPretensionErection,
+                                           kCamberPostTensionErection, kCamberGirderErection);
+    const double mRelease =
+        beamAndPrestress(mid, kCamberPretension, kCamberPostTension, kCamberGirder);
+    const double mErect = beamAndPrestress(mid, kCamberPretensionErection,
+                                           kCamberPostTensionErection, kCamberGirderErection);
     // Final: pretensioning, post-tensioning (0 without tendons), girder and the final value of
     // every superimposed load. Leaving the tendons out would misstate the final camber of a
     // post-tensioned girder; the long form's total and the camber summary count them too.
@@ -488,8 +510,7 @@ void WriteShearHalf(ReportContext& ctx, const int (&stations)[10], bool right) {
         for (int c = 0; c < 10; ++c) {
             const int s = stations[c];
             AppendRowCell(line, 7, 3, Fin(d.m_adAvProvided[s] * area));
-            const bool short_ = d.m_adShearAvDesign[s] > d.m_adAvProvided[s];
-            line += d.m_bShowAsterisks && short_ ? "* " : "  ";
+            line += d.m_bShowAsterisks && StirrupsFallShort(d, s) ? "* " : "  ";
         }
         ctx.Add(std::move(line));
     }

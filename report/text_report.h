@@ -199,8 +199,35 @@ void WriteTendonStressCheck(ReportContext& ctx);
 void WriteAnalysisResultsBlock(ReportContext& ctx);
 /// Long form: stripping, handling, shipping and detensioning (WriteStressBlock writes them).
 void WriteHandlingBlock(ReportContext& ctx);
+
+/// The stages of a girder before it reaches the bridge that the long form's handling block
+/// prints: the stripping cases, lifting (its "HANDLING ANALYSIS") and shipping.
+enum class HandlingStage { kStripping, kLifting, kShipping };
+
+/// What the long form's tables of one handling stage print and mark, counted by the judges that
+/// mark them (the marks of Show Asterisks on). A top fibre's tension that a stripping case's
+/// bonded reinforcement (its Astt) carries is marked as a reminder of that steel, not counted
+/// as failing.
+struct HandlingMarks {
+    int stressCells = 0;     ///< the stresses of the marked rows
+    int stressesMarked = 0;  ///< of them failing
+    int strengthRows = 0;    ///< the rows of the strength table (lifting and shipping)
+    int strengthMarked = 0;  ///< of them marked: Mr short, or the steel beyond its limit
+    /// The smallest Mr/Mu of the strength rows whose moment asks something of Mr; not a number
+    /// where none does (and for stripping).
+    double smallestMrMu = 0;
+    /// True where a value of the stage is marked failing.
+    bool Failing() const { return stressesMarked > 0 || strengthMarked > 0; }
+};
+
+/// The marks of handling stage `stage` of the analysed design `d`, whether or not its check is
+/// on (the caller asks only for the stages the report prints).
+HandlingMarks HandlingStageMarks(const CKordelDoc& d, HandlingStage stage);
 /// Long form: page break, the handling tables, then service stresses at release and final.
 void WriteStressBlock(ReportContext& ctx);
+/// Long form: the service stresses at release (where the stripping table does not hold them)
+/// and final, under their heading, marked where strAsteriskMark is "*".
+void WriteServiceStressTables(ReportContext& ctx);
 /// Long form: vertical shear and the anchorage zone.
 void WriteVerticalShearBlock(ReportContext& ctx);
 /// Long form: camber and deflection.

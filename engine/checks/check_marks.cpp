@@ -804,9 +804,11 @@ constexpr const char* kDebondingSummaryRow = "End Debonding Summary";
 constexpr const char* kDebondingVerdict = "Debonding Limit Check";
 
 /// The girder summary's flexure lines under its strength checks ("Midspan", "Right End (Strength
-/// II)"), each the verdict of a row of the report's flexure tables as those tables mark it.
+/// II)", and the count of every marked row of a table, "Marked Rows of the Table"), each the
+/// verdict of rows of the report's flexure tables as those tables mark them.
 constexpr const char* kSummaryStrengthChecks = "Strength Limit State Checks: ";
-constexpr const char* kFlexureVerdictRows[] = {"Midspan", "Left End", "Right End"};
+constexpr const char* kFlexureVerdictRows[] = {"Midspan", "Left End", "Right End",
+                                               "Marked Rows of the Table"};
 constexpr const char* kFlexureBlocks = "Strength Limit State: Flexure";
 
 bool IsFlexureVerdict(const MarkedCheck& m) {
@@ -815,6 +817,28 @@ bool IsFlexureVerdict(const MarkedCheck& m) {
     return std::any_of(
         std::begin(kFlexureVerdictRows), std::end(kFlexureVerdictRows),
         [&](const char* row) { return m.check.compare(head.size(), std::strlen(row), row) == 0; });
+}
+
+/// The girder summary's handling verdicts ("Handling Checks: Lifting ... NG"), each the marks of
+/// a table of the report's handling block: the stage's stresses and its strength rows.
+constexpr const char* kSummaryHandlingChecks = "Handling Checks: ";
+struct HandlingVerdict {
+    const char* stage;  ///< the summary line's words before its colon
+    const char* table;  ///< the title of the report's table of that stage
+};
+constexpr HandlingVerdict kHandlingVerdicts[] = {{"Stripping", "STRIPPING ANALYSIS"},
+                                                 {"Lifting", "HANDLING ANALYSIS"},
+                                                 {"Shipping", "SHIPPING ANALYSIS"}};
+
+/// The title of the report's table whose marks the summary's handling verdict `m` sums up; empty
+/// for any other mark.
+std::string HandlingVerdictTable(const MarkedCheck& m) {
+    const std::string head = kSummaryHandlingChecks;
+    if (m.where != "NG" || m.check.rfind(head, 0) != 0) return {};
+    for (const HandlingVerdict& v : kHandlingVerdicts) {
+        if (m.check.compare(head.size(), std::string::npos, v.stage) == 0) return v.table;
+    }
+    return {};
 }
 
 /// What identifies a mark within its block, whatever block restates it and in whichever units:
@@ -826,17 +850,24 @@ std::string KeyWithinBlock(const MarkedCheck& m) {
 }
 
 /// The block of the report whose marks a verdict of the girder summary sums up: a verdict ("NG")
-/// under a heading of checks names it by the heading without " Checks" and its own words before
-/// their parenthesis ("Interface Shear (LRFD 5.8.4.1): ... NG" under "Strength Limit State
-/// Checks" sums up "Strength Limit State: Interface Shear"). Empty for any other mark.
+/// under a heading of checks names it by the heading without " Checks" and the words before
+/// their parenthesis of the sub-heading it stands under, else of its own ("Interface Shear (LRFD
+/// 5.8.4.1): ... NG" under "Strength Limit State Checks" sums up "Strength Limit State: Interface
+/// Shear", and so does "Stirrups (Av_prv/Av): ... NG" under its sub-heading "Vertical Shear
+/// (LRFD 5.8.3)" sum up "Strength Limit State: Vertical Shear"). Empty for any other mark.
 std::string SummedUpBlock(const MarkedCheck& m) {
     const std::string checks = " Checks";
     const std::string& block = m.block;
     if (m.where != "NG" || block.size() <= checks.size() ||
-        block.compare(block.size() - checks.size(), checks.size(), checks) != 0 ||
-        m.check.rfind(block + ": ", 0) != 0)
+        block.compare(block.size() - checks.size(), checks.size(), checks) != 0)
         return {};
-    const std::string words = m.check.substr(block.size() + 2);
+    std::string words;
+    if (!m.subheading.empty() && m.check.rfind(block + ", " + m.subheading + ": ", 0) == 0)
+        words = m.subheading;
+    else if (m.check.rfind(block + ": ", 0) == 0)
+        words = m.check.substr(block.size() + 2);
+    else
+        return {};
     return block.substr(0, block.size() - checks.size()) + ": " +
            Trimmed(words.substr(0, words.find('(')));
 }
@@ -854,10 +885,25 @@ std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text) {
     // Otherwise the summary's own verdicts stay.
     std::set<std::string> reported;
     std::set<std::string> reportedBlocks;
+    std::set<std::string> reportedTables;
     for (const MarkedCheck& m : marks) {
         reported.insert(KeyWithinBlock(m));
         reportedBlocks.insert(m.block);
+        reportedTables.insert(m.table);
     }
+    // A verdict sums up the marks of the block it names, its unit aside ("Service Limit State:
+    // Stresses" of the report's "Service Limit State: Stresses (ksi)").
+    const auto blockMarked = [&reportedBlocks](const std::string& block) {
+        return reportedBlocks.count(block) > 0 ||
+               std::any_of(
+                   reportedBlocks.begin(), reportedBlocks.end(),
+                   [&block](const std::string& b) { return b.rfind(block + " (", 0) == 0; });
+    };
+    // A handling verdict sums up the marks of its stage's table, of any of its cases.
+    const auto tableMarked = [&reportedTables](const std::string& title) {
+        return std::any_of(reportedTables.begin(), reportedTables.end(),
+                           [&title](const std::string& t) { return t.rfind(title, 0) == 0; });
+    };
     const bool debondingMarked = std::any_of(marks.begin(), marks.end(), [](const MarkedCheck& m) {
         return m.check.find(kDebondingSummaryRow) != std::string::npos;
     });
@@ -867,9 +913,10 @@ std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text) {
     for (MarkedCheck& m : MarkedChecks(text.summary)) {
         const bool debondingVerdict = m.check.find(kDebondingVerdict) != std::string::npos;
         const std::string summed = SummedUpBlock(m);
+        const std::string handlingTable = HandlingVerdictTable(m);
         if (reported.count(KeyWithinBlock(m)) || (debondingVerdict && debondingMarked) ||
-            (IsFlexureVerdict(m) && flexureMarked) ||
-            (!summed.empty() && reportedBlocks.count(summed)))
+            (IsFlexureVerdict(m) && flexureMarked) || (!summed.empty() && blockMarked(summed)) ||
+            (!handlingTable.empty() && tableMarked(handlingTable)))
             continue;
         marks.push_back(std::move(m));
     }

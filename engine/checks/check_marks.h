@@ -58,8 +58,10 @@ std::vector<MarkedCheck> MarkedChecks(const std::vector<std::string>& lines);
 /// hold: each mark once, named by the blocks and tables that print it (the summary's restatements
 /// of the live-load deflection and of the tendon stresses are the report's marks, its debonding
 /// verdict restates the marks of the report's end debonding summary, its interface shear
-/// verdict the marks of the report's interface shear table, and its flexure verdicts the marks
-/// of the report's flexure tables).
+/// verdict the marks of the report's interface shear table, its vertical shear verdicts those of
+/// the report's vertical shear tables, its flexure verdicts the marks of the report's flexure
+/// tables, and its handling verdicts those of the report's stripping, handling and shipping
+/// tables).
 std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text);
 
 /// The failures of `after` (marks that are not only a reminder of bonded reinforcement) whose

@@ -45,6 +45,12 @@ bool FlexureRowMarked(const CKordelDoc& d, int s, int sign) {
     return FlexureCheckFails(d, s, sign, mu);
 }
 
+bool FlexureRowJudged(const CKordelDoc& d, int s, int sign) {
+    if (sign == kFlexureNegative && !IsHogging(d.m_aFactoredMomentEnvelope[s][kStrengthINegative]))
+        return false;
+    return d.m_bStrainCompatibility == 0 || d.m_aStrainCompat[s].m_anConverged[sign] == 1;
+}
+
 FlexurePhiRule FlexurePhiRuleOf(const CKordelDoc& d, int sign) {
     FlexurePhiRule rule;
     rule.designCode = d.DesignCode();

@@ -52,6 +52,13 @@ inline constexpr int kFlexureTableStations[11] = {0, 10, 20, 30, 40, 50, 60, 70,
 /// every flexure mark by it.
 bool FlexureRowMarked(const CKordelDoc& d, int s, int sign);
 
+/// True where the flexure table of sign `sign` (FlexureSign) prints a row of values at station
+/// `s` (one of kFlexureTableStations) of the analysed design `d`, judged by FlexureRowMarked:
+/// every station of the positive-moment table, those of the negative-moment table where the
+/// envelope hogs; under strain compatibility only where the force balance converged (elsewhere
+/// the table says it could not build the compression block).
+bool FlexureRowJudged(const CKordelDoc& d, int s, int sign);
+
 /// The rule of the resistance factor of `d`'s sections for moment of sign `sign` (FlexureSign):
 /// its design code and edition, its phi for flexure of a prestressed section and its c/dt
 /// limits. A negative-moment section is reinforced concrete: over and near the piers the girder

@@ -759,16 +759,34 @@ std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
         const double f = us ? 1.0 : kKsiToMpa;
         const char* unit = us ? "ksi" : "MPa";
         const int decimals = us ? 2 : 1;
+        // A solution whose release fails at the design's own f'ci says at once what its release
+        // needs; the paragraphs below say why.
+        const auto foundNeeding = [](const std::string& needs) {
+            return "Preliminary solution found: " + needs + ".\nPlease review it.";
+        };
         if (release.found) {
+            if (found)
+                text = foundNeeding(Format("its release stresses need f'ci = %.*f %s", decimals,
+                                           release.fci * f, unit));
             text += Format(
                 "\n\nWith f'ci raised to %.*f %s (f'c = %.*f %s), the release stresses of this "
                 "pattern are within their limits at every station.",
                 decimals, release.fci * f, unit, decimals, doc.m_dBeamFc * f, unit);
+        } else if (found && straight.debondingMends) {
+            text = foundNeeding(Format(
+                "its release stresses need f'ci = %.*f %s and debonding near the girder ends",
+                decimals, straight.fci * f, unit));
+            text += StraightReleaseText(doc, straight);
         } else {
-            text += Format(
-                "\n\nNo f'ci up to f'c = %.*f %s brings the release stresses of this pattern "
-                "within their limits at every station.",
+            const std::string none = Format(
+                "no f'ci up to f'c = %.*f %s brings the release stresses of this pattern within "
+                "their limits at every station",
                 decimals, doc.m_dBeamFc * f, unit);
+            if (found) {
+                text = foundNeeding(none);
+            } else {
+                text += "\n\nN" + none.substr(1) + ".";
+            }
             text += StraightReleaseText(doc, straight);
         }
     }

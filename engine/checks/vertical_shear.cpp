@@ -487,6 +487,26 @@ ShearDepthFlexure ComputeShearDepthFlexure(const ShearDepthSection& s) {
     return r;
 }
 
+bool StirrupsFallShort(const CKordelDoc& d, int s) {
+    return d.m_adShearAvDesign[s] > d.m_adAvProvided[s];
+}
+
+double FactoredMaximumShear(const CKordelDoc& d, int s) {
+    return FactorsInUse(d).phiShear * d.m_adShearVrMax[s];
+}
+
+bool ShearBeyondMaximum(const CKordelDoc& d, int s) {
+    return std::fabs(d.m_adVu[s]) > FactoredMaximumShear(d, s);
+}
+
+bool ChecksLongitudinalReinforcement(const CKordelDoc& d) {
+    return d.m_nShearMethod == kShearLrfdSectional || d.m_nShearMethod == kShearLrfdSimplified;
+}
+
+bool LongitudinalReinforcementFallsShort(const CKordelDoc& d, int s) {
+    return d.m_adLongReqVsProvided[s] > d.m_adLongReinfProvided[s];
+}
+
 void CKordelDoc::ComputeShearFpc() {
     const bool transformed = m_nShearMethod == kShearStandardVciVcw &&
                              (m_nTransformStrandsMode == kTransformAll ||

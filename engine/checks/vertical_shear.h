@@ -6,6 +6,8 @@
 
 namespace kordel {
 
+class CKordelDoc;
+
 /// Steel and compression zone of one station for the dv calculation.
 struct ShearDepthSection {
     bool positive = true;  ///< MomentSide positive: strands and bottom bars in tension
@@ -37,5 +39,30 @@ struct ShearDepthFlexure {
 // AASHTO LRFD 6th ed. Art. 5.7.3.1.1, Eq. 5.7.3.1.1-3 and -4; Art. 5.7.3.2.2; Art. 5.8.2.9 and
 // C5.8.2.9 (dv = Mn / (As fs + Aps fps), fs as in Art. 5.7.2.1)
 ShearDepthFlexure ComputeShearDepthFlexure(const ShearDepthSection& s);
+
+// ---- The judges of the shear tables' marks --------------------------------------------------
+// Each report that prints a value of the vertical shear marks it by these, and the girder
+// summary counts what they mark.
+
+/// True where the stirrups provided at station `s` of the analysed design `d` fall short of the
+/// design's Av there (the greater of the Av the shear asks and the minimum): Av_prv is marked.
+bool StirrupsFallShort(const CKordelDoc& d, int s);
+
+/// The factored maximum resistance phi x Vn,max at station `s`, kip: the most any stirrups can
+/// make of the section's web (Vr_max, or phiVn_max of the Standard Specifications).
+double FactoredMaximumShear(const CKordelDoc& d, int s);
+
+/// True where the factored shear |Vu| at station `s` exceeds FactoredMaximumShear: a web no
+/// stirrups can make strong enough, which its section must answer.
+bool ShearBeyondMaximum(const CKordelDoc& d, int s);
+
+/// True where the shear method of `d` checks the longitudinal reinforcement against shear and
+/// moment (the LRFD methods); the Standard Specifications' Vci/Vcw method has no such check.
+/// AASHTO LRFD 6th ed. Art. 5.8.3.5
+bool ChecksLongitudinalReinforcement(const CKordelDoc& d);
+
+/// True where the tension the longitudinal reinforcement at station `s` must carry with the
+/// stirrups provided exceeds (strictly) what its steel can carry: Fl-prov is marked.
+bool LongitudinalReinforcementFallsShort(const CKordelDoc& d, int s);
 
 }  // namespace kordel

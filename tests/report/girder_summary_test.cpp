@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 
+#include "engine/checks/check_marks.h"
 #include "platform/text_format.h"
 #include "report/report_test_support.h"
 
@@ -112,7 +117,11 @@ TEST_F(GirderSummaryTest, InterfaceShearVerdict) {
         }
         ASSERT_NE(line, nullptr) << c.what;
         EXPECT_EQ(*line, lead + c.line) << c.what;
-        EXPECT_EQ(doc->GirderSummary().back(), *line) << c.what;
+        // The last line of the strength checks without a sub-heading, the vertical shear's next.
+        const std::vector<std::string>& summary = doc->GirderSummary();
+        const auto at = std::find(summary.begin(), summary.end(), *line);
+        ASSERT_NE(at + 1, summary.end()) << c.what;
+        EXPECT_EQ(*(at + 1), " Vertical Shear (LRFD 5.8.3):") << c.what;
     }
 }
 
@@ -244,7 +253,8 @@ TEST_F(GirderSummaryTest, FinalTopRowsShowTheirCompressionAllowableOnly) {
 // Each flexure line says OK or NG as the flexure table marks its row (blank without "Show
 // Asterisks"): Mr 3000 k-ft at mid-span, Mcr 1500 k-ft (LRFD 6th: Mr at least the lesser of Mcr
 // and 1.33 Mu). MuI 2000: 3000 / 2000 = 1.50, OK; MuII 0 asks nothing: 99.99, OK; MuII 3200:
-// 0.94, NG; MuII 2400 with Mcr 3100: 1.25 but Mr short of min(3100, 1.33 x 2400 = 3192), NG.
+// 0.94, NG; MuII 2400 with Mcr 3100: 1.25 but Mr short of min(3100, 1.33 x 2400 = 3192), NG,
+// each line saying why.
 TEST_F(GirderSummaryTest, StrengthIIRatiosAndVerdicts) {
     struct Case {
         double muII, mcr;  // k-ft
@@ -255,9 +265,9 @@ TEST_F(GirderSummaryTest, StrengthIIRatiosAndVerdicts) {
         {0.0, 1500.0, 1, "  Midspan                      1.50    2.00   OK",
          "  Midspan (Strength II)       99.99    2.00   OK"},
         {3200.0, 1500.0, 1, "  Midspan                      1.50    2.00   OK",
-         "  Midspan (Strength II)        0.94    2.00   NG"},
+         "  Midspan (Strength II)        0.94    2.00   NG  Mr < Mu"},
         {2400.0, 3100.0, 1, "  Midspan                      1.50    2.00   OK",
-         "  Midspan (Strength II)        1.25    2.00   NG"},
+         "  Midspan (Strength II)        1.25    2.00   NG  Mr below minimum reinforcement"},
         {3200.0, 1500.0, 0, "  Midspan                      1.50    2.00     ",
          "  Midspan (Strength II)        0.94    2.00     "},
     };
@@ -275,6 +285,166 @@ TEST_F(GirderSummaryTest, StrengthIIRatiosAndVerdicts) {
         EXPECT_TRUE(SummaryHolds(doc->GirderSummary(), c.first));
         EXPECT_TRUE(SummaryHolds(doc->GirderSummary(), c.second));
     }
+}
+
+/// A summary line that counts the marks of its check ("<n> of <m> marked", or "<n>/<m>") and its
+/// verdict.
+struct CountedLine {
+    const std::string* line = nullptr;
+    int marked = -1;
+    bool ng = false;
+};
+
+/// The `nth` line of `lines` (0 the first) that starts with `lead`, with the count of marks it
+/// prints (`marked` -1 where it prints none) and whether it says NG.
+CountedLine FindCounted(const std::vector<std::string>& lines, const std::string& lead,
+                        int nth = 0) {
+    CountedLine c;
+    for (const std::string& line : lines) {
+        if (line.rfind(lead, 0) != 0 || nth-- > 0) continue;
+        c.line = &line;
+        // "3 of 20 marked", "12 values marked", or the flexure tables' "3/11" before the verdict.
+        static const std::regex counted(
+            "([0-9]+)(?: of +[0-9]+ marked| values marked|/[0-9]+ {2,})");
+        std::smatch match;
+        if (std::regex_search(line, match, counted)) c.marked = std::stoi(match[1]);
+        c.ng = line.find(" NG") != std::string::npos;
+        return c;
+    }
+    return c;
+}
+
+/// Each failing check the long form marks, and the summary line that must say NG for it with
+/// the same count.
+TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
+    for (const MarkedDesign& design : MarkedDesigns()) {
+        SCOPED_TRACE(design.name);
+        auto doc = design.make();
+        if (!doc) continue;
+        const MarkedReportText text = doc->MarkedReportLines();
+        const std::vector<std::string>& summary = text.summary;
+        // The long form's failing marks of each summary line: its lead, occurrence and count.
+        std::map<std::pair<std::string, int>, int> counts;
+        std::map<std::pair<std::string, int>, std::set<std::string>> rows;
+        std::vector<std::string> unmatched;
+        int tendonMarks = 0;
+        bool debonding = false, interface = false, deflection = false;
+        for (const MarkedCheck& m : MarkedChecks(text.report)) {
+            if (m.answeredByBondedSteel) continue;
+            const auto has = [&m](const char* words) {
+                return m.check.find(words) != std::string::npos;
+            };
+            if (m.block == "Strength Limit State: Vertical Shear") {
+                if (has("Av_prv"))
+                    ++counts[{"  Stirrups (Av_prv/Av)", 0}];
+                else if (has("Vr_max") || has("phiVn_max"))
+                    ++counts[{"  Vn Limit", 0}];
+                else if (has("Fl-prov"))
+                    ++counts[{"  Longit Reinf (Fl-prov/FlReqVsPrv)", 0}];
+                else
+                    unmatched.push_back(m.name);
+            } else if (m.block.rfind("Strength Limit State: Flexure (", 0) == 0) {
+                // A row is marked once, whichever of its values is.
+                const int sign = m.block.find("(-M") != std::string::npos ? 1 : 0;
+                rows[{"  Marked Rows of the Table", sign}].insert(
+                    m.where.substr(m.where.find(" at ")));
+            } else if (m.table.rfind("STRIPPING ANALYSIS", 0) == 0) {
+                ++counts[{" Stripping", 0}];
+            } else if (m.table.rfind("HANDLING ANALYSIS", 0) == 0 ||
+                       m.table.rfind("SHIPPING ANALYSIS", 0) == 0) {
+                const std::string lead =
+                    m.table.rfind("HANDLING", 0) == 0 ? " Lifting " : " Shipping";
+                if (has("Stresses"))
+                    ++counts[{lead, 0}];
+                else
+                    rows[{lead, 1}].insert(m.caseName + m.where.substr(m.where.find(" at ")));
+            } else if (has("PT Tendon Stress Check")) {
+                ++tendonMarks;
+            } else if (has("End Debonding Summary")) {
+                debonding = true;
+            } else if (m.block == "Strength Limit State: Interface Shear") {
+                interface = true;
+            } else if (has("Live Load Deflection")) {
+                deflection = true;
+            } else if (m.block.rfind("Service Limit State: Stresses", 0) == 0) {
+                ++counts[{" Stresses (all stations", 0}];
+            } else {
+                unmatched.push_back(m.name);
+            }
+        }
+        EXPECT_TRUE(unmatched.empty()) << "marks no summary line sums up: " << unmatched.front();
+        for (const auto& [row, marked] : rows) counts[row] += static_cast<int>(marked.size());
+
+        // Every line that counts marks says NG with the long form's count, and OK with none;
+        // a handling line counts its stresses, then the rows of its strength table.
+        struct Counted {
+            const char* lead;
+            int nth;
+            bool strength;
+        } const lines[] = {{" Stresses (all stations", 0, false},
+                           {"  Stirrups (Av_prv/Av)", 0, false},
+                           {"  Vn Limit", 0, false},
+                           {"  Longit Reinf (Fl-prov/FlReqVsPrv)", 0, false},
+                           {"  Marked Rows of the Table", 0, false},
+                           {"  Marked Rows of the Table", 1, false},
+                           {" Stripping", 0, false},
+                           {" Lifting ", 0, true},
+                           {" Shipping", 0, true}};
+        for (const Counted& l : lines) {
+            SCOPED_TRACE(l.lead);
+            const CountedLine c = FindCounted(summary, l.lead, l.nth);
+            const int marked = counts[{l.lead, l.nth}];
+            const int strength = l.strength ? counts[{l.lead, 1}] : 0;
+            if (c.line == nullptr) {
+                EXPECT_EQ(marked + strength, 0) << "marks no line counts";
+                continue;
+            }
+            EXPECT_EQ(c.marked, marked) << *c.line;
+            if (l.strength) {
+                int rowsMarked = -1;
+                const std::size_t at = c.line->find("Strength ");
+                if (at != std::string::npos)
+                    std::sscanf(c.line->c_str() + at, "Strength %d", &rowsMarked);
+                EXPECT_EQ(rowsMarked, strength) << *c.line;
+            }
+            EXPECT_EQ(c.ng, marked + strength > 0) << *c.line;
+        }
+        // Each verdict of the summary is the long form's marks, and named as those are.
+        for (const MarkedCheck& m : MarkedChecks(text)) {
+            EXPECT_TRUE(m.block != "Strength Limit State Checks" && m.block != "Handling Checks")
+                << "a verdict of the summary no mark of the long form holds: " << m.name;
+        }
+        // The checks the summary restates as the long form prints them, and its verdicts.
+        int summaryTendonMarks = 0;
+        for (const MarkedCheck& m : MarkedChecks(summary))
+            if (m.check.find("PT Tendon Stress Check") != std::string::npos) ++summaryTendonMarks;
+        EXPECT_EQ(summaryTendonMarks, tendonMarks);
+        const std::string* debond = LineStartingWith(summary, "Debonding Limit Check");
+        ASSERT_NE(debond, nullptr);
+        if (debonding) {
+            EXPECT_EQ(debond->substr(debond->size() - 2), "NG") << *debond;
+        }
+        const std::string* shear = LineStartingWith(summary, " Interface Shear");
+        if (interface) {
+            ASSERT_NE(shear, nullptr);
+            EXPECT_EQ(shear->substr(shear->size() - 2), "NG") << *shear;
+        }
+        if (deflection) {
+            EXPECT_TRUE(FindCounted(summary, " Truck:").ng);
+        }
+    }
+}
+
+// The flexure lines of the Standard Specifications' pier section whose deck bars pass their
+// limit say which limit: As/Ab 2.506 against 0.75, whatever Mr/Mu reads (1.83).
+TEST_F(GirderSummaryTest, FlexureLineSaysWhichLimitFails) {
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnOpenDocument(CasePath("standard_pier_40no11.kdx")));
+    doc->m_bShowAsterisks = 1;
+    doc->RunAnalysis();
+    const std::string* right = LineStartingWith(doc->GirderSummary(), "  Right End ");
+    ASSERT_NE(right, nullptr);
+    EXPECT_NE(right->find("   NG  As/Ab 2.506 > 0.75"), std::string::npos) << *right;
 }
 
 }  // namespace

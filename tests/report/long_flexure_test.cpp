@@ -1034,7 +1034,9 @@ TEST_F(LongFlexureTest, TheStandardPierSectionIsJudgedByItsShareOfTheBalancedSte
                 return l.rfind("  Right End  ", 0) == 0;
             });
             ASSERT_NE(right, summary.end());
-            EXPECT_EQ(right->substr(right->size() - 2), c.pierVerdict) << *right;
+            // The verdict in its column, and where it fails the reason after it.
+            EXPECT_EQ(right->substr(46, 2), c.pierVerdict) << *right;
+            EXPECT_EQ(right->find("As/Ab") != std::string::npos, c.marked) << *right;
         }
     }
 }

@@ -18,6 +18,8 @@ class LongStressesTest : public ReportTest {
     static std::vector<std::string> Lines(const CKordelDoc& doc) {
         std::vector<std::string> lines;
         ReportContext ctx{doc, lines, doc.m_nUnits == kUnitsMetric, {}, {}, {}, {}, {}};
+        // The marks the report shows (Show Asterisks), as the report's own context takes them.
+        ctx.strAsteriskMark = doc.m_bShowAsterisks ? "*" : " ";
         WriteStressBlock(ctx);
         return lines;
     }

@@ -13,11 +13,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "document/kordel_doc.h"
 #include "platform/folders.h"
 #include "platform/ini.h"
 #include "platform/platform_test_support.h"
@@ -156,6 +159,72 @@ inline std::vector<std::pair<std::size_t, std::size_t>> PairedByShape(
         }
     }
     return pairs;
+}
+
+/// A design read beside its long form by the tests of the shorter outputs: its name and how it is
+/// made, analysed.
+struct MarkedDesign {
+    std::string name;
+    std::function<std::unique_ptr<CKordelDoc>()> make;
+};
+
+/// Path of design file `name` of tests/report/cases/: designs that engineers reported, each with
+/// checks the long form marks.
+inline std::string CasePath(const std::string& name) {
+    return (std::filesystem::path(KORDEL_SOURCE_DIR) / "tests" / "report" / "cases" / name)
+        .string();
+}
+
+/// The four examples, every design file of tests/report/cases/ (null for one the rules refuse to
+/// analyse: pforce_toggled_drape_level.kdx holds strands outside the girder) and a few designs
+/// made to fail
+/// checks the examples pass: the stirrups (their steel at a third of its strength), a web too
+/// thin for its shear (f'c 2 ksi), the stripping cases and the handling at a low f'ci, and the
+/// Standard Specifications over the pier of example 3. Each is analysed in US units with the
+/// marks on.
+inline std::vector<MarkedDesign> MarkedDesigns() {
+    std::vector<MarkedDesign> designs;
+    for (int n = 1; n <= 4; ++n)
+        designs.push_back({"example " + std::to_string(n), [n] { return Example(n); }});
+    std::vector<std::string> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(CasePath(""))))
+        if (entry.path().extension() == ".kdx") files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    for (const std::string& file : files) {
+        designs.push_back({file, [file] {
+                               // A design whose rules refuse its analysis opens to no report.
+                               auto doc = CKordelDoc::CreateObject();
+                               if (!doc->OnOpenDocument(CasePath(file))) doc.reset();
+                               if (!doc) return doc;
+                               doc->m_nUnits = kUnitsUS;
+                               doc->m_bShowAsterisks = 1;
+                               doc->RunAnalysis();
+                               return doc;
+                           }});
+    }
+    const auto variant = [&designs](const char* name, int n, std::function<void(CKordelDoc&)> f) {
+        designs.push_back({name, [n, f] { return Example(n, kUnitsUS, f); }});
+    };
+    variant("example 1, stirrups at fy 20 ksi", 1, [](CKordelDoc& d) { d.m_dStirrupFy = 20.0; });
+    variant("example 2, f'c 2 ksi", 2, [](CKordelDoc& d) {
+        d.m_dBeamFc = 2.0;
+        d.m_dBeamFci = 1.8;
+    });
+    variant("example 1, stripping and handling at f'ci 2.5 ksi", 1, [](CKordelDoc& d) {
+        d.m_bCheckStripping = 1;
+        d.m_bCheckHandling = 1;
+        d.m_dBeamFci = 2.5;
+    });
+    variant("example 2, handling", 2, [](CKordelDoc& d) {
+        d.m_bCheckStripping = 1;
+        d.m_bCheckHandling = 1;
+    });
+    variant("example 3, Standard Specifications", 3,
+            [](CKordelDoc& d) { UseStandardSpecifications(d); });
+    variant("example 4, strain compatibility", 4,
+            [](CKordelDoc& d) { d.m_bStrainCompatibility = 1; });
+    return designs;
 }
 
 }  // namespace kordel::test

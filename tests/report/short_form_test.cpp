@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/checks/check_marks.h"
 #include "platform/text_format.h"
 #include "report/report_test_support.h"
 #include "report/text_report.h"
@@ -626,6 +630,98 @@ TEST_F(ShortFormTest, JackingForceEntryReplacesThePatternInBothUnits) {
         ASSERT_EQ(next.size(), 1u);
         EXPECT_EQ(next[0], "Method: Prestressing specified as total jacking force @ CGend, CGmid");
     }
+}
+
+/// The places of the failing marks of `marks` whose check holds one of `words`: "<value> at
+/// <station> (<location>)".
+std::set<std::string> MarkedPlaces(const std::vector<MarkedCheck>& marks,
+                                   std::initializer_list<const char*> words) {
+    std::set<std::string> places;
+    for (const MarkedCheck& m : marks) {
+        const bool named = std::any_of(words.begin(), words.end(), [&m](const char* w) {
+            return m.check.find(w) != std::string::npos;
+        });
+        if (named && !m.answeredByBondedSteel) places.insert(m.where);
+    }
+    return places;
+}
+
+/// Every check the short form prints says NG where the long form marks it, on the designs the
+/// girder summary is held to: the stirrups and the longitudinal reinforcement at each station,
+/// the flexure rows it prints (mid-span, the ends over negative moment) and the tendons'
+/// stresses, each marked at the same places with the same values.
+TEST_F(ShortFormTest, MarksEveryCheckItPrintsWhereTheLongFormDoes) {
+    for (const MarkedDesign& design : MarkedDesigns()) {
+        SCOPED_TRACE(design.name);
+        auto doc = design.make();
+        if (!doc) continue;
+        const std::vector<MarkedCheck> longMarks = MarkedChecks(doc->MarkedReportLines().report);
+        doc->m_bShowAsterisks = 1;
+        doc->SetReportForm(kReportShortForm);
+        const std::vector<MarkedCheck> shortMarks = MarkedChecks(doc->Report());
+
+        EXPECT_EQ(MarkedPlaces(shortMarks, {"Av-prv"}), MarkedPlaces(longMarks, {"Av_prv"}));
+        if (doc->m_nShearMethod == kShearLrfdSectional) {
+            EXPECT_EQ(MarkedPlaces(shortMarks, {"Fl-prov"}), MarkedPlaces(longMarks, {"Fl-prov"}));
+        }
+        EXPECT_EQ(MarkedPlaces(shortMarks, {"PT Tendon Stress Check"}),
+                  MarkedPlaces(longMarks, {"PT Tendon Stress Check"}));
+        // The flexure rows it prints (mid-span, the ends over negative moment) are marked where
+        // the long form marks the row at the same place (the long form's negative table places
+        // its rows from the left bearing of the span, the short form from the girder's).
+        const int span = doc->m_nCurrentSpan;
+        const double offset = doc->m_adGirderOffsetLeft[span] + doc->m_adPadOffsetLeft[span];
+        std::set<std::string> longRows;
+        for (const MarkedCheck& m : longMarks) {
+            if (m.block.rfind("Strength Limit State: Flexure (", 0) != 0) continue;
+            const bool negative = m.block.find("(-M") != std::string::npos;
+            const double x = std::atof(m.where.c_str() + m.where.find(" at ") + 4);  // ft
+            longRows.insert(Format("%s%.2f", negative ? "-M" : "+M", negative ? x - offset : x));
+        }
+        for (const char* sign : {"+M", "-M"}) {
+            const std::vector<std::string> rows = LinesAfter(
+                doc->Report(), std::string("STRENGTH LIMIT STATE: FLEXURE (") + sign + " ENVELOPE)",
+                12);
+            for (const std::string& row : rows) {
+                // The table ends at a note, a heading or a blank line.
+                if (row.empty() || std::isalpha(static_cast<unsigned char>(row[0]))) break;
+                char* end = nullptr;
+                const double x = std::strtod(row.c_str(), &end);  // ft
+                if (end == row.c_str()) continue;                 // its headings
+                const bool marked = row.find('*') != std::string::npos;
+                EXPECT_EQ(marked, longRows.count(Format("%s%.2f", sign, x)) > 0) << row;
+            }
+        }
+    }
+}
+
+/// Example 4, post-tensioned: its first stresses are named for post-tensioning, and the tendons'
+/// stress check stands after them, marked as in the long form (190.4*/189.0 at the left
+/// anchorage).
+TEST_F(ShortFormTest, PostTensionedGirderNamesItsStageAndChecksItsTendons) {
+    auto doc = AnalysedExample(4, kUnitsUS, kReportShortForm);
+    doc->m_bShowAsterisks = 1;
+    doc->SetReportForm(kReportShortForm);
+    const std::vector<std::string>& report = doc->Report();
+    EXPECT_EQ(LineStartingWith(report, "RELEASE STRESSES"), "");
+    EXPECT_NE(LineStartingWith(report, "POST-TENSIONING STRESSES (Allowable: tens="), "");
+    const std::string anchorage = LineStartingWith(report, "  After Seating : L End:");
+    EXPECT_NE(anchorage.find("@anchorage: 190.4*/189.0"), std::string::npos) << anchorage;
+}
+
+/// The short form's camber at release and erection holds the tendons' camber, as the long
+/// form's Beam+P/S does: one value for the girder with all its prestress.
+TEST_F(ShortFormTest, CamberOfBeamAndPrestressHoldsTheTendons) {
+    auto doc = AnalysedExample(4, kUnitsUS, kReportShortForm);
+    const double* mid = doc->m_adCamberSummary;
+    ASSERT_NE(mid[kCamberPostTension], 0.0);
+    const std::string line = LineStartingWith(doc->Report(), "  Beam+Prestress  :");
+    const std::string release =
+        Format("MID PT: @release=%6.2fIN  @erect=%6.2fIN",
+               mid[kCamberPretension] + mid[kCamberPostTension] + mid[kCamberGirder],
+               mid[kCamberPretensionErection] + mid[kCamberPostTensionErection] +
+                   mid[kCamberGirderErection]);
+    EXPECT_NE(line.find(release), std::string::npos) << line << "\n" << release;
 }
 
 }  // namespace

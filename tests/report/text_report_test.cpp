@@ -454,6 +454,8 @@ TEST_F(TextReportTest, PaginationRunsInTheUsLongFormWithTheStresses) {
     auto blockOf = [](const CKordelDoc& doc) {
         std::vector<std::string> lines;
         ReportContext ctx{doc, lines, doc.m_nUnits == kUnitsMetric, {}, {}, {}, {}, {}};
+        // The marks the report shows (Show Asterisks), as the report's own context takes them.
+        ctx.strAsteriskMark = doc.m_bShowAsterisks ? "*" : " ";
         WriteStressBlock(ctx);
         return lines;
     };

@@ -60,7 +60,8 @@ inline std::multiset<std::string> JudgedReleaseMarks(const CKordelDoc& d, Report
 
 /// The marks of `marks` (of one form of the report) on release stresses, in the form of
 /// JudgedReleaseMarks: the release table's rows (long form "CONCRETE STRESSES AT RELEASE" or
-/// "... AT POST-TENSIONING", short form "RELEASE STRESSES") and the stripping cases' totals.
+/// "... AT POST-TENSIONING", short form "RELEASE STRESSES" or "POST-TENSIONING STRESSES") and the
+/// stripping cases' totals.
 inline std::multiset<std::string> ReportedReleaseMarks(const std::vector<MarkedCheck>& marks,
                                                        ReportForm form) {
     std::multiset<std::string> out;
@@ -70,7 +71,8 @@ inline std::multiset<std::string> ReportedReleaseMarks(const std::vector<MarkedC
         std::string table;
         if (m.table.rfind("CONCRETE STRESSES AT RELEASE", 0) == 0 ||
             m.table.rfind("CONCRETE STRESSES AT POST-TENSIONING", 0) == 0 ||
-            m.table.rfind("RELEASE STRESSES", 0) == 0)
+            m.table.rfind("RELEASE STRESSES", 0) == 0 ||
+            m.table.rfind("POST-TENSIONING STRESSES", 0) == 0)
             table = "release";
         else if (m.table == "STRIPPING ANALYSIS")
             table = m.caseName;

@@ -1330,6 +1330,34 @@ int FirstPatternThatPasses(CKordelDoc& design) {
     return passing.empty() ? 0 : passing.front();
 }
 
+// A box girder of 96 ft whose straight pattern found no f'ci up to f'c = 5.00 ksi releases: every
+// release stress beyond its limit at f'ci 5.00 ksi lies within the reach of debonding, so the
+// head line says the solution is found and what its release needs, f'ci 5.00 ksi and debonding
+// (it once said "Preliminary solution found." and then that no f'ci releases the pattern). It is
+// so: at f'ci 5.00 ksi the debonding design finds a pattern whose release passes.
+TEST_F(StrandDesignTest, AFoundPatternReleasedByFciAndDebondingSaysSoInItsHeadLine) {
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnOpenDocument(std::string(KORDEL_SOURCE_DIR) +
+                                    "/tests/report/cases/box96_straight_unreleasable.kdx"));
+    EXPECT_TRUE(DesignAndConfirm(host, *doc, kStrandDesign));
+    const std::string shown = host.Messages().back().text;
+    EXPECT_EQ(shown.rfind("Preliminary solution found: its release stresses need f'ci = 5.00 ksi "
+                          "and debonding near the girder ends.\nPlease review it.\n\nAt f'ci = "
+                          "5.00 ksi, the release stresses beyond their limits lie within ",
+                          0),
+              0u)
+        << shown;
+    EXPECT_EQ(shown.find("No f'ci up to"), std::string::npos) << shown;
+    EXPECT_FALSE(ReleasePassesEverywhere(*doc));
+
+    doc->m_dBeamFci = 5.0;  // ksi
+    doc->RunAnalysis();
+    EXPECT_FALSE(ReleasePassesEverywhere(*doc));
+    host.ClearMessages();
+    doc->DesignDebonding();
+    EXPECT_TRUE(ReleasePassesEverywhere(*doc)) << host.Messages().back().text;
+}
+
 TEST_F(StrandDesignTest, FoundPassesWhatItsLinesNameAndAPatternItCannotReleaseIsNone) {
     // Designs once proposed as "found" while the report marked what the lines promise: a final
     // compression limit at mid-span other than that of all loads, the minimum reinforcement of
@@ -1395,9 +1423,11 @@ TEST_F(StrandDesignTest, FoundPassesWhatItsLinesNameAndAPatternItCannotReleaseIs
         // under half the permanent loads and the live load beyond 0.40 f'c = 1.640 ksi. The 31
         // strands that pass it are released at no f'ci up to f'c, but every release stress
         // beyond its limit at f'ci = f'c lies within 37.16 ft of the ends, which debonding
-        // reaches: the way is named.
+        // reaches: the head line says at once what the release needs, and the way is named.
         {"example 2, f'c 4.1 ksi", [&] { return example2(4.1); },
-         "Preliminary solution found.\nPlease review it.", 31,
+         "Preliminary solution found: its release stresses need f'ci = 4.10 ksi and debonding "
+         "near the girder ends.\nPlease review it.",
+         31,
          "At f'ci = 4.10 ksi, the release stresses beyond their limits lie within 37.16 ft of the "
          "girder ends, which debonding reaches (half the girder length, 48.00 ft, less the "
          "development length of debonded strands (the report's Ld-debond), 10.84 ft): debonding "
