@@ -438,8 +438,8 @@ TEST_F(LongStressesTest, NonFiniteValuesPrintAsDashes) {
 // Specifications allow a post-tensioned member 0.55 f'ci and a pretensioned one 0.60 f'ci
 // (Art. 9.15.2.1); the LRFD editions allow both alike (6th ed. Art. 5.9.4.1.1: 0.60 f'ci). With
 // f'ci 5.7 ksi, example 4 (spliced, post-tensioned) under the Standard Specifications printed
-// "comp= 3.420" and left its bottom stress of 3.308 ksi at mid-span unmarked: 0.55 x 5.7 = 3.135
-// ksi (x 6.8948 = 21.615 MPa), which 3.308 ksi (22.810 MPa) passes.
+// "comp= 3.420" and left its bottom stress at mid-span unmarked: 0.55 x 5.7 = 3.135 ksi (x 6.8948
+// = 21.615 MPa), which 3.571 ksi (24.620 MPa), on the girder less its open ducts, passes.
 TEST_F(LongStressesTest, CompressionAtPostTensioningByHowTheMemberIsStressed) {
     struct Case {
         const char* what;
@@ -477,7 +477,7 @@ TEST_F(LongStressesTest, CompressionAtPostTensioningByHowTheMemberIsStressed) {
             if (c.example != 4 || !c.standard) continue;
             // The bottom at mid-span (column 6), past 3.135 ksi: marked.
             const int bottom = FindPrefix(lines, "      b:", FindPrefix(lines, "PS+Bm t:"));
-            EXPECT_EQ(ValueOf(lines[bottom], 6), units == kUnitsUS ? " 3.308" : "22.810");
+            EXPECT_EQ(ValueOf(lines[bottom], 6), units == kUnitsUS ? " 3.571" : "24.620");
             EXPECT_EQ(MarkOf(lines[bottom], 6), '*') << lines[bottom];
             // The girder is handled before its tendons are stressed, a pretensioned member:
             // 0.60 x 5.7 = 3.420 ksi in handling.
