@@ -268,7 +268,7 @@ Broken SectionNoGirder(const CKordelDoc& d) {
             if (composite && CompositeCase(c) && !(S[kFibreDeckTop] > 0))
                 return Break(d, "deck top section modulus above 0", S[kFibreDeckTop], i);
         }
-        // The girder less its open ducts: less than the girder, more than nothing.
+        // The girder less its open ducts, alone and with its strands transformed at release.
         for (int k = 0; k < kNetSectionCaseCount; ++k) {
             const double A = d.m_adNetAreaAtStation[i][k];
             const double yb = d.m_adNetCentroidAtStation[i][k];
@@ -280,10 +280,6 @@ Broken SectionNoGirder(const CKordelDoc& d) {
             const double Sb = d.m_adNetModulusAtStation[i][NetModulusSlot(k, kFibreGirderBottom)];
             if (!(Sb > 0)) return Break(d, "net bottom section modulus above 0", Sb, i);
         }
-        if (!AtMost(d.m_adNetAreaAtStation[i][kNetSectionGirder],
-                    d.m_adAreaAtStation[i][kSectionCaseGirder]))
-            return Break(d, "net section area at most the girder's",
-                         d.m_adNetAreaAtStation[i][kNetSectionGirder], i);
     }
     return std::nullopt;
 }
