@@ -91,10 +91,9 @@ void CKordelDoc::ComputePrestressStresses() {
     const double t = deck.Structural() + deck.overlay;  // in
     const double Fd = static_cast<double>(m_fDeckForcePercent) / 100.0 * m_dDeckShrinkageForce;
 
-    // Stress of force P at eccentricity e on section case c at station i, fibre `fibre`; 0 after
-    // one message for the run where the section has no area or modulus.
-    bool missingSectionShown = false;
+    // A stress, or 0 after one message for the run where its section has no area or modulus;
     // `c` names the section case, kNetSection the net section.
+    bool missingSectionShown = false;
     constexpr int kNetSection = -1;
     const auto shown = [&](const std::optional<double>& f, int c, int i, int fibre) {
         if (!f && !missingSectionShown) {
@@ -109,6 +108,7 @@ void CKordelDoc::ComputePrestressStresses() {
         }
         return f.value_or(0.0);
     };
+    // Stress of force P at eccentricity e on section case c at station i, fibre `fibre`.
     const auto stress = [&](double P, double e, int i, int c, int fibre) {
         const double A = m_adAreaAtStation[i][c];
         const double S = m_adSectionModulusAtStation[i][SectionModulusSlot(c, fibre)];
@@ -133,7 +133,8 @@ void CKordelDoc::ComputePrestressStresses() {
         ps[kPrestressReleaseBottom] = netStress(Pr, i, kFibreGirderBottom);
         ps[kPrestressReleaseTop] = netStress(Pr, i, kFibreGirderTop);
 
-        // Final: with the detailed losses the unreduced force stays on the release section.
+        // Final: with the detailed losses the unreduced force stays on the section it was
+        // applied to, before grouting.
         const double Pf = m_adPtForceStage1[i];
         if (detailed) {
             ps[kPrestressFinalBottom] = netStress(Pf, i, kFibreGirderBottom);

@@ -23,9 +23,9 @@ enum class SectionGroup {
     LiveLoad,       ///< girder with deck and overlay: the live loads
 };
 
-/// Section case of `group` for each m_nTransformStrandsMode (ReleaseGirder: the case whose net
-/// section carries it), 0 to 3 (0 "Don't transform
-/// strands", 1 "Live load stresses only", 2 "All stresses", 3 "All stresses except live load").
+/// Section case of `group` for each m_nTransformStrandsMode, 0 to 3 (0 "Don't transform
+/// strands", 1 "Live load stresses only", 2 "All stresses", 3 "All stresses except live load");
+/// for ReleaseGirder the case whose net section carries it.
 int SectionCaseOf(SectionGroup group, int mode) {
     static const int kCase[5][4] = {
         // mode 0               1                               2                               3

@@ -2,7 +2,8 @@
 // profile with the resultant force and centroid per station (right after the stations), the
 // tendon eccentricities of the release and final sections (after the strand force at the ends),
 // the tendon force per station after the losses of the two stages (after the losses), and the
-// concrete fibre stresses of the tendons (after the pretensioning stresses).
+// concrete fibre stresses of the tendons (after the pretensioning stresses), at post-tensioning on
+// the girder less its open ducts.
 #include <algorithm>
 #include <optional>
 
