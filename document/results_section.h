@@ -1,6 +1,6 @@
 // Girder and composite section properties at every station: the kern points, the modular ratios,
 // the developed strand area, the effective deck widths, the seven section cases with their
-// section moduli, and the web width.
+// section moduli, the sections net of the open ducts, and the web width.
 #pragma once
 
 #include "document/model_limits.h"
@@ -37,6 +37,28 @@ inline constexpr int SectionModulusSlot(int sectionCase, int fibre) {
     return kSectionFibreCount * sectionCase + fibre;
 }
 
+/// Sections of the stages before the tendons are grouted (m_adNet...AtStation): the section the
+/// release stage stands on, the girder alone or with its pretensioned strands transformed at
+/// release, less the ducts of the tendons in use, open until grouted; a tendon in its open duct is
+/// no part of the section. Without tendons they are section cases 0 and 3 as they stand.
+enum NetSectionCase : int {
+    kNetSectionGirder = 0,   ///< case 0 less the open ducts
+    kNetSectionRelease = 1,  ///< the net girder + the pretensioned strands transformed, Ep/Eci - 1
+};
+inline constexpr int kNetSectionCaseCount = 2;
+
+/// The net section of a stage whose stresses transform the strands (`transformed`,
+/// TransformsStrandsForDeadLoads) or not: the net section of the release case the stage takes.
+inline constexpr int NetSectionCaseOf(bool transformed) {
+    return transformed ? kNetSectionRelease : kNetSectionGirder;
+}
+
+/// Slot of m_adNetModulusAtStation for girder fibre `fibre` (kFibreGirderBottom or
+/// kFibreGirderTop) of net section `netCase`.
+inline constexpr int NetModulusSlot(int netCase, int fibre) {
+    return 2 * netCase + fibre;
+}
+
 struct SectionResults {
     // ---- Kern points and modular ratios -------------------------------------------------------
     double m_dKernLower = 0;  ///< lower kern point yb - St/A of the gross girder, in above bottom
@@ -68,6 +90,17 @@ struct SectionResults {
     /// 19 and 23 (fibres a case does not have) are never written.
     double m_adSectionModulusAtStation[kStationCount][kSectionModulusSlots] = {};
     double m_adWebWidthAtStation[kStationCount] = {};  ///< web width bw, in [station]
+
+    // ---- Sections net of the open ducts, per station -------------------------------------------
+    /// Area, in2 [station][NetSectionCase].
+    double m_adNetAreaAtStation[kStationCount][kNetSectionCaseCount] = {};
+    /// Centroid height above the girder bottom, in [station][NetSectionCase].
+    double m_adNetCentroidAtStation[kStationCount][kNetSectionCaseCount] = {};
+    /// Moment of inertia about the net centroid, in4 [station][NetSectionCase].
+    double m_adNetInertiaAtStation[kStationCount][kNetSectionCaseCount] = {};
+    /// Section moduli of the girder's bottom and top fibres, in3
+    /// [station][NetModulusSlot(case, fibre)].
+    double m_adNetModulusAtStation[kStationCount][2 * kNetSectionCaseCount] = {};
 };
 
 }  // namespace kordel

@@ -89,6 +89,10 @@ Broken NonFinite(const CKordelDoc& d) {
         ByStation("section inertia", d.m_adInertiaAtStation),
         ByStation("section modulus", d.m_adSectionModulusAtStation),
         ByStation("web width", d.m_adWebWidthAtStation),
+        ByStation("net section area", d.m_adNetAreaAtStation),
+        ByStation("net section centroid", d.m_adNetCentroidAtStation),
+        ByStation("net section inertia", d.m_adNetInertiaAtStation),
+        ByStation("net section modulus", d.m_adNetModulusAtStation),
         {"moment", &d.m_aMoment[0][0], kStationCount * kLoadEffectFields, kLoadEffectFields},
         {"shear", &d.m_aShear[0][0], kStationCount * kLoadEffectFields, kLoadEffectFields},
         {"support reaction", &d.m_aSupportEffect[0][0], kSupportEffectRecords * kLoadEffectFields,
@@ -263,6 +267,18 @@ Broken SectionNoGirder(const CKordelDoc& d) {
                              S[kFibreGirderTop], i);
             if (composite && CompositeCase(c) && !(S[kFibreDeckTop] > 0))
                 return Break(d, "deck top section modulus above 0", S[kFibreDeckTop], i);
+        }
+        // The girder less its open ducts, alone and with its strands transformed at release.
+        for (int k = 0; k < kNetSectionCaseCount; ++k) {
+            const double A = d.m_adNetAreaAtStation[i][k];
+            const double yb = d.m_adNetCentroidAtStation[i][k];
+            if (!(A > 0)) return Break(d, "net section area above 0", A, i);
+            if (!(d.m_adNetInertiaAtStation[i][k] > 0))
+                return Break(d, "net section inertia above 0", d.m_adNetInertiaAtStation[i][k], i);
+            if (!(yb > 0 && AtMost(yb, h)))
+                return Break(d, "net section centroid within the girder", yb, i);
+            const double Sb = d.m_adNetModulusAtStation[i][NetModulusSlot(k, kFibreGirderBottom)];
+            if (!(Sb > 0)) return Break(d, "net bottom section modulus above 0", Sb, i);
         }
     }
     return std::nullopt;

@@ -143,6 +143,7 @@ struct Entry {
 // follow from; the first entry that matches counts. A value that is no number takes no unit.
 constexpr Entry kFiniteBlocks[] = {
     {Match::Exact, "station position", kNone, kStationInputs},
+    {Match::Prefix, "net section ", kNone, kTendonPlaceInputs},
     {Match::Prefix, "section ", kNone, kDeckInputs},
     {Match::Exact, "web width", kNone, kSectionInputs},
     {Match::Exact, "moment", kNone, kLoadInputs},
@@ -193,6 +194,10 @@ constexpr Entry kEntries[] = {
     {Match::Exact, "girder inertia above 0", kIn4, kSectionInputs},
     {Match::Exact, "weak-axis inertia Iyy above 0", kIn4, kSectionInputs},
     {Match::Exact, "height with the deck at least the girder's", kIn, kDeckInputs},
+    {Match::Exact, "net section area above 0", kIn2, kTendonPlaceInputs},
+    {Match::Exact, "net section inertia above 0", kIn4, kTendonPlaceInputs},
+    {Match::Exact, "net section centroid within the girder", kIn, kTendonPlaceInputs},
+    {Match::Exact, "net bottom section modulus above 0", kIn3, kTendonPlaceInputs},
     {Match::Exact, "section area above 0", kIn2, kDeckInputs},
     {Match::Exact, "section inertia above 0", kIn4, kDeckInputs},
     {Match::Exact, "section centroid within its height", kIn, kDeckInputs},

@@ -5,6 +5,7 @@
 // shrinkage force as a load case of its own.
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
@@ -79,31 +80,44 @@ void CKordelDoc::ComputePrestressStresses() {
     PrestressMessages messages;
     const bool transformed = TransformsStrandsForDeadLoads(m_nTransformStrandsMode);
     const bool detailed = UsesDetailedLosses(m_nLossMethod, m_nLossMode);
-    const int releaseCase = transformed ? kSectionCaseRelease : kSectionCaseGirder;
     const int finalCase = transformed ? kSectionCaseFinal : kSectionCaseGirder;
+    // Until the tendons are grouted the section is the girder less its open ducts (the release
+    // section itself without tendons).
+    // AASHTO LRFD 6th ed. Art. 5.9.1.4 (net section before the ducts are grouted)
+    const int netCase = NetSectionCaseOf(transformed);
 
     // Deck shrinkage force, applied at the centroid of the deck and overlay.
     const DeckInUse deck = DeckOf(*this);
     const double t = deck.Structural() + deck.overlay;  // in
     const double Fd = static_cast<double>(m_fDeckForcePercent) / 100.0 * m_dDeckShrinkageForce;
 
-    // Stress of force P at eccentricity e on section case c at station i, fibre `fibre`; 0 after
-    // one message for the run where the section has no area or modulus.
+    // A stress, or 0 after one message for the run where its section has no area or modulus;
+    // `c` names the section case, kNetSection the net section.
     bool missingSectionShown = false;
-    const auto stress = [&](double P, double e, int i, int c, int fibre) {
-        const double A = m_adAreaAtStation[i][c];
-        const double S = m_adSectionModulusAtStation[i][SectionModulusSlot(c, fibre)];
-        const std::optional<double> f =
-            PrestressFibreStress(P, A, e, S, fibre == kFibreGirderBottom);
+    constexpr int kNetSection = -1;
+    const auto shown = [&](const std::optional<double>& f, int c, int i, int fibre) {
         if (!f && !missingSectionShown) {
+            const std::string section = c == kNetSection ? "the section net of the open ducts"
+                                                         : Format("section case %d", c);
             messages.Show(
-                Format("Prestress stresses: section case %d has no area or no "
-                       "section modulus at fibre %d at station %d; the stresses "
-                       "of a force there are taken as 0.",
-                       c, fibre, i));
+                Format("Prestress stresses: %s has no area or no section modulus at "
+                       "fibre %d at station %d; the stresses of a force there are "
+                       "taken as 0.",
+                       section.c_str(), fibre, i));
             missingSectionShown = true;
         }
         return f.value_or(0.0);
+    };
+    // Stress of force P at eccentricity e on section case c at station i, fibre `fibre`.
+    const auto stress = [&](double P, double e, int i, int c, int fibre) {
+        const double A = m_adAreaAtStation[i][c];
+        const double S = m_adSectionModulusAtStation[i][SectionModulusSlot(c, fibre)];
+        return shown(PrestressFibreStress(P, A, e, S, fibre == kFibreGirderBottom), c, i, fibre);
+    };
+    // The same of force P of the strands on the net section.
+    const auto netStress = [&](double P, int i, int fibre) {
+        return shown(NetPrestressFibreStress(*this, i, netCase, P, m_adStrandCgAtStation[i], fibre),
+                     kNetSection, i, fibre);
     };
 
     for (int i = 0; i < kStationCount; ++i) {
@@ -116,17 +130,20 @@ void CKordelDoc::ComputePrestressStresses() {
         // Release.
         const double Pr = m_nPrestressType == kPretensionOnly ? m_adPrestressForceJacking[i]
                                                               : m_adPrestressForceFinal[i];
-        const double eRelease = m_adStrandEccentricity[i][kEccentricityRelease];
-        ps[kPrestressReleaseBottom] = stress(Pr, eRelease, i, releaseCase, kFibreGirderBottom);
-        ps[kPrestressReleaseTop] = stress(Pr, eRelease, i, releaseCase, kFibreGirderTop);
+        ps[kPrestressReleaseBottom] = netStress(Pr, i, kFibreGirderBottom);
+        ps[kPrestressReleaseTop] = netStress(Pr, i, kFibreGirderTop);
 
-        // Final: with the detailed losses the unreduced force stays on the release section.
+        // Final: with the detailed losses the unreduced force stays on the section it was
+        // applied to, before grouting.
         const double Pf = m_adPtForceStage1[i];
-        const int fc = detailed ? releaseCase : finalCase;
-        const double eFinal =
-            m_adStrandEccentricity[i][detailed ? kEccentricityRelease : kEccentricityService];
-        ps[kPrestressFinalBottom] = stress(Pf, eFinal, i, fc, kFibreGirderBottom);
-        ps[kPrestressFinalTop] = stress(Pf, eFinal, i, fc, kFibreGirderTop);
+        if (detailed) {
+            ps[kPrestressFinalBottom] = netStress(Pf, i, kFibreGirderBottom);
+            ps[kPrestressFinalTop] = netStress(Pf, i, kFibreGirderTop);
+        } else {
+            const double eFinal = m_adStrandEccentricity[i][kEccentricityService];
+            ps[kPrestressFinalBottom] = stress(Pf, eFinal, i, finalCase, kFibreGirderBottom);
+            ps[kPrestressFinalTop] = stress(Pf, eFinal, i, finalCase, kFibreGirderTop);
+        }
 
         const double* yb = m_adCentroidAtStation[i];
         if (detailed) {

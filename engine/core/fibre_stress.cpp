@@ -21,4 +21,12 @@ std::optional<double> PrestressFibreStress(double P, double A, double e, double 
     return f;
 }
 
+std::optional<double> NetPrestressFibreStress(const SectionResults& r, int i, int netCase, double P,
+                                              double cg, int fibre) {
+    const double e = r.m_adNetCentroidAtStation[i][netCase] - cg;  // in
+    return PrestressFibreStress(P, r.m_adNetAreaAtStation[i][netCase], e,
+                                r.m_adNetModulusAtStation[i][NetModulusSlot(netCase, fibre)],
+                                fibre == kFibreGirderBottom);
+}
+
 }  // namespace kordel

@@ -1,9 +1,12 @@
 // Concrete fibre stresses of an uncracked section, ksi, compression positive: the stress of a
-// moment and the stress of an eccentric prestress force. Pure functions; the load-case and
-// prestress stages apply them at every station.
+// moment and the stress of an eccentric prestress force, that on the section net of the open
+// ducts too, which the stages before grouting stand on. The load-case and prestress stages apply
+// them at every station.
 #pragma once
 
 #include <optional>
+
+#include "document/results_section.h"
 
 namespace kordel {
 
@@ -20,5 +23,11 @@ std::optional<double> MomentFibreStress(double M, double S, bool bottom);
 /// finite.
 // PCI Bridge Design Manual, 3rd ed., Art. 8.2 (service stresses, f = P/A +- P e / S)
 std::optional<double> PrestressFibreStress(double P, double A, double e, double S, bool bottom);
+
+/// PrestressFibreStress of a force P (kip) acting `cg` in above the girder bottom, at girder fibre
+/// `fibre` (kFibreGirderBottom or kFibreGirderTop) of net section `netCase` (NetSectionCase) at
+/// station `i`: the eccentricity is the net centroid's height less cg.
+std::optional<double> NetPrestressFibreStress(const SectionResults& r, int i, int netCase, double P,
+                                              double cg, int fibre);
 
 }  // namespace kordel

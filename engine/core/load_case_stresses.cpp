@@ -1,7 +1,8 @@
 // Load-case stresses: the moment of every load case at every station turned into concrete fibre
-// stresses on the section that carries that load: the girder alone for the loads placed before
-// the deck hardens, a composite section for the loads placed after it, with or without the
-// strands transformed into the section as the user chose.
+// stresses on the section that carries that load: the girder at release less its open ducts for
+// its own weight then, the girder alone for the loads placed before the deck hardens, a composite
+// section for the loads placed after it, with or without the strands transformed into the section
+// as the user chose.
 #include <algorithm>
 #include <optional>
 
@@ -15,7 +16,7 @@ namespace {
 
 /// The sections that carry the load cases.
 enum class SectionGroup {
-    ReleaseGirder,  ///< the girder at release: girder self-weight on the release span
+    ReleaseGirder,  ///< the girder at release less its open ducts: self-weight on the release span
     Girder,         ///< the girder: its self-weight and the non-composite loads
     Deck,           ///< girder with deck: loads on the fresh composite section
     DeadLoad,       ///< girder with deck and overlay: the composite dead loads
@@ -23,7 +24,8 @@ enum class SectionGroup {
 };
 
 /// Section case of `group` for each m_nTransformStrandsMode, 0 to 3 (0 "Don't transform
-/// strands", 1 "Live load stresses only", 2 "All stresses", 3 "All stresses except live load").
+/// strands", 1 "Live load stresses only", 2 "All stresses", 3 "All stresses except live load");
+/// for ReleaseGirder the case whose net section carries it.
 int SectionCaseOf(SectionGroup group, int mode) {
     static const int kCase[5][4] = {
         // mode 0               1                               2                               3
@@ -102,6 +104,11 @@ void CKordelDoc::ComputeLoadCaseStresses() {
             load.stressCase == kStressGirder && detailed ? SectionGroup::ReleaseGirder : load.group;
         const int sectionCase = SectionCaseOf(group, mode);
         const int fibres = FibreCountOf(group);
+        // The ducts stay open until the tendons are grouted, after the release: the girder's
+        // weight then stands on the girder less its ducts.
+        // AASHTO LRFD 6th ed. Art. 5.9.1.4 (net section before the ducts are grouted)
+        const bool net = group == SectionGroup::ReleaseGirder;
+        const int netCase = NetSectionCaseOf(sectionCase == kSectionCaseRelease);
         for (int i = 0; i < kStationCount; ++i) {
             const double M = m_aMoment[i][load.loadCase];  // kip-ft
             double* f = m_aLoadCaseStress[i][load.stressCase];
@@ -111,16 +118,17 @@ void CKordelDoc::ComputeLoadCaseStresses() {
                     continue;
                 }
                 const double S =
-                    m_adSectionModulusAtStation[i][SectionModulusSlot(sectionCase, fibre)];
+                    net ? m_adNetModulusAtStation[i][NetModulusSlot(netCase, fibre)]
+                        : m_adSectionModulusAtStation[i][SectionModulusSlot(sectionCase, fibre)];
                 const std::optional<double> stress =
                     MomentFibreStress(M, S, fibre == kFibreGirderBottom);
                 if (!stress && !missingModulusShown) {
                     // One message for the run, naming the first place where it happens.
                     messages.Show(Format(
-                        "Load-case stresses: section case %d has no section modulus at fibre %d "
+                        "Load-case stresses: section case %d%s has no section modulus at fibre %d "
                         "at station %d; the stresses of a moment where a modulus is 0 are taken "
                         "as 0.",
-                        sectionCase, fibre, i));
+                        sectionCase, net ? " less its open ducts" : "", fibre, i));
                     missingModulusShown = true;
                 }
                 f[fibre] = stress.value_or(0.0);

@@ -2,7 +2,8 @@
 // profile with the resultant force and centroid per station (right after the stations), the
 // tendon eccentricities of the release and final sections (after the strand force at the ends),
 // the tendon force per station after the losses of the two stages (after the losses), and the
-// concrete fibre stresses of the tendons (after the pretensioning stresses).
+// concrete fibre stresses of the tendons (after the pretensioning stresses), at post-tensioning on
+// the girder less its open ducts.
 #include <algorithm>
 #include <optional>
 
@@ -114,16 +115,13 @@ void CKordelDoc::ComputeTendonStresses() {
     PrestressMessages messages;
     const bool transformed = TransformsStrandsForDeadLoads(m_nTransformStrandsMode);
     const bool detailed = UsesDetailedLosses(m_nLossMethod, m_nLossMode);
-    const int stageCase = transformed ? kSectionCaseRelease : kSectionCaseGirder;
     const int finalCase = transformed ? kSectionCaseFinal : kSectionCaseGirder;
+    // The tendons are stressed in open ducts: the force's stresses at post-tensioning stand on the
+    // girder less its ducts, whose centroid sets the eccentricity.
+    // AASHTO LRFD 6th ed. Art. 5.9.1.4 (net section before the ducts are grouted)
+    const int netCase = NetSectionCaseOf(transformed);
 
-    // Stress of force P at eccentricity e on section case c at station i, fibre `fibre`; 0 after
-    // one message for the run where the section has no area or modulus.
-    const auto stress = [&](double P, double e, int i, int c, int fibre) {
-        const double A = m_adAreaAtStation[i][c];
-        const double S = m_adSectionModulusAtStation[i][SectionModulusSlot(c, fibre)];
-        const std::optional<double> f =
-            PrestressFibreStress(P, A, e, S, fibre == kFibreGirderBottom);
+    const auto shown = [&](const std::optional<double>& f) {
         if (!f) {
             messages.Show(
                 "Post-tensioning stresses: a section at some station has no area or no section "
@@ -131,20 +129,35 @@ void CKordelDoc::ComputeTendonStresses() {
         }
         return f.value_or(0.0);
     };
+    // Stress of force P at eccentricity e on section case c at station i, fibre `fibre`; 0 after
+    // one message for the run where the section has no area or modulus.
+    const auto stress = [&](double P, double e, int i, int c, int fibre) {
+        const double A = m_adAreaAtStation[i][c];
+        const double S = m_adSectionModulusAtStation[i][SectionModulusSlot(c, fibre)];
+        return shown(PrestressFibreStress(P, A, e, S, fibre == kFibreGirderBottom));
+    };
+    // The same of force P of the tendons on the net section.
+    const auto netStress = [&](double P, int i, int fibre) {
+        return shown(NetPrestressFibreStress(*this, i, netCase, P, m_adPtCg[i], fibre));
+    };
 
     for (int i = 0; i < kStationCount; ++i) {
         double* s = m_aPtStress[i];
         const double P1 = m_adPtEffForce1[i];
-        const double e1 = m_adPtEccentricity[i][kEccentricityRelease];
-        s[kPtStressStageBottom] = stress(P1, e1, i, stageCase, kFibreGirderBottom);
-        s[kPtStressStageTop] = stress(P1, e1, i, stageCase, kFibreGirderTop);
+        s[kPtStressStageBottom] = netStress(P1, i, kFibreGirderBottom);
+        s[kPtStressStageTop] = netStress(P1, i, kFibreGirderTop);
 
-        // With the detailed losses the tendon force stays unreduced on the first-stage section.
-        const double P2 = detailed ? m_adPtForce[i] : m_adPtEffForce2[i];
-        const int c2 = detailed ? stageCase : finalCase;
+        // With the detailed losses the tendon force stays unreduced on the section it was
+        // stressed on, the net section.
+        if (detailed) {
+            s[kPtStressFinalBottom] = netStress(m_adPtForce[i], i, kFibreGirderBottom);
+            s[kPtStressFinalTop] = netStress(m_adPtForce[i], i, kFibreGirderTop);
+            continue;
+        }
+        const double P2 = m_adPtEffForce2[i];
         const double e2 = m_adPtEccentricity[i][kEccentricityService];
-        s[kPtStressFinalBottom] = stress(P2, e2, i, c2, kFibreGirderBottom);
-        s[kPtStressFinalTop] = stress(P2, e2, i, c2, kFibreGirderTop);
+        s[kPtStressFinalBottom] = stress(P2, e2, i, finalCase, kFibreGirderBottom);
+        s[kPtStressFinalTop] = stress(P2, e2, i, finalCase, kFibreGirderTop);
     }
 }
 

@@ -1,10 +1,12 @@
 // The section-property stage: kern points and modular ratios, the developed strand area at every
 // station, the effective deck widths, the seven section cases with their section moduli at every
-// station, and the net section about its vertical axis for the handling checks. Lengths in
-// inches, areas in2, moduli of elasticity ksi; the span and the girder spacing in ft.
+// station, the sections net of the tendons' open ducts for the stages before grouting, and the net
+// section about its vertical axis for the handling checks. Lengths in inches, areas in2, moduli of
+// elasticity ksi; the span and the girder spacing in ft.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -34,6 +36,7 @@ enum class SectionMessage {
     DeckRatio,
     CaltransSpan,
     NoArea,
+    NetNoArea,
     Modulus,
     Count,
 };
@@ -243,6 +246,89 @@ class StationSections {
     double* m_modulus;
 };
 
+/// The girder and the ducts of the tendons in use at station i as holes in it, in `parts`: each
+/// duct a circle of its diameter D centred on its tendon where the analysis lays it
+/// (m_adTendonElevation), area pi D^2 / 4, own inertia pi D^4 / 64. Returns the parts written.
+int GirderLessDucts(const CKordelDoc& d, int i, const SectionPart& girder,
+                    std::array<SectionPart, 1 + kMaxTendons>& parts) {
+    int n = 0;
+    parts[n++] = girder;
+    for (int t = 0; t < TendonsInUse(d); ++t) {
+        const double D = static_cast<double>(d.m_aTendons[t].m_fDuctDiameter);  // in
+        if (!(D > 0.0)) continue;
+        const double a = std::numbers::pi * D * D / 4.0;  // in2
+        parts[n++] = {-a, d.m_adTendonElevation[t][i], -a * D * D / 16.0};
+    }
+    return n;
+}
+
+/// The sections of the stages before grouting at station i: the girder less its open ducts, and
+/// that with the developed pretensioned strands `strands` transformed at release (their tendons,
+/// unbonded, are no part of it). Without a duct they are cases 0 and 3 as stored. A girder its
+/// ducts leave no area or inertia keeps cases 0 and 3, after one message for the run.
+// AASHTO LRFD 6th ed. Art. 5.9.1.4 (section properties before the tendons are bonded)
+void StoreNetSections(CKordelDoc& d, int i, std::span<const SectionPart> strands,
+                      StageMessages& messages) {
+    const int fromCase[kNetSectionCaseCount] = {kSectionCaseGirder, kSectionCaseRelease};
+    const auto store = [&](int k, const SectionPart& s) {
+        d.m_adNetAreaAtStation[i][k] = s.A;
+        d.m_adNetCentroidAtStation[i][k] = s.y;
+        d.m_adNetInertiaAtStation[i][k] = s.I;
+    };
+    const auto storeCase = [&](int k) {
+        const int c = fromCase[k];
+        store(k, {d.m_adAreaAtStation[i][c], d.m_adCentroidAtStation[i][c],
+                  d.m_adInertiaAtStation[i][c]});
+        for (int fibre : {kFibreGirderBottom, kFibreGirderTop}) {
+            d.m_adNetModulusAtStation[i][NetModulusSlot(k, fibre)] =
+                d.m_adSectionModulusAtStation[i][SectionModulusSlot(c, fibre)];
+        }
+    };
+
+    const SectionPart girder{d.m_adAreaAtStation[i][kSectionCaseGirder],
+                             d.m_adCentroidAtStation[i][kSectionCaseGirder],
+                             d.m_adInertiaAtStation[i][kSectionCaseGirder]};
+    std::array<SectionPart, 1 + kMaxTendons> parts{};
+    const int nParts = GirderLessDucts(d, i, girder, parts);
+    std::optional<SectionPart> net =
+        nParts > 1 ? ComposeSection(std::span(parts.data(), nParts)) : std::nullopt;
+    // Ducts that take the whole girder, or more, leave it no section.
+    if (net && !(net->A > 0.0 && net->I > 0.0)) net.reset();
+    if (!net) {
+        if (nParts > 1) {
+            messages.Show(SectionMessage::NetNoArea,
+                          Format("The girder less its open ducts has no area at station %d; the "
+                                 "stresses before the tendons are grouted take the section "
+                                 "without the ducts there.",
+                                 i));
+        }
+        for (int k = 0; k < kNetSectionCaseCount; ++k) storeCase(k);
+        return;
+    }
+
+    double As = 0.0;   // in2, developed pretensioned strands
+    double Asy = 0.0;  // in3
+    for (const SectionPart& s : strands) {
+        As += s.A;
+        Asy += s.A * s.y;
+    }
+    const double ys = As != 0.0 ? Asy / As : 0.0;  // in
+    const std::optional<SectionPart> transformed =
+        TransformStrands(*net, d.m_dTransformFactorRelease, As, ys, strands);
+    store(kNetSectionGirder, *net);
+    store(kNetSectionRelease, transformed.value_or(*net));
+
+    const double h = d.m_dSectionHeight;  // in
+    for (int k = 0; k < kNetSectionCaseCount; ++k) {
+        const double I = d.m_adNetInertiaAtStation[i][k];
+        const double yb = d.m_adNetCentroidAtStation[i][k];
+        d.m_adNetModulusAtStation[i][NetModulusSlot(k, kFibreGirderBottom)] =
+            SectionModulus(I, yb).value_or(0.0);
+        d.m_adNetModulusAtStation[i][NetModulusSlot(k, kFibreGirderTop)] =
+            SectionModulus(I, h - yb).value_or(0.0);
+    }
+}
+
 /// The seven section cases at station i. `steel` is room for the strand groups and tendons.
 void ComputeStationSections(CKordelDoc& d, int i, const SectionGeometry& g,
                             const DeckLayers& layers,
@@ -291,6 +377,7 @@ void ComputeStationSections(CKordelDoc& d, int i, const SectionGeometry& g,
                          kSectionCaseFinal, kSectionCaseGirder);
     sections.SetModuli(kSectionCaseRelease, false);
     sections.SetModuli(kSectionCaseFinal, false);
+    StoreNetSections(d, i, bars.first(nGroups), messages);
 
     // Cases 5 and 6: the transformed girder with the deck, without and with the overlay.
     const SectionPart transformed = sections.Part(kSectionCaseFinal);

@@ -440,8 +440,8 @@ TEST_F(LongStressesTest, NonFiniteValuesPrintAsDashes) {
 // Specifications allow a post-tensioned member 0.55 f'ci and a pretensioned one 0.60 f'ci
 // (Art. 9.15.2.1); the LRFD editions allow both alike (6th ed. Art. 5.9.4.1.1: 0.60 f'ci). With
 // f'ci 5.7 ksi, example 4 (spliced, post-tensioned) under the Standard Specifications printed
-// "comp= 3.420" and left its bottom stress of 3.308 ksi at mid-span unmarked: 0.55 x 5.7 = 3.135
-// ksi (x 6.8948 = 21.615 MPa), which 3.308 ksi (22.810 MPa) passes.
+// "comp= 3.420" and left its bottom stress at mid-span unmarked: 0.55 x 5.7 = 3.135 ksi (x 6.8948
+// = 21.615 MPa), which 3.540 ksi (24.405 MPa), on the girder less its open ducts, passes.
 TEST_F(LongStressesTest, CompressionAtPostTensioningByHowTheMemberIsStressed) {
     struct Case {
         const char* what;
@@ -480,10 +480,12 @@ TEST_F(LongStressesTest, CompressionAtPostTensioningByHowTheMemberIsStressed) {
             // The bottom at mid-span (column 6), past 3.135 ksi: marked. The tendons lose
             // 0.5 x 28000 / 5751.38 x 2.70339 = 6.5806 ksi to elastic shortening (the Standard
             // Specifications' form; 5/12 of it, 5.4838, by the LRFD form): 1.0968 x 15.624 =
-            // 17.13 kip less at mid-span, 17.13 (1/1236.8 + 29.1 x 45.85 / 1492480) = 0.029 ksi
-            // off the 3.308 ksi the LRFD form left: 3.279 ksi, x 6.8948 = 22.609 MPa.
+            // 17.13 kip less at mid-span. On the girder less its open ducts (A 1190.04 in2, yb
+            // 46.9934 in, I 1447893 in4, the tendons 30.243 in below its centroid) that is
+            // 17.13 (1/1190.04 + 30.243 x 46.9934 / 1447893) = 0.031 ksi off the 3.571 ksi the LRFD
+            // form left: 3.540 ksi, x 6.8948 = 24.408 (24.405 MPa unrounded).
             const int bottom = FindPrefix(lines, "      b:", FindPrefix(lines, "PS+Bm t:"));
-            EXPECT_EQ(ValueOf(lines[bottom], 6), units == kUnitsUS ? " 3.279" : "22.609");
+            EXPECT_EQ(ValueOf(lines[bottom], 6), units == kUnitsUS ? " 3.540" : "24.405");
             EXPECT_EQ(MarkOf(lines[bottom], 6), '*') << lines[bottom];
             // The girder is handled before its tendons are stressed, a pretensioned member:
             // 0.60 x 5.7 = 3.420 ksi in handling.

@@ -1255,7 +1255,7 @@ TEST_F(DebondDesignDocTest, AStressAtPostTensioningIsNamedAsItsTableNamesIt) {
     // 0.375 ksi: no debonding of the lowest strands relieves it.
     EXPECT_EQ(Parse(o.text).head,
               std::string(kNotFound) + kNoneDebonded +
-                  "The stress at post-tensioning PS+Bm t at Lt (2.00 ft), 2.476 ksi, is beyond its "
+                  "The stress at post-tensioning PS+Bm t at Lt (2.00 ft), 2.576 ksi, is beyond its "
                   "limit of 0.375 ksi; debonding the lowest strands does not relieve it.");
     const std::vector<std::string> report = doc->Report();
     EXPECT_NE(std::find_if(report.begin(), report.end(),

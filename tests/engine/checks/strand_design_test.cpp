@@ -1413,7 +1413,7 @@ TEST_F(StrandDesignTest, FoundPassesWhatItsLinesNameAndAPatternItCannotReleaseIs
          "  Flexural Strength (+M)         : NG",
          106,
          "At f'ci = 5.00 ksi, a release stress fails that debonding cannot mend: The stress at "
-         "post-tensioning PS+Bm b at Lt (2.00 ft), 3.489 ksi, is beyond its limit of 3.250 ksi. "
+         "post-tensioning PS+Bm b at Lt (2.00 ft), 3.613 ksi, is beyond its limit of 3.250 ksi. "
          "The debonding design debonds strands at the ends of a girder of one piece"},
         // Example 1 on a 30 ft span: 6 strands were found with Mr 1,600 k-ft at 15.00 ft, Mr/Mu
         // 1.31, below min(1.2 Mcr, 1.33 Mu) = min(3,164, 1,621) k-ft.

@@ -247,10 +247,15 @@ TEST_F(EffectivePrestressTest, NoJackingStressLeavesNoForceAndNoNaN) {
 
 TEST_F(EffectivePrestressTest, SectionWithoutAreaIsReportedOnce) {
     Run();
-    for (int i = 0; i < kStationCount; ++i) doc->m_adAreaAtStation[i][kSectionCaseGirder] = 0.0;
+    // The girder without area, as the section stage leaves it net of no ducts too.
+    for (int i = 0; i < kStationCount; ++i) {
+        doc->m_adAreaAtStation[i][kSectionCaseGirder] = 0.0;
+        doc->m_adNetAreaAtStation[i][kNetSectionGirder] = 0.0;
+    }
     doc->ComputePrestressStresses();
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(doc->m_aPrestressStress[kStationMidspan][kPrestressReleaseBottom], 0.0);
+    EXPECT_EQ(doc->m_aPrestressStress[kStationMidspan][kPrestressFinalBottom], 0.0);
 }
 
 }  // namespace

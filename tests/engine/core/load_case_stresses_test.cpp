@@ -10,10 +10,14 @@ namespace kordel::test {
 namespace {
 
 /// Modulus (in3) given to fibre `f` of section case `c` at every station in the tests that find
-/// out which case a stress used: 1000 (c + 1) + 100 (f + 1), all different.
+/// out which case a stress used: 1000 (c + 1) + 100 (f + 1), all different. The net sections
+/// before grouting are marked as cases 7 (the girder less its ducts) and 8 (that transformed).
 double MarkedModulus(int c, int f) {
     return 1000.0 * (c + 1) + 100.0 * (f + 1);
 }
+constexpr int kNetGirderMark = kSectionCaseCount + kNetSectionGirder;
+constexpr int kNetReleaseMark = kSectionCaseCount + kNetSectionRelease;
+constexpr int kMarkedCases = kSectionCaseCount + kNetSectionCaseCount;
 
 class LoadCaseStressesTest : public EngineTest {
   protected:
@@ -24,6 +28,10 @@ class LoadCaseStressesTest : public EngineTest {
                 for (int f = 0; f < kSectionFibreCount; ++f)
                     doc->m_adSectionModulusAtStation[i][SectionModulusSlot(c, f)] =
                         MarkedModulus(c, f);
+            for (int k = 0; k < kNetSectionCaseCount; ++k)
+                for (int f : {kFibreGirderBottom, kFibreGirderTop})
+                    doc->m_adNetModulusAtStation[i][NetModulusSlot(k, f)] =
+                        MarkedModulus(kSectionCaseCount + k, f);
             for (int k = 0; k < kLoadEffectFields; ++k) doc->m_aMoment[i][k] = 1000.0;
         }
     }
@@ -32,7 +40,7 @@ class LoadCaseStressesTest : public EngineTest {
     /// the bottom stress -12000 / S; -1 when no case matches.
     int CaseUsed(int i, int sc) const {
         const double S = -12000.0 / doc->m_aLoadCaseStress[i][sc][kFibreGirderBottom];
-        for (int c = 0; c < kSectionCaseCount; ++c)
+        for (int c = 0; c < kMarkedCases; ++c)
             if (std::abs(S - MarkedModulus(c, kFibreGirderBottom)) < 1e-6) return c;
         return -1;
     }
@@ -42,15 +50,16 @@ class LoadCaseStressesTest : public EngineTest {
 
 TEST_F(LoadCaseStressesTest, SectionOfEachLoadCaseByTransformationOption) {
     // Section cases: 0 girder, 1 + deck, 2 + deck and overlay, 3 transformed at release,
-    // 4 transformed at final, 5 case 4 + deck, 6 case 4 + deck and overlay. Groups: A (self-weight
-    // at release) 0 0 3 3; B (girder) 0 0 4 4; K (with deck) 1 1 5 5; D (composite dead loads)
+    // 4 transformed at final, 5 case 4 + deck, 6 case 4 + deck and overlay; 7 and 8 cases 0 and 3
+    // less the open ducts. Groups: A (self-weight at release, before grouting) 7 7 8 8; B (girder)
+    // 0 0 4 4; K (with deck) 1 1 5 5; D (composite dead loads)
     // 2 2 6 2; L (live loads) 2 6 6 2, for the options 0 to 3.
     const struct {
         int stressCase;
         int fibres;    // fibres of the section: 2 girder, 3 with deck, 4 with overlay
         int cases[4];  // section case for the options 0, 1, 2, 3
     } table[] = {
-        {kStressGirderRelease, 2, {0, 0, 3, 3}},      // A
+        {kStressGirderRelease, 2, {7, 7, 8, 8}},      // A
         {kStressGirder, 2, {0, 0, 4, 4}},             // B
         {kStressDeck, 2, {0, 0, 4, 4}},               // B
         {kStressOverlay, 3, {1, 1, 5, 5}},            // K
@@ -91,16 +100,17 @@ TEST_F(LoadCaseStressesTest, SectionOfEachLoadCaseByTransformationOption) {
 
 TEST_F(LoadCaseStressesTest, GirderWeightOnTheReleaseSectionUnderTheDetailedLosses) {
     const struct {
-        int mode, lossMethod, lossMode, expectedCase;
+        int mode, lossMethod, lossMode, expectedCase, deckCase;
         const char* name;
     } cases[] = {
-        {kTransformAll, kLossLrfd6thDetailed, kLossesComputed, kSectionCaseRelease,
+        {kTransformAll, kLossLrfd6thDetailed, kLossesComputed, kNetReleaseMark, kSectionCaseFinal,
          "detailed losses computed: group A"},
         {kTransformAll, kLossLrfd6thDetailed, kLossesSpecified, kSectionCaseFinal,
-         "detailed method, losses specified: group B"},
-        {kTransformAll, kLossLrfd3rd, kLossesComputed, kSectionCaseFinal, "other method: B"},
-        {kTransformNone, kLossLrfd6thDetailed, kLossesComputed, kSectionCaseGirder,
-         "untransformed: A and B are both the girder"},
+         kSectionCaseFinal, "detailed method, losses specified: group B"},
+        {kTransformAll, kLossLrfd3rd, kLossesComputed, kSectionCaseFinal, kSectionCaseFinal,
+         "other method: B"},
+        {kTransformNone, kLossLrfd6thDetailed, kLossesComputed, kNetGirderMark, kSectionCaseGirder,
+         "untransformed: A the net girder, B the girder"},
     };
     for (const auto& c : cases) {
         doc->m_nTransformStrandsMode = c.mode;
@@ -108,8 +118,7 @@ TEST_F(LoadCaseStressesTest, GirderWeightOnTheReleaseSectionUnderTheDetailedLoss
         doc->m_nLossMode = c.lossMode;
         doc->ComputeLoadCaseStresses();
         EXPECT_EQ(CaseUsed(kStationMidspan, kStressGirder), c.expectedCase) << c.name;
-        EXPECT_EQ(CaseUsed(kStationMidspan, kStressDeck),
-                  c.expectedCase == kSectionCaseGirder ? kSectionCaseGirder : kSectionCaseFinal)
+        EXPECT_EQ(CaseUsed(kStationMidspan, kStressDeck), c.deckCase)
             << c.name << ": the deck stays on group B";
     }
 }
@@ -149,7 +158,7 @@ TEST_F(LoadCaseStressesTest, UnknownTransformationOptionIsTakenAsNone) {
     doc->m_nTransformStrandsMode = 7;
     doc->ComputeLoadCaseStresses();
     EXPECT_EQ(CaseUsed(kStationMidspan, kStressLiveLoad), kSectionCaseOverlay);
-    EXPECT_EQ(CaseUsed(kStationMidspan, kStressGirderRelease), kSectionCaseGirder);
+    EXPECT_EQ(CaseUsed(kStationMidspan, kStressGirderRelease), kNetGirderMark);
     ASSERT_EQ(host.Messages().size(), 1u);
 }
 

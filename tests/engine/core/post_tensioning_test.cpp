@@ -101,16 +101,90 @@ TEST_F(PostTensioningTest, FrictionAnchorSetAndForceAlongTheGirder) {
     EXPECT_NEAR(doc->m_adPtEffForce2[50], (196.3405 - 5.5817 - longTerm) * kApt, 0.02);
 }
 
+// At post-tensioning the ducts are open: every stress before grouting stands on the girder less
+// six 3.15 in holes centred on the tendons, at station 50 at 4.25, 9.25, ..., 29.25 in (mean
+// 16.75 in):
+//   a = pi 3.15^2 / 4 = 7.793113 in2 per duct; A = 1236.8 - 6 a = 1190.0413 in2;
+//   yb = (1236.8 x 45.85 - 6 a x 16.75) / 1190.0413 = 46.99339 in;
+//   I = 1492480 + 1236.8 (46.99339 - 45.85)^2 - sum (a (46.99339 - y_k)^2 + pi 3.15^4 / 64)
+//     = 1,447,890 in4; Sb = I / yb = 30810.5, St = I / (95 - yb) = 30160.2 in3.
+// After grouting (final) the gross section as before: Sb = 1492480 / 45.85 = 32551.4 in3.
+constexpr double kNetA = 1190.0413;  // in2
+constexpr double kNetYb = 46.99339;  // in
+constexpr double kNetSb = 30810.5;   // in3
+constexpr double kNetSt = 30160.2;   // in3
+
 TEST_F(PostTensioningTest, ConcreteStressesOfTheTendons) {
-    // Station 50, gross girder: Sb = 1492480 / 45.85 = 32551.4, St = 1492480 / (95 - 45.85)
-    // = 30365.8 in3; P1 = 2980.42 kip, e = 29.1 in:
-    //   bottom = 2980.42 (1/1236.8 + 29.1/32551.4) = 5.0742; top = 2980.42 (1/1236.8 -
-    //   29.1/30365.8) = -0.4464 ksi.
-    EXPECT_NEAR(doc->m_aPtStress[50][kPtStressStageBottom], 5.0742, 1e-3);
-    EXPECT_NEAR(doc->m_aPtStress[50][kPtStressStageTop], -0.4464, 1e-3);
+    // P1 = 2980.42 kip, e = 46.99339 - 16.75 = 30.24339 in on the net section:
+    //   bottom = 2980.42 (1/1190.0413 + 30.24339/30810.5) = 5.4300;
+    //   top = 2980.42 (1/1190.0413 - 30.24339/30160.2) = -0.4842 ksi
+    //   (on the gross section, e = 29.1 in: 5.0742 and -0.4464).
+    EXPECT_NEAR(doc->m_aPtStress[50][kPtStressStageBottom], 5.4300, 1e-3);
+    EXPECT_NEAR(doc->m_aPtStress[50][kPtStressStageTop], -0.4842, 1e-3);
+    // Final, the tendons grouted: the gross section, e = 29.1 in.
     const double P2 = doc->m_adPtEffForce2[50];
     EXPECT_NEAR(doc->m_aPtStress[50][kPtStressFinalBottom],
                 P2 * (1 / 1236.8 + 29.1 * 45.85 / 1492480), 1e-3);
+    EXPECT_NEAR(doc->m_aPtStress[50][kPtStressFinalTop],
+                P2 * (1 / 1236.8 - 29.1 * (95 - 45.85) / 1492480), 1e-3);
+}
+
+TEST_F(PostTensioningTest, EveryStressBeforeGroutingStandsOnTheNetSection) {
+    // Station 50. The pretensioned strands: 8 at 2 in and 2 at 92 in, cg 20 in, e = 26.99339 in
+    // on the net section; their force at post-tensioning Pr and the girder's moment at release M
+    // as the earlier stages leave them.
+    const int i = 50;
+    const double Pr = doc->m_adPrestressForceFinal[i];       // kip
+    const double M = doc->m_aMoment[i][kCaseGirderRelease];  // kip-ft
+    ASSERT_NEAR(doc->m_adStrandCgAtStation[i], 20.0, 1e-9);
+    const double e = kNetYb - 20.0;
+    struct Row {
+        const char* what;
+        double actual;
+        double expected;  // ksi
+    } rows[] = {
+        {"P/S at release, bottom", doc->m_aPrestressStress[i][kPrestressReleaseBottom],
+         Pr * (1 / kNetA + e / kNetSb)},
+        {"P/S at release, top", doc->m_aPrestressStress[i][kPrestressReleaseTop],
+         Pr * (1 / kNetA - e / kNetSt)},
+        {"beam at release, bottom", doc->m_aLoadCaseStress[i][kStressGirderRelease][0],
+         -12 * M / kNetSb},
+        {"beam at release, top", doc->m_aLoadCaseStress[i][kStressGirderRelease][1],
+         12 * M / kNetSt},
+        // PS+Bm, the marked release row: the three above with the tendons' 5.4300 and -0.4842.
+        {"release total, bottom", doc->m_aServiceStress[i][kServiceRelease][kServiceBottom],
+         Pr * (1 / kNetA + e / kNetSb) - 12 * M / kNetSb + 5.4300},
+        {"release total, top", doc->m_aServiceStress[i][kServiceRelease][kServiceTop],
+         Pr * (1 / kNetA - e / kNetSt) + 12 * M / kNetSt - 0.4842},
+        // The final table stands on the grouted section, the gross girder here.
+        {"beam at final, bottom", doc->m_aLoadCaseStress[i][kStressGirder][0],
+         -12 * doc->m_aMoment[i][kCaseGirder] * 45.85 / 1492480},
+    };
+    for (const Row& r : rows) EXPECT_NEAR(r.actual, r.expected, 1e-3) << r.what;
+    // The tendons and the beam together at the bottom: 5.4300 - 12 M / 30810.5 = 3.094 (2.863 on
+    // the gross section).
+    EXPECT_NEAR(doc->m_aPtStress[i][kPtStressStageBottom] +
+                    doc->m_aLoadCaseStress[i][kStressGirderRelease][0],
+                3.094, 2e-3);
+}
+
+TEST_F(PostTensioningTest, TransformedStrandsBeforeGroutingLeaveTheTendonsOut) {
+    // With the strands transformed the stage stands on the net section with the pretensioned
+    // strands transformed at release, never the tendons, unbonded in their open ducts.
+    doc->m_nTransformStrandsMode = kTransformAll;
+    doc->RunAnalysis();
+    const int i = 50;
+    const int k = kNetSectionRelease;
+    double As = 0.0;  // in2, the pretensioned strands developed there
+    for (int g = 0; g < doc->m_nStrandGroupCount; ++g)
+        As += doc->m_aStrandRowDevelopment[g][kDevArea + i];
+    // The tendons, 15.624 in2, would add phi_r x 15.624 more.
+    const double A = doc->m_adNetAreaAtStation[i][k];
+    ASSERT_NEAR(A, kNetA + doc->m_dTransformFactorRelease * As, 1e-3);
+    const double e = doc->m_adNetCentroidAtStation[i][k] - 16.75;
+    const double Sb = doc->m_adNetModulusAtStation[i][NetModulusSlot(k, kFibreGirderBottom)];
+    EXPECT_NEAR(doc->m_aPtStress[i][kPtStressStageBottom],
+                doc->m_adPtEffForce1[i] * (1 / A + e / Sb), 1e-9);
 }
 
 TEST_F(PostTensioningTest, StressingEndsMirrorAndBoth) {

@@ -74,6 +74,22 @@ void ExpectAllFinite(const CKordelDoc& d) {
     }
 }
 
+/// The pretensioned strands the strand stage develops at station `i`: their area, in2, and its
+/// moment about the girder bottom, in3.
+struct DevelopedStrands {
+    double As = 0.0;
+    double moment = 0.0;
+};
+DevelopedStrands PretensionedStrandsAt(const CKordelDoc& d, int i) {
+    DevelopedStrands s;
+    for (int g = 0; g < d.m_nStrandGroupCount; ++g) {
+        const StrandDevelopment& r = d.m_aStrandRowDevelopment[g];
+        s.As += r[kDevArea + i];
+        s.moment += r[kDevArea + i] * r[kDevElevation + i];
+    }
+    return s;
+}
+
 class SectionPropertiesTest : public EngineTest {
   protected:
     /// Example design `n`, analysed, at the section stage.
@@ -741,13 +757,7 @@ TEST_F(SectionPropertiesTest, PostTensionedExampleTransformsItsTendons) {
     for (int t = 0; t < d->m_nTendonCount; ++t) d->m_afTendonArea[t] = 12 * 0.217f;
     d->RunAnalysis();
     const int i = kStationMidspan;
-    double As = 0.0;
-    double moment = 0.0;
-    for (int g = 0; g < d->m_nStrandGroupCount; ++g) {
-        As += d->m_aStrandRowDevelopment[g][kDevArea + i];
-        moment += d->m_aStrandRowDevelopment[g][kDevArea + i] *
-                  d->m_aStrandRowDevelopment[g][kDevElevation + i];
-    }
+    auto [As, moment] = PretensionedStrandsAt(*d, i);
     double tendons = 0.0;
     for (int t = 0; t < d->m_nTendonCount; ++t) {
         tendons += d->m_aTendonDevelopment[t][kDevArea + i];
@@ -773,6 +783,91 @@ TEST_F(SectionPropertiesTest, PostTensionedExampleTransformsItsTendons) {
     ExpectClose(d->m_adAreaAtStation[i][kSectionCaseFinal], A0 + phi * As, "A4");
     ExpectClose(d->m_adCentroidAtStation[i][kSectionCaseFinal], y, "yb4");
     ExpectClose(d->m_adInertiaAtStation[i][kSectionCaseFinal], I, "I4");
+}
+
+// ---- The section before grouting
+// -----------------------------------------------------------------
+
+// Example 4 at midspan (x = 96.5 ft): the BT-95 girder, A 1236.8 in2, yb 45.85 in, I 1,492,483 in4,
+// h 95 in, less six ducts of 3.15 in centred on the tendons at 4.25, 9.25, ..., 29.25 in:
+//   a = pi 3.15^2 / 4 = 7.79311328 in2, own inertia pi 3.15^4 / 64 = 4.83301 in4 each;
+//   A = 1236.8 - 6 a = 1190.04132 in2;
+//   yb = (1236.8 x 45.85 - 7.79311328 x 100.5) / 1190.04132 = 46.9933868 in;
+//   I = 1492483 + 1236.8 (46.9933868 - 45.85)^2 - sum (a (46.9933868 - y_k)^2) - 6 x 4.83301
+//     = 1,447,893.02 in4; Sb = I / yb = 30810.5696, St = I / (95 - yb) = 30160.2825 in3.
+TEST_F(SectionPropertiesTest, PostTensionedExampleNetOfItsOpenDucts) {
+    const auto d = SectionStageExample(4);
+    const int i = kStationMidspan;
+    const int k = kNetSectionGirder;
+    ExpectClose(d->m_adNetAreaAtStation[i][k], 1190.04132, "net A");
+    ExpectClose(d->m_adNetCentroidAtStation[i][k], 46.9933868, "net yb");
+    EXPECT_NEAR(d->m_adNetInertiaAtStation[i][k], 1447893.02, 0.01) << "net I";
+    EXPECT_NEAR(d->m_adNetModulusAtStation[i][NetModulusSlot(k, kFibreGirderBottom)], 30810.5696,
+                1e-3)
+        << "net Sb";
+    EXPECT_NEAR(d->m_adNetModulusAtStation[i][NetModulusSlot(k, kFibreGirderTop)], 30160.2825, 1e-3)
+        << "net St";
+
+    // With the strands transformed at release: the pretensioned strands developed there (area a_g
+    // at e_g) added as phi_r a_g, the tendons not:
+    //   A = 1190.04132 + phi_r sum a_g; y = (1190.04132 x 46.9933868 + phi_r sum a_g e_g) / A.
+    const double phi = d->m_dTransformFactorRelease;
+    const auto [As, moment] = PretensionedStrandsAt(*d, i);
+    ASSERT_GT(As, 0.0);
+    const double A3 = 1190.04132 + phi * As;
+    EXPECT_NEAR(d->m_adNetAreaAtStation[i][kNetSectionRelease], A3, 1e-4) << "net A transformed";
+    EXPECT_NEAR(d->m_adNetCentroidAtStation[i][kNetSectionRelease],
+                (1190.04132 * 46.9933868 + phi * moment) / A3, 1e-6)
+        << "net yb transformed";
+    // The gross and transformed cases keep their ducts filled.
+    EXPECT_EQ(d->m_adAreaAtStation[i][kSectionCaseGirder], 1236.8);
+}
+
+TEST_F(SectionPropertiesTest, WithoutTendonsTheNetSectionsAreTheReleaseCases) {
+    // Example 1 has no tendons, example 4 made a pretensioned girder none in use: nothing is taken
+    // out, and the stresses before grouting are those of cases 0 and 3, to the last bit.
+    const auto example1 = SectionStageExample(1);
+    auto pretensioned = Example(4);
+    pretensioned->m_nPrestressType = kPretensionOnly;
+    AtSectionStage(*pretensioned);
+    for (const CKordelDoc* d : {example1.get(), pretensioned.get()}) {
+        for (int i = 0; i < kStationCount; ++i) {
+            for (const auto& [k, c] : {std::pair{kNetSectionGirder, kSectionCaseGirder},
+                                       std::pair{kNetSectionRelease, kSectionCaseRelease}}) {
+                ASSERT_EQ(d->m_adNetAreaAtStation[i][k], d->m_adAreaAtStation[i][c]) << i;
+                ASSERT_EQ(d->m_adNetCentroidAtStation[i][k], d->m_adCentroidAtStation[i][c]) << i;
+                ASSERT_EQ(d->m_adNetInertiaAtStation[i][k], d->m_adInertiaAtStation[i][c]) << i;
+                for (int f : {kFibreGirderBottom, kFibreGirderTop}) {
+                    ASSERT_EQ(d->m_adNetModulusAtStation[i][NetModulusSlot(k, f)],
+                              d->m_adSectionModulusAtStation[i][SectionModulusSlot(c, f)])
+                        << i;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SectionPropertiesTest, DuctsThatTakeTheWholeGirderLeaveItsSection) {
+    // Twenty ducts of 12 in (113.1 in2 each, 2262 in2 in all) in a girder of 1236.8 in2: no net
+    // section is left. One message, and the stresses before grouting take the girder as it is.
+    auto d = SectionStageExample(4);
+    d->m_nTendonCount = kMaxTendons;
+    for (int t = 0; t < kMaxTendons; ++t) {
+        d->m_aTendons[t] = d->m_aTendons[0];
+        d->m_aTendons[t].m_fDuctDiameter = 12.0f;
+    }
+    host.ClearMessages();
+    d->RunAnalysis();
+    int shown = 0;
+    for (const auto& m : host.Messages()) {
+        shown += m.text.rfind("The girder less its open ducts has no area", 0) == 0;
+    }
+    EXPECT_EQ(shown, 1) << MessageTexts();
+    EXPECT_EQ(d->m_adNetAreaAtStation[kStationMidspan][kNetSectionGirder], 1236.8);
+    for (int i = 0; i < kStationCount; ++i) {
+        ASSERT_GT(d->m_adNetAreaAtStation[i][kNetSectionGirder], 0.0) << i;
+        ASSERT_TRUE(std::isfinite(d->m_aPtStress[i][kPtStressStageBottom])) << i;
+    }
 }
 
 }  // namespace
