@@ -239,9 +239,13 @@ double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double 
     return CrackingMomentOrNone(Mcr, scale);
 }
 
+bool CrackingMomentFactored(CodeEdition designCode) {
+    return !designCode.IsStandard() && !designCode.Before(Edition::Lrfd6th);
+}
+
 double CrackingMomentAtFibre(CodeEdition designCode, const CrackingFibre& fibre, double gamma1,
                              double gamma2, double gamma3) {
-    const bool oldEdition = designCode.IsStandard() || designCode.Before(Edition::Lrfd6th);
+    const bool oldEdition = !CrackingMomentFactored(designCode);
     const double g1 = oldEdition ? 1.0 : gamma1;
     const double g2 = oldEdition ? 1.0 : gamma2;
     const double g3 = oldEdition ? 1.0 : gamma3;
@@ -258,7 +262,7 @@ double CrackingMomentAtFibre(CodeEdition designCode, const CrackingFibre& fibre,
 }
 
 bool MeetsMinimumReinforcement(CodeEdition designCode, double Mr, double Mu, double Mcr) {
-    const bool older = designCode.IsStandard() || designCode.Before(Edition::Lrfd6th);
+    const bool older = !CrackingMomentFactored(designCode);
     const double cracking = older ? 1.2 * Mcr : Mcr;                   // k-ft
     const double limit = 1.33 * Mu < cracking ? 1.33 * Mu : cracking;  // k-ft
     return limit <= Mr;

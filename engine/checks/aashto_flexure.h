@@ -268,6 +268,13 @@ bool SteelBeyondLimit(CodeEdition designCode, bool reinforced, double ratio);
 
 // ---- Cracking moment and minimum reinforcement --------------------------------------------------
 
+/// True where the cracking moment takes the factors gamma1 to gamma3 and the minimum
+/// reinforcement asks Mr of Mcr itself: the LRFD 6th edition and later. The LRFD 5th edition and
+/// the Standard Specifications (whatever edition index a design stores with them) take 1.2 Mcr.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.3.2; AASHTO LRFD 5th ed. Art. 5.7.3.3.2; AASHTO Standard
+/// Specifications 17th ed. Art. 9.18.2.1
+bool CrackingMomentFactored(CodeEdition designCode);
+
 /// The fibre a moment pulls, at the moment of cracking: what already acts on it and the section
 /// that takes the rest of the moment.
 struct CrackingFibre {

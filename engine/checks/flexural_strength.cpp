@@ -238,7 +238,7 @@ void DevelopStrands(CKordelDoc& d, const FlexureStage& st) {
 // Cracking moment for positive moment at station `i`, k-ft.
 double PositiveCrackingMomentAt(const CKordelDoc& d, const FlexureStage& st, int i) {
     const LoadEffectRecord& M = d.m_aMoment[i];
-    if (st.designCode.IsStandard() || st.designCode.Before(Edition::Lrfd6th)) {
+    if (!CrackingMomentFactored(st.designCode)) {
         // The girder bottom under the final prestress and every dead load, each load on the
         // section that carries it; the mid-span composite modulus takes the rest.
         CrackingFibre bottom;
