@@ -38,6 +38,13 @@ struct LoadEffectRecord {
     double& operator[](int i) { return m_adValue[i]; }
     const double& operator[](int i) const { return m_adValue[i]; }
     bool operator==(const LoadEffectRecord&) const = default;
+
+    /// Sum of the load cases `first` to `last`.
+    double Sum(int first, int last) const {
+        double sum = 0.0;
+        for (int k = first; k <= last; ++k) sum += m_adValue[k];
+        return sum;
+    }
 };
 
 // ---- Vehicles -----------------------------------------------------------------------------------

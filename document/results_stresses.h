@@ -40,6 +40,13 @@ struct LoadCaseStress {
     double* operator[](int c) { return m_adValue[c]; }
     const double* operator[](int c) const { return m_adValue[c]; }
     bool operator==(const LoadCaseStress&) const = default;
+
+    /// Sum of the stresses of the stress cases `first` to `last` at fibre `fibre`, ksi.
+    double Sum(int first, int last, int fibre) const {
+        double sum = 0.0;
+        for (int k = first; k <= last; ++k) sum += m_adValue[k][fibre];
+        return sum;
+    }
 };
 
 // ---- Service combinations -----------------------------------------------------------------------

@@ -229,12 +229,6 @@ bool SteelBeyondLimit(CodeEdition designCode, bool reinforced, double ratio) {
     return ratio > (reinforced ? kReinforcedMaxBalancedShare : kPrestressedMaxDepthRatio);
 }
 
-double CrackingMomentOld(double Md, double fb, double fr, double Sbc) {
-    const double Mcr = Md + (fb + fr) * Sbc / 12;  // k-ft
-    const double scale = std::fabs(Md) + (std::fabs(fb) + std::fabs(fr)) * std::fabs(Sbc) / 12;
-    return CrackingMomentOrNone(Mcr, scale);
-}
-
 double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double Mdnc, double gamma1,
                          double gamma2, double gamma3) {
     const double ratio = Snc != 0 ? Sbc / Snc - 1 : 0.0;
@@ -245,20 +239,30 @@ double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double 
     return CrackingMomentOrNone(Mcr, scale);
 }
 
-double CrackingMomentAtFibre(CodeEdition designCode, double M, double ft, double fr, double S,
-                             double gamma1, double gamma2, double gamma3) {
-    const bool oldEdition = designCode.Before(Edition::Lrfd6th);
+bool CrackingMomentFactored(CodeEdition designCode) {
+    return !designCode.IsStandard() && !designCode.Before(Edition::Lrfd6th);
+}
+
+double CrackingMomentAtFibre(CodeEdition designCode, const CrackingFibre& fibre, double gamma1,
+                             double gamma2, double gamma3) {
+    const bool oldEdition = !CrackingMomentFactored(designCode);
     const double g1 = oldEdition ? 1.0 : gamma1;
     const double g2 = oldEdition ? 1.0 : gamma2;
     const double g3 = oldEdition ? 1.0 : gamma3;
-    const double Mcr = g3 * (M + (g2 * ft + g1 * fr) * S / 12);  // k-ft
-    const double scale = std::fabs(g3) * (std::fabs(M) + (std::fabs(g2 * ft) + std::fabs(g1 * fr)) *
-                                                             std::fabs(S) / 12);
+    const double S = fibre.S;                                                                // in3
+    double Mcr = g3 * (fibre.M + (fibre.fLoads + g2 * fibre.fpe + g1 * fibre.fr) * S / 12);  // k-ft
+    // The LRFD 5th edition holds Mcr at least at the rupture moment of the section alone.
+    if (designCode.IsLrfd() && designCode.Is(Edition::Lrfd5th))
+        Mcr = std::max(Mcr, fibre.fr * S / 12);
+    const double scale =
+        std::fabs(g3) * (std::fabs(fibre.M) + (std::fabs(fibre.fLoads) + std::fabs(g2 * fibre.fpe) +
+                                               std::fabs(g1 * fibre.fr)) *
+                                                  std::fabs(S) / 12);
     return CrackingMomentOrNone(Mcr, scale);
 }
 
 bool MeetsMinimumReinforcement(CodeEdition designCode, double Mr, double Mu, double Mcr) {
-    const bool older = designCode.IsStandard() || designCode.Before(Edition::Lrfd6th);
+    const bool older = !CrackingMomentFactored(designCode);
     const double cracking = older ? 1.2 * Mcr : Mcr;                   // k-ft
     const double limit = 1.33 * Mu < cracking ? 1.33 * Mu : cracking;  // k-ft
     return limit <= Mr;

@@ -268,13 +268,40 @@ bool SteelBeyondLimit(CodeEdition designCode, bool reinforced, double ratio);
 
 // ---- Cracking moment and minimum reinforcement --------------------------------------------------
 
-/// Cracking moment for positive moment, k-ft, under LRFD 5th edition and older (and the Standard
-/// Specifications): Mcr = Md + (fb + fr) Sbc / 12, with Md the sum of the dead-load moments
-/// (k-ft), fb the bottom-fibre stress under final prestress and permanent loads (ksi,
-/// compression positive), fr the rupture stress (ksi, positive) and Sbc the composite bottom
-/// section modulus (in3).
-/// AASHTO LRFD 5th ed. Art. 5.7.3.3.2; AASHTO Standard Specifications 17th ed. Art. 9.18.2
-double CrackingMomentOld(double Md, double fb, double fr, double Sbc);
+/// True where the cracking moment takes the factors gamma1 to gamma3 and the minimum
+/// reinforcement asks Mr of Mcr itself: the LRFD 6th edition and later. The LRFD 5th edition and
+/// the Standard Specifications (whatever edition index a design stores with them) take 1.2 Mcr.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.3.2; AASHTO LRFD 5th ed. Art. 5.7.3.3.2; AASHTO Standard
+/// Specifications 17th ed. Art. 9.18.2.1
+bool CrackingMomentFactored(CodeEdition designCode);
+
+/// The fibre a moment pulls, at the moment of cracking: what already acts on it and the section
+/// that takes the rest of the moment.
+struct CrackingFibre {
+    double M = 0;       ///< moment of the loads the cracking moment counts as already acting,
+                        ///< k-ft, in the direction of the moment checked
+    double fLoads = 0;  ///< stress those loads leave at the fibre, each on the section that
+                        ///< carries it, ksi, compression positive
+    double fpe = 0;     ///< compression of the effective prestress at the fibre, ksi
+    double fr = 0;      ///< rupture stress of the fibre's concrete, ksi, positive
+    double S = 0;       ///< the fibre's section modulus of the section that takes the rest, in3
+};
+
+/// Cracking moment of a fibre (CrackingFibre), k-ft, in the direction of the moment checked: the
+/// moment at which the fibre reaches its rupture stress, each load counted once. The loads
+/// already acting count with their moment M and the stress fLoads they leave; the rest of the
+/// moment takes the fibre from there to the rupture stress on the modulus S:
+///   LRFD 5th edition and Standard Specifications: Mcr = M + (fLoads + fpe + fr) S / 12;
+///     under the LRFD 5th edition at least fr S / 12;
+///   LRFD 6th edition and later: Mcr = gamma3 [M + (fLoads + gamma2 fpe + gamma1 fr) S / 12].
+/// A load on the section S belongs to leaves nothing of its moment (M + fLoads S / 12 = 0); with
+/// M the non-composite dead-load moment Mdnc and fLoads = -12 Mdnc / Snc this is
+/// Sc (fr + fcpe) - Mdnc (Sc / Snc - 1), gamma1 to gamma3 applied from the 6th edition.
+/// gamma2 scales the prestress alone, never a load's stress.
+/// AASHTO LRFD 6th ed. Art. 5.7.3.3.2, Eq. 5.7.3.3.2-1; AASHTO LRFD 5th ed. Art. 5.7.3.3.2,
+/// Eq. 5.7.3.3.2-1; AASHTO Standard Specifications 17th ed. Art. 9.18.2.1 and 8.17.1.1
+double CrackingMomentAtFibre(CodeEdition designCode, const CrackingFibre& fibre, double gamma1,
+                             double gamma2, double gamma3);
 
 /// Cracking moment for positive moment, k-ft, under LRFD 6th edition and later:
 /// Mcr = gamma3 [(gamma2 fcpe + gamma1 fr) Sbc / 12 - (Sbc / Snc - 1) Mdnc], fcpe the bottom
@@ -285,19 +312,9 @@ double CrackingMomentOld(double Md, double fb, double fr, double Sbc);
 double CrackingMomentNew(double fcpe, double fr, double Sbc, double Snc, double Mdnc, double gamma1,
                          double gamma2, double gamma3);
 
-/// Cracking moment of the fibre that the moment `M` (k-ft) already acting pulls, k-ft:
-/// Mcr = M + f S / 12 with the fibre's stress `ft` under M (ksi, compression positive), the
-/// rupture stress `fr` (ksi, positive) and the fibre's section modulus `S` (in3); f = ft + fr
-/// under the editions before the 6th, else f = gamma2 ft + gamma1 fr and the whole times gamma3.
-/// The deck top over a pier (M the composite dead loads) and the girder during handling (M its
-/// handling moment) take it.
-/// AASHTO LRFD 6th ed. Art. 5.7.3.3.2, Eq. 5.7.3.3.2-1; AASHTO LRFD 5th ed. Art. 5.7.3.3.2
-double CrackingMomentAtFibre(CodeEdition designCode, double M, double ft, double fr, double S,
-                             double gamma1, double gamma2, double gamma3);
-
 /// True when the resistance `Mr` meets the minimum reinforcement of `designCode` (k-ft, all in
-/// the direction of the moment; `Mcr` the cracking moment of the edition, CrackingMomentOld,
-/// CrackingMomentNew or CrackingMomentAtFibre):
+/// the direction of the moment; `Mcr` the cracking moment of the edition, CrackingMomentAtFibre
+/// or CrackingMomentNew):
 ///   LRFD 6th edition and later: Mr at least the lesser of Mcr (its factors gamma1 to gamma3
 ///     already in it) and 1.33 Mu;
 ///   LRFD 5th edition: Mr at least the lesser of 1.2 Mcr and 1.33 Mu;

@@ -103,7 +103,6 @@ struct FlexureStage {
     double frDeck = 0;                          // rupture stress of the deck, ksi, positive
     double gamma1 = 0, gamma2 = 0, gamma3 = 0;  // cracking-moment factors
     double Sbc50 = 0;             // composite section modulus at the girder bottom, mid-span, in3
-    double Std50 = 0;             // composite section modulus at the deck top, mid-span, in3
     FlexurePhiRule rule;          // phi of the design's edition, limits and phi_f
     FlexurePhiRule negativeRule;  // the same for negative moment
 };
@@ -119,7 +118,6 @@ FlexureStage FlexureStageOf(const CKordelDoc& d) {
     st.gamma3 = static_cast<double>(d.m_fMcrGamma3);
     const double* S50 = d.m_adSectionModulusAtStation[kStationMidspan];
     st.Sbc50 = S50[SectionModulusSlot(kSectionCaseOverlay, kFibreGirderBottom)];
-    st.Std50 = S50[SectionModulusSlot(kSectionCaseOverlay, kFibreDeckTop)];
     st.rule = FlexurePhiRuleOf(d, kFlexurePositive);
     st.negativeRule = FlexurePhiRuleOf(d, kFlexureNegative);
     return st;
@@ -246,11 +244,17 @@ void DevelopStrands(CKordelDoc& d, const FlexureStage& st) {
 // Cracking moment for positive moment at station `i`, k-ft.
 double PositiveCrackingMomentAt(const CKordelDoc& d, const FlexureStage& st, int i) {
     const LoadEffectRecord& M = d.m_aMoment[i];
-    if (st.designCode.Before(Edition::Lrfd6th)) {
-        double Md = 0;  // k-ft
-        for (int c = kCaseGirder; c <= kCaseOtherComposite; ++c) Md += M[c];
-        return CrackingMomentOld(Md, d.m_aServiceStress[i][kServicePermanent][kServiceBottom],
-                                 st.frGirder, st.Sbc50);
+    if (!CrackingMomentFactored(st.designCode)) {
+        // The girder bottom under the final prestress and every dead load, each load on the
+        // section that carries it; the mid-span composite modulus takes the rest.
+        CrackingFibre bottom;
+        bottom.M = M.Sum(kCaseGirder, kCaseOtherComposite);
+        bottom.fLoads =
+            d.m_aLoadCaseStress[i].Sum(kStressGirder, kStressOtherComposite, kFibreGirderBottom);
+        bottom.fpe = d.m_aServiceStress[i][kServicePermanent][kServiceBottom] - bottom.fLoads;
+        bottom.fr = st.frGirder;
+        bottom.S = st.Sbc50;
+        return CrackingMomentAtFibre(st.designCode, bottom, st.gamma1, st.gamma2, st.gamma3);
     }
     const double* Si = d.m_adSectionModulusAtStation[i];
     const double Mdnc =
@@ -334,11 +338,24 @@ void NegativeMomentAt(CKordelDoc& d, const FlexureStage& st, int i) {
         d.m_aFlexureDepthRatio[i][N] = r.cde;
         d.m_adDeckBarBalancedShare[i] = BalancedSteelShare(n);
     }
+    // The negative moment at which the deck top reaches its rupture stress: the moment of the
+    // loads already on the composite section (the overlay and the composite dead loads), plus
+    // the moment that takes the deck-top stress they leave, each on the section that carries
+    // it, to fr on the station's composite section; each load counted once. Hogging is the
+    // direction checked. The girder's own loads act before the deck does and leave it
+    // unstressed; the prestress the deck holds is what the losses after it hardened leave there.
     const LoadEffectRecord& M = d.m_aMoment[i];
-    const double Mc = M[kCaseBarriers] + M[kCaseWearingSurface] + M[kCaseOtherComposite];
-    d.m_aFlexureMcr[i][N] = CrackingMomentAtFibre(
-        st.designCode, Mc, d.m_aServiceStress[i][kServicePermanent][kServiceDeckTop], st.frDeck,
-        st.Std50, st.gamma1, st.gamma2, st.gamma3);
+    const double fDeckLoads = d.m_aLoadCaseStress[i].Sum(kStressOverlay, kStressOtherComposite,
+                                                         kFibreDeckTop);  // ksi
+    CrackingFibre deckTop;
+    deckTop.M = -(M[kCaseOverlay] + M.Sum(kCaseBarriers, kCaseOtherComposite));
+    deckTop.fLoads = fDeckLoads;
+    deckTop.fpe = d.m_aServiceStress[i][kServicePermanent][kServiceDeckTop] - fDeckLoads;
+    deckTop.fr = st.frDeck;
+    deckTop.S =
+        d.m_adSectionModulusAtStation[i][SectionModulusSlot(kSectionCaseOverlay, kFibreDeckTop)];
+    d.m_aFlexureMcr[i][N] =
+        CrackingMomentAtFibre(st.designCode, deckTop, st.gamma1, st.gamma2, st.gamma3);
     d.m_aFlexureMrMcrRatio[i][N] = FlexureMrMcrRatio(d.m_aFlexureMr[i][N], d.m_aFlexureMcr[i][N]);
     d.m_aFlexureMrMuRatio[i][N] = FlexureMrMuRatio(d.m_aFlexureMr[i][N], Mneg, N);
 }

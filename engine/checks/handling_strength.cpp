@@ -557,24 +557,24 @@ void CKordelDoc::ComputeHandlingStrength(HandlingStrengthArrays& R, double a, do
             R.m_adDepthRatio[i][j] = r.cde;
             R.m_adBalancedShare[i][j] = HandlingBalancedShare(in);
             // The fibre the moment pulls cracks. Sagging: the bottom fibre under the prestress
-            // and the moment, with the mid-span modulus. Hogging: the top fibre, with its own
-            // modulus and the stress the prestress leaves there; a magnitude, in the moment's
-            // direction.
+            // and the handling moment, the moment counted once with the stress it leaves there,
+            // and the mid-span modulus. Hogging: the top fibre under the prestress, with its own
+            // modulus. A magnitude, in the moment's direction.
             const double gamma1 = static_cast<double>(m_fMcrGamma1);
             const double gamma2 = static_cast<double>(m_fMcrGamma2);
             const double gamma3 = static_cast<double>(m_fMcrGamma3);
-            if (s == kHandlingPositive) {
-                const double fb =
-                    R.m_adStressBottom[i][HandlingStressSlot(j, kHandlingStressTotal)];
-                R.m_adMcr[i][j] =
-                    CrackingMomentAtFibre(in.designCode, M, fb, fr, Sb50, gamma1, gamma2, gamma3);
-            } else {
-                const double* top = R.m_adStressTop[i];
-                const double fpt = top[HandlingStressSlot(j, kHandlingStressPretension)] +
-                                   top[HandlingStressSlot(j, kHandlingStressPostTension)];  // ksi
-                R.m_adMcr[i][j] = CrackingMomentAtFibre(in.designCode, 0.0, fpt, fr, St[i], gamma1,
-                                                        gamma2, gamma3);
+            const bool sagging = s == kHandlingPositive;
+            const double* f = sagging ? R.m_adStressBottom[i] : R.m_adStressTop[i];
+            CrackingFibre fibre;
+            if (sagging) {
+                fibre.M = M;
+                fibre.fLoads = -f[HandlingStressSlot(j, kHandlingStressMoment)];
             }
+            fibre.fpe = f[HandlingStressSlot(j, kHandlingStressPretension)] +
+                        f[HandlingStressSlot(j, kHandlingStressPostTension)];  // ksi
+            fibre.fr = fr;
+            fibre.S = sagging ? Sb50 : St[i];
+            R.m_adMcr[i][j] = CrackingMomentAtFibre(in.designCode, fibre, gamma1, gamma2, gamma3);
             R.m_adMrMcrRatio[i][j] = HandlingMrMcrRatio(r.Mr, R.m_adMcr[i][j]);
             R.m_adMrMuRatio[i][j] = HandlingMrMuRatio(r.Mr, Mu);
         }

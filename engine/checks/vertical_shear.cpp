@@ -525,7 +525,7 @@ void CKordelDoc::ComputeShearFpc() {
         const double ybc = m_adCentroidAtStation[s][compositeCase];
         const double P = m_adEffectivePrestress[s];
         const double e = m_adStrandEccentricity[s][kEccentricityService];
-        const double M = SumCases(m_aMoment[s], 1, 5);  // loads on the girder alone, k-ft
+        const double M = m_aMoment[s].Sum(1, 5);  // loads on the girder alone, k-ft
 
         // The section modulus at the level of fpc: the composite centroid when it lies in the
         // girder, else the girder top; without a composite deck the web-flange junction when the

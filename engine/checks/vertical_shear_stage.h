@@ -25,20 +25,6 @@ inline double Cot(double thetaDeg) {
     return Quotient(1.0, std::tan(Radians(thetaDeg)));
 }
 
-// Sum of the load cases `first` to `last` of a load-effect record.
-inline double SumCases(const LoadEffectRecord& r, int first, int last) {
-    double sum = 0.0;
-    for (int k = first; k <= last; ++k) sum += r[k];
-    return sum;
-}
-
-// Sum of the stresses of stress cases `first` to `last` at fibre `fibre`.
-inline double SumStresses(const LoadCaseStress& r, int first, int last, int fibre) {
-    double sum = 0.0;
-    for (int k = first; k <= last; ++k) sum += r[k][fibre];
-    return sum;
-}
-
 // Force of the tendons at `station`: the jacking force after the detailed losses, else the
 // final effective force.
 inline double TendonForce(const CKordelDoc& d, int station) {

@@ -37,14 +37,12 @@ double NegativeCrackingMoment(const CKordelDoc& d, int s) {
         if (governing < 0.0 || m < governing) governing = m;
     };
     if (d.m_bCompositeDeck) {
-        consider(frDeck, SumStresses(f, kStressBarriers, kStressOtherComposite, kFibreDeckTop),
+        consider(frDeck, f.Sum(kStressBarriers, kStressOtherComposite, kFibreDeckTop),
                  S[SectionModulusSlot(kSectionCaseOverlay, kFibreDeckTop)]);
-        consider(frGirder,
-                 fpeTop + SumStresses(f, kStressGirder, kStressOtherComposite, kFibreGirderTop),
+        consider(frGirder, fpeTop + f.Sum(kStressGirder, kStressOtherComposite, kFibreGirderTop),
                  S[SectionModulusSlot(kSectionCaseOverlay, kFibreGirderTop)]);
     }
-    consider(frGirder,
-             fpeTop + SumStresses(f, kStressGirder, kStressOtherNonComposite, kFibreGirderTop),
+    consider(frGirder, fpeTop + f.Sum(kStressGirder, kStressOtherNonComposite, kFibreGirderTop),
              S[SectionModulusSlot(kSectionCaseGirder, kFibreGirderTop)]);
     return governing < 0.0 ? 0.0 : -governing;
 }
@@ -52,9 +50,9 @@ double NegativeCrackingMoment(const CKordelDoc& d, int s) {
 // ---- Vci / Vcw: the dead-load effects shared by methods 2 and 3 ---------------------------------
 
 void SetDeadLoadEffects(CKordelDoc& d, int s) {
-    d.m_adShearVd[s] = std::fabs(SumCases(d.m_aShear[s], 1, 8));
+    d.m_adShearVd[s] = std::fabs(d.m_aShear[s].Sum(1, 8));
     d.m_adShearVi[s] = std::fabs(d.m_adVu[s] - d.m_adShearVd[s]);
-    d.m_adShearMd[s] = SumCases(d.m_aMoment[s], 1, 8);
+    d.m_adShearMd[s] = d.m_aMoment[s].Sum(1, 8);
     d.m_adShearMmax[s] = d.m_adMu[s] - d.m_adShearMd[s];
 }
 
@@ -62,9 +60,8 @@ void SetDeadLoadEffects(CKordelDoc& d, int s) {
 // precompression of the prestress plus the stresses of the load cases 1 to `lastCase` at the
 // girder bottom, on the composite bottom modulus.
 double PositiveCrackingMoment(const CKordelDoc& d, int s, double fr, int lastCase) {
-    const double existing =
-        d.m_aPrestressStress[s][kPrestressFinalBottom] +
-        SumStresses(d.m_aLoadCaseStress[s], kStressGirder, lastCase, kFibreGirderBottom);
+    const double existing = d.m_aPrestressStress[s][kPrestressFinalBottom] +
+                            d.m_aLoadCaseStress[s].Sum(kStressGirder, lastCase, kFibreGirderBottom);
     const double S = d.m_adSectionModulusAtStation[s][SectionModulusSlot(kSectionCaseOverlay,
                                                                          kFibreGirderBottom)];
     return (fr + existing) * S / 12.0;

@@ -13,12 +13,13 @@ double ModulusOfRupture(double coef, double lambda, double fc) {
 }
 
 double RuptureCoefficient(CodeEdition designCode, int densityClass, const RuptureFactors& f) {
-    // Standard Specifications 9.15.2.3: 7.5, 6.3, 5.5 sqrt(f'c psi) / sqrt(1000) per ksi.
-    static const double kStandard[] = {0.24, 0.20, 0.17};  // classes 1, 2, 3
+    // Standard Specifications 9.15.2.3 and 8.15.2.1.1: 7.5, 6.3, 5.5 sqrt(f'c psi), that is
+    // the psi coefficient over sqrt(1000) on sqrt(f'c ksi).
+    static const double kStandardPsi[] = {7.5, 6.3, 5.5};  // classes 1, 2, 3
     constexpr double kOtherClass = 0.37;
     if (designCode.IsStandard()) {
         return densityClass >= kConcreteNormalWeight && densityClass <= kConcreteAllLightweight
-                   ? kStandard[densityClass - 1]
+                   ? kStandardPsi[densityClass - 1] / std::sqrt(1000.0)
                    : kOtherClass;
     }
     switch (densityClass) {

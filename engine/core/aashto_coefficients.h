@@ -19,9 +19,10 @@ struct RuptureFactors {
 /// `densityClass` (1 normal weight, 2 sand-lightweight, 3 all-lightweight, 4 lightweight).
 /// LRFD: class 1 takes `f.minReinf` under the editions before the 6th and `f.generic` from the
 /// 6th edition on, class 2 `f.sandLightweight`, class 3 `f.allLightweight`, class 4 `f.generic`.
-/// Standard Specifications: 7.5, 6.3 and 5.5 sqrt(f'c psi) for classes 1 to 3, that is 0.24, 0.20
-/// and 0.17 sqrt(f'c ksi). Any other class gets 0.37.
-/// AASHTO LRFD 6th ed. Art. 5.4.2.6; AASHTO Standard Specifications 17th ed. Art. 9.15.2.3
+/// Standard Specifications: 7.5, 6.3 and 5.5 sqrt(f'c psi) for classes 1 to 3, that is 0.2372,
+/// 0.1992 and 0.1739 sqrt(f'c ksi). Any other class gets 0.37.
+/// AASHTO LRFD 6th ed. Art. 5.4.2.6; AASHTO Standard Specifications 17th ed. Art. 9.15.2.3 and
+/// 8.15.2.1.1
 double RuptureCoefficient(CodeEdition designCode, int densityClass, const RuptureFactors& f);
 
 /// Modulus of rupture fr = coef lambda sqrt(f'c), ksi, with the coefficient `coef` on sqrt(f'c)

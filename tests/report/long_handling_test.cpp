@@ -967,8 +967,11 @@ TEST_F(LongHandlingTest, QuarterPointLiftingOfExampleFourTakesItsTopStrands) {
     }
 }
 
-// A sagging row keeps its strands, its top flange and the cracking moment of the bottom fibre:
-// example 1 at mid-span, lifted 9 ft from its ends, 5.508 in2 of strands at dp = 67.778 in:
+// A sagging row keeps its strands, its top flange and the cracking moment of the bottom fibre,
+// the handling moment counted once and gamma2 on the prestress alone: on the girder of one
+// section M + (-12 M / Sb + gamma2 fpe + gamma1 fr) Sb / 12 = (gamma2 fpe + gamma1 fr) Sb / 12
+// (gamma2 on the whole bottom stress took (gamma2 - 1) M = 0.1 M, about 93 k-ft, off it).
+// Example 1 at mid-span, lifted 9 ft from its ends, 5.508 in2 of strands at dp = 67.778 in:
 //   rectangular c = 1487.16 / (0.28 x 1487.16 / 67.7778 + 0.85 x 5 x 0.8 x 42) = 9.985 in,
 //   a = 7.988 in > 2.5 in: flanged, c = (1487.16 - 0.85 x 5 x 36 x 2.5) / (6.14369 + 20.4)
 //   = 41.6167 in (c < dp).
@@ -980,11 +983,13 @@ TEST_F(LongHandlingTest, SaggingRowsKeepTheirSteel) {
     EXPECT_NEAR(H.m_adAps[s][j], 5.508, 1e-9);
     EXPECT_NEAR(H.m_adDp[s][j], 67.7778, 1e-4);
     EXPECT_NEAR(H.m_adC[s][j], 41.6167, 1e-4);
-    const double fb = H.m_adStressBottom[s][HandlingStressSlot(j, kHandlingStressTotal)];
+    const double* fb = H.m_adStressBottom[s];
+    const double fpe = fb[HandlingStressSlot(j, kHandlingStressPretension)] +
+                       fb[HandlingStressSlot(j, kHandlingStressPostTension)];  // ksi
     const double Sb50 = doc->m_adSectionModulusAtStation[s][SectionModulusSlot(kSectionCaseGirder,
                                                                                kFibreGirderBottom)];
-    EXPECT_NEAR(H.m_adMcr[s][j], H.m_adMoment[s][j] + (kGamma2 * fb + kGamma1 * fr5) * Sb50 / 12,
-                1e-3);
+    EXPECT_NEAR(H.m_adMcr[s][j], (kGamma2 * fpe + kGamma1 * fr5) * Sb50 / 12, 1e-3);
+    EXPECT_GT(H.m_adMoment[s][j], 900.0) << "the moment whose 0.1 M the check would lose";
 }
 
 // Under the Standard Specifications a hogging row cracks at the rupture stress its stress table

@@ -461,23 +461,13 @@ TEST(AashtoFlexureTest, ZeroStrengthsAndWidthsGiveNumbers) {
     }
 }
 
-TEST(AashtoFlexureTest, CrackingMoments) {
-    // Old editions: 2000 + (0.8 + 0.6) x 20000 / 12 = 4333.333.
-    EXPECT_NEAR(CrackingMomentOld(2000, 0.8, 0.6, 20000), 4333.333, 1e-3);
-    // New editions: 1.0 [(1.1 x 3 + 1.6 x 0.6) 20000 / 12 - (20000 / 15000 - 1) 2400]
-    // = 7100 - 800 = 6300; gamma3 0.67 scales it: 4221.
+TEST(AashtoFlexureTest, CrackingMomentOfThe6thEditionPositiveMoment) {
+    // 1.0 [(1.1 x 3 + 1.6 x 0.6) 20000 / 12 - (20000 / 15000 - 1) 2400] = 7100 - 800 = 6300;
+    // gamma3 0.67 scales it: 4221.
     EXPECT_NEAR(CrackingMomentNew(3, 0.6, 20000, 15000, 2400, 1.6, 1.1, 1.0), 6300, 1e-9);
     EXPECT_NEAR(CrackingMomentNew(3, 0.6, 20000, 15000, 2400, 1.6, 1.1, 0.67), 4221, 1e-9);
     // A non-composite modulus of 0 leaves the dead-load term out instead of dividing by it.
     EXPECT_NEAR(CrackingMomentNew(3, 0.6, 20000, 0, 2400, 1.6, 1.1, 1.0), 7100, 1e-9);
-    // Negative moment: old -400 + (-0.1 + 0.48) x 60000 / 12 = 1500; new
-    // 0.75 [-400 + (1.1 x -0.1 + 1.6 x 0.48) x 5000] = 0.75 x 2890 = 2167.5.
-    const auto negative = [](Edition e) {
-        return CrackingMomentAtFibre(CodeEdition::OfEdition(e), -400, -0.1, 0.48, 60000, 1.6, 1.1,
-                                     0.75);
-    };
-    EXPECT_NEAR(negative(Edition::Lrfd5th), 1500, 1e-9);
-    EXPECT_NEAR(negative(Edition::Lrfd6th), 2167.5, 1e-9);
 }
 
 // The minimum reinforcement of each edition, on each side of its floor (k-ft):
@@ -519,19 +509,51 @@ TEST(AashtoFlexureTest, MinimumReinforcementByEdition) {
         EXPECT_EQ(MeetsMinimumReinforcement(k.code, k.Mr, k.Mu, k.Mcr), k.meets) << k.name;
 }
 
-// The fibre of a girder in handling under its moment M.
-TEST(AashtoFlexureTest, CrackingMomentAtFibreByEdition) {
-    // M = 1000 k-ft, fb = 1.5 ksi, fr = 0.5 ksi, Sb = 15000 in3:
-    // Standard Specifications and LRFD 5th: 1000 + (1.5 + 0.5) 15000 / 12 = 3500 k-ft;
-    // later: 1.0 [1000 + (1.1 x 1.5 + 1.6 x 0.5) 15000 / 12] = 4062.5 k-ft, then x gamma3.
-    const auto Mcr = [](Edition e, double gamma3) {
-        return CrackingMomentAtFibre(CodeEdition::OfEdition(e), 1000, 1.5, 0.5, 15000, 1.6, 1.1,
-                                     gamma3);
+// The cracking moment of a fibre counts each load once: a load on the section whose modulus takes
+// the rest of the moment leaves nothing of its moment, a moment that leaves the fibre unstressed
+// counts whole, and gamma2 scales the prestress alone, never a load's stress. Factors
+// gamma1 1.6, gamma2 1.1; moments k-ft in the direction checked.
+TEST(AashtoFlexureTest, CrackingMomentAtFibreCountsEachLoadOnce) {
+    struct Case {
+        const char* name;
+        CrackingFibre fibre;
+        double gamma3;
+        double standard, lrfd5, lrfd6;  // k-ft, by hand
     };
-    EXPECT_DOUBLE_EQ(Mcr(Edition::StandardSpecs, 1.0), 3500);
-    EXPECT_DOUBLE_EQ(Mcr(Edition::Lrfd5th, 1.0), 3500);
-    EXPECT_DOUBLE_EQ(Mcr(Edition::Lrfd6th, 1.0), 4062.5);
-    EXPECT_DOUBLE_EQ(Mcr(Edition::Lrfd7th, 0.67), 0.67 * 4062.5);
+    const Case cases[] = {
+        // The deck top over a pier: 440 k-ft of composite loads hogging on S = 60000 in3 leave
+        // -440 x 12 / 60000 = -0.088 ksi; fr 0.5: 440 + (-0.088 + 0.5) 5000 = 2500 = fr S / 12
+        // (taking the dead moment off twice gave 2500 - 880 = 1620); 6th: 1.6 x 2500 = 4000.
+        {"composite loads over a pier", {440, -0.088, 0, 0.5, 60000}, 1.0, 2500, 2500, 4000},
+        // gamma3 0.67 scales the 6th edition's: 0.67 x 4000 = 2680.
+        {"the same, gamma3 0.67", {440, -0.088, 0, 0.5, 60000}, 0.67, 2500, 2500, 2680},
+        // 300 k-ft the other way that leaves the fibre unstressed: -300 + 2500 = 2200; the 5th
+        // edition holds it at fr S / 12 = 2500; 6th: -300 + 4000 = 3700.
+        {"a moment the other way that leaves the fibre unstressed",
+         {-300, 0, 0, 0.5, 60000},
+         1.0,
+         2200,
+         2500,
+         3700},
+        // Mdnc 2400 on Snc 15000 leaves -2400 x 12 / 15000 = -1.92 ksi at the bottom; fcpe 3,
+        // fr 0.6, Sc 20000: 2400 + (-1.92 + 3 + 0.6) 20000 / 12 = 5200
+        // = (0.6 + 3) 20000 / 12 - 2400 (20000 / 15000 - 1), Eq. 5.7.3.3.2-1; 6th:
+        // 2400 + (-1.92 + 1.1 x 3 + 1.6 x 0.6) 20000 / 12 = 6300, as CrackingMomentNew.
+        {"Mdnc on the non-composite section", {2400, -1.92, 3, 0.6, 20000}, 1.0, 5200, 5200, 6300},
+        // A girder in handling, 1000 k-ft sagging on Sb 15000: -0.8 ksi; fpe 2.3, fr 0.5:
+        // 1000 + (-0.8 + 2.3 + 0.5) 1250 = 3500 = (2.3 + 0.5) 1250; 6th: (1.1 x 2.3 + 1.6 x 0.5)
+        // 1250 = 4162.5 (gamma2 on the whole bottom stress took 0.1 x 1000 off: 4062.5).
+        {"the handling moment", {1000, -0.8, 2.3, 0.5, 15000}, 1.0, 3500, 3500, 4162.5},
+    };
+    for (const Case& c : cases) {
+        const auto Mcr = [&c](Edition e) {
+            return CrackingMomentAtFibre(CodeEdition::OfEdition(e), c.fibre, 1.6, 1.1, c.gamma3);
+        };
+        EXPECT_NEAR(Mcr(Edition::StandardSpecs), c.standard, 1e-9) << c.name;
+        EXPECT_NEAR(Mcr(Edition::Lrfd5th), c.lrfd5, 1e-9) << c.name;
+        EXPECT_NEAR(Mcr(Edition::Lrfd6th), c.lrfd6, 1e-9) << c.name;
+        EXPECT_NEAR(Mcr(Edition::Lrfd7th), c.lrfd6, 1e-9) << c.name;
+    }
 }
 
 // ---- Resistance factor ---------------------------------------------------------------------

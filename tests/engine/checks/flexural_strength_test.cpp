@@ -114,14 +114,21 @@ TEST(FlexuralStrengthTest, ACrackingMomentOfRoundOffIsNone) {
         double Mcr;    // k-ft
         double exact;  // k-ft, by hand
     };
+    // M = -0.3 with (0.1 + 0.2) x 12 / 12 left of it, under the editions before the 6th and
+    // under the 6th with gamma 1.0 (no floor of fr S / 12: the 5th edition would hold it there).
+    const auto atFibre = [](Edition e, double M) {
+        CrackingFibre fibre;
+        fibre.M = M;
+        fibre.fLoads = 0.1;
+        fibre.fr = 0.2;
+        fibre.S = 12;
+        return CrackingMomentAtFibre(CodeEdition::OfEdition(e), fibre, 1.0, 1.0, 1.0);
+    };
     const Case cases[] = {
-        {"older editions", CrackingMomentOld(-0.3, 0.1, 0.2, 12), 0.0},
+        {"Standard Specifications", atFibre(Edition::StandardSpecs, -0.3), 0.0},
         {"6th edition on", CrackingMomentNew(0.1, 0.2, 12, 6, 0.3, 1.0, 1.0, 1.0), 0.0},
-        {"negative moment",
-         CrackingMomentAtFibre(CodeEdition::OfEdition(Edition::Lrfd5th), -0.3, 0.1, 0.2, 12, 1.6,
-                               1.1, 1.0),
-         0.0},
-        {"a small real moment: -0.29 + 0.3", CrackingMomentOld(-0.29, 0.1, 0.2, 12), 0.01},
+        {"the fibre, 6th edition", atFibre(Edition::Lrfd6th, -0.3), 0.0},
+        {"a small real moment: -0.29 + 0.3", atFibre(Edition::StandardSpecs, -0.29), 0.01},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -449,16 +456,77 @@ TEST_F(FlexuralStrengthStageTest, ContinuousGirderOverThePier) {
     EXPECT_EQ(d->m_aFlexureFps[i][kFlexureNegative], 0.0);
     EXPECT_NEAR(d->m_aFlexureMrMuRatio[i][kFlexureNegative],
                 3957.394 / -d->m_aFactoredMomentEnvelope[i][kStrengthINegative], 1e-6);
-    // Negative cracking moment, 6th edition, deck f'c 4: fr = 0.24 x 2 = 0.48 ksi;
-    // Mcr = Mc + (1.1 ft + 1.6 x 0.48) Std / 12 with the composite dead-load moments Mc, the
-    // permanent deck-top stress ft and the deck-top modulus Std of mid-span.
+    // The negative cracking moment counts each load once: 6th edition, deck f'c 4, fr = 0.24 x 2
+    // = 0.48 ksi; the composite dead loads leave the deck top the stress of their moment on the
+    // composite section and take nothing off (no overlay, no refined losses, no prestress in the
+    // deck), so Mcr = gamma3 gamma1 fr Std / 12 = 1.0 x 1.6 x 0.48 x 55940 / 12 = 3580 k-ft
+    // with Std the deck-top modulus of the composite section in deck concrete,
+    // I / (n (hc - yb)) = 1120102 / (0.8165 x (80 - 55.48)) = 55940 in3, n = 3834.3 / 4696.0.
+    // Taking the composite dead moment off twice printed 2659.
     EXPECT_NEAR(d->m_dRuptureStressDeck, -0.48, 1e-7);  // 0.24 held in single precision
-    const LoadEffectRecord& M = d->m_aMoment[i];
-    const double Mc = M[kCaseBarriers] + M[kCaseWearingSurface] + M[kCaseOtherComposite];
-    const double ft = d->m_aServiceStress[i][kServicePermanent][kServiceDeckTop];
-    const double Std = d->m_adSectionModulusAtStation[kStationMidspan][SectionModulusSlot(
-        kSectionCaseOverlay, kFibreDeckTop)];
-    EXPECT_NEAR(d->m_aFlexureMcr[i][kFlexureNegative], Mc + (1.1 * ft + 0.768) * Std / 12, 1e-3);
+    const double Std =
+        d->m_adSectionModulusAtStation[i][SectionModulusSlot(kSectionCaseOverlay, kFibreDeckTop)];
+    EXPECT_NEAR(Std, 55940, 1);
+    EXPECT_NEAR(d->m_aFlexureMcr[i][kFlexureNegative], 1.6 * 0.48 * Std / 12, 1e-3);
+    EXPECT_NEAR(d->m_aFlexureMcr[i][kFlexureNegative], 3580, 1);
+    // 42 ft, where the composite dead loads sag, on the same section: the same 3580 (4218 when
+    // their moment counted twice the other way).
+    const int at42 = 40;  // 0.4 L
+    ASSERT_NEAR(d->m_adStationX[at42], 42.0, 1e-9);
+    ASSERT_GT(d->m_aMoment[at42][kCaseBarriers], 0.0);
+    EXPECT_NEAR(d->m_aFlexureMcr[at42][kFlexureNegative], 3580, 1);
+    // 3957 over Mcr 3580 meets the minimum reinforcement; the pier row falls short of Mu alone.
+    EXPECT_NEAR(d->m_aFlexureMrMcrRatio[i][kFlexureNegative], 3957.394 / 3580.16, 1e-3);
+}
+
+// The pier of example 3 with fewer deck bars, where the cracking moment decides: Mr clears Mu but
+// not the minimum reinforcement, so the row is marked, the girder summary's verdict (the same
+// FlexureCheckFails) NG. Deck f'c 4 ksi, Std = 55940 in3 at 105.00 ft.
+//   LRFD 5th, 16 #7 (9.60 in2), live-load factor 0.875: fr = 0.37 x 2 = 0.74 ksi,
+//     Mcr = 0.74 x 55940 / 12 = 3450 k-ft; Mu = -2786, Mr = 3189:
+//     min(1.2 x 3450 = 4140, 1.33 x 2786 = 3705) = 3705 > 3189.
+//   Standard Specifications, 13 #7 (7.80 in2), live-load factor 0.868: fr = 7.5 sqrt(4000) psi
+//     = 0.474342 ksi, Mcr* = 0.474342 x 55940 / 12 = 2211 k-ft; Mu = -2436, Mr = 2606:
+//     1.2 x 2211 = 2653 > 2606 and 1.33 x 2436 = 3240 > 2606 (no waiver).
+TEST_F(FlexuralStrengthStageTest, ThePierFailsItsMinimumReinforcementByTheCrackingMoment) {
+    struct Case {
+        const char* what;
+        bool standard;
+        int bars;
+        double liveLoadFactor;
+        double fr;           // ksi, by hand
+        double Mcr, Mu, Mr;  // k-ft, by hand and as the tables print them
+    };
+    const Case cases[] = {
+        {"LRFD 5th, 16 #7", false, 16, 0.875, 0.74, 3450, -2786, 3189},
+        {"Standard Specifications, 13 #7", true, 13, 0.868, 7.5 * std::sqrt(4000.0) / 1000, 2211,
+         -2436, 2606},
+    };
+    const int i = kStationRightBearing;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto d = Example(3, kUnitsUS, [&](CKordelDoc& doc) {
+            if (c.standard) {
+                UseStandardSpecifications(doc);
+            } else {
+                doc.m_nSpecEdition = kEditionLrfd5th;
+            }
+            doc.m_bAutoFactors = 0;
+            doc.m_dStrengthILiveLoadFactor = c.liveLoadFactor;
+            doc.m_adDeckRebarRows[0][kRebarRowBars] = c.bars;
+        });
+        const double Std = d->m_adSectionModulusAtStation[i][SectionModulusSlot(kSectionCaseOverlay,
+                                                                                kFibreDeckTop)];
+        EXPECT_NEAR(-d->m_dRuptureStressDeck, c.fr, 1e-6);
+        EXPECT_NEAR(d->m_aFlexureMcr[i][kFlexureNegative], c.fr * Std / 12, 1e-3);
+        EXPECT_NEAR(d->m_aFlexureMcr[i][kFlexureNegative], c.Mcr, 1);
+        EXPECT_NEAR(d->m_aFactoredMomentEnvelope[i][kStrengthINegative], c.Mu, 1);
+        EXPECT_NEAR(d->m_aFlexureMr[i][kFlexureNegative], c.Mr, 1);
+        EXPECT_GT(d->m_aFlexureMrMuRatio[i][kFlexureNegative], 1.0) << "Mr clears Mu";
+        EXPECT_TRUE(FlexureRowMarked(*d, i, kFlexureNegative));
+        EXPECT_TRUE(FlexureCheckFails(*d, i, kFlexureNegative,
+                                      d->m_aFactoredMomentEnvelope[i][kStrengthINegative]));
+    }
 }
 
 // The pier section of example 3 (span 1 at its right bearing, 105.00 ft, 1 ft from the pier

@@ -2,6 +2,8 @@
 // class, as pure functions and through the document's members.
 #include "engine/core/aashto_coefficients.h"
 
+#include <cmath>
+
 #include "test_support.h"
 
 namespace kordel::test {
@@ -28,10 +30,11 @@ TEST(AashtoCoefficientsTest, RuptureCoefficientByClass) {
         {true, 2, 4, 0.24, "lightweight: generic factor"},
         {true, 2, 0, 0.37, "class outside 1 to 4"},
         {true, 2, 7, 0.37, "class outside 1 to 4"},
-        // 7.5, 6.3 and 5.5 sqrt(f'c psi) over sqrt(1000) per ksi: 0.237, 0.199, 0.174.
-        {false, 0, 1, 0.24, "Standard Specifications, normal weight"},
-        {false, 0, 2, 0.20, "Standard Specifications, sand-lightweight"},
-        {false, 0, 3, 0.17, "Standard Specifications, all-lightweight"},
+        // 7.5, 6.3 and 5.5 sqrt(f'c psi) over sqrt(1000) per ksi: 0.237, 0.199, 0.174 (a
+        // rounded 0.24 overstated fr by 1.2 %).
+        {false, 0, 1, 7.5 / std::sqrt(1000.0), "Standard Specifications, normal weight"},
+        {false, 0, 2, 6.3 / std::sqrt(1000.0), "Standard Specifications, sand-lightweight"},
+        {false, 0, 3, 5.5 / std::sqrt(1000.0), "Standard Specifications, all-lightweight"},
         {false, 0, 4, 0.37, "Standard Specifications, class 4"},
         {false, 0, -1, 0.37, "Standard Specifications, class outside 1 to 4"},
     };
@@ -85,7 +88,7 @@ TEST_F(CoefficientsFromDesignTest, ReadTheSpecificationEditionAndUserFactors) {
     doc->m_nSpecEdition = 1;
     EXPECT_EQ(fr(), static_cast<double>(0.37f));
     doc->m_nSpecification = kSpecStandard;
-    EXPECT_EQ(fr(), 0.24);
+    EXPECT_NEAR(fr(), 0.2372, 1e-4);  // 7.5 / sqrt(1000)
 
     doc->m_nSpecEdition = 4;
     EXPECT_NEAR(StressBlockAlpha1(12.0, doc->DesignCode()), 0.81, 1e-12);
