@@ -202,6 +202,15 @@ TEST_F(LiveLoadEffectsTest, SymmetricSpanTakesEachCaseAsItActsAndItsRegionsFacto
     EXPECT_NEAR(own(15, kMovingLane), -419.13, 0.005);
     EXPECT_NEAR(own(15, kMovingTwoTrucks), -613.82, 0.005);
 
+    // Each station against its mirror, across both ends of the positive-moment region. Nearer
+    // the piers (stations 0 to 15 and 85 to 100) the two trucks, which the moving-load analysis
+    // runs heading one way only, give up to 0.2 percent apart and are left out here.
+    for (int i = 16; i < 50; ++i) {
+        EXPECT_NEAR(d->m_aMoment[i][kCaseLiveLoadNegative],
+                    d->m_aMoment[100 - i][kCaseLiveLoadNegative], 0.005)
+            << "stations " << i << " and " << 100 - i;
+    }
+
 }
 
 /// Moments (kip-ft) of three continuous spans of equal EI with pinned ends under loads P (kip) at
