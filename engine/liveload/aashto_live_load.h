@@ -100,19 +100,23 @@ inline double LaneGirderFactor(double m, double g) {
 }
 
 /// True when two design trucks at 90 percent with 90 percent of the lane load give a larger
-/// negative moment than one truck with the whole lane load: `truck` and `lane` the negative
-/// moments of one truck and of the lane, `twoTrucks` that of the two trucks with their 90 percent
-/// already in it.
-// AASHTO LRFD 6th ed. Art. 3.6.1.3.1
-inline bool TwoTrucksGovernNegativeMoment(double truck, double lane, double twoTrucks) {
-    return truck + lane > kTwoTruckLaneFactor * lane + twoTrucks;
+/// negative moment than one vehicle with the whole lane load, each case as it acts: its vehicle
+/// with the dynamic load allowance `IM`, its lane load without. `oneVehicle` is the negative
+/// moment of the truck or tandem that governs alone, `lane` that of the lane load, `twoTrucks`
+/// that of the two trucks with their 90 percent already in it. The distribution factor and the
+/// multiplier are common to both cases and left out.
+// AASHTO LRFD 6th ed. Art. 3.6.1.3.1, 3.6.2.1
+inline bool TwoTrucksGovernNegativeMoment(double oneVehicle, double lane, double twoTrucks,
+                                          double IM) {
+    return (1.0 + IM) * twoTrucks + kTwoTruckLaneFactor * lane < (1.0 + IM) * oneVehicle + lane;
 }
 
 /// True when two design trucks at 90 percent with 90 percent of the lane load give a larger
-/// interior-pier reaction than one truck with the whole lane load (as for the negative moment).
-// AASHTO LRFD 6th ed. Art. 3.6.1.3.1
-inline bool TwoTrucksGovernReaction(double truck, double lane, double twoTrucks) {
-    return truck + lane < kTwoTruckLaneFactor * lane + twoTrucks;
+/// interior-pier reaction than one vehicle with the whole lane load, each with its allowance as
+/// for the negative moment.
+// AASHTO LRFD 6th ed. Art. 3.6.1.3.1, 3.6.2.1
+inline bool TwoTrucksGovernReaction(double oneVehicle, double lane, double twoTrucks, double IM) {
+    return (1.0 + IM) * twoTrucks + kTwoTruckLaneFactor * lane > (1.0 + IM) * oneVehicle + lane;
 }
 
 /// Factor from the effect of the fatigue truck in one lane to the effect per girder: (1 + IM) g,

@@ -117,16 +117,25 @@ struct PointRecords {
     double* D;
 };
 
+/// No support region: a point of the positive-moment region.
+constexpr int kNoSupportRegion = -1;
+
 /// Where a point lies, as the factors of its live load ask: in the left half of its span (where
-/// a negative moment takes the allowance of the left support region), before or beyond the
-/// positive-moment region of the current span (where a negative moment takes the distribution
-/// factor of that support region), and the station whose allowance its shear takes.
+/// a negative moment takes the allowance of the left support region), in the negative-moment
+/// region of a support (where a negative moment takes the distribution factor of that region:
+/// DfSupportRegion, or kNoSupportRegion), and the station whose allowance its shear takes.
 struct PointPlace {
     bool leftHalf;
-    bool beforeRegion;
-    bool beyondRegion;
+    int supportRegion;
     int shearStation;
 };
+
+/// Of a factor for the current span `inSpan` and the factors of its two support regions
+/// `regions` [DfSupportRegion], the one a negative moment at `place` takes.
+double NegativeMomentRegionFactor(double inSpan, const double (&regions)[kDfSupportRegionCount],
+                                  const PointPlace& place) {
+    return place.supportRegion == kNoSupportRegion ? inSpan : regions[place.supportRegion];
+}
 
 /// The span-table records of the stations a continuous girder's moving-load analysis envelopes
 /// at their own places, as the span tables' of a tenth point (SpanTableSet). Kept from one
@@ -143,6 +152,8 @@ struct StationRecords {
 /// records of its own and takes its live loads from them.
 class VehicleLiveLoad {
   public:
+    /// `regionStart` and `regionEnd` are the first and the last station of the positive-moment
+    /// region of the current span.
     VehicleLiveLoad(CKordelDoc& doc, int regionStart, int regionEnd)
         : d(doc),
           T(WorkingTables(doc)),
@@ -176,13 +187,16 @@ class VehicleLiveLoad {
     }
 
     /// Two design trucks at 90 percent with 90 percent of the lane load where they give the
-    /// larger negative moment, and at interior supports where they give the larger reaction.
-    /// The shear that goes with the two-truck moment replaces the truck's.
+    /// larger negative moment, and at interior supports where they give the larger reaction,
+    /// than the truck or the tandem (the lowboy among them, ApplyLowboy first) with the whole
+    /// lane load: each case compared as it acts, its vehicle with the dynamic load allowance.
+    /// The two trucks then take the truck's place, which Govern keeps, as they exceed the tandem;
+    /// the shear that goes with the two-truck moment replaces the truck's.
     /// AASHTO LRFD 6th ed. Art. 3.6.1.3.1
     void ApplyTwoTrucks() {
         for (int p = 1; p <= spans; ++p) {
             for (int t = 0; t < kSpanTenthPoints; ++t) {
-                ApplyTwoTrucksAt(TenthPoint(p, t),
+                ApplyTwoTrucksAt(TenthPoint(p, t), NegativeMomentIM(TenthPlace(t)),
                                  d.m_aMovingLoadEnvelope[kEnvMinMoment][p][t][kMovingTwoTrucks]
                                                         [kMovingLoadValue],
                                  d.m_aMovingLoadEnvelope[kEnvShearAtMinMoment][p][t]
@@ -190,14 +204,15 @@ class VehicleLiveLoad {
             }
         }
         for (int j : EnvelopedStations()) {
-            ApplyTwoTrucksAt(StationPoint(j),
+            ApplyTwoTrucksAt(StationPoint(j), NegativeMomentIM(StationPlace(j)),
                              d.m_aMovingLoadAtStation[kEnvMinMoment][j][kMovingTwoTrucks],
                              d.m_aMovingLoadAtStation[kEnvShearAtMinMoment][j][kMovingTwoTrucks]);
         }
         for (int k = 2; k <= spans; ++k) {
             double* R = d.m_aSpanSummary[k];
             const double two = d.m_aFrameSupportEnvelope[k][kReactionBoundMax][kMovingTwoTrucks];
-            if (TwoTrucksGovernReaction(R[kSpanTruckMax], R[kSpanLaneMax], two)) {
+            const double oneVehicle = std::max(R[kSpanTruckMax], R[kSpanTandemMax]);
+            if (TwoTrucksGovernReaction(oneVehicle, R[kSpanLaneMax], two, ReactionIM())) {
                 R[kSpanTruckMax] = two;
                 R[kSpanLaneMax] *= kTwoTruckLaneFactor;
             }
@@ -278,7 +293,7 @@ class VehicleLiveLoad {
             for (int t = 0; t < kSpanTenthPoints; ++t) combine(TenthPoint(p, t), TenthPlace(t));
         }
         for (int j : EnvelopedStations()) combine(StationPoint(j), StationPlace(j));
-        const double IMr = d.m_adImpactAtPoint[kStationLeftBearing];
+        const double IMr = ReactionIM();
         for (int k = 1; k <= spans + 1; ++k) {
             double* R = d.m_aSpanSummary[k];
             const double g = ReactionFactor(k);
@@ -370,21 +385,10 @@ class VehicleLiveLoad {
         {kVehicleConcurrent, kCaseLiveLoadConcurrent},
     };
 
-  private:
-    PointRecords TenthPoint(int p, int t) const {
-        return {T.M[p][t], T.S[p][t], T.Mc[p][t], T.Vc[p][t], T.R[p][t], T.D[p][t]};
-    }
-
-    /// Tenth point t of any span, placed as the current span's tenth point t.
+    /// Tenth point t of any span, placed as the current span's tenth point t (station 10 t).
     PointPlace TenthPlace(int t) const {
-        return {t <= kLastTenth / 2, kLastTenth * t<ia, kLastTenth * t> ib, kLastTenth * t};
-    }
-
-    /// The records of station i; it has no rotation or deflection of its own, which its records
-    /// keep apart.
-    PointRecords StationPoint(int i) {
-        return {station.M[i],  station.S[i], station.Mc[i],
-                station.Vc[i], station.R[i], station.D[i]};
+        const int i = kLastTenth * t;
+        return {t <= kLastTenth / 2, SupportRegionAt(d.m_adStationX[i]), i};
     }
 
     /// Station i in the current span, as TenthPlace places a tenth point.
@@ -392,8 +396,29 @@ class VehicleLiveLoad {
         const int s = d.CurrentSpanSlot();
         const double* x = d.m_adStationX;
         const double X = x[i] + d.m_adGirderOffsetLeft[s] + d.m_adPadOffsetLeft[s];  // ft in span
-        return {!PositionBeyond(X, d.m_adSpanLength[s] / 2.0), PositionBefore(x[i], x[ia]),
-                PositionBeyond(x[i], x[ib]), i};
+        return {!PositionBeyond(X, d.m_adSpanLength[s] / 2.0), SupportRegionAt(x[i]), i};
+    }
+
+  private:
+    /// The negative-moment region a point at `x` (ft, as m_adStationX) lies in: that of the left
+    /// support before the first station of the positive-moment region, of the right support
+    /// beyond its last, else none. Every factor of a support region asks this, so that a span
+    /// symmetric under its loads gives the same negative moment at mirrored points.
+    int SupportRegionAt(double x) const {
+        if (PositionBefore(x, d.m_adStationX[ia])) return kDfLeft;
+        if (PositionBeyond(x, d.m_adStationX[ib])) return kDfRight;
+        return kNoSupportRegion;
+    }
+
+    PointRecords TenthPoint(int p, int t) const {
+        return {T.M[p][t], T.S[p][t], T.Mc[p][t], T.Vc[p][t], T.R[p][t], T.D[p][t]};
+    }
+
+    /// The records of station i; it has no rotation or deflection of its own, which its records
+    /// keep apart.
+    PointRecords StationPoint(int i) {
+        return {station.M[i],  station.S[i], station.Mc[i],
+                station.Vc[i], station.R[i], station.D[i]};
     }
 
     /// The stations the moving-load analysis enveloped at their own places.
@@ -428,10 +453,12 @@ class VehicleLiveLoad {
         r.R[value + 1] = env(kEnvMinRotation);
     }
 
-    /// Two trucks of least moment `X` with shear `Xv` at point `r`, where they govern.
-    static void ApplyTwoTrucksAt(const PointRecords& r, double X, double Xv) {
+    /// Two trucks of least moment `X` with shear `Xv` at point `r`, where they govern with the
+    /// allowance `IM` of negative moment there.
+    static void ApplyTwoTrucksAt(const PointRecords& r, double IM, double X, double Xv) {
         double* M = r.M;
-        if (TwoTrucksGovernNegativeMoment(M[kSpanTruckMin], M[kSpanLaneMin], X)) {
+        const double oneVehicle = std::min(M[kSpanTruckMin], M[kSpanTandemMin]);
+        if (TwoTrucksGovernNegativeMoment(oneVehicle, M[kSpanLaneMin], X, IM)) {
             M[kSpanTruckMin] = X;
             r.Vc[kSpanTruckMin] = Xv;
             M[kSpanLaneMin] *= kTwoTruckLaneFactor;
@@ -478,18 +505,23 @@ class VehicleLiveLoad {
     /// region in the left half of the span, the right one in the right half) below -0.0001
     /// kip-ft, else positive moment.
     double IM(double x, const PointPlace& place) const {
-        if (x < kNegativeMoment) {
-            return place.leftHalf ? d.m_dImpactNegativeMomentLeft : d.m_dImpactNegativeMomentRight;
-        }
-        return d.m_dImpactPositiveMoment;
+        return x < kNegativeMoment ? NegativeMomentIM(place) : d.m_dImpactPositiveMoment;
     }
+
+    /// Allowance on a negative moment at a point placed at `place`: that of the left support
+    /// region in the left half of the span, of the right one in the right half.
+    double NegativeMomentIM(const PointPlace& place) const {
+        return place.leftHalf ? d.m_dImpactNegativeMomentLeft : d.m_dImpactNegativeMomentRight;
+    }
+
+    /// Allowance on the support reactions: that of shear at the left bearing, which every
+    /// station carries alike under LRFD.
+    double ReactionIM() const { return d.m_adImpactAtPoint[kStationLeftBearing]; }
 
     /// Moment factor of the negative moments at a point: the support-region factor outside the
     /// positive-moment region of the current span.
     double NegativeMomentFactor(const PointPlace& place) const {
-        if (place.beforeRegion) return d.m_adDfMomentLeftRight[kDfLeft];
-        if (place.beyondRegion) return d.m_adDfMomentLeftRight[kDfRight];
-        return d.m_dDfMoment;
+        return NegativeMomentRegionFactor(d.m_dDfMoment, d.m_adDfMomentLeftRight, place);
     }
 
     /// Shear factor of the reaction of support k.
@@ -612,8 +644,8 @@ class VehicleLiveLoad {
     SpanTableSet T;
     int spans;
     int slots;  ///< the span slots the tables may hold values in: 0 to this one
-    int ia;
-    int ib;
+    int ia;  ///< first station of the positive-moment region of the current span
+    int ib;  ///< last station of that region
     StationRecords& station;  ///< the records of the stations enveloped at their own places
 };
 
@@ -664,8 +696,9 @@ void MovingLoadsOfVehicle(CKordelDoc& d, VehicleLiveLoad& live, int v, bool mode
     live.CopyCase(kMovingLane, kSpanLaneMax);
     live.CopyCase(kMovingTruck, kSpanTruckMax);
     live.CopyCase(kMovingTandem, kSpanTandemMax);
-    if (lrfd && vehicle.m_strName == kHl93) live.ApplyTwoTrucks();
+    // The lowboy first: the two trucks are held against the one vehicle that governs alone.
     if (d.m_bCheckLowboy != 0) live.ApplyLowboy();
+    if (lrfd && vehicle.m_strName == kHl93) live.ApplyTwoTrucks();
     if (lrfd && d.m_bFatigueTruckPending == 1) {
         d.m_bFatigueTruckPending = 0;
         live.StoreFatigueTruck();
@@ -794,19 +827,18 @@ void CombineVehicleEnvelopes(CKordelDoc& d) {
 
 /// The fatigue truck per girder from the unfactored values kept with vehicle 1, so that a run
 /// without the moving-load analysis factors them once again: the moments, rotations and
-/// deflections with the fatigue factor (the negative ones outside the positive-moment region
-/// from `ia` to `ib` with that of their support region), the shears with the shear factor, the
+/// deflections with the fatigue factor (the negative ones in a support's negative-moment region,
+/// as `live` places a point, with that of the region), the shears with the shear factor, the
 /// reactions as the design reactions; then at the stations and the ends of the current span.
-void FatigueTruckPerGirderStep(CKordelDoc& d, VehicleLiveLoad& live, int ia, int ib, bool lrfd) {
+void FatigueTruckPerGirderStep(CKordelDoc& d, VehicleLiveLoad& live, bool lrfd) {
     const SpanTableSet T = WorkingTables(d);
     const SpanTableSet V1 = VehicleTables(d, 1);
     const int spans = std::clamp(d.m_nSpans, 0, kMaxSpans);
     const double IMF = d.m_dFatigueImpact;
     for (int p = 1; p <= spans; ++p) {
         for (int t = 0; t < kSpanTenthPoints; ++t) {
-            double gF = d.m_dDfFatigue;
-            if (kLastTenth * t < ia) gF = d.m_adDfFatigueLeftRight[kDfLeft];
-            if (kLastTenth * t > ib) gF = d.m_adDfFatigueLeftRight[kDfRight];
+            const double gF = NegativeMomentRegionFactor(d.m_dDfFatigue, d.m_adDfFatigueLeftRight,
+                                                         live.TenthPlace(t));
             for (auto [from, to] :
                  {std::pair{V1.M, T.M}, std::pair{V1.R, T.R}, std::pair{V1.D, T.D}}) {
                 to[p][t][kSpanFatigueMax] =
@@ -836,12 +868,10 @@ void FatigueTruckPerGirderStep(CKordelDoc& d, VehicleLiveLoad& live, int ia, int
     }
     // A station enveloped at its own place: its own fatigue truck, with the factors of its place
     // as a tenth point takes those of its own.
-    const double* x = d.m_adStationX;
     for (int i = 0; i < kEnvelopedStations; ++i) {
         if (d.m_anStationEnveloped[i] != 1) continue;
-        double gF = d.m_dDfFatigue;
-        if (PositionBefore(x[i], x[ia])) gF = d.m_adDfFatigueLeftRight[kDfLeft];
-        if (PositionBeyond(x[i], x[ib])) gF = d.m_adDfFatigueLeftRight[kDfRight];
+        const double gF = NegativeMomentRegionFactor(d.m_dDfFatigue, d.m_adDfFatigueLeftRight,
+                                                     live.StationPlace(i));
         const double* M = d.m_aStationFatigueMoment[i];
         const double* S = d.m_aStationFatigueShear[i];
         d.m_aMoment[i][kCaseFatigue] =
@@ -928,7 +958,7 @@ void CKordelDoc::ComputeLiveLoadEffects(int ia, int ib, bool modelUsable) {
     // On every run: the two vehicles combined, the fatigue truck per girder, the pedestrian
     // load and the deflection of each vehicle.
     CombineVehicleEnvelopes(*this);
-    if (lrfd && m_bFatigueOneTruck == 1) FatigueTruckPerGirderStep(*this, live, ia, ib, lrfd);
+    if (lrfd && m_bFatigueOneTruck == 1) FatigueTruckPerGirderStep(*this, live, lrfd);
     PedestrianLoadOnSpans(*this, modelUsable);
     StoreVehicleDeflections(*this);
 }

@@ -438,9 +438,10 @@ class GirderDeadLoads {
 };
 
 /// The positive-moment region of the current span `s` under 1 klf on every span, from the
-/// continuous-beam model just solved: from the first station where the moment is not negative to
-/// the next station where it is. The bearings when the model is not usable or there is no
-/// current span.
+/// continuous-beam model just solved: its first and its last station, from the first station
+/// where the moment is not negative to the last before the next station where it is. The
+/// stations before it and beyond it lie in the negative-moment regions of the supports, each
+/// side alike. The bearings when the model is not usable or there is no current span.
 std::pair<int, int> PositiveMomentRegion(const CKordelDoc& d, bool frameUsable, int s) {
     int ia = kStationLeftBearing;
     int ib = kStationRightBearing;
@@ -468,7 +469,7 @@ std::pair<int, int> PositiveMomentRegion(const CKordelDoc& d, bool frameUsable, 
             ia = i;
             opened = true;
         } else if (opened && M < -kZeroMoment) {
-            ib = i;
+            ib = i - 1;
             break;
         }
     }

@@ -37,31 +37,42 @@ TEST(VehicleLiveLoad, PerGirderWithAndWithoutTheLaneLoad) {
     }
 }
 
-TEST(VehicleLiveLoad, TwoTrucksGovernOnlyWhereTheyGiveMore) {
+TEST(VehicleLiveLoad, TwoTrucksGovernWhereTheyGiveMoreWithTheirAllowance) {
     struct Case {
-        double truck, lane, twoTrucks;
+        double oneVehicle, lane, twoTrucks, IM;
         bool governs;
         const char* derivation;
     };
-    // Negative moments, kip-ft: one truck with the whole lane against 90 percent of the lane
-    // with the two trucks (their 90 percent already in them).
+    // Negative moments, kip-ft: one vehicle (1 + IM) with the whole lane against the two trucks
+    // (their 90 percent already in them, 1 + IM) with 90 percent of the lane, no allowance on
+    // the lane.
     const Case moments[] = {
-        {-1000.0, -600.0, -1100.0, true, "-1600 against -540 - 1100 = -1640: two trucks"},
-        {-1000.0, -600.0, -1000.0, false, "-1600 against -1540: one truck"},
-        {-1000.0, -500.0, -1050.0, false, "-1500 against -450 - 1050 = -1500: a tie keeps one"},
+        {-1000.0, -600.0, -1100.0, 0.33, true,
+         "1.33 x -1000 - 600 = -1930 against 1.33 x -1100 - 540 = -2003: two trucks"},
+        {-1000.0, -600.0, -1050.0, 0.33, true,
+         "-1930 against 1.33 x -1050 - 540 = -1936.5: two trucks, where the bare effects "
+         "(-1600 against -1590) would keep one"},
+        {-1000.0, -600.0, -1000.0, 0.33, false, "-1930 against -1870: one vehicle"},
+        {-1000.0, -500.0, -1040.0, 0.25, false,
+         "1.25 x -1000 - 500 = -1750 against 1.25 x -1040 - 450 = -1750: a tie keeps one"},
+        {-1000.0, -600.0, -1050.0, 0.0, false, "no allowance: -1600 against -1590, one vehicle"},
     };
     for (const Case& c : moments) {
-        EXPECT_EQ(TwoTrucksGovernNegativeMoment(c.truck, c.lane, c.twoTrucks), c.governs)
+        EXPECT_EQ(TwoTrucksGovernNegativeMoment(c.oneVehicle, c.lane, c.twoTrucks, c.IM), c.governs)
             << c.derivation;
     }
     // Interior-pier reactions, kip.
     const Case reactions[] = {
-        {100.0, 60.0, 110.0, true, "160 against 54 + 110 = 164: two trucks"},
-        {100.0, 60.0, 100.0, false, "160 against 154: one truck"},
-        {100.0, 50.0, 105.0, false, "150 against 45 + 105 = 150: a tie keeps one"},
+        {100.0, 60.0, 110.0, 0.33, true, "133 + 60 = 193 against 146.3 + 54 = 200.3: two trucks"},
+        {100.0, 60.0, 105.0, 0.33, true,
+         "193 against 139.65 + 54 = 193.65: two trucks, where the bare effects (160 against "
+         "159) would keep one"},
+        {100.0, 60.0, 100.0, 0.33, false, "193 against 187: one vehicle"},
+        {100.0, 50.0, 104.0, 0.25, false, "125 + 50 = 175 against 130 + 45 = 175: a tie keeps one"},
     };
     for (const Case& c : reactions) {
-        EXPECT_EQ(TwoTrucksGovernReaction(c.truck, c.lane, c.twoTrucks), c.governs) << c.derivation;
+        EXPECT_EQ(TwoTrucksGovernReaction(c.oneVehicle, c.lane, c.twoTrucks, c.IM), c.governs)
+            << c.derivation;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/girder_length_fit.h"
 #include "engine/liveload/load_effects_test_support.h"
 
 namespace kordel::test {
@@ -111,11 +112,11 @@ TEST_F(LiveLoadEffectsTest, PierMomentWithTwoDesignTrucksAndTheLaneLoad) {
     EXPECT_TRUE(NearRelative(Envelope(*d, kEnvMinMoment, 1, 10, kMovingLane), laneMB, 1e-6));
 
     // AASHTO LRFD 3.6.1.3.1: 90 percent of two trucks with 90 percent of the lane where that is
-    // more negative than one truck with the whole lane.
+    // more negative than one truck with the whole lane, each truck case with its allowance 0.33.
     const double* M = d->m_aSpanEnvelope1[1][10];
     const double truck = Envelope(*d, kEnvMinMoment, 1, 10, kMovingTruck);
     const double two = Envelope(*d, kEnvMinMoment, 1, 10, kMovingTwoTrucks);
-    ASSERT_LT(0.9 * laneMB + two, laneMB + truck) << "two trucks govern over the pier";
+    ASSERT_LT(0.9 * laneMB + 1.33 * two, laneMB + 1.33 * truck) << "two trucks govern over the pier";
     EXPECT_EQ(M[kSpanTruckMin], two);
     EXPECT_TRUE(NearRelative(M[kSpanLaneMin], 0.9 * laneMB, 1e-6));
     // The shear that goes with the two-truck moment replaces the truck's; the moment that goes
@@ -148,6 +149,68 @@ TEST_F(LiveLoadEffectsTest, PierMomentWithTwoDesignTrucksAndTheLaneLoad) {
     d->RunAnalysis();
     EXPECT_TRUE(NearRelative(d->m_aSpanEnvelope1[1][10][kSpanLaneMin], laneMB, 1e-6));
     EXPECT_EQ(d->m_aSpanEnvelope1[1][10][kSpanTruckMin], truck);
+}
+
+TEST_F(LiveLoadEffectsTest, SymmetricSpanTakesEachCaseAsItActsAndItsRegionsFactor) {
+    // Example 3 with span 2 current: the girder 119 ft on the 120 ft span, 118 ft between its
+    // bearings, the span symmetric in the chain of 106, 120 and 106 ft. Per girder the lanes-as-
+    // set factors g = 0.71611 in the span and gn = 0.72778 in both negative-moment regions (the
+    // mean of the spans next to each pier, 113 ft); IM = 0.33 on the trucks, none on the lane.
+    // Under 1 klf on every span the moment changes sign between stations 22 (25.96 ft) and 23
+    // (27.14 ft) and between their mirrors 78 and 77: 22 and 78 lie in the negative-moment
+    // regions, each the first station of its region seen from mid-span.
+    const auto d = Example(3, kUnitsUS, [](CKordelDoc& x) {
+        const ProjectModel before = x;
+        x.m_nCurrentSpan = 2;
+        FollowGirderLength(before, LengthDependents(x));
+    });
+    ASSERT_TRUE(host.Messages().empty()) << MessageTexts();
+    ASSERT_DOUBLE_EQ(d->m_dDesignSpan, 118.0);
+    const double gn = d->m_adDfMomentLeftRight[kDfLeft];
+    ASSERT_NEAR(d->m_dDfMoment, 0.71611, 5e-6);
+    ASSERT_NEAR(gn, 0.72778, 5e-6);
+    ASSERT_EQ(d->m_adDfMomentLeftRight[kDfRight], gn);
+
+    // Per lane at station 22 (kip-ft): truck -512.42, lane -337.85, two trucks (their 90 percent
+    // in them) -464.03. One truck: 1.33 x -512.42 - 337.85 = -1019.37; two trucks:
+    // 1.33 x -464.03 - 0.9 x 337.85 = -921.22: one truck governs, gn x -1019.37 = -741.87 per
+    // girder. Station 78 takes the same region's factor (the span's factor gave -729.98).
+    struct Station {
+        int i;
+        double expected;  // kip-ft per girder
+        const char* derivation;
+    };
+    const Station stations[] = {
+        {22, -741.87, "one truck with the whole lane, gn"},
+        {78, -741.87, "the mirror of 22, gn of the right-hand region"},
+        {15, -868.68,
+         "17.70 ft: truck -574.79, lane -419.13, two trucks -613.82 per lane; one truck "
+         "1.33 x -574.79 - 419.13 = -1183.60, two trucks 1.33 x -613.82 - 0.9 x 419.13 = "
+         "-1193.60 govern: gn x -1193.60 = -868.68 (compared without the allowance, "
+         "-993.92 against -991.04, one truck was kept: -861.40)"},
+    };
+    for (const Station& s : stations) {
+        EXPECT_NEAR(d->m_aMoment[s.i][kCaseLiveLoadNegative], s.expected, 0.01)
+            << "station " << s.i << ": " << s.derivation;
+    }
+    // The envelopes per lane the derivation stands on.
+    auto own = [&](int i, int loadCase) {
+        return d->m_aMovingLoadAtStation[kEnvMinMoment][i][loadCase];
+    };
+    ASSERT_EQ(d->m_anStationEnveloped[15], 1);
+    EXPECT_NEAR(own(15, kMovingTruck), -574.79, 0.005);
+    EXPECT_NEAR(own(15, kMovingLane), -419.13, 0.005);
+    EXPECT_NEAR(own(15, kMovingTwoTrucks), -613.82, 0.005);
+
+    // Each station against its mirror, across both ends of the positive-moment region. Nearer
+    // the piers (stations 0 to 15 and 85 to 100) the two trucks, which the moving-load analysis
+    // runs heading one way only, give up to 0.2 percent apart and are left out here.
+    for (int i = 16; i < 50; ++i) {
+        EXPECT_NEAR(d->m_aMoment[i][kCaseLiveLoadNegative],
+                    d->m_aMoment[100 - i][kCaseLiveLoadNegative], 0.005)
+            << "stations " << i << " and " << 100 - i;
+    }
+
 }
 
 /// Moments (kip-ft) of three continuous spans of equal EI with pinned ends under loads P (kip) at

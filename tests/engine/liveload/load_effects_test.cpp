@@ -627,12 +627,13 @@ TEST_F(LoadEffectsTest, CompositeDeadLoadsOnThreeContinuousSpansByThreeMoments) 
 }
 
 TEST_F(LoadEffectsTest, PositiveMomentRegionPicksTheSupportRegionFactors) {
-    // 1 klf on spans 106, 120, 106 ft: M_B = -1275.79 kip-ft, R_A = 40.964 kip; span 1 changes
-    // sign between tenth points 7 (74.2 ft, +286.7) and 8 (84.8 ft, -121.8), at 81.64 ft by the
-    // station rule. Station 77 (80.85 ft) is positive, station 78 (81.9 ft) negative: the region
-    // runs from station 0 to 78, and tenth points 8 to 10 (10 t > 78) take the right-hand
-    // support factor for negative moment. The zero moment over the end support, which the
-    // solver gives as -1e-12 or so, neither opens nor closes the region.
+    // 1 klf on spans 106, 120, 106 ft: M_B = -1275.79 kip-ft, R_A = 53 - 1275.79 / 106 = 40.964
+    // kip; span 1 changes sign at 2 R_A = 81.93 ft. Station 78 (81.9 ft) is still positive,
+    // 40.964 x 81.9 - 81.9^2 / 2 = +1.1 kip-ft, station 79 (82.95 ft) negative: the region runs
+    // from station 0 to 78, and the first station beyond it, 79, and tenth points 8 to 10
+    // (stations 80 to 100) take the right-hand support factor for negative moment. The zero
+    // moment over the end support, which the solver gives as -1e-12 or so, neither opens nor
+    // closes the region.
     const auto d = Example(3);
     d->m_adDfMomentLeftRight[kDfLeft] = 2.0;
     d->m_adDfMomentLeftRight[kDfRight] = 3.0;
@@ -648,6 +649,20 @@ TEST_F(LoadEffectsTest, PositiveMomentRegionPicksTheSupportRegionFactors) {
         const double gn = t >= 8 ? 3.0 : g;
         EXPECT_TRUE(NearRelative(M[kSpanDesignMin],
                                  gn * (M[kSpanLaneMin] + M[kSpanGoverningMin] * (1.0 + IM))));
+    }
+    // The stations on either side of the region's end, enveloped at their own places: the same
+    // per-lane moments with the factor of the side they lie on (station 79 took the span's factor
+    // as the region's end before).
+    for (auto [i, gn] : {std::pair{78, g}, std::pair{79, 3.0}}) {
+        SCOPED_TRACE("station " + std::to_string(i));
+        ASSERT_EQ(d->m_anStationEnveloped[i], 1);
+        auto own = [&](int c) { return d->m_aMovingLoadAtStation[kEnvMinMoment][i][c]; };
+        const double oneTruck = 1.33 * own(kMovingTruck) + own(kMovingLane);
+        const double twoTrucks = 1.33 * own(kMovingTwoTrucks) + 0.9 * own(kMovingLane);
+        EXPECT_TRUE(
+            NearRelative(d->m_aMoment[i][kCaseLiveLoadNegative], gn * std::min(oneTruck, twoTrucks)))
+            << d->m_aMoment[i][kCaseLiveLoadNegative] << " against " << gn << " x "
+            << std::min(oneTruck, twoTrucks);
     }
 }
 
