@@ -653,7 +653,8 @@ TEST_F(LoadEffectsTest, PositiveMomentRegionPicksTheSupportRegionFactors) {
     // The stations on either side of the region's end, enveloped at their own places: the same
     // per-lane moments with the factor of the side they lie on (station 79 took the span's factor
     // as the region's end before).
-    for (auto [i, gn] : {std::pair{78, g}, std::pair{79, 3.0}}) {
+    for (auto [station, gn] : {std::pair{78, g}, std::pair{79, 3.0}}) {
+        const int i = station;  // a lambda below takes it, which a structured binding cannot give
         SCOPED_TRACE("station " + std::to_string(i));
         ASSERT_EQ(d->m_anStationEnveloped[i], 1);
         auto own = [&](int c) { return d->m_aMovingLoadAtStation[kEnvMinMoment][i][c]; };
