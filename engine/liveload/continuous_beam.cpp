@@ -574,7 +574,8 @@ void CKordelDoc::AnalyzeContinuousBeam(int kind, double w, double overhangLeft,
     m_nProgressStep = 4;
     ShowProgress();
 
-    // Two design trucks for negative moment, on a continuous chain under LRFD.
+    // Two design trucks for negative moment, on a continuous chain under LRFD, heading either way
+    // as the one truck does.
     if (lrfd && vehicle.m_strName == kTwoTruckVehicleName && m_bContinuous == 1) {
         const double f = TwoTruckFactor(m_bIncreasedDoubleTruck == 1, Lmax);
         CaseEnvelope two(lay);

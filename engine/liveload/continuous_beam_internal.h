@@ -246,14 +246,24 @@ class UnitSolutions {
 
 // ---- Envelopes ----------------------------------------------------------------------------------
 
-/// The two-truck search's tables: the lead-axle positions and each position's moments and
-/// reactions, and the window extremes behind each position.
+/// The two-truck search's tables: the lead-axle positions and each position's values (the
+/// moments and reactions under one truck of each heading, and the reactions negated), the window
+/// of positions behind each position and the blocks the windows are cut into, and the least pair
+/// of each value with the code of its placement: 2 i with the truck ahead at position i alone,
+/// 2 i + 1 with the best truck behind it, -1 for none.
 struct TwoTruckTables {
-    std::vector<double> lead;    ///< ft [position]
-    std::vector<double> single;  ///< [position][ResultLayout index, moments and reactions]
-    std::vector<double> best;    ///< [position]
-    std::vector<int> at;         ///< [position]
-    std::vector<int> queue;      ///< [position]
+    std::vector<double> lead;       ///< ft [position]
+    std::vector<double> single;     ///< [position][column]
+    std::vector<double> suffix;     ///< least to the end of the block [position][column]
+    std::vector<int> lo;            ///< first position of the window [position]
+    std::vector<int> hi;            ///< last position of the window [position]
+    std::vector<char> alone;        ///< the other truck may stand off the bridge [position]
+    std::vector<int> block;         ///< [position]
+    std::vector<int> blockStart;    ///< first position [block]
+    std::vector<double> prefix;     ///< least from the start of the block [column]
+    std::vector<double> window;     ///< least of one window [column]
+    std::vector<double> least;      ///< [column]
+    std::vector<double> leastCode;  ///< [column]
 };
 
 /// The unit loads at every station point of an axle standing a given distance from it, as
@@ -320,8 +330,9 @@ void PlaceTrain(const UnitSolutions& units, const ResultLayout& lay, const AxleT
                 int spacingSteps, std::span<const double> offsets, const TrainScope& scope,
                 CaseEnvelope& env, std::vector<double>& r, AxleOffsetLoads& axleLoads);
 
-/// Two equal trucks `truck` with headways in `headways`, for the least moment at every tenth
-/// point (with the shear there) and the reaction extremes of the interior supports.
+/// Two equal trucks `truck`, heading either way, with headways in `headways`, for the least
+/// moment at every tenth point (with the shear there) and the reaction extremes of the interior
+/// supports.
 void PlaceTwoTrucks(const UnitSolutions& units, const ResultLayout& lay, const AxleTrain& truck,
                     Headways headways, CaseEnvelope& env, std::vector<double>& r,
                     TwoTruckTables& tables);

@@ -447,47 +447,125 @@ void PlaceTrain(const UnitSolutions& units, const ResultLayout& lay, const AxleT
 
 namespace {
 
-/// Extremes over a sliding window of positions: for each position i of `lead` (in increasing
-/// order), the value of the positions b with lead[i] - `far` <= lead[b] <= lead[i] - `near` that
-/// lies beyond all others by `beyond(a, b)` (a < b for the least, a > b for the largest), with
-/// its position (-1 and 0 when the window is empty). `value` of position b is value[b stride].
-/// A monotone queue of positions, so that every position enters and leaves it once.
-template <class Beyond>
-void WindowExtremes(const std::vector<double>& lead, double near, double far, const double* value,
-                    int stride, Beyond beyond, std::vector<double>& best, std::vector<int>& at,
-                    std::vector<int>& queue) {
-    const int positions = static_cast<int>(lead.size());
-    auto v = [&](int b) { return value[static_cast<size_t>(b) * stride]; };
-    int head = 0, tail = 0, b = 0;
-    for (int i = 0; i < positions; ++i) {
-        for (; b < i && lead[b] <= lead[i] - near + kEndTolerance; ++b) {
-            while (tail > head && !beyond(v(queue[tail - 1]), v(b))) --tail;
-            queue[tail++] = b;
+/// The least pair of every column of `tables.single` (`width` values a position, a multiple of
+/// four), in `tables.least` with `tables.leastCode` of its placement (TwoTruckTables). The window
+/// of positions behind each position is cut into the blocks of `tables.block`; the least value of
+/// a window is the least of its part in its first block (the suffix extremes, found from the last
+/// position back), of the whole blocks within it and of its part in its last block (the prefix
+/// extremes, kept while the window's end runs forward). A least value only chooses, so it is the
+/// value a scan of the window finds, and every column keeps the first position ahead whose
+/// placement lies below all before it, alone before paired, as a scan of the positions would.
+KORDEL_WIDE_CLONES
+void LeastPairs(TwoTruckTables& tables, int width) {
+    const int positions = static_cast<int>(tables.lead.size());
+    const double* value = tables.single.data();
+    double* suffix = tables.suffix.data();  // [position][column]
+    double* prefix = tables.prefix.data();  // [column]
+    double* window = tables.window.data();  // [column]
+    double* least = tables.least.data();
+    double* code = tables.leastCode.data();
+    auto row = [&](double* table, int b) { return table + static_cast<size_t>(b) * width; };
+    auto valueRow = [&](int b) { return value + static_cast<size_t>(b) * width; };
+    auto keep = [&](double* to, const double* a, const double* b) {  // the lesser, lane by lane
+        for (int j = 0; j < width; j += 4) {
+            Double4 A, B, E;
+            Load4(A, a + j);
+            Load4(B, b + j);
+            Select4(E, A < B, A, B);
+            Store4(to + j, E);
         }
-        while (tail > head && lead[queue[head]] < lead[i] - far - kEndTolerance) ++head;
-        at[i] = tail > head ? queue[head] : -1;
-        best[i] = tail > head ? v(queue[head]) : 0.0;
+    };
+    for (int b = positions - 1; b >= 0; --b) {
+        if (b + 1 == positions || tables.block[b + 1] != tables.block[b]) {
+            std::copy(valueRow(b), valueRow(b) + width, row(suffix, b));
+        } else {
+            keep(row(suffix, b), valueRow(b), row(suffix, b + 1));
+        }
+    }
+    std::fill(least, least + width, 0.0);  // no placement worse than no load
+    std::fill(code, code + width, -1.0);
+    int end = -1;  // last position in `prefix`
+    for (int i = 0; i < positions; ++i) {
+        const int lo = tables.lo[i], hi = tables.hi[i];
+        const bool paired = lo <= hi;
+        if (paired) {
+            for (; end < hi; ++end) {
+                const int b = end + 1;
+                if (b == tables.blockStart[tables.block[b]]) {
+                    std::copy(valueRow(b), valueRow(b) + width, prefix);
+                } else {
+                    keep(prefix, valueRow(b), prefix);
+                }
+            }
+            const int blockLo = tables.block[lo], blockHi = tables.block[hi];
+            if (blockLo == blockHi && lo == tables.blockStart[blockLo]) {
+                std::copy(prefix, prefix + width, window);
+            } else if (blockLo == blockHi) {  // a window within one block, from inside it
+                std::copy(valueRow(lo), valueRow(lo) + width, window);
+                for (int b = lo + 1; b <= hi; ++b) keep(window, valueRow(b), window);
+            } else {
+                keep(window, row(suffix, lo), prefix);
+                for (int c = blockLo + 1; c < blockHi; ++c)
+                    keep(window, row(suffix, tables.blockStart[c]), window);
+            }
+        }
+        const bool alone = tables.alone[i];
+        Double4 aloneCode, pairCode;
+        Splat4(aloneCode, 2.0 * i);
+        Splat4(pairCode, 2.0 * i + 1.0);
+        const double* own = valueRow(i);
+        for (int j = 0; j < width; j += 4) {
+            Double4 v, e, c;
+            Load4(v, own + j);
+            Load4(e, least + j);
+            Load4(c, code + j);
+            if (alone) {
+                const Mask4 below = v < e;
+                Select4(e, below, v, e);
+                Select4(c, below, aloneCode, c);
+            }
+            if (paired) {
+                Double4 w;
+                Load4(w, window + j);
+                const Double4 both = v + w;
+                const Mask4 below = both < e;
+                Select4(e, below, both, e);
+                Select4(c, below, pairCode, c);
+            }
+            Store4(least + j, e);
+            Store4(code + j, c);
+        }
     }
 }
 
 }  // namespace
 
-/// Two equal trucks `truck`, heading toward increasing x, with headways in `headways`, for the
-/// least moment at every tenth point (with the shear there) and the largest and least reactions
-/// of the interior supports. Each truck stands with its lead axle on every
-/// kTwoTruckPositionStep from the left end of the chain and wherever one of its axles is on a
-/// node; every pair of such positions within the headways is a placement, so the headway is
-/// searched in steps of kTwoTruckPositionStep and finer. One truck stands alone where the other
-/// could stand off the bridge. A placement's results are the sum of the two trucks' own, so each
-/// truck position is summed once, and the best truck behind each position ahead is the extreme of
-/// a window of positions behind it.
+/// Two equal trucks `truck`, each heading toward increasing x and then each heading the other way
+/// (the axles in reverse order), with headways in `headways`, for the least moment at every tenth
+/// point (with the shear there) and the largest and least reactions of the interior supports.
+/// Each truck stands with its lead axle on every kTwoTruckPositionStep from the left end of the
+/// chain and wherever one of its axles is on a node; every pair of such positions within the
+/// headways is a placement, so the headway is searched in steps of kTwoTruckPositionStep and
+/// finer. One truck stands alone where the other could stand off the bridge. A placement's results
+/// are the sum of the two trucks' own, so each truck position is summed once, and the best truck
+/// behind each position ahead is the extreme of a window of positions behind it. The trucks
+/// heading the other way give a value where they go beyond those heading toward increasing x.
 void PlaceTwoTrucks(const UnitSolutions& units, const ResultLayout& lay, const AxleTrain& truck,
                     Headways headways, CaseEnvelope& env, std::vector<double>& r,
                     TwoTruckTables& tables) {
+    constexpr int kHeadings = 2;  // toward increasing x, the other way
+    AxleTrain trucks[kHeadings] = {truck, truck};
+    for (int g = 0; g < truck.count; ++g) {
+        trucks[1].weight[g] = truck.weight[truck.count - 1 - g];
+        if (g + 1 < truck.count) trucks[1].gap[g] = truck.gap[truck.count - 2 - g];
+    }
     const double length = units.NodeX(units.Nodes());  // ft
-    double behind[kMaxVehicleAxles] = {};              // ft, distance of axle g behind axle 0
-    for (int g = 1; g < truck.count; ++g) behind[g] = behind[g - 1] + truck.gap[g - 1];
-    const double truckLength = truck.count > 0 ? behind[truck.count - 1] : 0.0;  // ft
+    double behind[kHeadings][kMaxVehicleAxles] = {};   // ft, distance of axle g behind axle 0
+    for (int h = 0; h < kHeadings; ++h) {
+        for (int g = 1; g < truck.count; ++g)
+            behind[h][g] = behind[h][g - 1] + trucks[h].gap[g - 1];
+    }
+    const double truckLength = truck.count > 0 ? behind[0][truck.count - 1] : 0.0;  // ft
     const double near = truckLength + headways.least;  // ft, lead axle to lead axle
     const double far = truckLength + headways.most;    // ft
 
@@ -497,82 +575,124 @@ void PlaceTwoTrucks(const UnitSolutions& units, const ResultLayout& lay, const A
     for (int k = 0; k * kTwoTruckPositionStep <= length + truckLength; ++k)
         lead.push_back(k * kTwoTruckPositionStep);
     for (int n = 1; n <= units.Nodes(); ++n) {
-        for (int g = 0; g < truck.count; ++g) lead.push_back(units.NodeX(n) + behind[g]);
+        for (int h = 0; h < kHeadings; ++h) {
+            for (int g = 0; g < truck.count; ++g) lead.push_back(units.NodeX(n) + behind[h][g]);
+        }
     }
     std::sort(lead.begin(), lead.end());
     lead.erase(std::unique(lead.begin(), lead.end()), lead.end());
     const int positions = static_cast<int>(lead.size());
-    // The other truck may stand off the bridge: behind it, off the left end, or ahead of it, with
-    // its rear axle past the right end.
-    auto alone = [&](double x) { return x - far < 0.0 || x + far > length + truckLength; };
 
-    // Moments and reactions of one truck with its lead axle at `x`, the first `count` values.
-    int hint[kMaxVehicleAxles];  // member each axle stood on last
-    std::fill(std::begin(hint), std::end(hint), 1);
-    auto addTruck = [&](double x, double* to, int count) {
+    // Moments and reactions of one truck heading `h` with its lead axle at `x`, the first `count`
+    // values.
+    int hint[kHeadings][kMaxVehicleAxles];  // member each axle stood on last
+    std::fill(&hint[0][0], &hint[0][0] + kHeadings * kMaxVehicleAxles, 1);
+    auto addTruck = [&](int h, double x, double* to, int count) {
         for (int g = 0; g < truck.count; ++g) {
-            const double xg = x - behind[g];  // ft
-            if (truck.weight[g] == 0.0 || xg < -kEndTolerance || xg > length + kEndTolerance)
+            const double xg = x - behind[h][g];  // ft
+            if (trucks[h].weight[g] == 0.0 || xg < -kEndTolerance || xg > length + kEndTolerance)
                 continue;
-            units.AddPointLoad(std::clamp(xg, 0.0, length), truck.weight[g], to, count, hint[g]);
+            units.AddPointLoad(std::clamp(xg, 0.0, length), trucks[h].weight[g], to, count,
+                               hint[h][g]);
         }
     };
-    const int stride = lay.momentsAndReactions;
+    // Each position's row: the moments and reactions of each heading, up to the last interior
+    // support's, then the negated reactions of each heading, whose least are the largest
+    // reactions negated (negation is exact, so the pairs' sums and choices mirror those of the
+    // largest).
+    const int values = ResultLayout::RoundUp(lay.Reaction(lay.supports - 1) + 1);
+    constexpr int kBlock = ResultLayout::kResultBlock;
+    const int reactionsFrom = lay.Reaction(1) / kBlock * kBlock;  // first block with a reaction
+    const int reactions = values - reactionsFrom;
+    const int width = kHeadings * (values + reactions);
+    auto negated = [&](int h, int j) {
+        return kHeadings * values + h * reactions + j - reactionsFrom;
+    };
     std::vector<double>& single = tables.single;  // every value written below
-    single.resize(static_cast<size_t>(positions) * stride);
+    single.resize(static_cast<size_t>(positions) * width);
     for (int i = 0; i < positions; ++i) {
-        std::fill(r.begin(), r.begin() + lay.forces, 0.0);
-        addTruck(lead[i], r.data(), stride);
-        std::copy(r.begin(), r.begin() + stride, single.begin() + static_cast<size_t>(i) * stride);
+        double* row = single.data() + static_cast<size_t>(i) * width;
+        for (int h = 0; h < kHeadings; ++h) {
+            std::fill(r.begin(), r.begin() + values, 0.0);
+            addTruck(h, lead[i], r.data(), values);
+            std::copy(r.begin(), r.begin() + values, row + h * values);
+            for (int j = reactionsFrom; j < values; ++j) row[negated(h, j)] = -r[j];
+        }
     }
 
-    // Each value of each truck ahead with the best truck behind it.
-    std::vector<double>& best = tables.best;  // WindowExtremes writes every position of these
-    std::vector<int>& at = tables.at;
-    std::vector<int>& queue = tables.queue;
-    best.resize(static_cast<size_t>(positions));
-    at.resize(static_cast<size_t>(positions));
-    queue.resize(static_cast<size_t>(positions));
-    const auto below = [](double a, double b) { return a < b; };
-    const auto above = [](double a, double b) { return a > b; };
-    auto pairExtreme = [&](int j, auto beyond, int& ahead, int& back) {
-        WindowExtremes(lead, near, far, single.data() + j, stride, beyond, best, at, queue);
-        double extreme = 0.0;  // no placement worse than no load
-        ahead = back = -1;
-        for (int i = 0; i < positions; ++i) {
-            const double own = single[static_cast<size_t>(i) * stride + j];
-            if (alone(lead[i]) && beyond(own, extreme)) {
-                extreme = own;
-                ahead = i;
-                back = -1;
-            }
-            if (at[i] >= 0 && beyond(own + best[i], extreme)) {
-                extreme = own + best[i];
-                ahead = i;
-                back = at[i];
-            }
+    // The window of positions behind each position, from lo to hi (empty when lo > hi), and
+    // whether the other truck may stand off the bridge: behind it, off the left end, or ahead of
+    // it, with its rear axle past the right end. The blocks are a little shorter than a window,
+    // so that a window reaches from one block into the next unless it starts a block.
+    tables.lo.resize(positions);
+    tables.hi.resize(positions);
+    tables.alone.resize(positions);
+    tables.block.resize(positions);
+    tables.blockStart.clear();
+    const double blockLength =
+        std::max(far - near - kTwoTruckPositionStep, kTwoTruckPositionStep);  // ft
+    int blockOfLast = 0;
+    for (int i = 0, lo = 0, hi = -1; i < positions; ++i) {
+        while (hi + 1 < i && lead[hi + 1] <= lead[i] - near + kEndTolerance) ++hi;
+        while (lo <= hi && lead[lo] < lead[i] - far - kEndTolerance) ++lo;
+        tables.lo[i] = lo;
+        tables.hi[i] = hi;
+        tables.alone[i] = lead[i] - far < 0.0 || lead[i] + far > length + truckLength;
+        const int block = static_cast<int>(lead[i] / blockLength);  // blocks from x = 0
+        if (i == 0 || block != blockOfLast) {
+            blockOfLast = block;
+            tables.blockStart.push_back(i);
         }
-        return extreme;
+        tables.block[i] = static_cast<int>(tables.blockStart.size()) - 1;
+    }
+
+    // The least moments and reactions of both headings, and the largest reactions.
+    tables.suffix.resize(single.size());
+    for (auto* v : {&tables.prefix, &tables.window, &tables.least, &tables.leastCode})
+        v->resize(width);
+    LeastPairs(tables, width);
+
+    // The placement of code `code` in column `j` of heading `h`: the position ahead and the
+    // position behind (-1 for none).
+    auto placement = [&](int h, int j, double code, int& ahead, int& back) {
+        ahead = back = -1;
+        if (code < 0.0) return;
+        const int c = static_cast<int>(code);
+        ahead = c / 2;
+        if (c % 2 == 0) return;
+        // The window's last position with its least value, as a queue of positions keeps it.
+        const size_t column = static_cast<size_t>(h) * values + j;
+        double best = single[static_cast<size_t>(tables.lo[ahead]) * width + column];
+        back = tables.lo[ahead];
+        for (int b = tables.lo[ahead] + 1; b <= tables.hi[ahead]; ++b) {
+            const double v = single[static_cast<size_t>(b) * width + column];
+            if (!(best < v)) best = v, back = b;
+        }
     };
+    const std::vector<double>& least = tables.least;
     auto& T = env.table;
-    int solvedAhead = -1, solvedBack = -1;  // placement whose forces `r` holds
+    int solvedHeading = -1, solvedAhead = -1, solvedBack = -1;  // placement whose forces `r` holds
     for (int q = 0; q < lay.points; ++q) {
+        const int j = lay.Moment(q);
+        const int h = least[values + j] < least[j] ? 1 : 0;  // heading toward increasing x on a tie
         int ahead, back;
-        T[kEnvMinMoment][q] = pairExtreme(lay.Moment(q), below, ahead, back);
+        placement(h, j, tables.leastCode[h * values + j], ahead, back);
         if (ahead < 0) continue;
-        if (ahead != solvedAhead || back != solvedBack) {  // the shear of the same placement
+        T[kEnvMinMoment][q] = least[h * values + j];
+        if (h != solvedHeading || ahead != solvedAhead || back != solvedBack) {
+            solvedHeading = h;  // the shear of the same placement
             solvedAhead = ahead;
             solvedBack = back;
             std::fill(r.begin(), r.begin() + lay.forces, 0.0);
-            addTruck(lead[ahead], r.data(), lay.forces);
-            if (back >= 0) addTruck(lead[back], r.data(), lay.forces);
+            addTruck(h, lead[ahead], r.data(), lay.forces);
+            if (back >= 0) addTruck(h, lead[back], r.data(), lay.forces);
         }
         T[kEnvShearAtMinMoment][q] = r[lay.Shear(q)];
     }
     for (int k = 2; k < lay.supports; ++k) {  // interior supports
-        int ahead, back;
-        env.reactionMax[k] = pairExtreme(lay.Reaction(k), above, ahead, back);
-        env.reactionMin[k] = pairExtreme(lay.Reaction(k), below, ahead, back);
+        const int j = lay.Reaction(k);
+        env.reactionMax[k] = 0.0 - std::min(least[negated(0, j)], least[negated(1, j)]);  // not -0
+        env.reactionMin[k] = std::min(least[j], least[values + j]);
     }
 }
 

@@ -521,16 +521,17 @@ struct TwoTruckPier {
     double V;  // shear just left of the pier with it, kip
     double R;  // largest reaction, kip
 };
-TwoTruckPier TwoTrucksOverThePier(double L, double f, double step) {
-    const std::pair<double, double> axles[] = {{8.0 * f, 0.0}, {32.0 * f, 14.0}, {32.0 * f, 28.0}};
+TwoTruckPier TwoTrucksOverThePier(double L, double f, double step, bool reversed = false) {
+    const double lead = reversed ? 32.0 : 8.0, rear = reversed ? 8.0 : 32.0;  // kip
+    const std::pair<double, double> axles[] = {{lead * f, 0.0}, {32.0 * f, 14.0}, {rear * f, 28.0}};
     auto reaction = [L](double P, double a) {
         const double b = a <= L ? a : 2 * L - a;  // from the far support
         const double MB = TwoSpanPierMoment(L, P, a);
         return P - (MB + P * (L - b)) / L - MB / L;
     };
-    std::vector<double> lead, truckM, truckR;  // lead axle ft; one truck's M_B kip-ft, R_B kip
+    std::vector<double> leads, truckM, truckR;  // lead axle ft; one truck's M_B kip-ft, R_B kip
     for (int i = 0; step * i <= 2 * L + 28; ++i) {
-        lead.push_back(step * i);
+        leads.push_back(step * i);
         double M = 0.0, R = 0.0;
         for (auto [w, behind] : axles) {
             const double x = step * i - behind;
@@ -544,10 +545,10 @@ TwoTruckPier TwoTrucksOverThePier(double L, double f, double step) {
     const int most = static_cast<int>(std::lround((28.0 + std::max(L, 100.0)) / step));
     TwoTruckPier pier{0.0, 0.0, 0.0};
     std::vector<double> at;  // lead axles of the least moment
-    for (int a = 0; a < static_cast<int>(lead.size()); ++a) {
+    for (int a = 0; a < static_cast<int>(leads.size()); ++a) {
         for (int b = std::max(a - most, 0); b <= a - fewest; ++b) {
             if (truckM[a] + truckM[b] < pier.M)
-                pier.M = truckM[a] + truckM[b], at = {lead[a], lead[b]};
+                pier.M = truckM[a] + truckM[b], at = {leads[a], leads[b]};
             pier.R = std::max(pier.R, truckR[a] + truckR[b]);
         }
     }
@@ -596,10 +597,16 @@ TEST_F(ContinuousBeamTest, TwoDesignTrucksGiveTheNegativeMomentOverThePier) {
         }
         // The nodes lie on whole feet, so the model's positions are those 1 ft apart: the same
         // least moment, with the shear of its own placement just left of the pier.
-        // The pier reaction likewise.
+        // The pier reaction likewise. The trucks heading the other way give the mirror of each
+        // placement, the same moment and reaction on these equal spans: the shear is that of
+        // the one kept, of either heading.
         const TwoTruckPier feet = TwoTrucksOverThePier(c.L, c.f, 1.0);
+        const TwoTruckPier back = TwoTrucksOverThePier(c.L, c.f, 1.0, true);
+        EXPECT_NEAR(back.M, feet.M, 1e-6);
         EXPECT_NEAR(Env(*d, kEnvMinMoment, 1, 10, kMovingTwoTrucks), feet.M, 1e-6);
-        EXPECT_NEAR(Env(*d, kEnvShearAtMinMoment, 1, 10, kMovingTwoTrucks), feet.V, 1e-6);
+        const double V = Env(*d, kEnvShearAtMinMoment, 1, 10, kMovingTwoTrucks);
+        EXPECT_TRUE(std::abs(V - feet.V) < 1e-6 || std::abs(V - back.V) < 1e-6)
+            << V << " against " << feet.V << " heading right, " << back.V << " heading left";
         EXPECT_NEAR(Reaction(*d, 2, kReactionBoundMax, kMovingTwoTrucks), feet.R, 1e-6);
         // Negative moment with its shear, and the pier reaction; nothing else.
         EXPECT_TRUE(CaseZero(*d, kMovingTwoTrucks,

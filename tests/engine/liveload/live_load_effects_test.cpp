@@ -188,6 +188,7 @@ TEST_F(LiveLoadEffectsTest, SymmetricSpanTakesEachCaseAsItActsAndItsRegionsFacto
          "1.33 x -574.79 - 419.13 = -1183.60, two trucks 1.33 x -613.82 - 0.9 x 419.13 = "
          "-1193.60 govern: gn x -1193.60 = -868.68 (compared without the allowance, "
          "-993.92 against -991.04, one truck was kept: -861.40)"},
+        {85, -868.68, "the mirror of 15, 100.30 ft: the two trucks heading the other way"},
     };
     for (const Station& s : stations) {
         EXPECT_NEAR(d->m_aMoment[s.i][kCaseLiveLoadNegative], s.expected, 0.01)
@@ -202,10 +203,10 @@ TEST_F(LiveLoadEffectsTest, SymmetricSpanTakesEachCaseAsItActsAndItsRegionsFacto
     EXPECT_NEAR(own(15, kMovingLane), -419.13, 0.005);
     EXPECT_NEAR(own(15, kMovingTwoTrucks), -613.82, 0.005);
 
-    // Each station against its mirror, across both ends of the positive-moment region. Nearer
-    // the piers (stations 0 to 15 and 85 to 100) the two trucks, which the moving-load analysis
-    // runs heading one way only, give up to 0.2 percent apart and are left out here.
-    for (int i = 16; i < 50; ++i) {
+    // Each station against its mirror, over the whole girder: the two trucks, which govern
+    // nearer the piers, head both ways as the one truck does (heading one way only, station 15
+    // at 17.70 ft gave -868.68 and its mirror 85 at 100.30 ft -867.10, 0.18 percent short).
+    for (int i = 0; i < 50; ++i) {
         EXPECT_NEAR(d->m_aMoment[i][kCaseLiveLoadNegative],
                     d->m_aMoment[100 - i][kCaseLiveLoadNegative], 0.005)
             << "stations " << i << " and " << 100 - i;
