@@ -293,8 +293,7 @@ void CKordelDoc::BuildGirderSummary() {
     const double totalLimit = m_adDebondSummary[kDebondLimitPattern];
     const double row = static_cast<double>(m_afDebondSummary[kRowDebondedPercent]);
     const double rowLimit = m_adDebondSummary[kDebondLimitRow];
-    const char* debondStatus = "  ";
-    if (m_bShowAsterisks == 1) debondStatus = m_nDebondRulesBroken != 0 ? "NG" : "OK";
+    const char* debondStatus = Verdict(*this, m_nDebondRulesBroken != 0);
     s.push_back(FormatCells(
         "Debonding Limit Check %s: Total :%5.1f%% (Limit%5.1f%%)  Max "
         "Row:%5.1f%% (Limit%5.1f%%)   %s",
@@ -465,7 +464,7 @@ void CKordelDoc::BuildGirderSummary() {
             if (std::fabs(m_adInterfaceVnh[i]) > std::fabs(m_adInterfaceVnh[worst])) worst = i;
             beyond = beyond || m_abInterfaceBeyondLimit[i] != 0;
         }
-        const char* status = m_bShowAsterisks == 1 ? (beyond ? "NG" : "OK") : "  ";
+        const char* status = Verdict(*this, beyond);
         s.push_back(
             FormatCells(" Interface Shear (LRFD 5.8.4.1): Vnhr :%6.1f kip/ft at%7.2f ft "
                         "(Limit%7.1f kip/ft)   %s",
