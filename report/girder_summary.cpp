@@ -177,9 +177,9 @@ void AddVerticalShearLines(const CKordelDoc& d, std::vector<std::string>& s) {
 
 /// The checks of the girder before it reaches the bridge that the long form prints (stripping
 /// where its table holds the release, lifting and shipping where handling is checked): a line
-/// each with the count of its stresses and strength rows marked (HandlingStageMarks), its
-/// governing value (the f'ci the controlling stripping case needs, the smallest Mr/Mu of the
-/// strength rows) and its verdict.
+/// each with the count of its stresses, strength rows and factors of safety marked
+/// (HandlingStageMarks), its governing value (the f'ci the controlling stripping case needs, the
+/// smallest Mr/Mu of the strength rows) and its verdict.
 void AddHandlingLines(const CKordelDoc& d, std::vector<std::string>& s) {
     const bool stripping = StrippingTableHoldsRelease(d);
     const bool handling = d.m_bCheckHandling == 1;
@@ -202,10 +202,11 @@ void AddHandlingLines(const CKordelDoc& d, std::vector<std::string>& s) {
     for (const HandlingStage stage : {HandlingStage::kLifting, HandlingStage::kShipping}) {
         const HandlingMarks m = HandlingStageMarks(d, stage);
         s.push_back(FormatCells(
-            " %-9s : Stresses %3d of %3d marked   Strength %d of %d marked   Mr/Mu min %5.2f   %s",
+            " %-9s : Stresses %3d of %3d marked   Strength %d of %d marked   FS %d of %d "
+            "marked   Mr/Mu min %5.2f   %s",
             stage == HandlingStage::kLifting ? "Lifting" : "Shipping", m.stressesMarked,
-            m.stressCells, m.strengthMarked, m.strengthRows, m.smallestMrMu,
-            Verdict(d, m.Failing())));
+            m.stressCells, m.strengthMarked, m.strengthRows, m.factorsMarked, m.factors,
+            m.smallestMrMu, Verdict(d, m.Failing())));
     }
 }
 

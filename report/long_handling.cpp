@@ -13,6 +13,7 @@
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
+#include "engine/checks/girder_stability.h"
 #include "engine/checks/handling_strength.h"
 #include "platform/text_format.h"
 #include "report/stress_cells.h"
@@ -481,10 +482,59 @@ double Told(bool told, double v) {
     return told ? v : std::numeric_limits<double>::quiet_NaN();
 }
 
-// A factor of safety's cell: the result (kHandlingRatioNoMcr where it is not finite), or "--"
-// where it cannot be told.
+// A factor of safety's cell, a blank before it after its label's colon whatever its width: the
+// result (kHandlingRatioNoMcr where it is infinite, no tilt cracking the flange; 0 where it is
+// not a number, no margin known, which its judge marks), or "--" where it cannot be told.
 std::string FactorCell(bool told, double v) {
-    return told ? Ratio(v, kHandlingRatioNoMcr, 7, 3) : Num(Told(false, v), 7, 3);
+    const double shown = std::isinf(v) && v > 0 ? kHandlingRatioNoMcr : v >= 0 ? v : 0.0;
+    return SpacedNum(Told(told, shown), 7, 3);
+}
+
+/// A factor of safety of the stability of lifting or shipping, as its line prints it.
+struct StabilityFactor {
+    const char* label;  ///< the line's label, before its colon
+    double fs;          ///< the factor
+    double least;       ///< its least value
+};
+
+/// The factors of safety of the stability of lifting (the hanging girder's against cracking) or
+/// of `shipping` (against cracking and against rollover), in the order of their lines.
+struct StabilityFactors {
+    StabilityFactor factor[2];
+    int count;
+};
+StabilityFactors StabilityFactorsOf(const CKordelDoc& d, bool shipping) {
+    if (!shipping)
+        return {{{"Factor of Safety for Stability", d.m_dLiftSafetyFactor,
+                  kLeastFactorAgainstCracking}},
+                1};
+    return {{{"Factor of Safety Against Cracking", d.m_dShipCrackingSafetyFactor,
+              kLeastFactorAgainstCracking},
+             {"Factor of Safety Against Rollover", d.m_dShipFailureSafetyFactor,
+              kLeastFactorAgainstRollover}},
+            2};
+}
+
+/// True where factor `f` of design `d` is judged and falls short of its least value: a factor
+/// that cannot be told without the section's Iyy (WeakAxisKnown) is not worked out, and prints
+/// "--" unjudged.
+bool FactorFallsShort(const CKordelDoc& d, const StabilityFactor& f) {
+    return WeakAxisKnown(d) && SafetyFactorFallsShort(f.fs, f.least);
+}
+
+/// The lines of the factors of safety of lifting or of `shipping`, each the factor marked where it
+/// falls short (FactorFallsShort), then its least value: "Factor of Safety for Stability:  0.671*
+/// (min 1.0)".
+void AddFactorLines(ReportContext& ctx, bool shipping) {
+    const CKordelDoc& d = ctx.doc;
+    const StabilityFactors factors = StabilityFactorsOf(d, shipping);
+    for (int i = 0; i < factors.count; ++i) {
+        const StabilityFactor& f = factors.factor[i];
+        const bool marked = d.m_bShowAsterisks != 0 && FactorFallsShort(d, f);
+        ctx.Add(FormatCells("%s:%s%s (min %.1f)", f.label,
+                            FactorCell(WeakAxisKnown(d), f.fs).c_str(), marked ? "*" : " ",
+                            f.least));
+    }
 }
 
 // The line that says why the stability lines print "--": the section is given by its properties
@@ -520,8 +570,7 @@ void WriteHandling(ReportContext& ctx) {
                         Num(Told(told, d.m_dLiftLateralDeflection) * len, 7, w).c_str(), unit,
                         Num(Told(told, d.m_dLiftCrackingTilt), 7, 3).c_str(), told ? " " : "",
                         told ? CrackingPlace(d.m_nLiftCrackingSection, false) : ""));
-    ctx.Add(FormatCells("Factor of Safety for Stability:%s",
-                        FactorCell(told, d.m_dLiftSafetyFactor).c_str()));
+    AddFactorLines(ctx, false);
     if (!told) AddWeakAxisUnknownNote(ctx);
     if (told && d.m_bLiftCrackedAtRest == 1)
         AddCrackedAtRestNote(ctx, d.m_nLiftCrackingSection, false, 0);
@@ -585,10 +634,7 @@ void WriteShipping(ReportContext& ctx) {
                         Num(Told(deflectionAtCracking, d.m_dShipLateralDeflection), 7, 3).c_str(),
                         Num(Told(told, d.m_dShipFailureDeflection), 7, 3).c_str()));
     }
-    ctx.Add(FormatCells(
-        "Factor of Safety Against Cracking:%s       Factor of Safety Against Rollover:%s",
-        FactorCell(told, d.m_dShipCrackingSafetyFactor).c_str(),
-        FactorCell(told, d.m_dShipFailureSafetyFactor).c_str()));
+    AddFactorLines(ctx, true);
     if (!told) AddWeakAxisUnknownNote(ctx);
     if (atRest != 0) AddCrackedAtRestNote(ctx, d.m_nShipCrackingSection, true, atRest);
     if (told && atRest == 0 && d.m_bShipCrackedBySuperelevation == 1)
@@ -691,6 +737,11 @@ HandlingMarks HandlingStageMarks(const CKordelDoc& d, HandlingStage stage) {
             }
         }
         return marks;
+    }
+    const StabilityFactors factors = StabilityFactorsOf(d, shipping);
+    for (int i = 0; i < factors.count && WeakAxisKnown(d); ++i) {
+        ++marks.factors;
+        if (FactorFallsShort(d, factors.factor[i])) ++marks.factorsMarked;
     }
     const HandlingStrengthArrays& H = shipping ? d.m_ShippingArrays : d.m_LiftingArrays;
     const TableLimits lim =

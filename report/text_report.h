@@ -213,11 +213,15 @@ struct HandlingMarks {
     int stressesMarked = 0;  ///< of them failing
     int strengthRows = 0;    ///< the rows of the strength table (lifting and shipping)
     int strengthMarked = 0;  ///< of them marked: Mr short, or the steel beyond its limit
+    /// The factors of safety of the stage's stability (lifting and shipping) that are worked
+    /// out: none where the section's Iyy is not known.
+    int factors = 0;
+    int factorsMarked = 0;  ///< of them marked: short of their least value
     /// The smallest Mr/Mu of the strength rows whose moment asks something of Mr; not a number
     /// where none does (and for stripping).
     double smallestMrMu = 0;
     /// True where a value of the stage is marked failing.
-    bool Failing() const { return stressesMarked > 0 || strengthMarked > 0; }
+    bool Failing() const { return stressesMarked > 0 || strengthMarked > 0 || factorsMarked > 0; }
 };
 
 /// The marks of handling stage `stage` of the analysed design `d`, whether or not its check is

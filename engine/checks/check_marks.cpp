@@ -198,7 +198,9 @@ std::string SubheadingOf(const std::string& text) {
 
 /// A table's title: a line that opens with two words in capitals ("CONCRETE STRESSES AT
 /// RELEASE  (Allowable: ...)", "STRESS COMBOS @ FINAL: ..."); the title is the text before its
-/// first parenthesis or colon.
+/// first parenthesis or colon, with the note in words alone that follows its colon, where the
+/// line ends in one: "STABILITY ANALYSIS (during shipping)" of "STABILITY ANALYSIS: (during
+/// shipping)", which tells the stability in shipping from the one in lifting.
 bool TitleOf(const std::string& line, std::string& title) {
     const std::string text = Trimmed(line);
     int capitalWords = 0;
@@ -216,7 +218,13 @@ bool TitleOf(const std::string& line, std::string& title) {
         while (p < text.size() && text[p] == ' ') ++p;
     }
     if (capitalWords < 2) return false;
-    title = Trimmed(text.substr(0, text.find_first_of("(:")));
+    const std::size_t end = text.find_first_of("(:");
+    title = Trimmed(text.substr(0, end));
+    const std::string note = end == std::string::npos ? std::string() : text.substr(end);
+    if (note.size() > 4 && note.compare(0, 3, ": (") == 0 && note.back() == ')' &&
+        std::all_of(note.begin() + 3, note.end() - 1,
+                    [](char c) { return std::islower(static_cast<unsigned char>(c)) || c == ' '; }))
+        title += ' ' + note.substr(2);
     return true;
 }
 
@@ -820,25 +828,28 @@ bool IsFlexureVerdict(const MarkedCheck& m) {
 }
 
 /// The girder summary's handling verdicts ("Handling Checks: Lifting ... NG"), each the marks of
-/// a table of the report's handling block: the stage's stresses and its strength rows.
+/// the tables of the report's handling block: the stage's stresses and its strength rows, and
+/// the factors of safety of its stability.
 constexpr const char* kSummaryHandlingChecks = "Handling Checks: ";
 struct HandlingVerdict {
-    const char* stage;  ///< the summary line's words before its colon
-    const char* table;  ///< the title of the report's table of that stage
+    const char* stage;      ///< the summary line's words before its colon
+    const char* table;      ///< the title of the report's table of that stage
+    const char* stability;  ///< the title of its stability's lines ("": none)
 };
-constexpr HandlingVerdict kHandlingVerdicts[] = {{"Stripping", "STRIPPING ANALYSIS"},
-                                                 {"Lifting", "HANDLING ANALYSIS"},
-                                                 {"Shipping", "SHIPPING ANALYSIS"}};
+constexpr HandlingVerdict kHandlingVerdicts[] = {
+    {"Stripping", "STRIPPING ANALYSIS", ""},
+    {"Lifting", "HANDLING ANALYSIS", "STABILITY ANALYSIS (during handling)"},
+    {"Shipping", "SHIPPING ANALYSIS", "STABILITY ANALYSIS (during shipping)"}};
 
-/// The title of the report's table whose marks the summary's handling verdict `m` sums up; empty
-/// for any other mark.
-std::string HandlingVerdictTable(const MarkedCheck& m) {
+/// The handling stage whose marks the summary's handling verdict `m` sums up; null for any other
+/// mark.
+const HandlingVerdict* HandlingVerdictOf(const MarkedCheck& m) {
     const std::string head = kSummaryHandlingChecks;
-    if (m.where != "NG" || m.check.rfind(head, 0) != 0) return {};
+    if (m.where != "NG" || m.check.rfind(head, 0) != 0) return nullptr;
     for (const HandlingVerdict& v : kHandlingVerdicts) {
-        if (m.check.compare(head.size(), std::string::npos, v.stage) == 0) return v.table;
+        if (m.check.compare(head.size(), std::string::npos, v.stage) == 0) return &v;
     }
-    return {};
+    return nullptr;
 }
 
 /// What identifies a mark within its block, whatever block restates it and in whichever units:
@@ -899,10 +910,14 @@ std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text) {
                    reportedBlocks.begin(), reportedBlocks.end(),
                    [&block](const std::string& b) { return b.rfind(block + " (", 0) == 0; });
     };
-    // A handling verdict sums up the marks of its stage's table, of any of its cases.
+    // A handling verdict sums up the marks of its stage's tables, of any of their cases.
     const auto tableMarked = [&reportedTables](const std::string& title) {
         return std::any_of(reportedTables.begin(), reportedTables.end(),
                            [&title](const std::string& t) { return t.rfind(title, 0) == 0; });
+    };
+    const auto stageMarked = [&tableMarked](const HandlingVerdict* v) {
+        return v != nullptr &&
+               (tableMarked(v->table) || (*v->stability && tableMarked(v->stability)));
     };
     const bool debondingMarked = std::any_of(marks.begin(), marks.end(), [](const MarkedCheck& m) {
         return m.check.find(kDebondingSummaryRow) != std::string::npos;
@@ -913,10 +928,9 @@ std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text) {
     for (MarkedCheck& m : MarkedChecks(text.summary)) {
         const bool debondingVerdict = m.check.find(kDebondingVerdict) != std::string::npos;
         const std::string summed = SummedUpBlock(m);
-        const std::string handlingTable = HandlingVerdictTable(m);
         if (reported.count(KeyWithinBlock(m)) || (debondingVerdict && debondingMarked) ||
             (IsFlexureVerdict(m) && flexureMarked) || (!summed.empty() && blockMarked(summed)) ||
-            (!handlingTable.empty() && tableMarked(handlingTable)))
+            stageMarked(HandlingVerdictOf(m)))
             continue;
         marks.push_back(std::move(m));
     }

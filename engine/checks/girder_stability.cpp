@@ -17,6 +17,10 @@ double StabilityModulus(double density, double fc) {
     return ConcreteModulus(fc, density, 33.0, form).value_or(0.0);
 }
 
+bool SafetyFactorFallsShort(double fs, double least) {
+    return !(fs >= least);
+}
+
 double SupportArcFactor(double l, double L) {
     if (!(L > 0)) return 0.0;
     const double ratio = l / L;

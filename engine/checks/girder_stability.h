@@ -7,6 +7,20 @@
 
 namespace kordel {
 
+/// The least factor of safety of the stability checks against cracking of the top flange (the
+/// hanging girder's and the girder's on the truck), and against rollover of the girder on the
+/// truck. (The method's least factor against failure of the hanging girder, 1.5 too, has no
+/// factor here to judge: the lifting check works out the factor against cracking alone.)
+/// Mast, Lateral Stability of Long Prestressed Concrete Beams, Part 2, PCI Journal Jan.-Feb.
+/// 1993; PCI Bridge Design Manual 3rd ed. Art. 8.10
+inline constexpr double kLeastFactorAgainstCracking = 1.0;
+inline constexpr double kLeastFactorAgainstRollover = 1.5;
+
+/// True where the factor of safety `fs` falls short of its least value `least`: below it,
+/// 0 too (a flange cracked at rest or at the superelevation alone, a girder with no margin, a
+/// stability not worked out and shown as 0), and a factor that is not a number.
+bool SafetyFactorFallsShort(double fs, double least);
+
 /// Modulus of elasticity of the girder concrete for the stability checks, ksi, from unit weight
 /// `density` (kcf) and strength `fc` (ksi): ConcreteModulus with K = 33 in its 1.5-power form,
 /// 33000 w^1.5 sqrt(f'c), under every edition. 0 for a density or strength that is not positive.

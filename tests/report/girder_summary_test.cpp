@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <regex>
@@ -350,6 +351,11 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
                     m.where.substr(m.where.find(" at ")));
             } else if (m.table.rfind("STRIPPING ANALYSIS", 0) == 0) {
                 ++counts[{" Stripping", 0}];
+            } else if (m.table.rfind("STABILITY ANALYSIS", 0) == 0) {
+                // A factor of safety of the stability in lifting or in shipping.
+                ++counts[{m.table.find("during handling") != std::string::npos ? " Lifting "
+                                                                               : " Shipping",
+                          2}];
             } else if (m.table.rfind("HANDLING ANALYSIS", 0) == 0 ||
                        m.table.rfind("SHIPPING ANALYSIS", 0) == 0) {
                 const std::string lead =
@@ -376,7 +382,8 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
         for (const auto& [row, marked] : rows) counts[row] += static_cast<int>(marked.size());
 
         // Every line that counts marks says NG with the long form's count, and OK with none;
-        // a handling line counts its stresses, then the rows of its strength table.
+        // a handling line counts its stresses, then the rows of its strength table, then its
+        // factors of safety.
         struct Counted {
             const char* lead;
             int nth;
@@ -395,19 +402,25 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
             const CountedLine c = FindCounted(summary, l.lead, l.nth);
             const int marked = counts[{l.lead, l.nth}];
             const int strength = l.strength ? counts[{l.lead, 1}] : 0;
+            const int factors = l.strength ? counts[{l.lead, 2}] : 0;
             if (c.line == nullptr) {
-                EXPECT_EQ(marked + strength, 0) << "marks no line counts";
+                EXPECT_EQ(marked + strength + factors, 0) << "marks no line counts";
                 continue;
             }
             EXPECT_EQ(c.marked, marked) << *c.line;
             if (l.strength) {
-                int rowsMarked = -1;
-                const std::size_t at = c.line->find("Strength ");
-                if (at != std::string::npos)
-                    std::sscanf(c.line->c_str() + at, "Strength %d", &rowsMarked);
-                EXPECT_EQ(rowsMarked, strength) << *c.line;
+                // The count after `word` in the line, -1 where it prints none.
+                const auto countAfter = [&c](const char* word) {
+                    int n = -1;
+                    const std::size_t at = c.line->find(word);
+                    if (at != std::string::npos)
+                        std::sscanf(c.line->c_str() + at + std::strlen(word), "%d", &n);
+                    return n;
+                };
+                EXPECT_EQ(countAfter("Strength "), strength) << *c.line;
+                EXPECT_EQ(countAfter(" FS "), factors) << *c.line;
             }
-            EXPECT_EQ(c.ng, marked + strength > 0) << *c.line;
+            EXPECT_EQ(c.ng, marked + strength + factors > 0) << *c.line;
         }
         // Each verdict of the summary is the long form's marks, and named as those are.
         for (const MarkedCheck& m : MarkedChecks(text)) {
@@ -430,7 +443,11 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
             EXPECT_EQ(shear->substr(shear->size() - 2), "NG") << *shear;
         }
         if (deflection) {
-            EXPECT_TRUE(FindCounted(summary, " Truck:").ng);
+            // One vehicle's line at least, whichever of them fails.
+            bool ng = false;
+            for (int n = 0; FindCounted(summary, " Truck:", n).line != nullptr; ++n)
+                ng = ng || FindCounted(summary, " Truck:", n).ng;
+            EXPECT_TRUE(ng);
         }
     }
 }

@@ -5,11 +5,15 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "document/fields_in_use.h"
 #include "engine/checks/check_marks.h"
+#include "engine/checks/girder_stability.h"
 #include "engine/checks/handling_strength.h"
+#include "fuzz/mutated_design.h"
 #include "platform/text_format.h"
 #include "report/report_test_support.h"
 #include "report/text_report.h"
@@ -399,7 +403,9 @@ TEST_F(LongHandlingTest, StabilityLines) {
                    "Initial Lateral Eccentricity  : 0.2540 m    Initial Vertical Camber: "
                    "0.0635 m"),
               -1);
-    EXPECT_NE(Find(lines, "Factor of Safety for Stability:  9.990"), -1);
+    // An infinite factor (no tilt cracks the flange) prints its cap and passes; one that is not
+    // a number has no margin known: 0, marked.
+    EXPECT_NE(Find(lines, "Factor of Safety for Stability:  9.990  (min 1.0)"), -1);
     EXPECT_NE(Find(lines,
                    "Transport Stiff :  4576 m-kN/rad   Beam C. G. Above Road : 1.829 m    "
                    "Transverse Dist : 0.914 m"),
@@ -410,7 +416,7 @@ TEST_F(LongHandlingTest, StabilityLines) {
     ASSERT_NE(tilt, -1);
     EXPECT_NE(lines[tilt].find("Tilt Angle at Failure            :     -- rad"), std::string::npos)
         << lines[tilt];
-    EXPECT_NE(FindPrefix(lines, "Factor of Safety Against Cracking:  9.990       Factor"), -1);
+    EXPECT_NE(Find(lines, "Factor of Safety Against Cracking:  0.000* (min 1.0)"), -1);
     EXPECT_FALSE(HoldsNonFinite(lines));
 }
 
@@ -516,7 +522,7 @@ TEST_F(LongHandlingTest, AFlangeCrackedAtRestOrByTheSuperelevationIsSaidSo) {
         const char* deflectionUS;    // the line of the lateral deflections
         const char* deflectionMetric;
     };
-    const char* const zero = "Factor of Safety Against Cracking:  0.000";
+    const char* const zero = "Factor of Safety Against Cracking:  0.000* (min 1.0)";
     const Case cases[] = {
         {3, 0,
          "Note: The top flange at the lifting points is cracked at rest: prestress and girder "
@@ -543,7 +549,7 @@ TEST_F(LongHandlingTest, AFlangeCrackedAtRestOrByTheSuperelevationIsSaidSo) {
          "the girder past its tilt at cracking.",
          zero, "Lateral Deflection at Cracking   :  1.915 in",
          "Lateral Deflection at Cracking   : 0.0486 m"},
-        {4, 0, "", "", "Factor of Safety Against Cracking:  0.417",
+        {4, 0, "", "", "Factor of Safety Against Cracking:  0.417* (min 1.0)",
          "Lateral Deflection at Cracking   :", "Lateral Deflection at Cracking   :"},
     };
     for (const int units : {kUnitsUS, kUnitsMetric}) {
@@ -560,12 +566,14 @@ TEST_F(LongHandlingTest, AFlangeCrackedAtRestOrByTheSuperelevationIsSaidSo) {
             const int shippingFactor = FindPrefix(lines, "Factor of Safety Against Cracking:");
             ASSERT_NE(liftingFactor, -1);
             ASSERT_NE(shippingFactor, -1);
-            // Each note follows its factor of safety.
+            // Each note follows its factors of safety.
             const bool liftingNote = *c.liftingNote != 0, shippingNote = *c.shippingNote != 0;
             EXPECT_EQ(lines[liftingFactor + 1], liftingNote ? c.liftingNote : " ");
-            EXPECT_EQ(lines[shippingFactor + 1], shippingNote ? c.shippingNote : " ");
+            EXPECT_EQ(lines[shippingFactor + 1].rfind("Factor of Safety Against Rollover:", 0), 0u);
+            EXPECT_EQ(lines[shippingFactor + 2], shippingNote ? c.shippingNote : " ");
             if (liftingNote) {
-                EXPECT_EQ(lines[liftingFactor], "Factor of Safety for Stability:  0.000");
+                EXPECT_EQ(lines[liftingFactor],
+                          "Factor of Safety for Stability:  0.000* (min 1.0)");
             }
             EXPECT_EQ(lines[shippingFactor].rfind(c.shippingFactor, 0), 0u)
                 << lines[shippingFactor];
@@ -584,6 +592,233 @@ TEST_F(LongHandlingTest, AFlangeCrackedAtRestOrByTheSuperelevationIsSaidSo) {
             EXPECT_FALSE(HoldsNonFinite(lines));
         }
     }
+}
+
+// Each factor of safety prints its least value beside it and is marked where it falls short of
+// it: 1.0 against cracking, hanging or on the truck, 1.5 against rollover. A factor at its least
+// value passes; 0 (a flange cracked at rest or at the superelevation alone) is marked; a wide one
+// keeps a blank after its label and the line's columns. The lines are the same in both unit
+// systems, the mark's place blank with Show Asterisks off, and the marks are those the girder
+// summary counts.
+TEST_F(LongHandlingTest, EachFactorOfSafetyIsMarkedShortOfItsLeastValue) {
+    struct Case {
+        double lifting, cracking, rollover;
+        const char* lines[3];  // the hanging girder's factor, then the two on the truck
+        int liftingMarked, shippingMarked;
+    };
+    const Case cases[] = {
+        {0.999,
+         1.0,
+         1.499,
+         {"Factor of Safety for Stability:  0.999* (min 1.0)",
+          "Factor of Safety Against Cracking:  1.000  (min 1.0)",
+          "Factor of Safety Against Rollover:  1.499* (min 1.5)"},
+         1,
+         1},
+        {1.0,
+         0.0,
+         1.5,
+         {"Factor of Safety for Stability:  1.000  (min 1.0)",
+          "Factor of Safety Against Cracking:  0.000* (min 1.0)",
+          "Factor of Safety Against Rollover:  1.500  (min 1.5)"},
+         0,
+         1},
+        {0.0,
+         0.671,
+         0.758,
+         {"Factor of Safety for Stability:  0.000* (min 1.0)",
+          "Factor of Safety Against Cracking:  0.671* (min 1.0)",
+          "Factor of Safety Against Rollover:  0.758* (min 1.5)"},
+         1,
+         2},
+        {312.5,
+         1.2,
+         12.5,
+         {"Factor of Safety for Stability: 312.50  (min 1.0)",
+          "Factor of Safety Against Cracking:  1.200  (min 1.0)",
+          "Factor of Safety Against Rollover: 12.500  (min 1.5)"},
+         0,
+         0},
+        {123456.7,
+         1e9,
+         0.5,
+         {"Factor of Safety for Stability: 123457  (min 1.0)",
+          "Factor of Safety Against Cracking: 1.00e9  (min 1.0)",
+          "Factor of Safety Against Rollover:  0.500* (min 1.5)"},
+         0,
+         1},
+    };
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        auto doc = CheckedExample(1, units);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.lines[0] << ", units " << units);
+            doc->m_dLiftSafetyFactor = c.lifting;
+            doc->m_dShipCrackingSafetyFactor = c.cracking;
+            doc->m_dShipFailureSafetyFactor = c.rollover;
+            for (const int shown : {1, 0}) {
+                doc->m_bShowAsterisks = shown;
+                const std::vector<std::string> lines = Lines(*doc);
+                for (const char* expected : c.lines) {
+                    std::string line = expected;
+                    if (!shown) std::replace(line.begin(), line.end(), '*', ' ');
+                    // The line of the same label, where the expected one is not there.
+                    const int printed = FindPrefix(lines, line.substr(0, line.find(':')));
+                    EXPECT_NE(Find(lines, line), -1)
+                        << "expected " << line << "\nprinted  "
+                        << (printed >= 0 ? lines[printed] : std::string("no such line"));
+                }
+            }
+            // Counted whatever the marks shown, as the summary's verdicts are judged.
+            const HandlingMarks lifting = HandlingStageMarks(*doc, HandlingStage::kLifting);
+            const HandlingMarks shipping = HandlingStageMarks(*doc, HandlingStage::kShipping);
+            EXPECT_EQ(lifting.factors, 1);
+            EXPECT_EQ(shipping.factors, 2);
+            EXPECT_EQ(lifting.factorsMarked, c.liftingMarked);
+            EXPECT_EQ(shipping.factorsMarked, c.shippingMarked);
+        }
+    }
+}
+
+// The two spliced girders of the complaint, lifted and shipped whole after post-tensioning, their
+// stresses and strength rows within their limits in both stages: on the truck one gives 0.585
+// against cracking and 0.758 against rollover, the other hanging 0.671 against cracking (and on
+// the truck 0.551 and 0.752). Each factor short of its least value is marked, named in a tool's
+// list by its stage, and its stage's line of the girder summary says NG on it alone.
+TEST_F(LongHandlingTest, SplicedGirdersWhoseFactorsFallShortSayNg) {
+    const std::string handling = "ANALYSIS RESULTS, STABILITY ANALYSIS (during handling): ";
+    const std::string shipping = "ANALYSIS RESULTS, STABILITY ANALYSIS (during shipping): ";
+    struct Case {
+        const char* file;
+        std::vector<std::string> lines;
+        std::string lifting;             // the summary's lifting line from its strength count on
+        std::string shipping;            // and its shipping line
+        std::vector<std::string> named;  // the factors a tool's list names
+    };
+    const Case cases[] = {
+        {"shipping_rollover_below_one.kdx",
+         {"Factor of Safety for Stability:  1.199  (min 1.0)",
+          "Factor of Safety Against Cracking:  0.585* (min 1.0)",
+          "Factor of Safety Against Rollover:  0.758* (min 1.5)"},
+         "Strength 0 of 4 marked   FS 0 of 1 marked",
+         "Strength 0 of 4 marked   FS 2 of 2 marked",
+         {shipping + "Factor of Safety Against Cracking 0.585*",
+          shipping + "Factor of Safety Against Rollover 0.758*"}},
+        {"lifting_below_one.kdx",
+         {"Factor of Safety for Stability:  0.671* (min 1.0)",
+          "Factor of Safety Against Cracking:  0.551* (min 1.0)",
+          "Factor of Safety Against Rollover:  0.752* (min 1.5)"},
+         "Strength 0 of 4 marked   FS 1 of 1 marked",
+         "Strength 0 of 4 marked   FS 2 of 2 marked",
+         {handling + "Factor of Safety for Stability 0.671*",
+          shipping + "Factor of Safety Against Cracking 0.551*",
+          shipping + "Factor of Safety Against Rollover 0.752*"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto doc = CKordelDoc::CreateObject();
+        ASSERT_TRUE(doc->OnOpenDocument(CasePath(c.file)));
+        doc->m_nUnits = kUnitsUS;
+        doc->m_bShowAsterisks = 1;
+        ASSERT_EQ(doc->RunAnalysisAsGirder(), std::nullopt);
+        EXPECT_EQ(doc->m_nPrestressType, kPostTensioned);
+        const std::vector<std::string> lines = Lines(*doc);
+        for (const std::string& line : c.lines) EXPECT_NE(Find(lines, line), -1) << line;
+
+        // No stress marked in either stage: the factors alone say NG.
+        const std::vector<std::string>& summary = doc->GirderSummary();
+        const int lifting = FindPrefix(summary, " Lifting   : Stresses   0 of ");
+        const int shipped = FindPrefix(summary, " Shipping  : Stresses   0 of ");
+        ASSERT_NE(lifting, -1);
+        ASSERT_NE(shipped, -1);
+        EXPECT_NE(summary[lifting].find(c.lifting), std::string::npos) << summary[lifting];
+        EXPECT_NE(summary[shipped].find(c.shipping), std::string::npos) << summary[shipped];
+        const bool liftingShort = c.named.front().rfind(handling, 0) == 0;
+        EXPECT_EQ(summary[lifting].substr(summary[lifting].size() - 2), liftingShort ? "NG" : "OK");
+        EXPECT_EQ(summary[shipped].substr(summary[shipped].size() - 2), "NG");
+
+        // A tool's list names each factor short of its least value by its stage, once.
+        std::vector<std::string> named;
+        for (const MarkedCheck& m : MarkedChecks(doc->MarkedReportLines()))
+            if (m.table.rfind("STABILITY ANALYSIS", 0) == 0 || m.block == "Handling Checks")
+                named.push_back(m.name);
+        EXPECT_EQ(named, c.named);
+    }
+}
+
+// Designs generated as the analysis driver's sweeps draw them (each example, pretensioned 1 to 3
+// and spliced 4, with a few inputs anywhere in their ranges and up to two coded choices), with
+// the handling checks on: every factor of safety the long form prints short of its least value is
+// marked and its stage's line of the girder summary says NG, counting it; every factor at or
+// above it, or not worked out ("--" where the section's Iyy is unknown), is not marked. The
+// sweep meets factors short of their least values in pretensioned and in spliced girders alike.
+TEST_F(LongHandlingTest, EveryFactorOfSafetyShortOfItsLeastValueIsMarkedAndItsStageSaysNg) {
+    const int designs = kUnderSanitizers ? 32 : 100;
+    std::mt19937 rng(20261215);
+    int fellShort[2] =
+        {};  // pretensioned and spliced designs with a factor short of its least value
+    int judged = 0;
+    for (int k = 0; k < designs; ++k) {
+        fuzz::MutatedDesign m = fuzz::RandomDesign(rng);
+        m.example = 1 + k % 4;
+        m.options = (m.options | fuzz::kOptionHandling) & ~fuzz::kOptionStrain;
+        SCOPED_TRACE(fuzz::Describe(m));
+        auto doc = CKordelDoc::CreateObject();
+        ASSERT_TRUE(fuzz::Build(*doc, m));
+        if (!fuzz::Saves(*doc)) continue;
+        doc->m_bShowAsterisks = 1;
+        if (doc->RunAnalysisAsGirder()) continue;
+        ++judged;
+        const MarkedReportText text = doc->MarkedReportLines();
+        const std::vector<MarkedCheck> marks = MarkedChecks(text.report);
+        const bool told = WeakAxisKnown(*doc);
+        struct Factor {
+            const char* label;
+            double fs;
+            double least;
+            bool shipping;
+        } const factors[] = {
+            {"Factor of Safety for Stability", doc->m_dLiftSafetyFactor,
+             kLeastFactorAgainstCracking, false},
+            {"Factor of Safety Against Cracking", doc->m_dShipCrackingSafetyFactor,
+             kLeastFactorAgainstCracking, true},
+            {"Factor of Safety Against Rollover", doc->m_dShipFailureSafetyFactor,
+             kLeastFactorAgainstRollover, true},
+        };
+        int shortOf[2] = {};  // lifting, shipping
+        for (const Factor& f : factors) {
+            SCOPED_TRACE(testing::Message() << f.label << " " << f.fs);
+            const bool falls = told && !(f.fs >= f.least);
+            shortOf[f.shipping] += falls ? 1 : 0;
+            const std::string table = f.shipping ? "STABILITY ANALYSIS (during shipping)"
+                                                 : "STABILITY ANALYSIS (during handling)";
+            const auto marked =
+                std::count_if(marks.begin(), marks.end(), [&](const MarkedCheck& c) {
+                    return c.table == table && c.check.find(f.label) != std::string::npos;
+                });
+            EXPECT_EQ(marked, falls ? 1 : 0);
+        }
+        for (const int stage : {0, 1}) {
+            const char* lead = stage ? " Shipping  :" : " Lifting   :";
+            const std::string* line = nullptr;
+            for (const std::string& l : text.summary)
+                if (l.rfind(lead, 0) == 0) line = &l;
+            ASSERT_NE(line, nullptr) << lead;
+            EXPECT_NE(line->find(
+                          Format("FS %d of %d marked", shortOf[stage], told ? (stage ? 2 : 1) : 0)),
+                      std::string::npos)
+                << *line;
+            if (shortOf[stage] > 0) {
+                EXPECT_EQ(line->substr(line->size() - 2), "NG") << *line;
+            }
+        }
+        if (shortOf[0] + shortOf[1] > 0) ++fellShort[m.example == 4];
+    }
+    RecordProperty("designs judged", judged);
+    RecordProperty("pretensioned designs with a factor short", fellShort[0]);
+    RecordProperty("spliced designs with a factor short", fellShort[1]);
+    EXPECT_GT(judged, designs / 2);
+    EXPECT_GT(fellShort[0], 0) << "no pretensioned design fell short";
+    EXPECT_GT(fellShort[1], 0) << "no spliced design fell short";
 }
 
 // Example 1 lifted 27.5, 31.8, 35 and 40 ft from each end of its 106 ft girder (past a quarter):
@@ -617,7 +852,7 @@ TEST_F(LongHandlingTest, Example1LiftedFarInOpensAnalysesAndPrints) {
             EXPECT_NE(lines[tilt].find("Tilt Angle at Cracking :  0.000 rad (at mid-length)"),
                       std::string::npos)
                 << lines[tilt];
-            const int factor = Find(lines, "Factor of Safety for Stability:  0.000");
+            const int factor = Find(lines, "Factor of Safety for Stability:  0.000* (min 1.0)");
             ASSERT_NE(factor, -1);
             EXPECT_EQ(lines[factor + 1],
                       "Note: The top flange at mid-length is cracked at rest: prestress and girder "
@@ -666,13 +901,14 @@ TEST_F(LongHandlingTest, ASectionWithNoIyyOpensAnalysesAndSaysWhatItCannotTell) 
         const int shippingBefore = Find(before, "STABILITY ANALYSIS: (during shipping)");
         ASSERT_EQ(shippingBefore + 1, shipping) << "the note after the hanging girder's lines";
         for (int i = stability + 6; i < shipping + 3; ++i) EXPECT_EQ(lines[i], before[i - 1]) << i;
+        // A factor that cannot be told is not judged: "--", unmarked, beside its least value.
 
         EXPECT_EQ(lines[stability + 3],
                   metric ? "Lateral Deflection of the Beam:     -- m    Tilt Angle at Cracking :  "
                            "   -- rad"
                          : "Lateral Deflection of the Beam:     -- in   Tilt Angle at Cracking :  "
                            "   -- rad");
-        EXPECT_EQ(lines[stability + 4], "Factor of Safety for Stability:     --");
+        EXPECT_EQ(lines[stability + 4], "Factor of Safety for Stability:     --  (min 1.0)");
         EXPECT_EQ(lines[stability + 5], note);
         EXPECT_EQ(lines[shipping + 3],
                   "Tilt Angle at Cracking           :     -- rad   Tilt Angle at Failure         "
@@ -682,10 +918,11 @@ TEST_F(LongHandlingTest, ASectionWithNoIyyOpensAnalysesAndSaysWhatItCannotTell) 
                            "Failure    :     -- m"
                          : "Lateral Deflection at Cracking   :     -- in    Lateral Deflection at "
                            "Failure    :     -- in");
-        EXPECT_EQ(lines[shipping + 5],
-                  "Factor of Safety Against Cracking:     --       Factor of Safety Against "
-                  "Rollover:     --");
-        EXPECT_EQ(lines[shipping + 6], note);
+        EXPECT_EQ(lines[shipping + 5], "Factor of Safety Against Cracking:     --  (min 1.0)");
+        EXPECT_EQ(lines[shipping + 6], "Factor of Safety Against Rollover:     --  (min 1.5)");
+        EXPECT_EQ(lines[shipping + 7], note);
+        EXPECT_EQ(HandlingStageMarks(*doc, HandlingStage::kLifting).factors, 0);
+        EXPECT_EQ(HandlingStageMarks(*doc, HandlingStage::kShipping).factors, 0);
         EXPECT_FALSE(HoldsNonFinite(lines));
     }
 }

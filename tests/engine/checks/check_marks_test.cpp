@@ -266,6 +266,49 @@ TEST(CheckMarksTest, EachMarkOfReportAndSummaryNamedOnceUnderTheReportsHeadings)
     EXPECT_EQ(NamesOf(MarkedChecks(text)), (std::vector<std::string>{expected[0], expected[2]}));
 }
 
+TEST(CheckMarksTest, AFactorOfSafetyIsNamedByItsStageAndIsTheSummarysHandlingVerdict) {
+    // The stability lines of lifting and of shipping stand under one title each, told apart by
+    // its note: each factor short of its least value is named by its stage and label, and the
+    // summary's Lifting and Shipping NG sum up those marks, not checks of their own. A line of
+    // the summary that no mark of the report holds (the stripping) stays.
+    MarkedReportText text;
+    text.report = {
+        "STABILITY ANALYSIS: (during handling)",
+        "Lateral Deflection of the Beam: 73.206 in   Tilt Angle at Cracking :  0.111 rad (at "
+        "mid-length)",
+        "Factor of Safety for Stability:  0.671* (min 1.0)",
+        " ",
+        "STABILITY ANALYSIS: (during shipping)",
+        "Lateral Deflection at Cracking   : 65.085 in    Lateral Deflection at Failure    :111.789 "
+        "in",
+        "Factor of Safety Against Cracking:  1.000  (min 1.0)",
+        "Factor of Safety Against Rollover:  0.758* (min 1.5)",
+    };
+    text.summary = {
+        "Handling Checks:",
+        "---------------",
+        " Stripping : Stresses   1 of  40 marked   f'ci needed  4.100 ksi (Case B)          NG",
+        " Lifting   : Stresses   0 of  52 marked   Strength 0 of 4 marked   FS 1 of 1 marked   "
+        "Mr/Mu min 99.99   NG",
+        " Shipping  : Stresses   0 of  52 marked   Strength 0 of 4 marked   FS 1 of 2 marked   "
+        "Mr/Mu min 51.17   NG",
+    };
+    const std::vector<MarkedCheck> marks = MarkedChecks(text);
+    EXPECT_EQ(NamesOf(marks),
+              (std::vector<std::string>{
+                  "STABILITY ANALYSIS (during handling): Factor of Safety for Stability 0.671*",
+                  "STABILITY ANALYSIS (during shipping): Factor of Safety Against Rollover 0.758*",
+                  "Handling Checks: Stripping NG"}));
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_EQ(marks[1].table, "STABILITY ANALYSIS (during shipping)");
+    EXPECT_NE(marks[0].key, marks[1].key);
+    // A tool's list names them as handling checks, which the tools do not design.
+    EXPECT_NE(MarkedChecksText(marks).find(kHandlingNotDesigned), std::string::npos);
+    // A title's note that is not words alone stays out of the title, as before.
+    EXPECT_EQ(NamesOf(MarkedChecks({"STRAND PATTERN: (No. @ Elev.(in))", "Debonded:  2.000*"})),
+              (std::vector<std::string>{"STRAND PATTERN: Debonded 2.000*"}));
+}
+
 TEST(CheckMarksTest, OnlyChecksThatPassedBeforeAreNewlyFailing) {
     const auto before = MarkedChecks(Excerpt("766.2 ", "-0.091 ", "461 ", "OK"));
     // Other values in the same cells, marked or not: a cell marked in both is not new, whatever
