@@ -348,52 +348,52 @@ void WriteServiceStressTables(ReportContext& ctx) {
     WriteCombinations(ctx, table, marks);
 }
 
-const char* StressRowLabel(const CKordelDoc& d, int row) {
+namespace {
+
+/// The long form's label of marked stress row `row` of `d`, and the row as that label and the
+/// labels over it name it.
+struct StressRowWords {
+    const char* label;
+    const char* name;
+};
+
+StressRowWords WordsOfStressRow(const CKordelDoc& d, int row) {
     const bool composite = d.m_bCompositeDeck != 0;
     switch (row) {
         case kRowReleaseTop:
-            return "PS+Bm t:";
+            return {"PS+Bm t:", "PS+Bm t"};
+        case kRowReleaseBottom:
+            return {"      b:", "PS+Bm b"};
         case kRowPermanentTop:
-            return composite ? "      t:" : "P+Pm  t:";
+            return {composite ? "      t:" : "P+Pm  t:", "P+Pm t"};
+        case kRowPermanentBottom:
+            return {"      b:", "P+Pm b"};
         case kRowHalfNegativeBottom:
-            return ".5PPmLb:";
+            return {".5PPmLb:", ".5PPmLb"};
         case kRowAllNegativeTop:
-            return " +L   t:";
+            return {" +L   t:", "P+Pm +L t"};
+        case kRowAllNegativeBottom:
+            return {"      b:", "P+Pm +L b"};
         case kRowHalfPositiveTop:
-            return composite ? "Pm)+L t:" : ".5PPmLt:";
+            return composite ? StressRowWords{"Pm)+L t:", ".5(P+Pm)+L t"}
+                             : StressRowWords{".5PPmLt:", ".5PPmLt"};
         case kRowAllPositiveTop:
-            return composite ? " +L   t:" : "P+Pm+Lt:";
-        case kRowAllPositiveBottom:
-            return d.m_bServiceComboI == 1 ? "(S I) b:" : "(SIII)b:";
+            return composite ? StressRowWords{" +L   t:", "P+Pm +L t"}
+                             : StressRowWords{"P+Pm+Lt:", "P+Pm+Lt"};
         default:
-            return "      b:";
+            return d.m_bServiceComboI == 1 ? StressRowWords{"(S I) b:", "(S I) b"}
+                                           : StressRowWords{"(SIII)b:", "(SIII)b"};
     }
 }
 
+}  // namespace
+
+const char* StressRowLabel(const CKordelDoc& d, int row) {
+    return WordsOfStressRow(d, row).label;
+}
+
 const char* StressRowName(const CKordelDoc& d, int row) {
-    const bool composite = d.m_bCompositeDeck != 0;
-    switch (row) {
-        case kRowReleaseTop:
-            return "PS+Bm t";
-        case kRowReleaseBottom:
-            return "PS+Bm b";
-        case kRowPermanentTop:
-            return "P+Pm t";
-        case kRowPermanentBottom:
-            return "P+Pm b";
-        case kRowHalfNegativeBottom:
-            return ".5PPmLb";
-        case kRowAllNegativeTop:
-            return "P+Pm +L t";
-        case kRowAllNegativeBottom:
-            return "P+Pm +L b";
-        case kRowHalfPositiveTop:
-            return composite ? ".5(P+Pm)+L t" : ".5PPmLt";
-        case kRowAllPositiveTop:
-            return composite ? "P+Pm +L t" : "P+Pm+Lt";
-        default:
-            return d.m_bServiceComboI == 1 ? "(S I) b" : "(SIII)b";
-    }
+    return WordsOfStressRow(d, row).name;
 }
 
 }  // namespace kordel

@@ -645,69 +645,6 @@ TEST_F(ShortFormTest, JackingForceEntryReplacesThePatternInBothUnits) {
     }
 }
 
-/// The places of the failing marks of `marks` whose check holds one of `words`: "<value> at
-/// <station> (<location>)".
-std::set<std::string> MarkedPlaces(const std::vector<MarkedCheck>& marks,
-                                   std::initializer_list<const char*> words) {
-    std::set<std::string> places;
-    for (const MarkedCheck& m : marks) {
-        const bool named = std::any_of(words.begin(), words.end(), [&m](const char* w) {
-            return m.check.find(w) != std::string::npos;
-        });
-        if (named && !m.answeredByBondedSteel) places.insert(m.where);
-    }
-    return places;
-}
-
-/// Every check the short form prints says NG where the long form marks it, on the designs the
-/// girder summary is held to: the stirrups and the longitudinal reinforcement at each station,
-/// the flexure rows it prints (mid-span, the ends over negative moment) and the tendons'
-/// stresses, each marked at the same places with the same values.
-TEST_F(ShortFormTest, MarksEveryCheckItPrintsWhereTheLongFormDoes) {
-    for (const MarkedDesign& design : MarkedDesigns()) {
-        SCOPED_TRACE(design.name);
-        auto doc = design.make();
-        if (!doc) continue;
-        const std::vector<MarkedCheck> longMarks = MarkedChecks(doc->MarkedReportLines().report);
-        doc->m_bShowAsterisks = 1;
-        doc->SetReportForm(kReportShortForm);
-        const std::vector<MarkedCheck> shortMarks = MarkedChecks(doc->Report());
-
-        EXPECT_EQ(MarkedPlaces(shortMarks, {"Av-prv"}), MarkedPlaces(longMarks, {"Av_prv"}));
-        if (doc->m_nShearMethod == kShearLrfdSectional) {
-            EXPECT_EQ(MarkedPlaces(shortMarks, {"Fl-prov"}), MarkedPlaces(longMarks, {"Fl-prov"}));
-        }
-        EXPECT_EQ(MarkedPlaces(shortMarks, {"PT Tendon Stress Check"}),
-                  MarkedPlaces(longMarks, {"PT Tendon Stress Check"}));
-        // The flexure rows it prints (mid-span, the ends over negative moment) are marked where
-        // the long form marks the row at the same place (the long form's negative table places
-        // its rows from the left bearing of the span, the short form from the girder's).
-        const int span = doc->m_nCurrentSpan;
-        const double offset = doc->m_adGirderOffsetLeft[span] + doc->m_adPadOffsetLeft[span];
-        std::set<std::string> longRows;
-        for (const MarkedCheck& m : longMarks) {
-            if (m.block.rfind("Strength Limit State: Flexure (", 0) != 0) continue;
-            const bool negative = m.block.find("(-M") != std::string::npos;
-            const double x = std::atof(m.where.c_str() + m.where.find(" at ") + 4);  // ft
-            longRows.insert(Format("%s%.2f", negative ? "-M" : "+M", negative ? x - offset : x));
-        }
-        for (const char* sign : {"+M", "-M"}) {
-            const std::vector<std::string> rows = LinesAfter(
-                doc->Report(), std::string("STRENGTH LIMIT STATE: FLEXURE (") + sign + " ENVELOPE)",
-                12);
-            for (const std::string& row : rows) {
-                // The table ends at a note, a heading or a blank line.
-                if (row.empty() || std::isalpha(static_cast<unsigned char>(row[0]))) break;
-                char* end = nullptr;
-                const double x = std::strtod(row.c_str(), &end);  // ft
-                if (end == row.c_str()) continue;                 // its headings
-                const bool marked = row.find('*') != std::string::npos;
-                EXPECT_EQ(marked, longRows.count(Format("%s%.2f", sign, x)) > 0) << row;
-            }
-        }
-    }
-}
-
 /// A note of the short form that names what the long form marks of a check it does not print:
 /// "Note: the long form marks <marked> of <judged> <places> of <check>, the worst <worst>.".
 struct MarkNote {
@@ -743,11 +680,28 @@ std::string RowOf(const MarkedCheck& m) {
     return m.check.substr(m.check.rfind(": ") + 2);
 }
 
+/// The places of the failing marks of `marks` whose check holds one of `words`: "<value> at
+/// <station> (<location>)".
+std::set<std::string> MarkedPlaces(const std::vector<MarkedCheck>& marks,
+                                   std::initializer_list<const char*> words) {
+    std::set<std::string> places;
+    for (const MarkedCheck& m : marks) {
+        const bool named = std::any_of(words.begin(), words.end(), [&m](const char* w) {
+            return m.check.find(w) != std::string::npos;
+        });
+        if (named && !m.answeredByBondedSteel) places.insert(m.where);
+    }
+    return places;
+}
+
 /// The short form names every check the long form marks, on the designs the girder summary is
-/// held to, and counts what the long form marks: a row it prints carries the long form's marks
-/// at the same places, with the same mark ("#" where the long form has "#", a reminder of bonded
-/// reinforcement where the long form's is); a check it does not print has its note, with the
-/// count of the long form's marks. No note names a check the long form does not mark.
+/// held to, and counts what the long form marks. Every check it prints says NG where the long
+/// form marks it: the stirrups and the longitudinal reinforcement at each station, the flexure
+/// rows it prints (mid-span, the ends over negative moment) and the tendons' stresses, each marked
+/// at the same places with the same values, and the stress rows, at the same places with the same
+/// mark ("#" where the long form has "#", a reminder of bonded reinforcement where the long form's
+/// is). A check it does not print has its note, with the count of the long form's marks; no note
+/// names a check the long form does not mark.
 TEST_F(ShortFormTest, NamesEveryCheckTheLongFormMarks) {
     int notesMet = 0;
     for (const MarkedDesign& design : MarkedDesigns()) {
@@ -761,6 +715,39 @@ TEST_F(ShortFormTest, NamesEveryCheckTheLongFormMarks) {
         std::vector<MarkedCheck> shortMarks;
         for (MarkedCheck& m : MarkedChecks(report))
             if (RowOf(m) != "Note") shortMarks.push_back(std::move(m));  // a note's worst
+
+        EXPECT_EQ(MarkedPlaces(shortMarks, {"Av-prv"}), MarkedPlaces(longMarks, {"Av_prv"}));
+        if (doc->m_nShearMethod == kShearLrfdSectional) {
+            EXPECT_EQ(MarkedPlaces(shortMarks, {"Fl-prov"}), MarkedPlaces(longMarks, {"Fl-prov"}));
+        }
+        EXPECT_EQ(MarkedPlaces(shortMarks, {"PT Tendon Stress Check"}),
+                  MarkedPlaces(longMarks, {"PT Tendon Stress Check"}));
+        // The flexure rows it prints (mid-span, the ends over negative moment) are marked where
+        // the long form marks the row at the same place (the long form's negative table places
+        // its rows from the left bearing of the span, the short form from the girder's).
+        const int span = doc->m_nCurrentSpan;
+        const double offset = doc->m_adGirderOffsetLeft[span] + doc->m_adPadOffsetLeft[span];
+        std::set<std::string> flexureRows;
+        for (const MarkedCheck& m : longMarks) {
+            if (m.block.rfind("Strength Limit State: Flexure (", 0) != 0) continue;
+            const bool negative = m.block.find("(-M") != std::string::npos;
+            const double x = std::atof(m.where.c_str() + m.where.find(" at ") + 4);  // ft
+            flexureRows.insert(Format("%s%.2f", negative ? "-M" : "+M", negative ? x - offset : x));
+        }
+        for (const char* sign : {"+M", "-M"}) {
+            const std::vector<std::string> rows = LinesAfter(
+                doc->Report(), std::string("STRENGTH LIMIT STATE: FLEXURE (") + sign + " ENVELOPE)",
+                12);
+            for (const std::string& row : rows) {
+                // The table ends at a note, a heading or a blank line.
+                if (row.empty() || std::isalpha(static_cast<unsigned char>(row[0]))) break;
+                char* end = nullptr;
+                const double x = std::strtod(row.c_str(), &end);  // ft
+                if (end == row.c_str()) continue;                 // its headings
+                const bool marked = row.find('*') != std::string::npos;
+                EXPECT_EQ(marked, flexureRows.count(Format("%s%.2f", sign, x)) > 0) << row;
+            }
+        }
         const std::vector<MarkNote> notes = MarkNotes(report);
         std::vector<bool> noteMet(notes.size(), false);
         // The note of `check` (its words after "of"), which must count `marked` `places`.
@@ -810,8 +797,8 @@ TEST_F(ShortFormTest, NamesEveryCheckTheLongFormMarks) {
                        doc->m_nShearMethod != kShearLrfdSectional) {
                 counted[{"Fl-prov", "stations"}].insert(place);
             } else if (m.block.rfind("Strength Limit State: Flexure (", 0) == 0) {
-                // Checked row by row by MarksEveryCheckItPrintsWhereTheLongFormDoes; here the
-                // note where a marked row is not printed.
+                // The rows it prints are checked above; here the note where a marked row is not
+                // printed.
                 const bool negative = m.block.find("(-M") != std::string::npos;
                 counted[{negative ? "its -M flexure table" : "its +M flexure table", "rows"}]
                     .insert(m.where.substr(m.where.find(" at ")));
