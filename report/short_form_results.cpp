@@ -424,11 +424,11 @@ void AddHandlingNotes(ReportContext& ctx) {
         const auto impactText = [impact](int dir) {
             return FormatCells("(%c%.2f%% Impact)", dir == kImpactDown ? '+' : '-', impact);
         };
-        stresses(m, lifting ? "the lifting" : "the shipping", impactText(m.worstCase));
+        stresses(m, lifting ? "the lifting check" : "the shipping check", impactText(m.worstCase));
         const std::string ratio = FormatCells("Mr/Mu %.2f", m.worstRowMrMu);
         AddLongFormMarkNote(
             ctx, m.strengthMarked, m.strengthRows, "strength rows",
-            lifting ? "the lifting" : "the shipping",
+            lifting ? "the lifting check" : "the shipping check",
             Format("%s at %s %s", ratio.c_str(), PlaceText(ctx, m.worstRowAt).c_str(),
                    impactText(m.worstRowCase).c_str()));
     }

@@ -784,7 +784,7 @@ TEST_F(ShortFormTest, NamesEveryCheckTheLongFormMarks) {
             } else if (m.table.rfind("HANDLING ANALYSIS", 0) == 0 ||
                        m.table.rfind("SHIPPING ANALYSIS", 0) == 0) {
                 const std::string stage =
-                    m.table.rfind("HANDLING", 0) == 0 ? "the lifting" : "the shipping";
+                    m.table.rfind("HANDLING", 0) == 0 ? "the lifting check" : "the shipping check";
                 if (has("Stresses"))
                     counted[{stage, "stresses"}].insert(m.key);
                 else
