@@ -11,8 +11,8 @@
 
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
-#include "engine/checks/check_marks.h"
 #include "engine/checks/flexural_strength.h"
+#include "engine/checks/service_checks.h"
 #include "engine/checks/vertical_shear.h"
 #include "engine/core/aashto_stress_limits.h"
 #include "engine/core/moment_sign.h"
@@ -70,67 +70,40 @@ double Printable(double v) {
     return std::isfinite(v) ? v : 0.0;
 }
 
-// Service stress of combination g, fibre `entry`, at station i.
-double Stress(const CKordelDoc& d, int i, int g, int entry) {
-    return d.m_aServiceStress[i][g][entry];
+// The three stress columns of a row of the service stress tables at release or final: the value
+// at each summary station followed by the long form's mark there (blank without Show Asterisks,
+// and for a value the long form does not mark: a deck's, or one of a release table the stripping
+// tables take the place of). `withSteel`: the row of the top fibre at release against the
+// tension limit with bonded reinforcement, which that steel's reminder does not mark.
+std::string StressRow(const char* lead, const std::string& allow, const CKordelDoc& d,
+                      const ServiceStressJudgement& marks, int row, bool withSteel = false) {
+    const StressRowJudgement& r = marks.row[row];
+    std::string line = lead + allow + " ";
+    for (const int station : {kLeftTransfer, kMidSpan, kRightTransfer}) {
+        const JudgedStress* j = marks.At(row, station);
+        const double v = j ? j->stress : d.m_aServiceStress[station][r.combination][r.fibre];
+        char mark = j && r.inLongForm && d.m_bShowAsterisks == 1 ? j->mark : ' ';
+        if (withSteel && j && j->bondedSteel) mark = ' ';
+        AppendFormatCells(line, "  %7.3f%c", Printable(v), mark);
+    }
+    return line;
 }
 
-// The three stress columns: the value at each summary station followed by its (blank) mark.
-std::string StressRow(const char* lead, const std::string& allow, const CKordelDoc& d, int g,
-                      int entry) {
-    const double a = Stress(d, kLeftTransfer, g, entry);
-    const double b = Stress(d, kMidSpan, g, entry);
-    const double c = Stress(d, kRightTransfer, g, entry);
-    return FormatCells("%s%s   %7.3f%s  %7.3f%s  %7.3f%s", lead, allow.c_str(), Printable(a), " ",
-                       Printable(b), " ", Printable(c), " ");
+// A deck's row of the final stresses, which the long form prints unmarked: stress of
+// combination g at the top of the deck at each summary station.
+std::string DeckRow(const std::string& allow, const CKordelDoc& d, int g) {
+    std::string line = "   Deck   " + allow + " ";
+    for (const int station : {kLeftTransfer, kMidSpan, kRightTransfer}) {
+        AppendFormatCells(line, "  %7.3f ",
+                          Printable(d.m_aServiceStress[station][g][kServiceDeckTop]));
+    }
+    return line;
 }
 
 /// The verdict of a summary line: blank without Show Asterisks, else "NG" where `failing`.
 const char* Verdict(const CKordelDoc& d, bool failing) {
     if (d.m_bShowAsterisks != 1) return "  ";
     return failing ? "NG" : "OK";
-}
-
-/// One check of the shear tables over their twenty stations: how many of them it marks, and the
-/// station where the demand comes nearest its capacity or passes it farthest.
-struct ShearTableCheck {
-    int marked = 0;
-    int governing = kShearStationsLeft[0];
-};
-
-/// The check `marks` (the judge of a row's marks) over the stations of both shear tables, its
-/// governing station the one of the greatest `demand` - `capacity`.
-template <class Marks, class Demand, class Capacity>
-ShearTableCheck JudgeShearTables(Marks marks, Demand demand, Capacity capacity) {
-    ShearTableCheck check;
-    double worst = -std::numeric_limits<double>::infinity();
-    for (const int* stations : {kShearStationsLeft, kShearStationsRight}) {
-        for (int i = 0; i < 10; ++i) {
-            const int s = stations[i];
-            if (marks(s)) ++check.marked;
-            const double excess = demand(s) - capacity(s);
-            if (excess > worst) {
-                worst = excess;
-                check.governing = s;
-            }
-        }
-    }
-    return check;
-}
-
-/// The reason a failing flexure line of station `i` and sign `sign` gives, after its verdict:
-/// the steel beyond its limit (the Standard Specifications' As/Ab of a negative-moment section,
-/// c/d of a positive one), else Mr short of Mu (Mr/Mu below 1, which may print as 1.00), else Mr
-/// short of the minimum reinforcement.
-std::string FlexureFailure(const CKordelDoc& d, int i, int sign, double ratio) {
-    if (FlexureSteelBeyondLimit(d, i, sign)) {
-        return sign == kFlexureNegative
-                   ? FormatCells("  As/Ab %5.3f > %4.2f", Printable(d.m_adDeckBarBalancedShare[i]),
-                                 kReinforcedMaxBalancedShare)
-                   : FormatCells("  c/d %5.3f > %4.2f", Printable(d.m_aFlexureDepthRatio[i][sign]),
-                                 kPrestressedMaxDepthRatio);
-    }
-    return ratio < 1.0 ? std::string("  Mr < Mu") : std::string("  Mr below minimum reinforcement");
 }
 
 /// The vertical shear of both shear tables, as the long form marks them: the stirrups provided
@@ -143,36 +116,20 @@ void AddVerticalShearLines(const CKordelDoc& d, std::vector<std::string>& s) {
         d.m_nShearMethod != kShearStandardVciVcw)
         return;
     const bool lrfd = d.m_nShearMethod != kShearStandardVciVcw;
-    constexpr int kStations = 2 * 10;
     // (The Standard Specifications' method by name: a sub-heading holds no number.)
     s.push_back(lrfd ? " Vertical Shear (LRFD 5.8.3):" : " Vertical Shear (Vci/Vcw):");
-    const auto line = [&](const char* label, const char* pair, const ShearTableCheck& c,
-                          double capacity, double demand) {
+    const auto line = [&](const char* label, const char* pair, ShearTableCheck check) {
+        const ShearTableJudgement c = JudgeShearTables(d, check);
         s.push_back(FormatCells("  %-33s: %s at%7.2f ft  %2d of %2d marked   %s", label,
-                                FormatCellsOf(pair, {capacity, demand}).c_str(),
-                                d.m_adStationX[c.governing], c.marked, kStations,
+                                FormatCellsOf(pair, {c.capacity, c.demand}).c_str(),
+                                d.m_adStationX[c.governing], c.marked, c.stations,
                                 Verdict(d, c.marked > 0)));
     };
-    const ShearTableCheck stirrups =
-        JudgeShearTables([&d](int st) { return StirrupsFallShort(d, st); },
-                         [&d](int st) { return d.m_adShearAvDesign[st]; },
-                         [&d](int st) { return d.m_adAvProvided[st]; });
-    line("Stirrups (Av_prv/Av)", "%7.3f/%7.3f in2/ft", stirrups,
-         d.m_adAvProvided[stirrups.governing], d.m_adShearAvDesign[stirrups.governing]);
-    const ShearTableCheck limit =
-        JudgeShearTables([&d](int st) { return ShearBeyondMaximum(d, st); },
-                         [&d](int st) { return std::fabs(d.m_adVu[st]); },
-                         [&d](int st) { return FactoredMaximumShear(d, st); });
-    line(lrfd ? "Vn Limit (Vr_max/Vu)" : "Vn Limit (phiVn_max/Vu)", "%7.1f/%7.1f kip   ", limit,
-         FactoredMaximumShear(d, limit.governing), std::fabs(d.m_adVu[limit.governing]));
+    line("Stirrups (Av_prv/Av)", "%7.3f/%7.3f in2/ft", ShearTableCheck::kStirrups);
+    line(lrfd ? "Vn Limit (Vr_max/Vu)" : "Vn Limit (phiVn_max/Vu)", "%7.1f/%7.1f kip   ",
+         ShearTableCheck::kMaximum);
     if (!ChecksLongitudinalReinforcement(d)) return;
-    const ShearTableCheck longitudinal =
-        JudgeShearTables([&d](int st) { return LongitudinalReinforcementFallsShort(d, st); },
-                         [&d](int st) { return d.m_adLongReqVsProvided[st]; },
-                         [&d](int st) { return d.m_adLongReinfProvided[st]; });
-    line("Longit Reinf (Fl-prov/FlReqVsPrv)", "%7.1f/%7.1f kip   ", longitudinal,
-         d.m_adLongReinfProvided[longitudinal.governing],
-         d.m_adLongReqVsProvided[longitudinal.governing]);
+    line("Longit Reinf (Fl-prov/FlReqVsPrv)", "%7.1f/%7.1f kip   ", ShearTableCheck::kLongitudinal);
 }
 
 /// The checks of the girder before it reaches the bridge that the long form prints (stripping
@@ -208,20 +165,6 @@ void AddHandlingLines(const CKordelDoc& d, std::vector<std::string>& s) {
             m.stressCells, m.strengthMarked, m.strengthRows, m.factorsMarked, m.factors,
             m.smallestMrMu, Verdict(d, m.Failing())));
     }
-}
-
-/// The count of the values the long form's stress tables at release and final mark failing, at
-/// every station: its tables written with their marks and read as the design tools read them
-/// (MarkedChecks; a top tension at release that the bonded reinforcement the table gives
-/// carries is a reminder of that steel, not a failure). The summary's own rows restate three
-/// stations of them.
-int MarkedServiceStresses(const CKordelDoc& d) {
-    std::vector<std::string> lines;
-    ReportContext tables{d, lines, false, {}, "*", {}, {}, {}};
-    WriteServiceStressTables(tables);
-    const std::vector<MarkedCheck> marks = MarkedChecks(lines);
-    return static_cast<int>(std::count_if(
-        marks.begin(), marks.end(), [](const MarkedCheck& m) { return !m.answeredByBondedSteel; }));
 }
 
 std::string Allow2(double comp, double tens) {
@@ -308,23 +251,26 @@ void CKordelDoc::BuildGirderSummary() {
     // 3 all loads, 4 half permanent + negative live, 5 all loads with negative live.
     s.push_back("Service Limit State Checks:");
     s.push_back("--------------------------");
-    // Every station of the long form's stress tables, before the three the rows below restate.
-    const int stresses = MarkedServiceStresses(*this);
-    s.push_back(FormatCells(" Stresses (all stations of the long form): %3d values marked%17s%s",
-                            stresses, "", Verdict(*this, stresses > 0)));
+    // Every station of the long form's stress tables, before the three the rows below restate:
+    // the stresses they mark failing, and apart the top tensions at release they mark as needing
+    // the bonded reinforcement (Astt) the table gives.
+    const ServiceStressJudgement marks = JudgeServiceStresses(*this);
+    const int failing = marks.Failing();
+    s.push_back(FormatCells(
+        " Stresses (all stations of the long form): %3d failing, %2d tensions need Astt   %s",
+        failing, marks.BondedSteel(), Verdict(*this, failing > 0)));
     s.push_back(pt ? " Concrete Stresses at Post-Tensioning:" : " Concrete Stresses at Release:");
     s.push_back("                Allow");
     s.push_back("            Comp    Tens    Left Lt   Midspan   Right Lt");
     s.push_back(pt ? "  P/S + P/T + Beam" : "  P/S + Beam");
-    s.push_back(StressRow("   Top    ", Allow2(m_dAllowReleaseCompression, m_dAllowReleaseTension),
-                          *this, 0, kServiceTop));
+    const std::string releaseAllow = Allow2(m_dAllowReleaseCompression, m_dAllowReleaseTension);
+    s.push_back(StressRow("   Top    ", releaseAllow, *this, marks, kRowReleaseTop));
     s.push_back(StressRow("   Top    ",
                           Allow2(m_dAllowReleaseCompression,
                                  m_adAllowableStress[kAllowReleaseTensionWithSteel]),
-                          *this, 0, kServiceTop) +
+                          *this, marks, kRowReleaseTop, true) +
                 "  (w/Steel)");
-    s.push_back(StressRow("   Bot    ", Allow2(m_dAllowReleaseCompression, m_dAllowReleaseTension),
-                          *this, 0, kServiceBottom));
+    s.push_back(StressRow("   Bot    ", releaseAllow, *this, marks, kRowReleaseBottom));
     s.push_back(" ");
     // (Appended rather than joined by operator+ on a literal: GCC 12 at -O2 warns falsely of
     // -Warray-bounds inside std::string for the latter.)
@@ -344,37 +290,40 @@ void CKordelDoc::BuildGirderSummary() {
     auto allLoads = [&](int fibre) {
         return finalAllow(fibre, m_dAllowFinalCompressionAllLoads, m_dAllowFinalTensionAllLoads);
     };
-    s.push_back(StressRow("   Top    ", permanent(kServiceTop), *this, 1, kServiceTop));
-    s.push_back(StressRow("   Bot    ", permanent(kServiceBottom), *this, 1, kServiceBottom));
+    const std::string halfAllow = Allow1(m_dAllowFinalCompressionHalfPermanentLL);
+    const std::string deckAllow = Allow1(m_dAllowDeckCompression);
+    s.push_back(StressRow("   Top    ", permanent(kServiceTop), *this, marks, kRowPermanentTop));
+    s.push_back(
+        StressRow("   Bot    ", permanent(kServiceBottom), *this, marks, kRowPermanentBottom));
     if (continuous) {
         s.push_back(pt ? "  1/2(P/S + P/T + Perm) + LL (-Moment)"
                        : "  1/2(P/S + Perm) + LL (-Moment)");
-        s.push_back(StressRow("   Bot    ", Allow1(m_dAllowFinalCompressionHalfPermanentLL), *this,
-                              4, kServiceBottom));
+        s.push_back(StressRow("   Bot    ", halfAllow, *this, marks, kRowHalfNegativeBottom));
         s.push_back(pt ? "  P/S + P/T + Perm + LL (-Moment)" : "  P/S + Perm + LL (-Moment)");
-        if (composite) {
-            s.push_back(StressRow("   Deck   ", Allow1(m_dAllowDeckCompression), *this, 5,
-                                  kServiceDeckTop));
-        }
-        s.push_back(StressRow("   Top    ", allLoads(kServiceTop), *this, 5, kServiceTop));
-        s.push_back(StressRow("   Bot    ", allLoads(kServiceBottom), *this, 5, kServiceBottom));
+        if (composite) s.push_back(DeckRow(deckAllow, *this, kServiceAllLoadsNegative));
+        s.push_back(
+            StressRow("   Top    ", allLoads(kServiceTop), *this, marks, kRowAllNegativeTop));
+        s.push_back(
+            StressRow("   Bot    ", allLoads(kServiceBottom), *this, marks, kRowAllNegativeBottom));
     }
     const char* moment = continuous ? " (+Moment)" : "";
     s.push_back(std::string(pt ? "  1/2(P/S + P/T + Perm) + LL" : "  1/2(P/S + Perm) + LL") +
                 moment);
-    s.push_back(StressRow("   Top    ", Allow1(m_dAllowFinalCompressionHalfPermanentLL), *this, 2,
-                          kServiceTop));
+    s.push_back(StressRow("   Top    ", halfAllow, *this, marks, kRowHalfPositiveTop));
     s.push_back(std::string(pt ? "  P/S + P/T + Perm + LL" : "  P/S + Perm + LL") + moment);
-    if (composite) {
-        s.push_back(
-            StressRow("   Deck   ", Allow1(m_dAllowDeckCompression), *this, 3, kServiceDeckTop));
-    }
-    s.push_back(StressRow("   Top    ", allLoads(kServiceTop), *this, 3, kServiceTop));
-    s.push_back(StressRow("   Bot    ", allLoads(kServiceBottom), *this, 3, kServiceBottom));
+    if (composite) s.push_back(DeckRow(deckAllow, *this, kServiceAllLoadsPositive));
+    s.push_back(StressRow("   Top    ", allLoads(kServiceTop), *this, marks, kRowAllPositiveTop));
+    s.push_back(
+        StressRow("   Bot    ", allLoads(kServiceBottom), *this, marks, kRowAllPositiveBottom));
 
-    // The tendons of a post-tensioned girder, as the long form prints them (US units).
+    // The tendons of a post-tensioned girder, as the long form prints them (US units), then the
+    // count of the stresses it marks past their limits with the check's verdict.
     ReportContext tendons{*this, s, false, {}, m_bShowAsterisks ? "*" : " ", {}, {}, {}};
     WriteTendonStressCheck(tendons);
+    if (const TendonStressJudgement t = JudgeTendonStresses(*this); t.checked) {
+        s.push_back(FormatCells("  Marked Tendon Stresses      %2d/%-2d           %s", t.Marked(),
+                                t.Judged(), Verdict(*this, t.Marked() > 0)));
+    }
 
     AddLiveLoadDeflectionLines(s);
     s.push_back(" ");
@@ -392,8 +341,9 @@ void CKordelDoc::BuildGirderSummary() {
     // flexure table's marks of its row do (FlexureCheckFails), and where it fails, why.
     auto strengthLine = [&](const char* label, int i, int sign, double mu, double ratio) {
         const bool fails = FlexureCheckFails(*this, i, sign, mu);
-        const std::string why =
-            m_bShowAsterisks == 1 && fails ? FlexureFailure(*this, i, sign, ratio) : std::string();
+        const std::string why = m_bShowAsterisks == 1 && fails
+                                    ? "  " + FlexureFailure(*this, i, sign, ratio)
+                                    : std::string();
         s.push_back(FormatCells("%s%5.2f   %5.2f   %s", label, Printable(ratio),
                                 Printable(m_aFlexureMrMcrRatio[i][sign]), Verdict(*this, fails)) +
                     why);
@@ -401,15 +351,9 @@ void CKordelDoc::BuildGirderSummary() {
     // The count of the rows of the flexure table of `sign` that it marks (FlexureRowMarked) over
     // the rows it judges: every row, not only those the lines above restate.
     auto tableLine = [&](int sign) {
-        int rows = 0;
-        int marked = 0;
-        for (const int i : kFlexureTableStations) {
-            if (!FlexureRowJudged(*this, i, sign)) continue;
-            ++rows;
-            if (FlexureRowMarked(*this, i, sign)) ++marked;
-        }
-        s.push_back(FormatCells("  Marked Rows of the Table    %2d/%-2d           %s", marked, rows,
-                                Verdict(*this, marked > 0)));
+        const FlexureTableJudgement t = JudgeFlexureTable(*this, sign);
+        s.push_back(FormatCells("  Marked Rows of the Table    %2d/%-2d           %s", t.marked,
+                                t.rows, Verdict(*this, t.marked > 0)));
     };
     const double mrMid = m_aFlexureMr[kMidSpan][kPos];
     auto midspanLine = [&](const char* label, double mu) {

@@ -613,6 +613,18 @@ void WriteFlexureBlock(ReportContext& ctx) {
     if (metric) ctx.Add(" ");
 }
 
+std::string FlexureFailure(const CKordelDoc& d, int s, int sign, double ratio) {
+    if (FlexureSteelBeyondLimit(d, s, sign)) {
+        const double share = sign == kFlexureNegative ? d.m_adDeckBarBalancedShare[s]
+                                                      : d.m_aFlexureDepthRatio[s][sign];
+        return FormatCells(
+            sign == kFlexureNegative ? "As/Ab %5.3f > %4.2f" : "c/d %5.3f > %4.2f",
+            std::isfinite(share) ? share : 0.0,
+            sign == kFlexureNegative ? kReinforcedMaxBalancedShare : kPrestressedMaxDepthRatio);
+    }
+    return ratio < 1.0 ? "Mr < Mu" : "Mr below minimum reinforcement";
+}
+
 void WriteLoadRatingBlock(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool metric = ctx.metric;

@@ -714,34 +714,57 @@ HandlingMarks HandlingStageMarks(const CKordelDoc& d, HandlingStage stage) {
     marks.smallestMrMu = std::numeric_limits<double>::quiet_NaN();
     const bool shipping = stage == HandlingStage::kShipping;
     const StressColumns columns = HandlingColumnsAt(d.m_adStationX, shipping);
-    // A stress as its table marks it; `carried` where the bonded reinforcement of its row's
-    // case carries a top tension there.
-    const auto judge = [&marks](double v, const TableLimits& lim, bool carried) {
+    double worst = 0;  // ksi beyond its limit, of the worst stress marked failing
+    // A stress of column `c` of case `k` as its table marks it; `carried` where the bonded
+    // reinforcement of its row's case carries a top tension there. `offset`: the table's end
+    // offset, ft.
+    const auto judge = [&](double v, const TableLimits& lim, bool carried, int c, int k,
+                           double offset) {
         ++marks.stressCells;
-        const char mark = RuptureMark(v, lim.tension, lim.compression, lim.rupture, true);
-        if (mark != ' ' && !(carried && mark == '*' && v < 0)) ++marks.stressesMarked;
+        const char mark = RuptureMark(v, lim.tension, lim.compression, lim.rupture);
+        if (mark == ' ' || (carried && mark == '*' && v < 0)) return;
+        ++marks.stressesMarked;
+        const double excess = StressExcess(v, lim.tension, lim.compression);
+        if (marks.worstCase >= 0 && !(excess > worst)) return;
+        worst = excess;
+        const StressColumn& at = columns.column[c];
+        marks.worstCase = k;
+        marks.worstStress = v;
+        marks.worstMark = mark;
+        marks.worstColumn = at.name;
+        marks.worstAt = d.m_adStationX[at.station] + offset;
     };
     if (stage == HandlingStage::kStripping) {
         const TableLimits lim{d.m_dReleaseTensionAllowable, d.m_dReleaseCompressionAllowable,
                               d.m_dReleaseRuptureStress};
+        const double offset = d.m_dStripEndOffset;
         for (int k = 0; k < kStripCaseCount; ++k) {
             if (d.m_abStripCaseActive[k] != 1 || d.m_abStripCaseConverged[k] != 1) continue;
-            for (const StressColumn& c : columns) {
-                const int s = c.station;
+            for (int c = 0; c < columns.count; ++c) {
+                const int s = columns.column[c].station;
                 const bool steel =
                     d.m_abStripCaseTensionSteel[k] == 1 && d.m_adStripTensionSteelArea[s][k] > 0;
-                judge(d.m_adStripGirderTop[s][k], lim, steel);
-                judge(d.m_adStripGirderBottom[s][k], lim, false);
-                judge(d.m_adStripTotalTop[s][k], lim, steel);
-                judge(d.m_adStripTotalBottom[s][k], lim, false);
+                judge(d.m_adStripGirderTop[s][k], lim, steel, c, k, offset);
+                judge(d.m_adStripGirderBottom[s][k], lim, false, c, k, offset);
+                judge(d.m_adStripTotalTop[s][k], lim, steel, c, k, offset);
+                judge(d.m_adStripTotalBottom[s][k], lim, false, c, k, offset);
             }
         }
         return marks;
     }
     const StabilityFactors factors = StabilityFactorsOf(d, shipping);
     for (int i = 0; i < factors.count && WeakAxisKnown(d); ++i) {
+        const StabilityFactor& f = factors.factor[i];
         ++marks.factors;
-        if (FactorFallsShort(d, factors.factor[i])) ++marks.factorsMarked;
+        if (!FactorFallsShort(d, f)) continue;
+        ++marks.factorsMarked;
+        // A factor that is not a number is shown, and taken, as 0.
+        const double share = f.fs >= 0 ? f.fs / f.least : 0.0;
+        if (*marks.worstFactorLabel && !(share < marks.worstFactor / marks.worstFactorLeast))
+            continue;
+        marks.worstFactorLabel = f.label;
+        marks.worstFactor = f.fs >= 0 ? f.fs : 0.0;
+        marks.worstFactorLeast = f.least;
     }
     const HandlingStrengthArrays& H = shipping ? d.m_ShippingArrays : d.m_LiftingArrays;
     const TableLimits lim =
@@ -751,20 +774,32 @@ HandlingMarks HandlingStageMarks(const CKordelDoc& d, HandlingStage stage) {
                                d.m_dReleaseRuptureStress};
     const int left = shipping ? kStationLeftShip : kStationLeftLift;
     const int right = shipping ? kStationRightShip : kStationRightLift;
+    double worstRow = 0;  // Mr/Mu of the worst marked row
     for (int dir = kImpactDown; dir <= kImpactUp; ++dir) {
         const int slot = HandlingStressSlot(dir, kHandlingStressTotal);
-        for (const StressColumn& c : columns) {
-            judge(H.m_adStressTop[c.station][slot], lim, false);
-            judge(H.m_adStressBottom[c.station][slot], lim, false);
+        for (int c = 0; c < columns.count; ++c) {
+            const int s = columns.column[c].station;
+            judge(H.m_adStressTop[s][slot], lim, false, c, dir, H.m_dEndOffset);
+            judge(H.m_adStressBottom[s][slot], lim, false, c, dir, H.m_dEndOffset);
         }
         for (const int s : {left, right}) {
             ++marks.strengthRows;
-            if (StrengthRowFallsShort(H, s, dir, d.DesignCode()) ||
-                HandlingSteelBeyondLimit(H, s, dir, d.DesignCode()))
-                ++marks.strengthMarked;
             const double Mu = H.m_adMu[s][dir];  // k-ft
-            if (IsFlexureDemand(Mu, MomentSide(Mu)) && !HoggingWithoutTensionSteel(H, s, dir) &&
-                !(H.m_adMrMuRatio[s][dir] >= marks.smallestMrMu))
+            const bool demand =
+                IsFlexureDemand(Mu, MomentSide(Mu)) && !HoggingWithoutTensionSteel(H, s, dir);
+            if (StrengthRowFallsShort(H, s, dir, d.DesignCode()) ||
+                HandlingSteelBeyondLimit(H, s, dir, d.DesignCode())) {
+                ++marks.strengthMarked;
+                const double ratio =
+                    demand ? H.m_adMrMuRatio[s][dir] : std::numeric_limits<double>::infinity();
+                if (marks.worstRowCase < 0 || ratio < worstRow) {
+                    worstRow = ratio;
+                    marks.worstRowCase = dir;
+                    marks.worstRowAt = d.m_adStationX[s] + H.m_dEndOffset;
+                    marks.worstRowMrMu = H.m_adMrMuRatio[s][dir];
+                }
+            }
+            if (demand && !(H.m_adMrMuRatio[s][dir] >= marks.smallestMrMu))
                 marks.smallestMrMu = H.m_adMrMuRatio[s][dir];
         }
     }

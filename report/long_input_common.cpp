@@ -7,6 +7,7 @@
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/rebar_layout.h"
+#include "document/strand_groups.h"
 #include "engine/checks/aashto_flexure.h"
 #include "platform/text_format.h"
 #include "report/report_units.h"
@@ -150,6 +151,28 @@ void WriteSimpleSpanDeck(ReportContext& ctx, bool effWidthMethod) {
     if (effWidthMethod) WriteEffWidthMethodLine(ctx);
     WriteHaunchIntoDeckLine(ctx);
     ctx.Add(" ");
+}
+
+std::string EndDebondingSummaryLine(const ReportContext& ctx) {
+    const CKordelDoc& d = ctx.doc;
+    // Each rule's value marked where the pattern breaks the rule ("*", else a blank), as the
+    // strand summary judged it: the shares against their limits, then the debonded strands that
+    // stand outermost in their row or have no mirror.
+    const int broken = d.m_nDebondRulesBroken;
+    const auto mark = [&](int rule) {
+        return (broken & rule) != 0 ? ctx.strAsteriskMark.c_str() : " ";
+    };
+    return Format(
+        "  End Debonding Summary: Total No.   =   %2.0f (=%4.1f%%%s, "
+        "Limit=%3.0f%%), Max./Row=%2.0f (=%4.1f%%%s, Limit=%3.0f%%), Exterior=%2.0f%s, "
+        "Asymmetric=%2.0f%s",
+        Fin(d.m_adDebondSummary[kDebondedStrands]), Fin(d.m_adDebondSummary[kDebondedPercent]),
+        mark(kDebondRuleTotal), Fin(d.m_adDebondSummary[kDebondLimitPattern]),
+        Fin(static_cast<double>(d.m_afDebondSummary[kRowDebondedStrands])),
+        Fin(static_cast<double>(d.m_afDebondSummary[kRowDebondedPercent])), mark(kDebondRuleRow),
+        Fin(d.m_adDebondSummary[kDebondLimitRow]), Fin(d.m_adDebondPlacement[kDebondedExterior]),
+        mark(kDebondRuleExterior), Fin(d.m_adDebondPlacement[kDebondedUnsymmetric]),
+        mark(kDebondRuleSymmetric));
 }
 
 std::string DebondEntry(const ReportContext& ctx, const StrandGroup& G, int lengthValue) {

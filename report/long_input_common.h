@@ -59,6 +59,13 @@ void WriteRebarRows(ReportContext& ctx, const double (*rows)[kRebarRowValueCount
 /// to the tenth (m to the hundredth), so that 46.9 ft prints as entered, never as 47.
 std::string DebondEntry(const ReportContext& ctx, const StrandGroup& G, int lengthValue);
 
+/// The end debonding summary of the strand pattern, as both forms print it after the groups
+/// debonded at the ends: the debonded strands and their share of the pattern and of the worst row,
+/// each against its limit, and the debonded strands outermost in their row or without a mirror,
+/// each rule's value marked ("*") where the pattern breaks the rule, as the strand summary
+/// judged it (m_nDebondRulesBroken).
+std::string EndDebondingSummaryLine(const ReportContext& ctx);
+
 /// The rows of the stirrup zone table, as both forms print them under their heading: a
 /// stirrup layout (gap, bar, spaces at a spacing, end, area) or steel areas over lengths.
 void WriteStirrupZoneRows(ReportContext& ctx);

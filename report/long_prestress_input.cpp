@@ -6,7 +6,7 @@
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/strand_groups.h"
-#include "engine/core/aashto_post_tensioning.h"
+#include "engine/checks/service_checks.h"
 #include "platform/text_format.h"
 #include "report/long_input_common.h"
 #include "report/text_report.h"
@@ -166,25 +166,7 @@ void WriteStrandPattern(ReportContext& ctx) {
         if (d.m_anDebondFlags[kDebondFlagEnd] != 0) {
             ctx.Add("  end:");
             WriteDebondEntries(ctx, kGroupDebondEnd);
-            // Each rule's value marked where the pattern breaks the rule ("*", else a blank), as
-            // the strand summary judged it: the shares against their limits, then the
-            // debonded strands that stand outermost in their row or have no mirror.
-            const int broken = d.m_nDebondRulesBroken;
-            const auto mark = [&](int rule) {
-                return (broken & rule) != 0 ? ctx.strAsteriskMark.c_str() : " ";
-            };
-            ctx.Add(Format(
-                "  End Debonding Summary: Total No.   =   %2.0f (=%4.1f%%%s, "
-                "Limit=%3.0f%%), Max./Row=%2.0f (=%4.1f%%%s, Limit=%3.0f%%), Exterior=%2.0f%s, "
-                "Asymmetric=%2.0f%s",
-                Fin(d.m_adDebondSummary[kDebondedStrands]),
-                Fin(d.m_adDebondSummary[kDebondedPercent]), mark(kDebondRuleTotal),
-                Fin(d.m_adDebondSummary[kDebondLimitPattern]),
-                Fin(static_cast<double>(d.m_afDebondSummary[kRowDebondedStrands])),
-                Fin(static_cast<double>(d.m_afDebondSummary[kRowDebondedPercent])),
-                mark(kDebondRuleRow), Fin(d.m_adDebondSummary[kDebondLimitRow]),
-                Fin(d.m_adDebondPlacement[kDebondedExterior]), mark(kDebondRuleExterior),
-                Fin(d.m_adDebondPlacement[kDebondedUnsymmetric]), mark(kDebondRuleSymmetric)));
+            ctx.Add(EndDebondingSummaryLine(ctx));
             ctx.Add(Format(m ? "                         Total Length=%5.1f m"
                              : "                         Total Length=%5.1f ft",
                            Conv(ctx, d.m_dDebondedStrandLength, kFtToM)));
@@ -801,36 +783,31 @@ void WriteTendonStressCheck(ReportContext& ctx) {
     using namespace long_input;
     const CKordelDoc& d = ctx.doc;
     // The check stands with the tendon losses computed: their stresses along the girder.
-    if (TendonsInUse(d) <= 0 || d.m_nTendonLossMode != kLossesComputed) return;
+    const TendonStressJudgement check = JudgeTendonStresses(d);
+    if (!check.checked) return;
     const bool m = ctx.metric;
     auto ksi = [&](double x) { return Conv(ctx, x, kKsiToMpa); };
-    const double* P = d.m_adPtTotalLoss;
-    const double* S = d.m_adLossSecondStage;
     ctx.Add(" ");
     ctx.Add(m ? "PT Tendon Stress Check,MPa (actual stress/allowable stress):"
               : "PT Tendon Stress Check,ksi (actual stress/allowable stress):");
     // Each stress, its mark ("*" past its limit, else a blank: the pairs keep their places) and
     // its limit.
-    const auto pair = [&](double f, double limit) {
-        const char* mark = TendonStressPastLimit(f, limit) ? ctx.strAsteriskMark.c_str() : " ";
-        return Format("%5.1f%s/%5.1f", ksi(f), mark, ksi(limit));
+    const auto pair = [&](int place) {
+        const JudgedTendonStress& p = check.place[place];
+        const char* mark = p.past ? ctx.strAsteriskMark.c_str() : " ";
+        return Format("%5.1f%s/%5.1f", ksi(p.stress), mark, ksi(p.limit));
     };
     const double pull = Fin(100.0 * d.m_dPtJackingFraction);
-    const std::string jacking = pair(P[kPtJackingStress], S[kSecondStageAllowJacking]);
-    if (d.m_nPTJackingBasis == kJackingOfFpy) {
-        ctx.Add(Format("  Before Seating: %s  (Pull=%6.3f%% of fpy)", jacking.c_str(), pull));
-    } else if (d.m_nPTJackingBasis == kJackingOfFpu) {
-        ctx.Add(Format("  Before Seating: %s  (Pull=%6.3f%% of fpu)", jacking.c_str(), pull));
+    if (check.place[kTendonBeforeSeating].judged) {
+        ctx.Add(Format("  Before Seating: %s  (Pull=%6.3f%% of %s)",
+                       pair(kTendonBeforeSeating).c_str(), pull,
+                       d.m_nPTJackingBasis == kJackingOfFpy ? "fpy" : "fpu"));
     }
     ctx.Add(Format("  After Seating : L End: @anchorage: %s, @end of anchor zone: %s",
-                   pair(P[kPtLeftAnchorage], S[kSecondStageAllowAnchorage]).c_str(),
-                   pair(P[kPtLeftAnchorZoneEnd], S[kSecondStageAllowAnchorZone]).c_str()));
+                   pair(kTendonLeftAnchorage).c_str(), pair(kTendonLeftAnchorZoneEnd).c_str()));
     ctx.Add(Format("                : R End: @anchorage: %s, @end of anchor zone: %s",
-                   pair(P[kPtRightAnchorage], S[kSecondStageAllowAnchorage]).c_str(),
-                   pair(P[kPtRightAnchorZoneEnd], S[kSecondStageAllowAnchorZone]).c_str()));
-    ctx.Add(
-        Format("  At Final      : %s",
-               pair(P[kPtJackingStress] - P[kPtLossFinal], S[kSecondStageAllowService]).c_str()));
+                   pair(kTendonRightAnchorage).c_str(), pair(kTendonRightAnchorZoneEnd).c_str()));
+    ctx.Add(Format("  At Final      : %s", pair(kTendonAtFinal).c_str()));
 }
 
 void WritePrestressInputBlock(ReportContext& ctx) {

@@ -8,7 +8,7 @@
 
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
-#include "engine/core/aashto_stress_limits.h"
+#include "engine/checks/service_checks.h"
 #include "platform/text_format.h"
 #include "report/report_units.h"
 #include "report/stress_cells.h"
@@ -23,14 +23,6 @@ constexpr int kValueWidth = 6;
 
 /// A value of a row at one analysis station, ksi (or in2).
 using StationValue = std::function<double(int station)>;
-
-/// How a marked cell is judged.
-struct CellCheck {
-    enum Kind { kRange, kCompression, kRelease } kind = kRange;
-    double tension = 0;      ///< ksi, negative
-    double compression = 0;  ///< ksi
-    double rupture = 0;      ///< kRelease: the limit with bonded steel, below which '#' marks
-};
 
 /// A stress table over its columns (StressColumns): the release table's, or the final tables'.
 class StressTable {
@@ -80,14 +72,13 @@ class StressTable {
         m_ctx.Add(std::move(line));
     }
 
-    /// Eight-character label, then each stress followed at once by its mark.
-    void Marked(const char* label, const StationValue& value, const CellCheck& check) {
+    /// Eight-character label, then each stress of the judged row followed at once by its mark.
+    void Marked(const char* label, const StressRowJudgement& row) {
         std::string line = label;
         line.reserve(RuleWidth());  // one allocation for the whole row
-        for (const StressColumn& c : m_columns) {
-            const double v = value(c.station);
-            line += StressCell(v);
-            line += Mark(v, check);
+        for (int c = 0; c < m_columns.count; ++c) {
+            line += StressCell(row.cell[c].stress);
+            line += m_showMarks ? row.cell[c].mark : ' ';
         }
         m_ctx.Add(std::move(line));
     }
@@ -130,18 +121,6 @@ class StressTable {
   private:
     std::string StressCell(double ksi) const { return SpacedNum(Stress(ksi), kValueWidth + 1, 3); }
 
-    char Mark(double v, const CellCheck& check) const {
-        switch (check.kind) {
-            case CellCheck::kCompression:
-                return CompressionMark(v, check.compression, m_showMarks);
-            case CellCheck::kRelease:
-                return RuptureMark(v, check.tension, check.compression, check.rupture, m_showMarks);
-            case CellCheck::kRange:
-                break;
-        }
-        return RangeMark(v, check.tension, check.compression, m_showMarks);
-    }
-
     ReportContext& m_ctx;
     const CKordelDoc& m_d;
     StressColumns m_columns;
@@ -149,7 +128,7 @@ class StressTable {
     bool m_showMarks;
 };
 
-void WriteReleaseTable(ReportContext& ctx, StressTable& t) {
+void WriteReleaseTable(ReportContext& ctx, StressTable& t, const ServiceStressJudgement& marks) {
     const CKordelDoc& d = ctx.doc;
     const bool postTensioning = d.m_nPrestressType == kPostTensioned;
     const char* title = FirstStressedAtPostTensioning(d) ? "CONCRETE STRESSES AT POST-TENSIONING"
@@ -174,15 +153,8 @@ void WriteReleaseTable(ReportContext& ctx, StressTable& t) {
 
     // Outside the release range a stress is '#' where even bonded tension steel cannot carry it,
     // in either fibre.
-    const CellCheck release{CellCheck::kRelease, d.m_dAllowReleaseTension,
-                            d.m_dAllowReleaseCompression,
-                            d.m_adAllowableStress[kAllowReleaseTensionWithSteel]};
-    t.Marked(
-        "PS+Bm t:", [&](int s) { return d.m_aServiceStress[s][kServiceRelease][kServiceTop]; },
-        release);
-    t.Marked(
-        "      b:", [&](int s) { return d.m_aServiceStress[s][kServiceRelease][kServiceBottom]; },
-        release);
+    t.Marked(StressRowLabel(d, kRowReleaseTop), marks.row[kRowReleaseTop]);
+    t.Marked(StressRowLabel(d, kRowReleaseBottom), marks.row[kRowReleaseBottom]);
 
     if (d.m_bReleaseTensionSteelRequired != 0) {
         ctx.Add(" ");
@@ -302,7 +274,7 @@ void WriteFinalLoadCases(ReportContext& ctx, StressTable& t) {
     }
 }
 
-void WriteCombinations(ReportContext& ctx, StressTable& t) {
+void WriteCombinations(ReportContext& ctx, StressTable& t, const ServiceStressJudgement& marks) {
     const CKordelDoc& d = ctx.doc;
     const bool composite = d.m_bCompositeDeck != 0;
     auto combo = [&](int g, int e) {
@@ -313,14 +285,9 @@ void WriteCombinations(ReportContext& ctx, StressTable& t) {
     const double cPerm = d.m_dAllowFinalCompressionPermanent;
     const double cHalf = d.m_dAllowFinalCompressionHalfPermanentLL;
     const double cAll = d.m_dAllowFinalCompressionAllLoads;
-    // A marked row of combination g at `fibre`: the tension limit holds at the girder bottom
-    // only, so a top row checks compression (the headings say so).
-    auto marked = [&](const char* label, int g, int fibre, double tension, double compression) {
-        const CellCheck check{
-            FinalTensionLimitApplies(fibre) ? CellCheck::kRange : CellCheck::kCompression, tension,
-            compression, 0};
-        t.Marked(label, combo(g, fibre), check);
-    };
+    // A marked row as the judgement of the service stresses marks it (the tension limit holds at
+    // the girder bottom only, so a top row checks compression; the headings say so).
+    auto marked = [&](int row) { t.Marked(StressRowLabel(d, row), marks.row[row]); };
 
     ctx.Add(" ");
     ctx.Add(FormatCells("STRESS COMBOS @ FINAL: Allowable tension :P+prm=%s,P+prm+LL=%s%s",
@@ -334,29 +301,28 @@ void WriteCombinations(ReportContext& ctx, StressTable& t) {
 
     // Prestress and permanent loads.
     if (composite) t.Plain("P+Pm  d:", combo(kServicePermanent, kServiceDeckTop));
-    marked(composite ? "      t:" : "P+Pm  t:", kServicePermanent, kServiceTop, tPerm, cPerm);
-    marked("      b:", kServicePermanent, kServiceBottom, tPerm, cPerm);
+    marked(kRowPermanentTop);
+    marked(kRowPermanentBottom);
     ctx.Add(" ");
 
     if (d.m_bContinuous) {
         ctx.Add(kNegativeEnvelopeHeading);
-        marked(".5PPmLb:", kServiceFatigueNegative, kServiceBottom, tAll, cHalf);
+        marked(kRowHalfNegativeBottom);
         ctx.Add(" ");
         t.Plain("P+Pm  d:", combo(kServiceAllLoadsNegative, kServiceDeckTop));
-        marked(" +L   t:", kServiceAllLoadsNegative, kServiceTop, tAll, cAll);
-        marked("      b:", kServiceAllLoadsNegative, kServiceBottom, tAll, cAll);
+        marked(kRowAllNegativeTop);
+        marked(kRowAllNegativeBottom);
         ctx.Add(" ");
         ctx.Add("Positive Moment Envelope:");
     }
 
     if (composite) t.Plain(".5(P+ d:", combo(kServiceFatiguePositive, kServiceDeckTop));
-    marked(composite ? "Pm)+L t:" : ".5PPmLt:", kServiceFatiguePositive, kServiceTop, tAll, cHalf);
+    marked(kRowHalfPositiveTop);
     ctx.Add(" ");
 
     if (composite) t.Plain("P+Pm  d:", combo(kServiceAllLoadsPositive, kServiceDeckTop));
-    marked(composite ? " +L   t:" : "P+Pm+Lt:", kServiceAllLoadsPositive, kServiceTop, tAll, cAll);
-    marked(d.m_bServiceComboI == 1 ? "(S I) b:" : "(SIII)b:", kServiceAllLoadsPositive,
-           kServiceBottom, tAll, cAll);
+    marked(kRowAllPositiveTop);
+    marked(kRowAllPositiveBottom);
 }
 
 }  // namespace
@@ -369,16 +335,65 @@ void WriteStressBlock(ReportContext& ctx) {
 
 void WriteServiceStressTables(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
+    const ServiceStressJudgement marks = JudgeServiceStresses(d);
     ctx.Add(ctx.metric ? "Service Limit State: Stresses (MPa)"
                        : "Service Limit State: Stresses (ksi)");
     ctx.AddRule(35);
     if (!StrippingTableHoldsRelease(d)) {
-        StressTable release(ctx, ReleaseTableColumns(d));
-        WriteReleaseTable(ctx, release);
+        StressTable release(ctx, marks.releaseColumns);
+        WriteReleaseTable(ctx, release, marks);
     }
-    StressTable table(ctx, StressColumnsAt(d.m_adStationX));
+    StressTable table(ctx, marks.finalColumns);
     WriteFinalLoadCases(ctx, table);
-    WriteCombinations(ctx, table);
+    WriteCombinations(ctx, table, marks);
+}
+
+namespace {
+
+/// The long form's label of marked stress row `row` of `d`, and the row as that label and the
+/// labels over it name it.
+struct StressRowWords {
+    const char* label;
+    const char* name;
+};
+
+StressRowWords WordsOfStressRow(const CKordelDoc& d, int row) {
+    const bool composite = d.m_bCompositeDeck != 0;
+    switch (row) {
+        case kRowReleaseTop:
+            return {"PS+Bm t:", "PS+Bm t"};
+        case kRowReleaseBottom:
+            return {"      b:", "PS+Bm b"};
+        case kRowPermanentTop:
+            return {composite ? "      t:" : "P+Pm  t:", "P+Pm t"};
+        case kRowPermanentBottom:
+            return {"      b:", "P+Pm b"};
+        case kRowHalfNegativeBottom:
+            return {".5PPmLb:", ".5PPmLb"};
+        case kRowAllNegativeTop:
+            return {" +L   t:", "P+Pm +L t"};
+        case kRowAllNegativeBottom:
+            return {"      b:", "P+Pm +L b"};
+        case kRowHalfPositiveTop:
+            return composite ? StressRowWords{"Pm)+L t:", ".5(P+Pm)+L t"}
+                             : StressRowWords{".5PPmLt:", ".5PPmLt"};
+        case kRowAllPositiveTop:
+            return composite ? StressRowWords{" +L   t:", "P+Pm +L t"}
+                             : StressRowWords{"P+Pm+Lt:", "P+Pm+Lt"};
+        default:
+            return d.m_bServiceComboI == 1 ? StressRowWords{"(S I) b:", "(S I) b"}
+                                           : StressRowWords{"(SIII)b:", "(SIII)b"};
+    }
+}
+
+}  // namespace
+
+const char* StressRowLabel(const CKordelDoc& d, int row) {
+    return WordsOfStressRow(d, row).label;
+}
+
+const char* StressRowName(const CKordelDoc& d, int row) {
+    return WordsOfStressRow(d, row).name;
 }
 
 }  // namespace kordel

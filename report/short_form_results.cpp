@@ -2,12 +2,14 @@
 // the anchorage zone, interface shear and flexure. The report formats what the analysis stored;
 // the metric form multiplies the stored US value at print time and marks by the US values.
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "engine/checks/flexural_strength.h"
+#include "engine/checks/service_checks.h"
 #include "engine/checks/vertical_shear.h"
 #include "engine/core/aashto_stress_limits.h"
 #include "engine/core/moment_sign.h"
@@ -81,6 +83,25 @@ class NumberRow {
     std::string m_text;
     bool m_glued = true;
 };
+
+// ---- Notes of the long form's marks ----------------------------------------------------------
+
+/// A location along the girder, `ft` from its left end, as a note gives it: "103.00 ft", or
+/// "31.394 m" in the metric form.
+std::string PlaceText(const ReportContext& ctx, double ft) {
+    return ctx.metric ? FormatCells("%.3f m", ft * kFtToM) : FormatCells("%.2f ft", ft);
+}
+
+/// The note after this form's table of a check (or where it would stand) that names what the
+/// long form marks of it and this form does not print, with asterisks on: "Note: the long form
+/// marks <marked> of <judged> <places> of <check>, the worst <worst>.", as many as the long form
+/// marks. Nothing where it marks none.
+void AddLongFormMarkNote(ReportContext& ctx, int marked, int judged, const char* places,
+                         const std::string& check, const std::string& worst) {
+    if (ctx.doc.m_bShowAsterisks == 0 || marked == 0) return;
+    ctx.Add(Format("Note: the long form marks %d of %d %s of %s, the worst %s.", marked, judged,
+                   places, check.c_str(), worst.c_str()));
+}
 
 // ---- Strand pattern ------------------------------------------------------------------------
 
@@ -173,7 +194,11 @@ void WriteStrandPattern(ReportContext& ctx) {
                 }
                 lines.FlushIfAny();
             };
-            if (d.m_anDebondFlags[kDebondFlagEnd] != 0) debondLines("  end:", kGroupDebondEnd);
+            if (d.m_anDebondFlags[kDebondFlagEnd] != 0) {
+                debondLines("  end:", kGroupDebondEnd);
+                // The rules of debonding as the long form marks them.
+                ctx.Add(long_input::EndDebondingSummaryLine(ctx));
+            }
             if (d.m_anDebondFlags[kDebondFlagMid] != 0) debondLines("  mid:", kGroupDebondMid);
         }
 
@@ -279,25 +304,27 @@ void AddStressLocations(ReportContext& ctx, const StressColumns& columns) {
     ctx.Add(std::move(line));
 }
 
-/// A stress row over `columns`: the label, then the value at each column's station with its
-/// mark. A value at or beyond an allowable (tension negative; with `checkTension` false the
-/// compression allowable only) is marked when asterisks are on; the test uses the stored ksi
-/// values in both unit systems.
+/// A stress row over `columns`: the label, then each value of the judged row with the long
+/// form's mark ('*', or '#' for a release tension beyond even the limit with bonded
+/// reinforcement) when asterisks are on.
 void AddStressRow(ReportContext& ctx, const StressColumns& columns, const char* label,
-                  int combination, int entry, double tension, double compression,
-                  bool checkTension = true) {
-    const CKordelDoc& d = ctx.doc;
+                  const StressRowJudgement& row) {
+    const bool marks = ctx.doc.m_bShowAsterisks != 0;
     const double ksi = ctx.metric ? kKsiToMpa : 1.0;
     std::string line = label;
-    for (const StressColumn& c : columns) {
-        const double f = d.m_aServiceStress[c.station][combination][entry];
+    for (int c = 0; c < columns.count; ++c) {
+        const double f = row.cell[c].stress;
         // Each value keeps a blank before it, after the label and after the mark before it.
-        line +=
-            NarrowStressColumn(c) ? SpacedNum(Fin(f * ksi), 6, 2) : SpacedNum(Fin(f * ksi), 7, 3);
-        const bool beyond = (checkTension && f <= tension) || f >= compression;
-        line += d.m_bShowAsterisks && beyond ? '*' : ' ';
+        line += NarrowStressColumn(columns.column[c]) ? SpacedNum(Fin(f * ksi), 6, 2)
+                                                      : SpacedNum(Fin(f * ksi), 7, 3);
+        line += marks ? row.cell[c].mark : ' ';
     }
     ctx.Add(std::move(line));
+}
+
+/// The judged row `r` of `marks` under the label the long form gives it.
+void AddStressRow(ReportContext& ctx, const ServiceStressJudgement& marks, int r) {
+    AddStressRow(ctx, marks.ColumnsOf(r), StressRowLabel(ctx.doc, r), marks.row[r]);
 }
 
 /// The deck-stress row "P+Pm  d:" over `columns`: values separated by one blank, never marked.
@@ -327,11 +354,11 @@ std::string StressHeading(const StressColumns& columns) {
     return line;
 }
 
-void WriteReleaseStresses(ReportContext& ctx) {
+void WriteReleaseStresses(ReportContext& ctx, const ServiceStressJudgement& marks) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
     const double ksi = m ? kKsiToMpa : 1.0;
-    const StressColumns columns = ReleaseTableColumns(d);
+    const StressColumns& columns = marks.releaseColumns;
     // The girder's first stresses are named for the stage they are of: a post-tensioned girder
     // with tendons is first stressed at post-tensioning, as the long form's table says.
     const bool postTensioning = FirstStressedAtPostTensioning(d);
@@ -348,10 +375,8 @@ void WriteReleaseStresses(ReportContext& ctx) {
     }
     ctx.Add(StressHeading(columns) + "   ");
     AddStressLocations(ctx, columns);
-    AddStressRow(ctx, columns, "PS+Bm t:", kServiceRelease, kServiceTop, d.m_dAllowReleaseTension,
-                 d.m_dAllowReleaseCompression);
-    AddStressRow(ctx, columns, "      b:", kServiceRelease, kServiceBottom,
-                 d.m_dAllowReleaseTension, d.m_dAllowReleaseCompression);
+    AddStressRow(ctx, marks, kRowReleaseTop);
+    AddStressRow(ctx, marks, kRowReleaseBottom);
     if (d.m_bReleaseTensionSteelRequired) {
         if (m) ctx.Add(" ");
         std::string line = m ? "Astt,mm2" : "Astt,in2";
@@ -372,7 +397,48 @@ void WriteReleaseStresses(ReportContext& ctx) {
     WriteTendonStressCheck(ctx);
 }
 
-void WriteFinalStresses(ReportContext& ctx) {
+/// The notes of the checks of the girder before it reaches the bridge that the long form prints
+/// and marks and this form does not print: the stresses of the stripping cases (where they hold
+/// the stresses at release), and the stresses and strength rows of lifting and shipping (where
+/// handling is checked), each with the count of its marks and its worst (HandlingStageMarks).
+void AddHandlingNotes(ReportContext& ctx) {
+    const CKordelDoc& d = ctx.doc;
+    const double ksi = ctx.metric ? kKsiToMpa : 1.0;
+    const auto stresses = [&](const HandlingMarks& m, const char* check,
+                              const std::string& inCase) {
+        AddLongFormMarkNote(
+            ctx, m.stressesMarked, m.stressCells, "stresses", check,
+            FormatCells("%.3f%c at %s (%s), %s", m.worstStress * ksi, m.worstMark, m.worstColumn,
+                        PlaceText(ctx, m.worstAt).c_str(), inCase.c_str()));
+    };
+    if (StrippingTableHoldsRelease(d)) {
+        const HandlingMarks m = HandlingStageMarks(d, HandlingStage::kStripping);
+        stresses(m, "the stripping cases",
+                 Format("Case %c", static_cast<char>('A' + std::max(m.worstCase, 0))));
+    }
+    if (d.m_bCheckHandling != 1) return;
+    for (const HandlingStage stage : {HandlingStage::kLifting, HandlingStage::kShipping}) {
+        const bool lifting = stage == HandlingStage::kLifting;
+        const HandlingMarks m = HandlingStageMarks(d, stage);
+        const double impact = lifting ? d.m_dImpactHandling : d.m_dImpactShipping;  // %
+        const auto impactText = [impact](int dir) {
+            return FormatCells("(%c%.2f%% Impact)", dir == kImpactDown ? '+' : '-', impact);
+        };
+        stresses(m, lifting ? "the lifting check" : "the shipping check", impactText(m.worstCase));
+        const std::string ratio = FormatCells("Mr/Mu %.2f", m.worstRowMrMu);
+        AddLongFormMarkNote(
+            ctx, m.strengthMarked, m.strengthRows, "strength rows",
+            lifting ? "the lifting check" : "the shipping check",
+            Format("%s at %s %s", ratio.c_str(), PlaceText(ctx, m.worstRowAt).c_str(),
+                   impactText(m.worstRowCase).c_str()));
+        AddLongFormMarkNote(ctx, m.factorsMarked, m.factors, "factors of safety",
+                            lifting ? "the lifting stability" : "the shipping stability",
+                            FormatCells("%s %.3f* (min %.1f)", m.worstFactorLabel,
+                                        m.worstFactor, m.worstFactorLeast));
+    }
+}
+
+void WriteFinalStresses(ReportContext& ctx, const ServiceStressJudgement& marks) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
     const double ksi = m ? kKsiToMpa : 1.0;
@@ -383,27 +449,50 @@ void WriteFinalStresses(ReportContext& ctx) {
         Fin(d.m_dAllowFinalTensionAllLoads * ksi), Fin(d.m_dAllowFinalCompressionPermanent * ksi),
         Fin(d.m_dAllowFinalCompressionHalfPermanentLL * ksi),
         Fin(d.m_dAllowFinalCompressionAllLoads * ksi), kFinalTensionNote));
-    const StressColumns columns = StressColumnsAt(d.m_adStationX);
+    const StressColumns& columns = marks.finalColumns;
     ctx.Add(StressHeading(columns));
     AddStressLocations(ctx, columns);
-    // The tension limit holds at the girder bottom only; the top rows check compression.
-    auto row = [&](const char* label, int combination, int fibre) {
-        AddStressRow(ctx, columns, label, combination, fibre, d.m_dAllowFinalTensionAllLoads,
-                     d.m_dAllowFinalCompressionAllLoads, FinalTensionLimitApplies(fibre));
-    };
     if (d.m_bContinuous) {
         ctx.Add(kNegativeEnvelopeHeading);
         AddDeckStressRow(ctx, columns, kServiceAllLoadsNegative);
-        row(" +L   t:", kServiceAllLoadsNegative, kServiceTop);
-        row("      b:", kServiceAllLoadsNegative, kServiceBottom);
+        AddStressRow(ctx, marks, kRowAllNegativeTop);
+        AddStressRow(ctx, marks, kRowAllNegativeBottom);
         ctx.Add("Positive Moment Envelope:");
     }
     if (d.m_bCompositeDeck) AddDeckStressRow(ctx, columns, kServiceAllLoadsPositive);
-    row(" +L   t:", kServiceAllLoadsPositive, kServiceTop);
-    row("      b:", kServiceAllLoadsPositive, kServiceBottom);
+    AddStressRow(ctx, marks, kRowAllPositiveTop);
+    AddStressRow(ctx, marks, kRowAllPositiveBottom);
+    // The rows of the long form's final combinations this form does not print, where it marks
+    // them.
+    for (const int r :
+         {kRowPermanentTop, kRowPermanentBottom, kRowHalfNegativeBottom, kRowHalfPositiveTop}) {
+        const StressRowJudgement& row = marks.row[r];
+        if (!row.judged || row.failing == 0) continue;
+        const StressColumn& at = columns.column[row.worst];
+        const JudgedStress& worst = row.cell[row.worst];
+        AddLongFormMarkNote(
+            ctx, row.failing, columns.count, "stations", StressRowName(d, r),
+            FormatCells("%.3f%c at %s (%s)", worst.stress * ksi, worst.mark, at.name,
+                        PlaceText(ctx, d.m_adStationX[at.station]).c_str()));
+    }
 }
 
 // ---- Camber and deflection -----------------------------------------------------------------
+
+/// A note for each vehicle whose live-load deflection the long form's camber block says NG.
+void AddDeflectionNotes(ReportContext& ctx) {
+    if (ctx.doc.m_bShowAsterisks == 0) return;
+    for (const JudgedDeflection& v : JudgeLiveLoadDeflection(ctx.doc).vehicle) {
+        if (!v.judged || !v.fails) continue;
+        ctx.Add(FormatCells(
+            ctx.metric ? "Note: the long form marks the live load deflection of %s (%s) NG: "
+                         "%.2f mm, 1/%.0f against its limit 1/%.0f."
+                       : "Note: the long form marks the live load deflection of %s (%s) NG: "
+                         "%.3f in, 1/%.0f against its limit 1/%.0f.",
+            v.label, v.name.c_str(), v.controlling * (ctx.metric ? kInToMm : 1.0), v.ratio,
+            v.limit));
+    }
+}
 
 void WriteCamber(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
@@ -538,9 +627,29 @@ void WriteShearHalf(ReportContext& ctx, const int (&stations)[10], bool right) {
 }
 
 void WriteVerticalShear(ReportContext& ctx) {
+    const CKordelDoc& d = ctx.doc;
     ctx.Add("STRENGTH LIMIT STATE: VERTICAL SHEAR");
     WriteShearHalf(ctx, kShearStationsLeft, false);
     WriteShearHalf(ctx, kShearStationsRight, true);
+    // The checks of the long form's shear tables that this one does not print: the section's
+    // maximum resistance, and the longitudinal reinforcement of a method other than the
+    // sectional model's (whose rows it prints).
+    if (d.m_nShearMethod != kShearLrfdSectional && d.m_nShearMethod != kShearLrfdSimplified &&
+        d.m_nShearMethod != kShearStandardVciVcw)
+        return;
+    const double kip = ctx.metric ? kKipToKn : 1.0;
+    const char* force = ctx.metric ? "kN" : "kip";
+    const auto note = [&](ShearTableCheck check, const char* capacity, const char* demand) {
+        const ShearTableJudgement j = JudgeShearTables(d, check);
+        AddLongFormMarkNote(
+            ctx, j.marked, j.stations, "stations", capacity,
+            FormatCells("%.1f*/%.1f %s (%s/%s) at %s", j.capacity * kip, j.demand * kip, force,
+                        capacity, demand, PlaceText(ctx, d.m_adStationX[j.governing]).c_str()));
+    };
+    note(ShearTableCheck::kMaximum,
+         d.m_nShearMethod == kShearStandardVciVcw ? "phiVn_max" : "Vr_max", "Vu");
+    if (d.m_nShearMethod != kShearLrfdSectional && ChecksLongitudinalReinforcement(d))
+        note(ShearTableCheck::kLongitudinal, "Fl-prov", "FlReqVsPrv");
 }
 
 void WriteAnchorZone(ReportContext& ctx) {
@@ -807,6 +916,40 @@ void AddFlexureRow(ReportContext& ctx, int s, int k) {
     ctx.Add(row.Text());
 }
 
+/// The note after the flexure tables where the long form's table of `sign` marks rows this form
+/// does not print (it prints mid-span, and the ends where they hog where `tablePrinted`): the
+/// count of the rows it marks, and the marked row of the smallest Mr/Mu with why it fails.
+void AddFlexureNote(ReportContext& ctx, int sign, bool tablePrinted) {
+    const CKordelDoc& d = ctx.doc;
+    const FlexureTableJudgement t = JudgeFlexureTable(d, sign);
+    if (t.marked == 0) return;
+    const auto printed = [&](int s) {
+        return sign == kFlexurePositive
+                   ? s == kStationMidspan
+                   : tablePrinted && (s == kStationLeftBearing || s == kStationRightBearing);
+    };
+    bool unprinted = false;
+    for (const int s : kFlexureTableStations) {
+        unprinted = unprinted ||
+                    (FlexureRowJudged(d, s, sign) && FlexureRowMarked(d, s, sign) && !printed(s));
+    }
+    if (!unprinted) return;
+    const int s = t.worst;
+    const double ratio = d.m_aFlexureMrMuRatio[s][sign];
+    // The long form's negative table places its rows from the span's left bearing.
+    const int span = d.m_nCurrentSpan;
+    const double offset = sign == kFlexureNegative
+                              ? d.m_adGirderOffsetLeft[span] + d.m_adPadOffsetLeft[span]
+                              : 0.0;  // ft
+    const std::string ratioText =
+        FormatCells("Mr/Mu %.2f", IfInUse(FlexureRowHasDemand(d, s, sign), ratio));
+    AddLongFormMarkNote(ctx, t.marked, t.rows, "rows",
+                        sign == kFlexurePositive ? "its +M flexure table" : "its -M flexure table",
+                        FormatCells("%s at %s: %s", ratioText.c_str(),
+                                    PlaceText(ctx, d.m_adStationX[s] + offset).c_str(),
+                                    FlexureFailure(d, s, sign, ratio).c_str()));
+}
+
 void WriteFlexure(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
@@ -825,8 +968,20 @@ void WriteFlexure(ReportContext& ctx) {
     });
     if (!d.m_bContinuous && hogging && !ChecksNegativeMoment(d))
         AddUncheckedHoggingNotes(ctx, kEnds);
+    AddFlexureNote(ctx, kFlexurePositive, true);
+    // The long form's negative-moment table stands where any station hogs, this one's where an
+    // end does.
+    const bool negativeTable = d.m_bContinuous || (hogging && ChecksNegativeMoment(d));
+    const bool longNegativeTable =
+        d.m_bContinuous ||
+        (ChecksNegativeMoment(d) &&
+         std::any_of(std::begin(kFlexureTableStations), std::end(kFlexureTableStations),
+                     [&d](int s) {
+                         return IsHogging(d.m_aFactoredMomentEnvelope[s][kStrengthINegative]);
+                     }));
+    if (longNegativeTable && !negativeTable) AddFlexureNote(ctx, kFlexureNegative, false);
     if (m) ctx.Add("");
-    if (!d.m_bContinuous && !(hogging && ChecksNegativeMoment(d))) return;
+    if (!negativeTable) return;
 
     ctx.Add("STRENGTH LIMIT STATE: FLEXURE (-M ENVELOPE)");
     const std::size_t headings = ctx.lines.size();
@@ -847,6 +1002,7 @@ void WriteFlexure(ReportContext& ctx) {
     }
     AddFlexureBarStressNotes(ctx, belowYield);
     if (!d.DesignCode().IsLrfd()) ctx.Add(kBalancedShareNote);
+    AddFlexureNote(ctx, kFlexureNegative, true);
 }
 
 }  // namespace
@@ -855,9 +1011,12 @@ void WriteShortFormResults(ReportContext& ctx) {
     WriteStrandPattern(ctx);
     WriteLongitudinalRebar(ctx);
     WriteTransverseRebar(ctx);
-    WriteReleaseStresses(ctx);
-    WriteFinalStresses(ctx);
+    const ServiceStressJudgement marks = JudgeServiceStresses(ctx.doc);
+    WriteReleaseStresses(ctx, marks);
+    AddHandlingNotes(ctx);
+    WriteFinalStresses(ctx, marks);
     WriteCamber(ctx);
+    AddDeflectionNotes(ctx);
     WriteVerticalShear(ctx);
     WriteAnchorZone(ctx);
     WriteInterfaceShear(ctx);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/checks/service_checks.h"
 #include "platform/text_format.h"
 #include "report/report_units.h"
 
@@ -32,26 +33,12 @@ inline std::string Ratio(double v, double sentinel, int width, int precision) {
     return Num(std::isfinite(v) ? v : sentinel, width, precision);
 }
 
-/// Mark of a stress against an open range: ' ' inside tension < v < compression, else '*' when
-/// marks are shown. A value that is not a number is outside every range.
-inline char RangeMark(double v, double tension, double compression, bool showMarks) {
-    if (tension < v && v < compression) return ' ';
-    return showMarks ? '*' : ' ';
-}
-
-/// Mark of a stress against a compression limit only: ' ' when v < compression.
-inline char CompressionMark(double v, double compression, bool showMarks) {
-    if (v < compression) return ' ';
-    return showMarks ? '*' : ' ';
-}
-
-/// Mark of a stress against an open range with a rupture stress: a value outside the range is
-/// '#' when below the rupture (tension) stress, '*' otherwise.
+/// Mark of a stress against an open range with a rupture stress (RuptureMark of
+/// engine/checks/service_checks.h: '#' below the rupture stress, '*' otherwise outside the
+/// range), shown only when marks are shown.
 inline char RuptureMark(double v, double tension, double compression, double rupture,
                         bool showMarks) {
-    if (tension < v && v < compression) return ' ';
-    if (!showMarks) return ' ';
-    return v < rupture ? '#' : '*';
+    return showMarks ? RuptureMark(v, tension, compression, rupture) : ' ';
 }
 
 }  // namespace kordel

@@ -8,10 +8,10 @@
 
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
+#include "engine/checks/service_checks.h"
 #include "engine/liveload/aashto_distribution.h"
 #include "platform/host.h"
 #include "platform/ini.h"
-#include "platform/round_off.h"
 #include "platform/text_format.h"
 #include "report/report_units.h"
 
@@ -204,40 +204,24 @@ void CKordelDoc::BuildTextReport() {
 }
 
 void CKordelDoc::AddLiveLoadDeflectionLines(std::vector<std::string>& lines, bool metric) const {
-    if (DesignCode().IsStandard()) return;
-    auto addVehicle = [&](const char* label, const std::string& name, double truck, double lane) {
-        truck = std::fabs(truck);
-        const double lane25 = std::fabs(lane) + 0.25 * truck;
-        const double controlling = truck > lane25 ? truck : lane25;
-        // A deflection that is round-off of the span (a denormal, say) is no deflection.
-        const double span = m_dDesignSpan * 12.0;  // in
-        const double ratio = IsRoundOffZero(controlling, span) ? 9999.0 : span / controlling;
-        const char* status = m_dDeflLimitRatio <= ratio ? "OK" : "NG";
+    for (const JudgedDeflection& v : JudgeLiveLoadDeflection(*this).vehicle) {
+        if (!v.judged) continue;
+        const char* status = v.fails ? "NG" : "OK";
         lines.emplace_back(" ");
         lines.emplace_back("Live Load Deflection Ratio (LRFD 2.5.2.6.2):");
-        lines.push_back(FormatCells(" %s: %s", label, name.c_str()));
+        lines.push_back(FormatCells(" %s: %s", v.label, v.name.c_str()));
         if (metric) {
             lines.push_back(
                 FormatCells(" Truck:%7.2f mm   Lane + 25%% Truck:%7.2f mm   Controlling:%7.2f mm"
                             "   1/%4.0f  (Limit 1/%4.0f) %s",
-                            truck * kInToMm, lane25 * kInToMm, controlling * kInToMm, ratio,
-                            m_dDeflLimitRatio, status));
+                            v.truck * kInToMm, v.lane25 * kInToMm, v.controlling * kInToMm, v.ratio,
+                            v.limit, status));
         } else {
             lines.push_back(
                 FormatCells(" Truck:%7.3f in   Lane + 25%% Truck:%7.3f in   Controlling:%7.3f in"
                             "   1/%4.0f  (Limit 1/%4.0f) %s",
-                            truck, lane25, controlling, ratio, m_dDeflLimitRatio, status));
+                            v.truck, v.lane25, v.controlling, v.ratio, v.limit, status));
         }
-    };
-    if (m_recVehicle1.m_bIncluded) {
-        addVehicle("Vehicle1", m_recVehicle1.m_strName,
-                   m_adDeflectionSummary[kDeflSummaryTruck1Mid],
-                   m_adDeflectionSummary[kDeflSummaryLane1Mid]);
-    }
-    if (m_recVehicle2.m_bIncluded && m_bCheckLowboy == 0) {
-        addVehicle("Vehicle2", m_recVehicle2.m_strName,
-                   m_adDeflectionSummary[kDeflSummaryTruck2Mid],
-                   m_adDeflectionSummary[kDeflSummaryLane2Mid]);
     }
 }
 

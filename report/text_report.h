@@ -164,6 +164,12 @@ void UseReinforcedSectionHeadings(std::vector<std::string>& lines, std::size_t f
 inline constexpr const char* kBalancedShareNote =
     "Note: As/Ab is As over Ab, the steel of balanced strain conditions; at most 0.75.";
 
+/// Why the flexure row of sign `sign` at station `s` of `d`, marked failing, fails: the steel
+/// beyond its limit (the Standard Specifications' "As/Ab 2.506 > 0.75" of a negative-moment
+/// section, "c/d 0.450 > 0.42" of a positive one), else "Mr < Mu" where `ratio` (its Mr/Mu, which
+/// may print as 1.00) is below 1, else "Mr below minimum reinforcement".
+std::string FlexureFailure(const CKordelDoc& d, int s, int sign, double ratio);
+
 /// The lines after the positive-moment flexure table of a simple span whose hogging over its
 /// overhangs the negative-moment check does not take (ChecksNegativeMoment: no bars of a
 /// composite deck): one for each station of `stations` where the negative envelope hogs, "Note:
@@ -217,9 +223,29 @@ struct HandlingMarks {
     /// out: none where the section's Iyy is not known.
     int factors = 0;
     int factorsMarked = 0;  ///< of them marked: short of their least value
+    /// The marked factor farthest short of its least value (the smallest share of it): its
+    /// line's label, its value and its least value; an empty label where none is marked.
+    const char* worstFactorLabel = "";
+    double worstFactor = 0;
+    double worstFactorLeast = 0;
     /// The smallest Mr/Mu of the strength rows whose moment asks something of Mr; not a number
     /// where none does (and for stripping).
     double smallestMrMu = 0;
+    /// The stress marked failing farthest beyond its limit: its value (ksi) and mark, its
+    /// column's heading and place (ft from the girder's left end, as the table's location row
+    /// prints it) and its case: the stripping case, or the impact's direction (kImpactDown,
+    /// kImpactUp); -1 where no stress is marked failing.
+    int worstCase = -1;
+    double worstStress = 0;
+    char worstMark = ' ';
+    const char* worstColumn = "";
+    double worstAt = 0;
+    /// The marked strength row of the smallest Mr/Mu (one whose moment asks nothing of Mr
+    /// counting as the largest): its place (ft), its Mr/Mu and its impact's direction; -1 where
+    /// no row is marked.
+    int worstRowCase = -1;
+    double worstRowAt = 0;
+    double worstRowMrMu = 0;
     /// True where a value of the stage is marked failing.
     bool Failing() const { return stressesMarked > 0 || strengthMarked > 0 || factorsMarked > 0; }
 };
@@ -232,6 +258,13 @@ void WriteStressBlock(ReportContext& ctx);
 /// Long form: the service stresses at release (where the stripping table does not hold them)
 /// and final, under their heading, marked where strAsteriskMark is "*".
 void WriteServiceStressTables(ReportContext& ctx);
+/// The label the long form prints, eight characters, before marked stress row `row`
+/// (StressCheckRow of engine/checks/service_checks.h) of design `d`; the short form's rows take
+/// the same, so that a row is named alike in both forms.
+const char* StressRowLabel(const CKordelDoc& d, int row);
+/// That row as its label and the labels over it name it ("P+Pm b", ".5(P+Pm)+L t"): the name
+/// a note of the short form gives a row it does not print.
+const char* StressRowName(const CKordelDoc& d, int row);
 /// Long form: vertical shear and the anchorage zone.
 void WriteVerticalShearBlock(ReportContext& ctx);
 /// Long form: camber and deflection.

@@ -811,6 +811,24 @@ namespace {
 constexpr const char* kDebondingSummaryRow = "End Debonding Summary";
 constexpr const char* kDebondingVerdict = "Debonding Limit Check";
 
+/// The girder summary's service checks: the values of its stress rows, which restate the report's
+/// stress tables at release and final at three stations, marked as those tables mark them; the
+/// tendon stresses as the report prints them; and its count of the tendon stresses the report's
+/// tendon stress check marks.
+constexpr const char* kSummaryServiceChecks = "Service Limit State Checks";
+constexpr const char* kStressBlocks = "Service Limit State: Stresses";
+constexpr const char* kTendonCheck = "PT Tendon Stress Check";
+
+bool IsRestatedStress(const MarkedCheck& m) {
+    return m.where != "NG" && m.block == kSummaryServiceChecks &&
+           m.check.find(kTendonCheck) == std::string::npos;
+}
+
+bool IsTendonVerdict(const MarkedCheck& m) {
+    return m.where == "NG" && m.block == kSummaryServiceChecks &&
+           m.check.find(kTendonCheck) != std::string::npos;
+}
+
 /// The girder summary's flexure lines under its strength checks ("Midspan", "Right End (Strength
 /// II)", and the count of every marked row of a table, "Marked Rows of the Table"), each the
 /// verdict of rows of the report's flexure tables as those tables mark them.
@@ -889,7 +907,9 @@ std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text) {
     std::vector<MarkedCheck> marks = MarkedChecks(text.report);
     // The girder summary restates some checks of the report in lines the report prints too (the
     // live-load deflection, the tendon stresses, in US units whatever the report's); a mark of
-    // the summary that the report holds is the same mark, named where the report names it. A
+    // the summary that the report holds is the same mark, named where the report names it, and so
+    // are its marks of the service stresses at three stations, and its count of the tendon
+    // stresses marked, where the report's stress tables and tendon stress check mark any. A
     // verdict of the summary that sums up the marks of a block of the report (the interface shear
     // at the stations the report's table prints) is those marks, and its debonding verdict is the
     // marks of the shares the strand pattern's end debonding summary judges, where it marks them.
@@ -925,11 +945,18 @@ std::vector<MarkedCheck> MarkedChecks(const MarkedReportText& text) {
     const bool flexureMarked = std::any_of(marks.begin(), marks.end(), [](const MarkedCheck& m) {
         return m.block.rfind(kFlexureBlocks, 0) == 0;
     });
+    const bool stressesMarked = std::any_of(marks.begin(), marks.end(), [](const MarkedCheck& m) {
+        return m.block.rfind(kStressBlocks, 0) == 0;
+    });
+    const bool tendonsMarked = std::any_of(marks.begin(), marks.end(), [](const MarkedCheck& m) {
+        return m.check.find(kTendonCheck) != std::string::npos;
+    });
     for (MarkedCheck& m : MarkedChecks(text.summary)) {
         const bool debondingVerdict = m.check.find(kDebondingVerdict) != std::string::npos;
         const std::string summed = SummedUpBlock(m);
         if (reported.count(KeyWithinBlock(m)) || (debondingVerdict && debondingMarked) ||
-            (IsFlexureVerdict(m) && flexureMarked) || (!summed.empty() && blockMarked(summed)) ||
+            (IsFlexureVerdict(m) && flexureMarked) || (IsRestatedStress(m) && stressesMarked) ||
+            (IsTendonVerdict(m) && tendonsMarked) || (!summed.empty() && blockMarked(summed)) ||
             stageMarked(HandlingVerdictOf(m)))
             continue;
         marks.push_back(std::move(m));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "document/default_factors.h"
 #include "document/fields_in_use.h"
@@ -49,6 +50,25 @@ bool FlexureRowJudged(const CKordelDoc& d, int s, int sign) {
     if (sign == kFlexureNegative && !IsHogging(d.m_aFactoredMomentEnvelope[s][kStrengthINegative]))
         return false;
     return d.m_bStrainCompatibility == 0 || d.m_aStrainCompat[s].m_anConverged[sign] == 1;
+}
+
+FlexureTableJudgement JudgeFlexureTable(const CKordelDoc& d, int sign) {
+    FlexureTableJudgement j;
+    double smallest = 0;
+    for (const int s : kFlexureTableStations) {
+        if (!FlexureRowJudged(d, s, sign)) continue;
+        ++j.rows;
+        if (!FlexureRowMarked(d, s, sign)) continue;
+        ++j.marked;
+        const double ratio = FlexureRowHasDemand(d, s, sign)
+                                 ? d.m_aFlexureMrMuRatio[s][sign]
+                                 : std::numeric_limits<double>::infinity();
+        if (j.worst < 0 || ratio < smallest) {
+            j.worst = s;
+            smallest = ratio;
+        }
+    }
+    return j;
 }
 
 FlexurePhiRule FlexurePhiRuleOf(const CKordelDoc& d, int sign) {

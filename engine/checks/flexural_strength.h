@@ -59,6 +59,16 @@ bool FlexureRowMarked(const CKordelDoc& d, int s, int sign);
 /// the table says it could not build the compression block).
 bool FlexureRowJudged(const CKordelDoc& d, int s, int sign);
 
+/// The rows of the flexure table of sign `sign` (FlexureSign) of the analysed design `d`: how many
+/// it judges (FlexureRowJudged) and marks (FlexureRowMarked), and the marked row of the smallest
+/// Mr/Mu (a row whose moment asks nothing of Mr counting as the largest), its station.
+struct FlexureTableJudgement {
+    int rows = 0;
+    int marked = 0;
+    int worst = -1;  ///< station of kFlexureTableStations; -1 where no row is marked
+};
+FlexureTableJudgement JudgeFlexureTable(const CKordelDoc& d, int sign);
+
 /// The rule of the resistance factor of `d`'s sections for moment of sign `sign` (FlexureSign):
 /// its design code and edition, its phi for flexure of a prestressed section and its c/dt
 /// limits. A negative-moment section is reinforced concrete: over and near the piers the girder

@@ -507,6 +507,60 @@ bool LongitudinalReinforcementFallsShort(const CKordelDoc& d, int s) {
     return d.m_adLongReqVsProvided[s] > d.m_adLongReinfProvided[s];
 }
 
+ShearTableJudgement JudgeShearTables(const CKordelDoc& d, ShearTableCheck check) {
+    const auto marks = [&](int s) {
+        switch (check) {
+            case ShearTableCheck::kStirrups:
+                return StirrupsFallShort(d, s);
+            case ShearTableCheck::kMaximum:
+                return ShearBeyondMaximum(d, s);
+            case ShearTableCheck::kLongitudinal:
+                break;
+        }
+        return LongitudinalReinforcementFallsShort(d, s);
+    };
+    const auto capacity = [&](int s) {
+        switch (check) {
+            case ShearTableCheck::kStirrups:
+                return d.m_adAvProvided[s];
+            case ShearTableCheck::kMaximum:
+                return FactoredMaximumShear(d, s);
+            case ShearTableCheck::kLongitudinal:
+                break;
+        }
+        return d.m_adLongReinfProvided[s];
+    };
+    const auto demand = [&](int s) {
+        switch (check) {
+            case ShearTableCheck::kStirrups:
+                return d.m_adShearAvDesign[s];
+            case ShearTableCheck::kMaximum:
+                return std::fabs(d.m_adVu[s]);
+            case ShearTableCheck::kLongitudinal:
+                break;
+        }
+        return d.m_adLongReqVsProvided[s];
+    };
+    ShearTableJudgement j;
+    j.governing = kShearStationsLeft[0];
+    double worst = -std::numeric_limits<double>::infinity();
+    for (const int* stations : {kShearStationsLeft, kShearStationsRight}) {
+        for (int i = 0; i < 10; ++i) {
+            const int s = stations[i];
+            ++j.stations;
+            if (marks(s)) ++j.marked;
+            const double excess = demand(s) - capacity(s);
+            if (excess > worst) {
+                worst = excess;
+                j.governing = s;
+            }
+        }
+    }
+    j.capacity = capacity(j.governing);
+    j.demand = demand(j.governing);
+    return j;
+}
+
 void CKordelDoc::ComputeShearFpc() {
     const bool transformed = m_nShearMethod == kShearStandardVciVcw &&
                              (m_nTransformStrandsMode == kTransformAll ||

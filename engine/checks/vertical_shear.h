@@ -65,4 +65,23 @@ bool ChecksLongitudinalReinforcement(const CKordelDoc& d);
 /// stirrups provided exceeds (strictly) what its steel can carry: Fl-prov is marked.
 bool LongitudinalReinforcementFallsShort(const CKordelDoc& d, int s);
 
+/// The checks the shear tables mark at each of their stations.
+enum class ShearTableCheck {
+    kStirrups,      ///< Av_prv against Av (StirrupsFallShort)
+    kMaximum,       ///< Vr_max (phiVn_max) against |Vu| (ShearBeyondMaximum)
+    kLongitudinal,  ///< Fl-prov against FlReqVsPrv (LongitudinalReinforcementFallsShort)
+};
+
+/// One check of the shear tables over the stations of both halves (kShearStationsLeft, then
+/// kShearStationsRight): how many it marks, and the station where its demand comes nearest its
+/// capacity or passes it farthest, with both there (Av in2/ft, else kip).
+struct ShearTableJudgement {
+    int stations = 0;
+    int marked = 0;
+    int governing = 0;
+    double capacity = 0;  ///< Av_prv, Vr_max or Fl-prov at the governing station
+    double demand = 0;    ///< Av, |Vu| or FlReqVsPrv there
+};
+ShearTableJudgement JudgeShearTables(const CKordelDoc& d, ShearTableCheck check);
+
 }  // namespace kordel

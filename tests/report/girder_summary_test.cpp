@@ -304,9 +304,8 @@ CountedLine FindCounted(const std::vector<std::string>& lines, const std::string
     for (const std::string& line : lines) {
         if (line.rfind(lead, 0) != 0 || nth-- > 0) continue;
         c.line = &line;
-        // "3 of 20 marked", "12 values marked", or the flexure tables' "3/11" before the verdict.
-        static const std::regex counted(
-            "([0-9]+)(?: of +[0-9]+ marked| values marked|/[0-9]+ {2,})");
+        // "3 of 20 marked", "8 failing", or the flexure tables' "3/11" before the verdict.
+        static const std::regex counted("([0-9]+)(?: of +[0-9]+ marked| failing|/[0-9]+ {2,})");
         std::smatch match;
         if (std::regex_search(line, match, counted)) c.marked = std::stoi(match[1]);
         c.ng = line.find(" NG") != std::string::npos;
@@ -329,9 +328,14 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
         std::map<std::pair<std::string, int>, std::set<std::string>> rows;
         std::vector<std::string> unmatched;
         int tendonMarks = 0;
-        bool debonding = false, interface = false, deflection = false;
+        int bondedSteel = 0;  // the stress tables' reminders of bonded reinforcement
+        bool debonding = false, interface = false;
+        int deflections = 0;  // vehicles whose live-load deflection the long form says NG
         for (const MarkedCheck& m : MarkedChecks(text.report)) {
-            if (m.answeredByBondedSteel) continue;
+            if (m.answeredByBondedSteel) {
+                if (m.block.rfind("Service Limit State: Stresses", 0) == 0) ++bondedSteel;
+                continue;
+            }
             const auto has = [&m](const char* words) {
                 return m.check.find(words) != std::string::npos;
             };
@@ -366,12 +370,13 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
                     rows[{lead, 1}].insert(m.caseName + m.where.substr(m.where.find(" at ")));
             } else if (has("PT Tendon Stress Check")) {
                 ++tendonMarks;
+                ++counts[{"  Marked Tendon Stresses", 0}];
             } else if (has("End Debonding Summary")) {
                 debonding = true;
             } else if (m.block == "Strength Limit State: Interface Shear") {
                 interface = true;
             } else if (has("Live Load Deflection")) {
-                deflection = true;
+                ++deflections;
             } else if (m.block.rfind("Service Limit State: Stresses", 0) == 0) {
                 ++counts[{" Stresses (all stations", 0}];
             } else {
@@ -389,6 +394,7 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
             int nth;
             bool strength;
         } const lines[] = {{" Stresses (all stations", 0, false},
+                           {"  Marked Tendon Stresses", 0, false},
                            {"  Stirrups (Av_prv/Av)", 0, false},
                            {"  Vn Limit", 0, false},
                            {"  Longit Reinf (Fl-prov/FlReqVsPrv)", 0, false},
@@ -422,15 +428,26 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
             }
             EXPECT_EQ(c.ng, marked + strength + factors > 0) << *c.line;
         }
-        // Each verdict of the summary is the long form's marks, and named as those are.
+        // The stress line names apart the tensions the long form marks as needing Astt.
+        if (const CountedLine c = FindCounted(summary, " Stresses (all stations"); c.line) {
+            int tensions = -1;
+            const std::size_t at = c.line->find("failing, ");
+            if (at != std::string::npos)
+                std::sscanf(c.line->c_str() + at, "failing, %d tensions need Astt", &tensions);
+            EXPECT_EQ(tensions, bondedSteel) << *c.line;
+        }
+        // Each mark and verdict of the summary is the long form's marks, and named as those are.
         for (const MarkedCheck& m : MarkedChecks(text)) {
-            EXPECT_TRUE(m.block != "Strength Limit State Checks" && m.block != "Handling Checks")
-                << "a verdict of the summary no mark of the long form holds: " << m.name;
+            EXPECT_TRUE(m.block != "Strength Limit State Checks" && m.block != "Handling Checks" &&
+                        m.block != "Service Limit State Checks")
+                << "a mark of the summary no mark of the long form holds: " << m.name;
         }
         // The checks the summary restates as the long form prints them, and its verdicts.
         int summaryTendonMarks = 0;
-        for (const MarkedCheck& m : MarkedChecks(summary))
-            if (m.check.find("PT Tendon Stress Check") != std::string::npos) ++summaryTendonMarks;
+        for (const MarkedCheck& m : MarkedChecks(summary)) {
+            if (m.check.find("PT Tendon Stress Check") != std::string::npos && m.where != "NG")
+                ++summaryTendonMarks;
+        }
         EXPECT_EQ(summaryTendonMarks, tendonMarks);
         const std::string* debond = LineStartingWith(summary, "Debonding Limit Check");
         ASSERT_NE(debond, nullptr);
@@ -442,13 +459,12 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
             ASSERT_NE(shear, nullptr);
             EXPECT_EQ(shear->substr(shear->size() - 2), "NG") << *shear;
         }
-        if (deflection) {
-            // One vehicle's line at least, whichever of them fails.
-            bool ng = false;
-            for (int n = 0; FindCounted(summary, " Truck:", n).line != nullptr; ++n)
-                ng = ng || FindCounted(summary, " Truck:", n).ng;
-            EXPECT_TRUE(ng);
-        }
+        EXPECT_EQ(std::count_if(summary.begin(), summary.end(),
+                                [](const std::string& line) {
+                                    return line.rfind(" Truck:", 0) == 0 &&
+                                           line.find(" NG") != std::string::npos;
+                                }),
+                  deflections);
     }
 }
 

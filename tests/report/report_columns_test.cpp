@@ -155,12 +155,17 @@ void CheckCellsByColumn(const std::string& heading, const std::string& line,
     }
 }
 
+/// True for a note under a table ("Note: ..."): a sentence, whose numbers stand unpadded.
+bool IsNote(const std::string& line) {
+    return line.rfind("Note:", 0) == 0;
+}
+
 /// The cells of `line` as a row of the table under `heading` (none when there is no heading):
 /// its numbers that begin left of the heading's right edge (a note may follow a table on its
-/// lines, as the specification beside the deck table); none when they are fewer than two or the
-/// line is one of named values.
+/// lines, as the specification beside the deck table); none when they are fewer than two, the
+/// line is one of named values, or it is a note (IsNote).
 std::vector<Span> RowCells(const std::string& heading, const std::string& line) {
-    if (heading.empty()) return {};
+    if (heading.empty() || IsNote(line)) return {};
     const std::size_t edge = Words(heading).back().end;
     std::vector<Span> cells = NumericCells(line);
     while (!cells.empty() && cells.back().begin >= edge) cells.pop_back();
@@ -259,6 +264,7 @@ std::string CellShape(const std::string& line) {
 
 /// Lines of `moved` whose cells do not end where the cells of their twin in `reference` end;
 /// twins are the lines of the same shape, paired in order (the longest common run of shapes).
+/// A note has no cells.
 std::vector<std::string> CellsThatMoved(const std::vector<std::string>& reference,
                                         const std::vector<std::string>& moved) {
     std::vector<std::string> a, b;
@@ -276,6 +282,11 @@ std::vector<std::string> CellsThatMoved(const std::vector<std::string>& referenc
     for (std::size_t i = 0, j = 0; i < n && j < m;) {
         if (a[i] != b[j]) {
             (run[i + 1][j] >= run[i][j + 1] ? i : j)++;
+            continue;
+        }
+        if (IsNote(reference[i])) {  // no cells
+            ++i;
+            ++j;
             continue;
         }
         const std::vector<Span> x = NumericCells(reference[i]);
@@ -622,6 +633,9 @@ void SetResultsTo(CKordelDoc& d, double value) {
     walk(static_cast<RatingResults&>(d));
 }
 
+/// How the short form's notes of the checks the long form marks begin.
+constexpr const char* kMarkNote = "Note: the long form marks ";
+
 /// Where `a` and `b`, one line of two reports that differ only in the values of their results,
 /// print a value that runs into the text before it: at their first difference (within the first
 /// value that differs), back to that value's start, a character that ends a word. A value may
@@ -706,8 +720,17 @@ TEST_F(ReportColumnsTest, EveryRowLabelKeepsABlankBeforeItsFirstCellForAnyValue)
                     std::vector<std::vector<std::string>> reports[2];
                     for (int set = 0; set < 2; ++set) {
                         SetResultsTo(*doc, (set == 0 ? 1.2345678 : 8.7654321) * scale);
-                        for (const ReportFormKind& k : kReportFormKinds)
-                            reports[set].push_back(Lines(*doc, k.form, k.summary));
+                        for (const ReportFormKind& k : kReportFormKinds) {
+                            // The short form's notes of what the long form marks come and go
+                            // with the values: sentences, not rows.
+                            std::vector<std::string> lines = Lines(*doc, k.form, k.summary);
+                            lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                                       [](const std::string& l) {
+                                                           return l.rfind(kMarkNote, 0) == 0;
+                                                       }),
+                                        lines.end());
+                            reports[set].push_back(std::move(lines));
+                        }
                     }
                     for (std::size_t i = 0; i < std::size(kReportFormKinds); ++i) {
                         SCOPED_TRACE(std::string(variant.what) + ", " + kReportFormKinds[i].name +

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -382,18 +383,23 @@ TEST_F(ShortFormTest, EntryLinesWrapAfterEightRowsAndThreeDebondedGroups) {
               (std::vector<std::string>{" " + eight, "  ",
                                         "Debonding: (Format: no. @ height end/"
                                         "height mid (in) for distance (ft))"}));
-    EXPECT_EQ(LinesAfter(doc->Report(), "  end:", 2),
-              (std::vector<std::string>{"  " + debonded + debonded + debonded,
-                                        "Nominal Pattern Properties:"}));
+    // The end debonding summary follows the entries.
+    const std::string summary = "  End Debonding Summary: Total No.";
+    std::vector<std::string> after = LinesAfter(doc->Report(), "  end:", 2);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0], "  " + debonded + debonded + debonded);
+    EXPECT_EQ(after[1].rfind(summary, 0), 0u) << after[1];
 
     setRows(9);
     setDebonded(4);
     doc->BuildTextReport();
     EXPECT_EQ(LinesAfter(doc->Report(), "Straight Strands:", 2),
               (std::vector<std::string>{" " + eight, "    2@18.00"}));
-    EXPECT_EQ(LinesAfter(doc->Report(), "  end:", 3),
-              (std::vector<std::string>{"  " + debonded + debonded + debonded, "  " + debonded,
-                                        "Nominal Pattern Properties:"}));
+    after = LinesAfter(doc->Report(), "  end:", 3);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], "  " + debonded + debonded + debonded);
+    EXPECT_EQ(after[1], "  " + debonded);
+    EXPECT_EQ(after[2].rfind(summary, 0), 0u) << after[2];
 }
 
 /// A line holds four axles. US: a four-axle vehicle takes one line, a five-axle one two. The
@@ -513,7 +519,8 @@ TEST_F(ShortFormTest, MomentFactorNoteFollowsTheCrossSectionType) {
 // ---- Guards and mended faults --------------------------------------------------------------
 
 /// Values that are not numbers never reach a line, and no line is lost for them, in either
-/// unit system and with either flexure method.
+/// unit system and with either flexure method (a factored shear that is not finite is beyond
+/// the section's maximum resistance: the note that the long form marks it comes in).
 TEST_F(ShortFormTest, NonFiniteValuesAreNeverPrinted) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -541,7 +548,13 @@ TEST_F(ShortFormTest, NonFiniteValuesAreNeverPrinted) {
             doc->m_adStrandForceSummary[kSummaryJackingForce] = inf;
             doc->BuildTextReport();
             EXPECT_FALSE(HoldsNonFinite(doc->Report()));
-            EXPECT_EQ(doc->Report().size(), count);
+            const std::string vrMax = LineStartingWith(
+                doc->Report(), "Note: the long form marks 1 of 20 stations of Vr_max,");
+            EXPECT_NE(vrMax.find(units == kUnitsUS ? "*/-- kip (Vr_max/Vu) at 0.00 ft."
+                                                   : "*/-- kN (Vr_max/Vu) at 0.000 m."),
+                      std::string::npos)
+                << vrMax;
+            EXPECT_EQ(doc->Report().size(), count + 1);
         }
     }
 }
@@ -632,6 +645,41 @@ TEST_F(ShortFormTest, JackingForceEntryReplacesThePatternInBothUnits) {
     }
 }
 
+/// A note of the short form that names what the long form marks of a check it does not print:
+/// "Note: the long form marks <marked> of <judged> <places> of <check>, the worst <worst>.".
+struct MarkNote {
+    std::string line;
+    int marked = 0;
+    std::string places;
+    std::string check;
+    std::string worst;
+};
+
+std::vector<MarkNote> MarkNotes(const std::vector<std::string>& report) {
+    static const std::regex note(
+        "^Note: the long form marks ([0-9]+) of [0-9]+ ([a-z ]+) of (.+), the worst (.+)\\.$");
+    std::vector<MarkNote> notes;
+    std::smatch m;
+    for (const std::string& line : report) {
+        if (std::regex_match(line, m, note))
+            notes.push_back({line, std::stoi(m[1]), m[2], m[3], m[4]});
+    }
+    return notes;
+}
+
+/// The part of a mark's place after its value: "* at Lt (103.00 ft)" of "2.794* at Lt (103.00
+/// ft)", the mark kept, the value's digits (which the short form's narrow columns print fewer of)
+/// left out.
+std::string MarkAndPlace(const MarkedCheck& m) {
+    const std::size_t at = m.where.find(" at ");
+    return at == std::string::npos || at == 0 ? m.where : m.where.substr(at - 1);
+}
+
+/// The row of a mark of a stress table as its label and the labels over it name it ("P+Pm b").
+std::string RowOf(const MarkedCheck& m) {
+    return m.check.substr(m.check.rfind(": ") + 2);
+}
+
 /// The places of the failing marks of `marks` whose check holds one of `words`: "<value> at
 /// <station> (<location>)".
 std::set<std::string> MarkedPlaces(const std::vector<MarkedCheck>& marks,
@@ -646,11 +694,16 @@ std::set<std::string> MarkedPlaces(const std::vector<MarkedCheck>& marks,
     return places;
 }
 
-/// Every check the short form prints says NG where the long form marks it, on the designs the
-/// girder summary is held to: the stirrups and the longitudinal reinforcement at each station,
-/// the flexure rows it prints (mid-span, the ends over negative moment) and the tendons'
-/// stresses, each marked at the same places with the same values.
-TEST_F(ShortFormTest, MarksEveryCheckItPrintsWhereTheLongFormDoes) {
+/// The short form names every check the long form marks, on the designs the girder summary is
+/// held to, and counts what the long form marks. Every check it prints says NG where the long
+/// form marks it: the stirrups and the longitudinal reinforcement at each station, the flexure
+/// rows it prints (mid-span, the ends over negative moment) and the tendons' stresses, each marked
+/// at the same places with the same values, and the stress rows, at the same places with the same
+/// mark ("#" where the long form has "#", a reminder of bonded reinforcement where the long form's
+/// is). A check it does not print has its note, with the count of the long form's marks; no note
+/// names a check the long form does not mark.
+TEST_F(ShortFormTest, NamesEveryCheckTheLongFormMarks) {
+    int notesMet = 0;
     for (const MarkedDesign& design : MarkedDesigns()) {
         SCOPED_TRACE(design.name);
         auto doc = design.make();
@@ -658,7 +711,10 @@ TEST_F(ShortFormTest, MarksEveryCheckItPrintsWhereTheLongFormDoes) {
         const std::vector<MarkedCheck> longMarks = MarkedChecks(doc->MarkedReportLines().report);
         doc->m_bShowAsterisks = 1;
         doc->SetReportForm(kReportShortForm);
-        const std::vector<MarkedCheck> shortMarks = MarkedChecks(doc->Report());
+        const std::vector<std::string>& report = doc->Report();
+        std::vector<MarkedCheck> shortMarks;
+        for (MarkedCheck& m : MarkedChecks(report))
+            if (RowOf(m) != "Note") shortMarks.push_back(std::move(m));  // a note's worst
 
         EXPECT_EQ(MarkedPlaces(shortMarks, {"Av-prv"}), MarkedPlaces(longMarks, {"Av_prv"}));
         if (doc->m_nShearMethod == kShearLrfdSectional) {
@@ -671,12 +727,12 @@ TEST_F(ShortFormTest, MarksEveryCheckItPrintsWhereTheLongFormDoes) {
         // its rows from the left bearing of the span, the short form from the girder's).
         const int span = doc->m_nCurrentSpan;
         const double offset = doc->m_adGirderOffsetLeft[span] + doc->m_adPadOffsetLeft[span];
-        std::set<std::string> longRows;
+        std::set<std::string> flexureRows;
         for (const MarkedCheck& m : longMarks) {
             if (m.block.rfind("Strength Limit State: Flexure (", 0) != 0) continue;
             const bool negative = m.block.find("(-M") != std::string::npos;
             const double x = std::atof(m.where.c_str() + m.where.find(" at ") + 4);  // ft
-            longRows.insert(Format("%s%.2f", negative ? "-M" : "+M", negative ? x - offset : x));
+            flexureRows.insert(Format("%s%.2f", negative ? "-M" : "+M", negative ? x - offset : x));
         }
         for (const char* sign : {"+M", "-M"}) {
             const std::vector<std::string> rows = LinesAfter(
@@ -689,9 +745,144 @@ TEST_F(ShortFormTest, MarksEveryCheckItPrintsWhereTheLongFormDoes) {
                 const double x = std::strtod(row.c_str(), &end);  // ft
                 if (end == row.c_str()) continue;                 // its headings
                 const bool marked = row.find('*') != std::string::npos;
-                EXPECT_EQ(marked, longRows.count(Format("%s%.2f", sign, x)) > 0) << row;
+                EXPECT_EQ(marked, flexureRows.count(Format("%s%.2f", sign, x)) > 0) << row;
             }
         }
+        const std::vector<MarkNote> notes = MarkNotes(report);
+        std::vector<bool> noteMet(notes.size(), false);
+        // The note of `check` (its words after "of"), which must count `marked` `places`.
+        const auto expectNote = [&](const std::string& check, const std::string& places,
+                                    int marked) {
+            for (std::size_t i = 0; i < notes.size(); ++i) {
+                if (notes[i].check != check || notes[i].places != places) continue;
+                noteMet[i] = true;
+                ++notesMet;
+                EXPECT_EQ(notes[i].marked, marked) << notes[i].line;
+                return;
+            }
+            ADD_FAILURE() << "no note of the " << marked << " " << places << " of " << check
+                          << " the long form marks";
+        };
+        // The marks of the long form, by the check the short form names them under.
+        std::map<std::string, std::multiset<std::string>> longRows, shortRows;
+        std::map<std::pair<std::string, std::string>, std::set<std::string>> counted;
+        std::vector<std::string> unmatched;
+        const bool releaseTable = !StrippingTableHoldsRelease(*doc);
+        for (const MarkedCheck& m : longMarks) {
+            const auto has = [&m](const char* words) {
+                return m.check.find(words) != std::string::npos;
+            };
+            const std::string place = MarkAndPlace(m);
+            if (m.block.rfind("Service Limit State: Stresses", 0) == 0 &&
+                (m.table.rfind("CONCRETE STRESSES AT", 0) == 0 ||
+                 m.table.rfind("STRESS COMBOS", 0) == 0)) {
+                longRows[RowOf(m)].insert(place + (m.answeredByBondedSteel ? " Astt" : ""));
+            } else if (m.answeredByBondedSteel) {
+                continue;  // a stripping case's reminder: no failure
+            } else if (m.table.rfind("STRIPPING ANALYSIS", 0) == 0) {
+                counted[{"the stripping cases", "stresses"}].insert(m.key);
+            } else if (m.table.rfind("HANDLING ANALYSIS", 0) == 0 ||
+                       m.table.rfind("SHIPPING ANALYSIS", 0) == 0) {
+                const std::string stage =
+                    m.table.rfind("HANDLING", 0) == 0 ? "the lifting check" : "the shipping check";
+                if (has("Stresses"))
+                    counted[{stage, "stresses"}].insert(m.key);
+                else
+                    counted[{stage, "strength rows"}].insert(m.caseName +
+                                                             m.where.substr(m.where.find(" at ")));
+            } else if (m.table.rfind("STABILITY ANALYSIS", 0) == 0) {
+                const bool shipping = m.table.find("shipping") != std::string::npos;
+                counted[{shipping ? "the shipping stability" : "the lifting stability",
+                         "factors of safety"}]
+                    .insert(m.key);
+            } else if (m.block == "Strength Limit State: Vertical Shear" &&
+                       (has("Vr_max") || has("phiVn_max"))) {
+                counted[{has("Vr_max") ? "Vr_max" : "phiVn_max", "stations"}].insert(place);
+            } else if (m.block == "Strength Limit State: Vertical Shear" && has("Fl-prov") &&
+                       doc->m_nShearMethod != kShearLrfdSectional) {
+                counted[{"Fl-prov", "stations"}].insert(place);
+            } else if (m.block.rfind("Strength Limit State: Flexure (", 0) == 0) {
+                // The rows it prints are checked above; here the note where a marked row is not
+                // printed.
+                const bool negative = m.block.find("(-M") != std::string::npos;
+                counted[{negative ? "its -M flexure table" : "its +M flexure table", "rows"}]
+                    .insert(m.where.substr(m.where.find(" at ")));
+            } else if (has("Live Load Deflection")) {
+                const std::string vehicle = m.check.substr(m.check.find("Vehicle"), 8);
+                const bool named = std::any_of(report.begin(), report.end(), [&](auto& line) {
+                    return line.rfind(
+                               "Note: the long form marks the live load deflection of " + vehicle,
+                               0) == 0;
+                });
+                EXPECT_TRUE(named) << "no note of " << m.name;
+            } else if (!(m.block == "Strength Limit State: Vertical Shear" ||
+                         m.block == "Strength Limit State: Interface Shear" ||
+                         has("PT Tendon Stress Check") || has("End Debonding Summary"))) {
+                unmatched.push_back(m.name);  // none of the checks the short form prints
+            }
+        }
+        for (const std::string& name : unmatched)
+            ADD_FAILURE() << "a mark of the long form the short form does not name: " << name;
+        // The stress rows: those it prints carry the same marks; a final row it does not print
+        // has its note.
+        for (const MarkedCheck& m : shortMarks) {
+            if ((m.table.rfind("RELEASE STRESSES", 0) == 0 && !releaseTable) ||
+                m.check.find("PT Tendon Stress Check") != std::string::npos)
+                continue;
+            if (m.table.rfind("RELEASE STRESSES", 0) == 0 ||
+                m.table.rfind("POST-TENSIONING STRESSES", 0) == 0 ||
+                m.table.rfind("FINAL STRESSES", 0) == 0)
+                shortRows[RowOf(m)].insert(MarkAndPlace(m) +
+                                           (m.answeredByBondedSteel ? " Astt" : ""));
+        }
+        // A row it prints carries the long form's marks; one it does not print has its note.
+        for (const auto& [row, places] : longRows) {
+            SCOPED_TRACE(row);
+            if (shortRows.count(row))
+                EXPECT_EQ(shortRows[row], places);
+            else
+                expectNote(row, "stations", static_cast<int>(places.size()));
+        }
+        for (const auto& [row, places] : shortRows)
+            EXPECT_TRUE(longRows.count(row)) << "marks the long form does not print: " << row;
+        for (const auto& [check, places] : counted) {
+            // The flexure rows it prints are compared above: a note only where one is not.
+            bool noted = check.first.find("flexure") == std::string::npos;
+            for (const MarkNote& n : notes) noted = noted || n.check == check.first;
+            if (noted) expectNote(check.first, check.second, static_cast<int>(places.size()));
+        }
+        for (std::size_t i = 0; i < notes.size(); ++i)
+            EXPECT_TRUE(noteMet[i]) << "a note of no mark of the long form: " << notes[i].line;
+    }
+    EXPECT_GT(notesMet, 10);
+}
+
+/// The short form keeps the long form's own marks and labels, as designs engineers reported
+/// show: a release tension beyond even the limit with bonded reinforcement is "#" (not the "*"
+/// of the reminder of that steel), a non-composite girder's all-loads row keeps its whole label,
+/// and a final combination it does not print is named with its mark.
+TEST_F(ShortFormTest, KeepsTheLongFormsMarksAndLabels) {
+    struct Case {
+        const char* file;
+        const char* lead;  // of the line
+        const char* holds;
+    } const cases[] = {
+        {"short_form_marks.kdx", "PS+Bm t:", " -0.575# "},
+        {"short_form_label.kdx", "P+Pm+Lt:", " 3.617* "},
+        {"short_form_label.kdx", "(SIII)b:", " -1.165* "},
+        {"pier_min_reinf_lrfd5.kdx", "Note: the long form marks 1 of 13 stations of P+Pm b,",
+         "the worst 2.794* at Lt (103.00 ft)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto doc = NewDoc();
+        ASSERT_TRUE(doc->OnOpenDocument(CasePath(c.file)));
+        doc->m_nUnits = kUnitsUS;
+        doc->m_bShowAsterisks = 1;
+        doc->m_nReportForm = kReportShortForm;
+        doc->RunAnalysis();
+        const std::string line = LineStartingWith(doc->Report(), c.lead);
+        EXPECT_NE(line.find(c.holds), std::string::npos) << c.lead << " line: " << line;
     }
 }
 

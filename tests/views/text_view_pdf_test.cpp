@@ -267,7 +267,9 @@ TEST_F(TextViewPdfTest, ALoadTableRowsLongFormPrintsEveryLineOnceAndWholeOnEvery
 }
 
 /// A table row as a reader sees one in the text read back: two numbers or more standing as
-/// cells, each a word of its own (or after a label's colon) with at most a mark after it.
+/// cells, each a word of its own (or after a label's colon) with at most a mark after it, and no
+/// name given a value after the first of them ("P,anchor= 198.5 kN, As,anchor= 1439 mm2" is a
+/// line of named values).
 bool ReadsAsTableRow(const std::string& text) {
     int numbers = 0;
     size_t p = 0;
@@ -275,6 +277,7 @@ bool ReadsAsTableRow(const std::string& text) {
         const size_t end = std::min(text.find(' ', p), text.size());
         std::string word = text.substr(p, end - p);
         p = end + 1;
+        if (numbers > 0 && word.find('=') != std::string::npos) return false;
         if (const size_t colon = word.rfind(':'); colon != std::string::npos)
             word.erase(0, colon + 1);
         while (!word.empty() && (word.back() == '*' || word.back() == '#')) word.pop_back();

@@ -33,8 +33,8 @@ inline std::vector<MarkedCheck> ShortFormMarks(CKordelDoc& d) {
 
 /// The release stresses of `d` that `form` of its report marks, as PrintedReleaseStresses judges
 /// them: the long form prints the stripping cases where they hold the stresses at release, else
-/// the release table; the short form always the release table, with '*' for any mark (no
-/// reminder apart) and two decimals in its narrow columns.
+/// the release table; the short form always the release table, with the long form's marks (its
+/// reminders not told apart here) and two decimals in its narrow columns.
 inline std::multiset<std::string> JudgedReleaseMarks(const CKordelDoc& d, ReportForm form) {
     const bool metric = d.m_nUnits == kUnitsMetric;
     const bool stripping = StrippingTableHoldsRelease(d);
