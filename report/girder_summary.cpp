@@ -135,7 +135,7 @@ std::string FlexureFailure(const CKordelDoc& d, int i, int sign, double ratio) {
 
 /// The vertical shear of both shear tables, as the long form marks them: the stirrups provided
 /// (Av_prv against Av), the section's limit (the factored shear against phi Vn,max) and, under
-/// the LRFD methods, the longitudinal reinforcement (Fl-prov against the tension it must carry
+/// the LRFD methods, the longitudinal reinforcement (Fl_prov against the tension it must carry
 /// with the stirrups provided). Each line gives the pair of its governing station, the count of
 /// the stations its row marks and its verdict.
 void AddVerticalShearLines(const CKordelDoc& d, std::vector<std::string>& s) {
@@ -170,7 +170,7 @@ void AddVerticalShearLines(const CKordelDoc& d, std::vector<std::string>& s) {
         JudgeShearTables([&d](int st) { return LongitudinalReinforcementFallsShort(d, st); },
                          [&d](int st) { return d.m_adLongReqVsProvided[st]; },
                          [&d](int st) { return d.m_adLongReinfProvided[st]; });
-    line("Longit Reinf (Fl-prov/FlReqVsPrv)", "%7.1f/%7.1f kip   ", longitudinal,
+    line("Longit Reinf (Fl_prov/FlReqVsPrv)", "%7.1f/%7.1f kip   ", longitudinal,
          d.m_adLongReinfProvided[longitudinal.governing],
          d.m_adLongReqVsProvided[longitudinal.governing]);
 }
@@ -256,10 +256,10 @@ void CKordelDoc::BuildGirderSummary() {
     s.push_back(FormatCells(
         "Span Number  :%2d           Girder Number:%2d           Structure Type: %s",
         m_nCurrentSpan, m_nCurrentGirder, continuous ? " Multi-Span Continuous" : "Simple Span"));
-    const std::string deckFc = composite ? FormatCells("%6.3f", m_dDeckFc) : " (none)";
+    const std::string deckFc = composite ? FormatCells("%6.3f ksi", m_dDeckFc) : " (none)";
     s.push_back(FormatCells("f'ci (rel)   :%6.3f ksi   f'c (final)  :%6.3f ksi   f'c (deck)    :%s",
                             m_dBeamFci, m_dBeamFc, deckFc.c_str()));
-    const std::string deckEc = composite ? FormatCells("%6.0f", m_dDeckEc) : " (none)";
+    const std::string deckEc = composite ? FormatCells("%6.0f ksi", m_dDeckEc) : " (none)";
     s.push_back(FormatCells("Eci (rel)    :%6.0f ksi   Ec (final)   :%6.0f ksi   Ec (deck)     :%s",
                             m_dBeamEci, m_dBeamEc, deckEc.c_str()));
     s.push_back(
@@ -281,7 +281,7 @@ void CKordelDoc::BuildGirderSummary() {
     }
     s.push_back(" ");
     s.push_back(
-        FormatCells("Totals: Beam Weight :%6.1f k   Concete Vol. :%5.1f cy   Strand :%7.1f lin ft",
+        FormatCells("Totals: Beam Weight :%6.1f kip   Concrete Vol. :%5.1f cy   Strand :%7.1f ft",
                     m_adGirderTotals[kTotalGirderWeight], m_adGirderTotals[kTotalConcreteVolume],
                     m_adGirderTotals[kTotalStrandLength]));
     s.push_back(" ");
@@ -466,8 +466,8 @@ void CKordelDoc::BuildGirderSummary() {
         }
         const char* status = Verdict(*this, beyond);
         s.push_back(
-            FormatCells(" Interface Shear (LRFD 5.8.4.1): Vnhr :%6.1f kip/ft at%7.2f ft "
-                        "(Limit%7.1f kip/ft)   %s",
+            FormatCells(" Interface Shear (LRFD 5.8.4.1): Vnhr :%6.1f klf at%7.2f ft "
+                        "(Limit%7.1f klf)   %s",
                         std::fabs(m_adInterfaceVnh[worst]), m_adStationX[worst],
                         m_adInterfaceParams[kInterfaceLimit], status));
     }

@@ -62,7 +62,7 @@ bool ShearBeyondMaximum(const CKordelDoc& d, int s);
 bool ChecksLongitudinalReinforcement(const CKordelDoc& d);
 
 /// True where the tension the longitudinal reinforcement at station `s` must carry with the
-/// stirrups provided exceeds (strictly) what its steel can carry: Fl-prov is marked.
+/// stirrups provided exceeds (strictly) what its steel can carry: Fl_prov is marked.
 bool LongitudinalReinforcementFallsShort(const CKordelDoc& d, int s);
 
 }  // namespace kordel

@@ -278,15 +278,15 @@ TEST_F(ShortFormTest, LongitudinalForceIsMarkedAsInTheLongForm) {
             doc->m_bShowAsterisks = asterisks;
             doc->BuildTextReport();
             std::vector<std::string> shortRows;
-            const char* label = units == kUnitsUS ? "Fl-prov,kip  " : "Fl-prov,kN   ";
+            const std::string label = units == kUnitsUS ? "Fl_prov,kip " : "Fl_prov,kN ";
             for (const std::string& line : doc->m_saReport) {
-                if (line.rfind(label, 0) == 0) shortRows.push_back(line.substr(13));
+                if (line.rfind(label, 0) == 0) shortRows.push_back(line.substr(kShearLabelWidth));
             }
             doc->m_nReportForm = kReportLongForm;
             doc->BuildTextReport();
             std::vector<std::string> longRows;
             for (const std::string& line : doc->m_saReport) {
-                if (line.rfind("Fl-prov,k", 0) == 0) longRows.push_back(line.substr(13));
+                if (line.rfind(label, 0) == 0) longRows.push_back(line.substr(kShearLabelWidth));
             }
             ASSERT_EQ(shortRows.size(), 2u);
             EXPECT_EQ(shortRows, longRows);
@@ -303,10 +303,10 @@ TEST_F(ShortFormTest, LongitudinalForceIsMarkedAsInTheLongForm) {
 
 // The short form prints no Vnhr nor Vnh_max: where the resistance a station requires exceeds the
 // largest the interface develops, the steel shear friction asks there (Avfc) is marked, as no
-// steel makes it up. Example 1 with a 4.0 in top flange: Vnhr = 58.79 kip/ft at both critical
-// sections against Vnh_max = 0.3 x 4 x 48 = 57.6 kip/ft; Avfc = (58.79 - 0.28 x 48) / 60 = 0.756
-// in2/ft (x 2.11667 = 1.600 mm2/mm); at 0.1L Vnhr = 53.4 kip/ft is within it. With a 4.1 in
-// flange (Vnh_max 59.04 kip/ft) nothing is marked, and the cells stand where the marked ones do.
+// steel makes it up. Example 1 with a 4.0 in top flange: Vnhr = 58.79 klf at both critical
+// sections against Vnh_max = 0.3 x 4 x 48 = 57.6 klf; Avfc = (58.79 - 0.28 x 48) / 60 = 0.756
+// in2/ft (x 2.11667 = 1.600 mm2/mm); at 0.1L Vnhr = 53.4 klf is within it. With a 4.1 in
+// flange (Vnh_max 59.04 klf) nothing is marked, and the cells stand where the marked ones do.
 TEST_F(ShortFormTest, InterfaceSteelIsMarkedWhereNoSteelReachesTheResistance) {
     struct Case {
         int units;
@@ -314,10 +314,10 @@ TEST_F(ShortFormTest, InterfaceSteelIsMarkedWhereNoSteelReachesTheResistance) {
         const char* marked;  // bf 4.0 in
         const char* within;  // bf 4.1 in
     } const cases[] = {
-        {kUnitsUS, "Avfc,in2/F ",
-         "Avfc,in2/F   0.756*  0.667   0.482   0.309   0.148   0.000   0.148   0.309   0.482   "
+        {kUnitsUS, "Avfc,in2/ft",
+         "Avfc,in2/ft  0.756*  0.667   0.482   0.309   0.148   0.000   0.148   0.309   0.482   "
          "0.667   0.756*",
-         "Avfc,in2/F   0.750   0.661   0.477   0.304   0.142   0.000   0.142   0.304   0.477   "
+         "Avfc,in2/ft  0.750   0.661   0.477   0.304   0.142   0.000   0.142   0.304   0.477   "
          "0.661   0.750"},
         {kUnitsMetric, "Avfc,mm2/mm",
          "Avfc,mm2/mm  1.600*  1.411   1.021   0.655   0.312   0.000   0.312   0.655   1.021   "
@@ -477,10 +477,10 @@ TEST_F(ShortFormTest, MomentFactorNoteFollowsTheCrossSectionType) {
         {"Standard type 0, metric", kUnitsMetric, kSpecStandard, kValueComputed, 0, 0, 1,
          "   Dist Facs: M=0.5000 (S= 2.743 m)"},
         {"Standard multi-beam", kUnitsUS, kSpecStandard, kValueComputed, 2, 0, 1,
-         "   Dist Facs: M=0.5000 (S=  4.00FT, D= 5.500, C= 0.750, K=1.2500, Governing # lanes: 2 "
+         "   Dist Facs: M=0.5000 (S=  4.00 ft, D= 5.500, C= 0.750, K=1.2500, Governing # lanes: 2 "
          "or more)"},
         {"Standard spread boxes", kUnitsUS, kSpecStandard, kValueComputed, 5, 0, 1,
-         "   Dist Facs: M=0.5000 (NL= 3, Nb= 5, S= 4.00FT, k=1.250, W=40.0FT, Governing # lanes: "
+         "   Dist Facs: M=0.5000 (NL= 3, Nb= 5, S= 4.00 ft, k=1.250, W=40.0 ft, Governing # lanes: "
          "2 or more)"},
     };
     for (const Case& c : cases) {
@@ -628,7 +628,9 @@ TEST_F(ShortFormTest, JackingForceEntryReplacesThePatternInBothUnits) {
             units == kUnitsUS ? "STRAND PATTERN:" : "STRAND PATTERN: (No. @ Elev.(m))";
         const std::vector<std::string> next = LinesAfter(doc->Report(), heading, 1);
         ASSERT_EQ(next.size(), 1u);
-        EXPECT_EQ(next[0], "Method: Prestressing specified as total jacking force @ CGend, CGmid");
+        EXPECT_EQ(next[0],
+                  "Method: Prestressing specified as total jacking force and CG @ Beam End, CG @ "
+                  "Drape Point");
     }
 }
 
@@ -660,9 +662,9 @@ TEST_F(ShortFormTest, MarksEveryCheckItPrintsWhereTheLongFormDoes) {
         doc->SetReportForm(kReportShortForm);
         const std::vector<MarkedCheck> shortMarks = MarkedChecks(doc->Report());
 
-        EXPECT_EQ(MarkedPlaces(shortMarks, {"Av-prv"}), MarkedPlaces(longMarks, {"Av_prv"}));
+        EXPECT_EQ(MarkedPlaces(shortMarks, {"Av_prv"}), MarkedPlaces(longMarks, {"Av_prv"}));
         if (doc->m_nShearMethod == kShearLrfdSectional) {
-            EXPECT_EQ(MarkedPlaces(shortMarks, {"Fl-prov"}), MarkedPlaces(longMarks, {"Fl-prov"}));
+            EXPECT_EQ(MarkedPlaces(shortMarks, {"Fl_prov"}), MarkedPlaces(longMarks, {"Fl_prov"}));
         }
         EXPECT_EQ(MarkedPlaces(shortMarks, {"PT Tendon Stress Check"}),
                   MarkedPlaces(longMarks, {"PT Tendon Stress Check"}));
@@ -717,7 +719,7 @@ TEST_F(ShortFormTest, CamberOfBeamAndPrestressHoldsTheTendons) {
     ASSERT_NE(mid[kCamberPostTension], 0.0);
     const std::string line = LineStartingWith(doc->Report(), "  Beam+Prestress  :");
     const std::string release =
-        Format("MID PT: @release=%6.2fIN  @erect=%6.2fIN",
+        Format("MID PT: @release=%6.2f in  @erect=%6.2f in",
                mid[kCamberPretension] + mid[kCamberPostTension] + mid[kCamberGirder],
                mid[kCamberPretensionErection] + mid[kCamberPostTensionErection] +
                    mid[kCamberGirderErection]);
