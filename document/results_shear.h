@@ -147,7 +147,7 @@ struct ShearResults {
     double m_adLongReqVsMin[kStationCount] = {};
     /// Tension demand with Vs provided ("FlReqVsPrv"), kip
     double m_adLongReqVsProvided[kStationCount] = {};
-    double m_adLongReinfProvided[kStationCount] = {};  ///< Aps fps + As fy ("Fl-prov"), kip
+    double m_adLongReinfProvided[kStationCount] = {};  ///< Aps fps + As fy ("Fl_prov"), kip
     /// The moment and shear both demands are found from ("Mu_l", "Vu_l"), k-ft and kip: of the
     /// governing moment with its shear and the governing shear with its moment, the pair that
     /// asks the most of the steel its moment puts in tension; at the bearing faces of a simple
@@ -155,7 +155,7 @@ struct ShearResults {
     /// Specifications)
     double m_adLongMu[kStationCount] = {};
     double m_adLongVu[kStationCount] = {};
-    /// dv of the face that pair's moment puts in tension ("dv_l"), in; "Fl-prov" is the tension
+    /// dv of the face that pair's moment puts in tension ("dv_l"), in; "Fl_prov" is the tension
     /// of that face's steel
     double m_adLongDv[kStationCount] = {};
     /// dv of each face of the section [station][FlexureSign] (that of the shear's own face is

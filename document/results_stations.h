@@ -221,9 +221,30 @@ constexpr bool NarrowStressColumn(const StressColumn& column) {
 constexpr bool NarrowHandlingColumn(int c) {
     return c == 2 || c == 3 || c == 9 || c == 10;
 }
-/// Columns of the left and right halves of the shear tables.
+/// Columns of the left and right halves of the shear tables, in the order of a critical section
+/// between the bearing's face and 0.05L; the tables print them in station order (ShearColumnsAt).
 inline constexpr int kShearStationsLeft[10] = {0, 101, 103, 5, 10, 20, 25, 30, 40, 50};
 inline constexpr int kShearStationsRight[10] = {60, 70, 75, 80, 85, 90, 95, 106, 108, 100};
+/// Headings of the columns of kShearStationsLeft and kShearStationsRight; the critical section's
+/// is the shear method's (ShearColumnsAt).
+inline constexpr const char* kShearStationNamesLeft[10] = {
+    "CL-brng", "Fc-brng", "CritV", "0.05L", "0.10L", "0.20L", "0.25L", "0.3L", "0.4L", "0.5L"};
+inline constexpr const char* kShearStationNamesRight[10] = {
+    "0.6L", "0.7L", "0.75L", "0.80L", "0.85L", "0.90L", "0.95L", "CritV", "Fc-brng", "CL-brng"};
+
+/// The columns of the left half of the shear tables, or of the right half (`right`), over the
+/// stations at `x` (ft, m_adStationX), in station order (InStationOrder): the critical section,
+/// headed `critical` ("CritV", or "h/2" of the Standard Specifications), stands where it lies
+/// (5.30 ft after 0.05L at 5.25 ft).
+inline StressColumns ShearColumnsAt(const double* x, bool right, const char* critical) {
+    StressColumns c = right ? ColumnsAt(kShearStationsRight, kShearStationNamesRight, x)
+                            : ColumnsAt(kShearStationsLeft, kShearStationNamesLeft, x);
+    for (StressColumn& column : c.column) {
+        if (column.station == kStationLeftCritical || column.station == kStationRightCritical)
+            column.name = critical;
+    }
+    return c;
+}
 /// Columns of the tables that also print the bearing centrelines.
 inline constexpr int kFullStations[15] = {0,   102, 10, 20, 30, 40,  104, 50,
                                           105, 60,  70, 80, 90, 107, 100};

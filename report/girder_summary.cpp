@@ -108,7 +108,7 @@ const char* Verdict(const CKordelDoc& d, bool failing) {
 
 /// The vertical shear of both shear tables, as the long form marks them: the stirrups provided
 /// (Av_prv against Av), the section's limit (the factored shear against phi Vn,max) and, under
-/// the LRFD methods, the longitudinal reinforcement (Fl-prov against the tension it must carry
+/// the LRFD methods, the longitudinal reinforcement (Fl_prov against the tension it must carry
 /// with the stirrups provided). Each line gives the pair of its governing station, the count of
 /// the stations its row marks and its verdict.
 void AddVerticalShearLines(const CKordelDoc& d, std::vector<std::string>& s) {
@@ -129,7 +129,7 @@ void AddVerticalShearLines(const CKordelDoc& d, std::vector<std::string>& s) {
     line(lrfd ? "Vn Limit (Vr_max/Vu)" : "Vn Limit (phiVn_max/Vu)", "%7.1f/%7.1f kip   ",
          ShearTableCheck::kMaximum);
     if (!ChecksLongitudinalReinforcement(d)) return;
-    line("Longit Reinf (Fl-prov/FlReqVsPrv)", "%7.1f/%7.1f kip   ", ShearTableCheck::kLongitudinal);
+    line("Longit Reinf (Fl_prov/FlReqVsPrv)", "%7.1f/%7.1f kip   ", ShearTableCheck::kLongitudinal);
 }
 
 /// The checks of the girder before it reaches the bridge that the long form prints (stripping
@@ -200,10 +200,10 @@ void CKordelDoc::BuildGirderSummary() {
     s.push_back(FormatCells(
         "Span Number  :%2d           Girder Number:%2d           Structure Type: %s",
         m_nCurrentSpan, m_nCurrentGirder, continuous ? " Multi-Span Continuous" : "Simple Span"));
-    const std::string deckFc = composite ? FormatCells("%6.3f", m_dDeckFc) : " (none)";
+    const std::string deckFc = composite ? FormatCells("%6.3f ksi", m_dDeckFc) : " (none)";
     s.push_back(FormatCells("f'ci (rel)   :%6.3f ksi   f'c (final)  :%6.3f ksi   f'c (deck)    :%s",
                             m_dBeamFci, m_dBeamFc, deckFc.c_str()));
-    const std::string deckEc = composite ? FormatCells("%6.0f", m_dDeckEc) : " (none)";
+    const std::string deckEc = composite ? FormatCells("%6.0f ksi", m_dDeckEc) : " (none)";
     s.push_back(FormatCells("Eci (rel)    :%6.0f ksi   Ec (final)   :%6.0f ksi   Ec (deck)     :%s",
                             m_dBeamEci, m_dBeamEc, deckEc.c_str()));
     s.push_back(
@@ -225,7 +225,7 @@ void CKordelDoc::BuildGirderSummary() {
     }
     s.push_back(" ");
     s.push_back(
-        FormatCells("Totals: Beam Weight :%6.1f k   Concete Vol. :%5.1f cy   Strand :%7.1f lin ft",
+        FormatCells("Totals: Beam Weight :%6.1f kip   Concrete Vol. :%5.1f cy   Strand :%7.1f ft",
                     m_adGirderTotals[kTotalGirderWeight], m_adGirderTotals[kTotalConcreteVolume],
                     m_adGirderTotals[kTotalStrandLength]));
     s.push_back(" ");
@@ -411,8 +411,8 @@ void CKordelDoc::BuildGirderSummary() {
         }
         const char* status = Verdict(*this, beyond);
         s.push_back(
-            FormatCells(" Interface Shear (LRFD 5.8.4.1): Vnhr :%6.1f kip/ft at%7.2f ft "
-                        "(Limit%7.1f kip/ft)   %s",
+            FormatCells(" Interface Shear (LRFD 5.8.4.1): Vnhr :%6.1f klf at%7.2f ft "
+                        "(Limit%7.1f klf)   %s",
                         std::fabs(m_adInterfaceVnh[worst]), m_adStationX[worst],
                         m_adInterfaceParams[kInterfaceLimit], status));
     }

@@ -1,5 +1,6 @@
 // Long form: load-effect tables, support reactions and end rotations. The unfactored moments and
 // shears of every load at thirteen stations, then the reactions and rotations at the girder ends.
+#include <algorithm>
 #include <string>
 
 #include "document/fields_in_use.h"
@@ -20,11 +21,11 @@ using namespace long_input;
 constexpr int kFinalStations[13] = {0, 102, 103, 10, 40, 104, 50, 105, 60, 90, 106, 107, 100};
 /// Headings of kFinalStations, the critical sections named by the LRFD sectional method's CritV
 /// or by h/2.
-constexpr const char* kFinalNamesCritV[13] = {"Brng",  "Lt",   "CritV",  "0.1L", "0.4L",
-                                              "DepPt", "0.5L", "Dep.Pt", "0.6L", "0.9L",
+constexpr const char* kFinalNamesCritV[13] = {"Brng",  "Lt",   "CritV", "0.1L", "0.4L",
+                                              "DepPt", "0.5L", "DepPt", "0.6L", "0.9L",
                                               "CritV", "Lt",   "Brng"};
-constexpr const char* kFinalNamesHalfDepth[13] = {"Brng",  "Lt",   "h/2",    "0.1L", "0.4L",
-                                                  "DepPt", "0.5L", "Dep.Pt", "0.6L", "0.9L",
+constexpr const char* kFinalNamesHalfDepth[13] = {"Brng",  "Lt",   "h/2",   "0.1L", "0.4L",
+                                                  "DepPt", "0.5L", "DepPt", "0.6L", "0.9L",
                                                   "h/2",   "Lt",   "Brng"};
 
 /// The rule under each table.
@@ -50,10 +51,14 @@ void WriteRow(ReportContext& ctx, const char* label, const StressColumns& column
 
 /// The heading of a table over `columns`: its title in fifteen characters, then each name over
 /// its value.
-std::string ColumnHeading(const char* title, const StressColumns& columns) {
-    std::string line = FormatCells("%-15s", title);
+std::string ColumnHeading(const std::string& title, const StressColumns& columns) {
+    std::string line(15, ' ');
     for (const StressColumn& c : columns) AppendFormatCells(line, "%7s", c.name);
-    return line;
+    // The title stands over the row labels, into the blanks before the first column's name where
+    // it is longer than they are ("Final (k-ft,kip)"), one blank kept before that name.
+    const std::size_t name = std::min(line.find_first_not_of(' '), line.size());
+    if (title.size() < name) return line.replace(0, title.size(), title);
+    return title + ' ' + line.substr(name);
 }
 
 /// A moment row of load case `k` of m_aMoment.
@@ -117,7 +122,7 @@ void WriteLoadEffectTables(ReportContext& ctx) {
     const bool lrfdSection = d.m_nShearMethod == kShearLrfdSectional;
     const StressColumns finalColumns = ColumnsAt(
         kFinalStations, lrfdSection ? kFinalNamesCritV : kFinalNamesHalfDepth, d.m_adStationX);
-    ctx.Add(ColumnHeading(m ? "FINAL (kN-m,kN)" : "Final (k-ft,K)", finalColumns));
+    ctx.Add(ColumnHeading(m ? "FINAL (kN-m,kN)" : "Final (k-ft,kip)", finalColumns));
     locations(finalColumns);
 
     struct DeadLoadRow {
@@ -182,7 +187,7 @@ void WriteSupportTable(ReportContext& ctx) {
     auto kip = [&](double x) { return Conv(ctx, x, kKipToKn); };
     ctx.Add(ctx.metric ? "                        |------------- Reaction (kN) -------------|    "
                          "|---- Rotation (rad) ---|"
-                       : "                        |-------------- Reaction (k) -------------|    "
+                       : "                        |------------- Reaction (kip) ------------|    "
                          "|---- Rotation (rad) ---|");
     ctx.Add(
         "Component               L Bearing  (Bk/Curr)   R Bearing  (Curr/Ah)        L End        R "

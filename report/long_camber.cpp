@@ -14,12 +14,6 @@ namespace kordel {
 namespace {
 
 /// `label` padded with blanks to `width` characters.
-std::string Pad(const std::string& label, std::size_t width) {
-    std::string s = label;
-    if (s.size() < width) s.append(width - s.size(), ' ');
-    return s;
-}
-
 /// The pieces joined into one text: the row templates below. (Reserve and append rather than
 /// operator+ on literals: GCC 12 at -O2 warns falsely of -Warray-bounds inside std::string for
 /// the latter.)
@@ -38,7 +32,7 @@ std::string Joined(std::initializer_list<std::string_view> pieces) {
 /// in place of the blank after it, so that every cell keeps its column.
 void AddInterfaceRow(ReportContext& ctx, const char* label, std::size_t width, const char* cell,
                      const double* values, double factor, const int* beyond = nullptr) {
-    std::string line = Pad(label, width);
+    std::string line = PaddedLabel(label, width);
     const bool marks = beyond != nullptr && ctx.strAsteriskMark == "*";
     bool marked = false;  // the cell before
     for (int i = 0; i < 11; ++i) {
@@ -95,7 +89,7 @@ void WriteCamberBlock(ReportContext& ctx) {
     const std::string threeStage = Joined(
         {c, "   %4.2f   ", c, "   %4.2f   ", c, "     ", c, "   %4.2f   ", c, "  %4.2f   ", c});
     auto threeStageRow = [&](const char* label, int qi, int mi, int ke, int kf) {
-        ctx.Add(Pad(label, 14) +
+        ctx.Add(PaddedLabel(label, 14) +
                 FormatCellsOf(threeStage, {Out(q[qi], f), Out(k[ke]), Out(q[qi + 1], f), Out(k[kf]),
                                            Out(q[qi + 2], f), Out(m[mi], f), Out(k[ke]),
                                            Out(m[mi + 1], f), Out(k[kf]), Out(m[mi + 2], f)}));
@@ -114,7 +108,7 @@ void WriteCamberBlock(ReportContext& ctx) {
     const std::string twoStage =
         Joined({c, "   %4.2f   ", c, "                     ", c, "  %4.2f   ", c});
     auto twoStageRow = [&](const char* label, int qi, int mi, int ki) {
-        ctx.Add(Pad(label, 30) +
+        ctx.Add(PaddedLabel(label, 30) +
                 FormatCellsOf(twoStage, {Out(q[qi], f), Out(k[ki]), Out(q[qi + 1], f),
                                          Out(m[mi], f), Out(k[ki]), Out(m[mi + 1], f)}));
     };
@@ -171,7 +165,7 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
                                 Out(p[0], kSqInPerFtToSqMmPerMmShort),
                                 Out(p[5], kSqInPerFtToSqMmPerMmShort)));
             // The limits, as the resistance Vnhr below, are forces per length of interface: a
-            // limit of some hundreds of kip/ft is some thousands of kN/m, in one more digit.
+            // limit of some hundreds of klf is some thousands of kN/m, in one more digit.
             ctx.Add(FormatCells(
                 "Vnh_max= %7.1f kN/m (based on K1), Vnh_max= %7.1f kN/m (based on K2), Vnh_max= "
                 "%7.1f kN/m (Adopted)",
@@ -183,8 +177,8 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
             ctx.Add(FormatCells("bf= %6.2f in, Acv= %7.2f in2/ft, Avf-min= %6.3f in2/ft",
                                 Out(d.m_dTopFlangeWidth), Out(p[0]), Out(p[5])));
             ctx.Add(
-                FormatCells("Vnh_max= %6.1f kip/ft (based on K1), Vnh_max= %6.1f kip/ft (based on "
-                            "K2), Vnh_max= %6.1f kip/ft (Adopted)",
+                FormatCells("Vnh_max= %6.1f klf (based on K1), Vnh_max= %6.1f klf (based on "
+                            "K2), Vnh_max= %6.1f klf (Adopted)",
                             Out(p[6]), Out(p[7]), Out(p[4])));
         }
         ctx.Add(
@@ -199,11 +193,11 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
                         metric ? kKsiToMpa : 1.0);
         // The required resistance per length of interface, marked where it exceeds the adopted
         // Vnh_max.
-        AddInterfaceRow(ctx, metric ? "Vnhr,kN/m" : "Vnhr,K/ft", 11, "%7.1f", d.m_adInterfaceVnh,
+        AddInterfaceRow(ctx, metric ? "Vnhr,kN/m" : "Vnhr,klf", 11, "%7.1f", d.m_adInterfaceVnh,
                         metric ? kKlfToKnPerM : 1.0, d.m_abInterfaceBeyondLimit);
-        AddInterfaceRow(ctx, metric ? "Avfc,mm2/mm" : "Avfc,in2/F", 11, "%7.3f",
+        AddInterfaceRow(ctx, metric ? "Avfc,mm2/mm" : "Avfc,in2/ft", 11, "%7.3f",
                         d.m_adInterfaceAvfc, metric ? kSqInPerFtToSqMmPerMmShort : 1.0);
-        AddInterfaceRow(ctx, metric ? "Avf,mm2/mm" : "Avf,in2/F", 11, "%7.3f", d.m_adInterfaceAvf,
+        AddInterfaceRow(ctx, metric ? "Avf,mm2/mm" : "Avf,in2/ft", 11, "%7.3f", d.m_adInterfaceAvf,
                         metric ? kSqInPerFtToSqMmPerMmShort : 1.0);
         ctx.Add(" ");
         return;
@@ -219,37 +213,36 @@ void WriteInterfaceShearBlock(ReportContext& ctx) {
             FormatCells("bv=%6.2f in, Asurf=%7.2f in2/ft, Avh,min=%6.3f in2/ft, Max Spac=%6.3f in",
                         Out(p[10]), Out(p[11]), Out(p[12]), Out(p[13])));
     }
-    ctx.Add(
-        "                h/2    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    0.8L    "
-        "0.9L     h/2");
-    AddInterfaceLocations(ctx, metric ? "Loc (m)      " : "Loc (ft)     ");
+    ctx.Add(kStandardInterfaceHeading);
+    AddInterfaceLocations(ctx, metric ? "Loc (m)       " : "Loc (ft)      ");
+    const std::size_t w = kStandardInterfaceLabelWidth;
     if (metric) {
-        AddInterfaceRow(ctx, "Vu,kN", 12, "%7.1f", d.m_adVu, kKipToKn);
-        AddInterfaceRow(ctx, "Vnh,req,kN", 12, "%7.1f", d.m_adInterfaceVnh, kKipToKn);
+        AddInterfaceRow(ctx, "Vu,kN", w, "%7.1f", d.m_adVu, kKipToKn);
+        AddInterfaceRow(ctx, "Vnh,req,kN", w, "%7.1f", d.m_adInterfaceVnh, kKipToKn);
         // The depth row prints its first cell to 0.001 m.
-        std::string line = Pad("d,m", 12);
+        std::string line = PaddedLabel("d,m", w);
         for (int i = 0; i < 11; ++i) {
             if (i > 0) line += ' ';
             AppendFormatCells(line, i == 0 ? "%7.3f" : "%7.2f",
                               Out(d.m_adShearD[kInterfaceTableStations[i]], kInToM));
         }
         ctx.Add(std::move(line));
-        AddInterfaceRow(ctx, "Vnh-1%,kN", 12, "%7.1f", d.m_adInterfaceVnh1, kKipToKn);
-        AddInterfaceRow(ctx, "Vnh,nr,kN", 12, "%7.1f", d.m_adInterfaceVnhNotRough, kKipToKn);
-        AddInterfaceRow(ctx, "Avhnr,mm2/mm", 12, "%7.3f", d.m_adInterfaceAvhNotRough,
+        AddInterfaceRow(ctx, "Vnh-1%,kN", w, "%7.1f", d.m_adInterfaceVnh1, kKipToKn);
+        AddInterfaceRow(ctx, "Vnh,nr,kN", w, "%7.1f", d.m_adInterfaceVnhNotRough, kKipToKn);
+        AddInterfaceRow(ctx, "Avh,nr,mm2/mm", w, "%7.3f", d.m_adInterfaceAvhNotRough,
                         kSqInPerFtToSqMmPerMmShort);
-        AddInterfaceRow(ctx, "Vnh,r,kN", 12, "%7.1f", d.m_adInterfaceVnhRough, kKipToKn);
-        AddInterfaceRow(ctx, "Avhr,mm2/mm", 12, "%7.3f", d.m_adInterfaceAvhRough,
+        AddInterfaceRow(ctx, "Vnh,r,kN", w, "%7.1f", d.m_adInterfaceVnhRough, kKipToKn);
+        AddInterfaceRow(ctx, "Avh,r,mm2/mm", w, "%7.3f", d.m_adInterfaceAvhRough,
                         kSqInPerFtToSqMmPerMmShort);
     } else {
-        AddInterfaceRow(ctx, "Vu,K", 12, "%7.1f", d.m_adVu, 1.0);
-        AddInterfaceRow(ctx, "Vnh,req,K", 12, "%7.1f", d.m_adInterfaceVnh, 1.0);
-        AddInterfaceRow(ctx, "d,in", 12, "%7.2f", d.m_adShearD, 1.0);
-        AddInterfaceRow(ctx, "Vnh-1%,K", 12, "%7.1f", d.m_adInterfaceVnh1, 1.0);
-        AddInterfaceRow(ctx, "Vnh,nr,K", 12, "%7.1f", d.m_adInterfaceVnhNotRough, 1.0);
-        AddInterfaceRow(ctx, "Avh,nr,in2/F", 12, "%7.3f", d.m_adInterfaceAvhNotRough, 1.0);
-        AddInterfaceRow(ctx, "Vnh,r,K", 12, "%7.1f", d.m_adInterfaceVnhRough, 1.0);
-        AddInterfaceRow(ctx, "Avh,r,in2/F", 12, "%7.3f", d.m_adInterfaceAvhRough, 1.0);
+        AddInterfaceRow(ctx, "Vu,kip", w, "%7.1f", d.m_adVu, 1.0);
+        AddInterfaceRow(ctx, "Vnh,req,kip", w, "%7.1f", d.m_adInterfaceVnh, 1.0);
+        AddInterfaceRow(ctx, "d,in", w, "%7.2f", d.m_adShearD, 1.0);
+        AddInterfaceRow(ctx, "Vnh-1%,kip", w, "%7.1f", d.m_adInterfaceVnh1, 1.0);
+        AddInterfaceRow(ctx, "Vnh,nr,kip", w, "%7.1f", d.m_adInterfaceVnhNotRough, 1.0);
+        AddInterfaceRow(ctx, "Avh,nr,in2/ft", w, "%7.3f", d.m_adInterfaceAvhNotRough, 1.0);
+        AddInterfaceRow(ctx, "Vnh,r,kip", w, "%7.1f", d.m_adInterfaceVnhRough, 1.0);
+        AddInterfaceRow(ctx, "Avh,r,in2/ft", w, "%7.3f", d.m_adInterfaceAvhRough, 1.0);
     }
     ctx.Add(" ");
 }

@@ -102,25 +102,25 @@ void WriteChainLoads(ReportContext& ctx) {
     }
 }
 
-/// One static-load table: value `first` (left half) and value `second` (right half) of the
-/// static span tables and of the support reactions.
-void WriteStaticTable(ReportContext& ctx, const char* headingUs, const char* headingMetric,
-                      int first, int second) {
+/// One static-load table under `heading` (the two loads' names over their halves): value
+/// `first` (left half) and value `second` (right half) of the static span tables and of the
+/// support reactions.
+void WriteStaticTable(ReportContext& ctx, const char* heading, int first, int second) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
     auto kip = [&](double x) { return Conv(ctx, x, kKipToKn); };
     ctx.Add("Continuity Analysis: Static Loads");
     ctx.Add("---------------------------------");
     ctx.Add(" ");
-    ctx.Add(m ? headingMetric : headingUs);
-    ctx.Add(m ? "Loc(m)  M(kN-m)  V(kN) Def(mm)  Rot(rad) Rxn(kN)  M(kN-m)  V(kN) Def(mm)  "
-                "Rot(rad) Rxn(kN)"
-              : "Loc(ft) M(k-ft)  V(k)  Def(in)  Rot(rad) Rxn(k)  M(k-ft)   V(k)  Def(in)  "
-                "Rot(rad) Rxn(k)");
+    ctx.Add(heading);
+    ctx.Add(m ? "Loc(m)  M(kN-m)  V(kN) Def(mm)  Rot(rad)  Rxn(kN)  M(kN-m)   V(kN) Def(mm)  "
+                "Rot(rad)  Rxn(kN)"
+              : "Loc(ft) M(k-ft) V(kip) Def(in)  Rot(rad) Rxn(kip)  M(k-ft)  V(kip) Def(in)  "
+                "Rot(rad) Rxn(kip)");
     const int spans = ChainSpans(d);
     for (int i = 1; i <= spans; ++i) {
         ctx.Add(FormatCells(
-            "Span:%2d                                  %6.1f                                "
+            "Span:%2d                                    %6.1f                                  "
             "    %6.1f",
             i, kip(d.m_aSpanSummary[i][first]), kip(d.m_aSpanSummary[i][second])));
         for (int k = 0; k < kSpanTenthPoints; ++k) {
@@ -136,17 +136,18 @@ void WriteStaticTable(ReportContext& ctx, const char* headingUs, const char* hea
             const auto a = values(first), b = values(second);
             const double x = TenthPointX(ctx, i, k);
             // A deflection to 0.1 mm (0.004 in), as fine as the US cell's 0.01 in.
-            ctx.Add(m ? FormatCells(
-                            "%6.2f %7.1f %6.1f    %5.1f  %8.5f         %7.1f %6.1f    %5.1f  %8.5f",
-                            x, a.mo, a.sh, a.de, a.ro, b.mo, b.sh, b.de, b.ro)
-                      : FormatCells(
-                            "%6.2f %7.1f %6.1f    %5.2f  %8.5f         %7.1f %6.1f    %5.2f  %8.5f",
-                            x, a.mo, a.sh, a.de, a.ro, b.mo, b.sh, b.de, b.ro));
+            ctx.Add(m ? FormatCells("%6.2f %7.1f  %6.1f   %5.1f  %8.5f           %7.1f  %6.1f   "
+                                    "%5.1f  %8.5f",
+                                    x, a.mo, a.sh, a.de, a.ro, b.mo, b.sh, b.de, b.ro)
+                      : FormatCells("%6.2f %7.1f  %6.1f   %5.2f  %8.5f           %7.1f  %6.1f   "
+                                    "%5.2f  %8.5f",
+                                    x, a.mo, a.sh, a.de, a.ro, b.mo, b.sh, b.de, b.ro));
         }
     }
     // The support after the last span: the support tables hold a slot per support.
     ctx.Add(FormatCells(
-        "                                         %6.1f                                    %6.1f",
+        "                                           %6.1f                                      "
+        "%6.1f",
         kip(d.m_aSpanSummary[spans + 1][first]), kip(d.m_aSpanSummary[spans + 1][second])));
     ctx.Add(kPageBreakLine);
     ctx.Add(" ");
@@ -165,7 +166,7 @@ void WriteMovingTable(ReportContext& ctx, const VehicleTables& t, Loading loadin
                         TitleWordOf(loading)));
     ctx.Add("-------------------------------------------------------");
     ctx.Add(m ? "Units: V(kN), M(kN-m), Def(mm), Rot(rad)"
-              : "Units: V(k), M(k-ft), Def(in), Rot(rad x 10^3)");
+              : "Units: V(kip), M(k-ft), Def(in), Rot(rad x 10^3)");
     ctx.Add(m ? "        +Mmax-----V      -Mmax-----V     +Vmax------M     -Vmax------M      +Def  "
                 " -Def       +Rot     -Rot"
               : "         +Mmax------V    -Mmax------V  +Vmax-------M   -Vmax-------M   +Def   "
@@ -174,7 +175,7 @@ void WriteMovingTable(ReportContext& ctx, const VehicleTables& t, Loading loadin
     const int spans = ChainSpans(d);
     for (int i = 1; i <= spans; ++i) {
         ctx.Add(FormatCells(m ? "Span:%2d   Support%2d Max Rxns:%7.1f/%7.1f kN"
-                              : "Span:%2d   Support%2d Max Rxns:%7.1f/%7.1f k",
+                              : "Span:%2d   Support%2d Max Rxns:%7.1f/%7.1f kip",
                             i, i, kip(t.reaction[i][hi]), kip(t.reaction[i][lo])));
         for (int k = 0; k < kSpanTenthPoints; ++k) {
             const double v[13] = {TenthPointX(ctx, i, k),
@@ -202,7 +203,7 @@ void WriteMovingTable(ReportContext& ctx, const VehicleTables& t, Loading loadin
         }
     }
     ctx.Add(FormatCells(m ? "           Support%2d Max Rxns:%7.1f/%7.1f kN"
-                          : "           Support%2d Max Rxns:%7.1f/%7.1f k",
+                          : "           Support%2d Max Rxns:%7.1f/%7.1f kip",
                         spans + 1, kip(t.reaction[spans + 1][hi]), kip(t.reaction[spans + 1][lo])));
 }
 
@@ -227,7 +228,7 @@ void WriteVehicleTables(ReportContext& ctx, int vehicle) {
         if (axle) {
             WriteMovingTable(ctx, t, Loading::Axle);
             if (d.DesignCode().IsLrfd() && v.m_strName == "HL-93") {
-                ctx.Add("Note: LRFD double-truck check included in axle results");
+                ctx.Add("Note: LRFD double-truck check is included in axle results.");
             }
             ctx.Add(kPageBreakLine);
             ctx.Add(" ");
@@ -235,7 +236,7 @@ void WriteVehicleTables(ReportContext& ctx, int vehicle) {
         if (tandem) {
             WriteMovingTable(ctx, t, Loading::Tandem);
             if (d.m_bCheckLowboy) {
-                ctx.Add(m ? "Note: CA Lowboy check (CA 3.6.1.3.1) included in tandem results"
+                ctx.Add(m ? "Note: CA Lowboy check (CA 3.6.1.3.1) is included in tandem results."
                           : "Note: Double tandem check is included in tandem results.");
             }
             ctx.Add(kPageBreakLine);
@@ -400,18 +401,14 @@ void WriteContinuityBlock(ReportContext& ctx) {
     WriteChainLoads(ctx);
     ctx.PageBreak();
 
-    WriteStaticTable(
-        ctx,
-        "        |------------- Barriers --------------|  |---------------- FWS -----------------|",
-        "        |------------- Barriers ---------------|  |---------------- FWS "
-        "-----------------|",
-        kSpanBarrier, kSpanWearingSurface);
+    WriteStaticTable(ctx,
+                     "        |-------------- Barriers ---------------|  |----------------- FWS "
+                     "------------------|",
+                     kSpanBarrier, kSpanWearingSurface);
     if (d.m_dPedestrianLoad != 0.0 || DeckOf(d).otherComposite != 0.0) {
         WriteStaticTable(ctx,
-                         "        |------------- Other DL --------------|  |------------ "
-                         "Pedestrian --------------|",
-                         "        |------------- Other DL ---------------|  |------------ "
-                         "Pedestrian --------------|",
+                         "        |-------------- Other DL ---------------|  |------------- "
+                         "Pedestrian ---------------|",
                          kSpanOtherComposite, kSpanPedestrian);
     }
 

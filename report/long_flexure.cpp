@@ -161,42 +161,42 @@ constexpr FlexureTable kCodePositive[6] = {
 constexpr FlexureTable kStrainPositive[6] = {
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps   MuI  MuII    Mu     Mr    "
      "Mcr Mr/Mcr   phi Mr/Mu",
-     "    ft   in2     in   in2    in     k    in     in    in   ksi  k-ft  k-ft  k-ft   k-ft   "
+     "    ft   in2     in   in2    in   kip    in     in    in   ksi  k-ft  k-ft  k-ft   k-ft   "
      "k-ft (>1.2)        (>1)",
      113,
      "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c %5.0f "
      "%5.2f %6.3f %5.2f"},
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps   MuI  MuII    Mu     Mr    "
      "Mcr   Mr/   phi Mr/Mu",
-     "    ft   in2     in   in2    in     k    in     in    in   ksi  k-ft  k-ft  k-ft   k-ft   "
+     "    ft   in2     in   in2    in   kip    in     in    in   ksi  k-ft  k-ft  k-ft   k-ft   "
      "k-ft   Mcr        (>1)",
      112,
      "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c %5.0f "
      "%5.2f %5.2f %5.2f"},
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps   MuI  MuII    Mu     Mr    "
      "Mcr Mr/Mcr   c/d Mr/Mu",
-     "    ft   in2     in   in2    in     k    in     in    in   ksi  k-ft  k-ft  k-ft   k-ft   "
+     "    ft   in2     in   in2    in   kip    in     in    in   ksi  k-ft  k-ft  k-ft   k-ft   "
      "k-ft (>1.2)(<0.42) (>1)",
      113,
      "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c %5.0f "
      "%5.2f %6.3f%c %4.2f"},
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps     Mu     Mr    Mcr Mr/Mcr  "
      "phi Mr/Mu",
-     "    ft   in2     in   in2    in     k    in     in    in   ksi   k-ft   k-ft   k-ft (>1.2)   "
+     "    ft   in2     in   in2    in   kip    in     in    in   ksi   k-ft   k-ft   k-ft (>1.2)   "
      "    (>1)",
      102,
      "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %6.0f %6.0f%c %5.0f %5.2f %5.2f "
      "%5.2f"},
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps    Mu     Mr    Mcr   Mr/   "
      "phi Mr/Mu",
-     "    ft   in2     in   in2    in     k    in     in    in   ksi  k-ft   k-ft   k-ft   Mcr     "
+     "    ft   in2     in   in2    in   kip    in     in    in   ksi  k-ft   k-ft   k-ft   Mcr     "
      "   (>1)",
      100,
      "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %6.0f%c %5.0f %5.2f %5.2f "
      "%5.2f"},
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps     Mu     Mr    Mcr Mr/Mcr   "
      "c/d Mr/Mu",
-     "    ft   in2     in   in2    in     k    in     in    in   ksi   k-ft   k-ft   k-ft "
+     "    ft   in2     in   in2    in   kip    in     in    in   ksi   k-ft   k-ft   k-ft "
      "(>1.2)(<0.42) (>1)",
      102,
      "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %6.0f %6.0f%c %5.0f %5.2f "
@@ -242,7 +242,7 @@ constexpr FlexureTable kCodeNegative[6] = {
 constexpr FlexureTable kStrainNegative[6] = {
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps   MuI  MuII    Mu     Mr    "
      "Mcr Mr/Mcr  phi Mr/Mu",
-     "    ft   in2     in   in2    in     k    in     in    in   ksi  k-ft  k-ft  k-ft   k-ft   "
+     "    ft   in2     in   in2    in   kip    in     in    in   ksi  k-ft  k-ft  k-ft   k-ft   "
      "k-ft (>1.2)       (>1)",
      112,
      "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %5.0f %5.0f %5.0f %6.0f%c %5.0f "
@@ -252,7 +252,7 @@ constexpr FlexureTable kStrainNegative[6] = {
     {kStrainPositive[3].heading, kStrainPositive[3].units, 101, kStrainPositive[3].row},
     {"   Loc   Ast    dst   Asc   dsc    Fc    dc  dcomp     c   fps     Mu     Mr    Mcr   Mr/   "
      "phi  Mr/Mu",
-     "    ft   in2     in   in2    in     k    in     in    in   ksi   k-ft   k-ft   k-ft   Mcr    "
+     "    ft   in2     in   in2    in   kip    in     in    in   ksi   k-ft   k-ft   k-ft   Mcr    "
      "     (>1)",
      102,
      "%6.2f %5.2f %6.2f %5.2f %5.2f %5.0f %5.2f %6.2f %5.2f %5.1f %6.0f %6.0f%c %5.0f %5.2f %6.3f "
@@ -283,7 +283,7 @@ std::string MetricUnitsLine(const std::string& us, int nth = 0, const char* nthM
             word = "m";
         else if (usWord == "ksi")
             word = "MPa";
-        else if (usWord == "k")
+        else if (usWord == "kip")
             word = "kN";
         else if (usWord == "k-ft") {
             ++moments;

@@ -440,8 +440,8 @@ std::string MomentNote(const ReportContext& ctx) {
         const double w = Conv(ctx, d.m_adDfStandardTerms[kDfStdWidth], kFtToM);
         return m ? Format("(NL=%2d, Nb=%2.0f, S=%5.2fm, k=%5.3f, W=%3.1fm)", d.m_nLanes, nb, s,
                           Fin(d.m_dDfK), w)
-                 : Format("(NL=%2d, Nb=%2.0f, S=%5.2fFT, k=%5.3f, W=%3.1fFT%s)", d.m_nLanes, nb, s,
-                          Fin(d.m_dDfK), w, lanes.c_str());
+                 : Format("(NL=%2d, Nb=%2.0f, S=%5.2f ft, k=%5.3f, W=%3.1f ft%s)", d.m_nLanes, nb,
+                          s, Fin(d.m_dDfK), w, lanes.c_str());
     }
     return m ? Format("(S=%6.3f m)", spacing) : Format("(S=%5.2f ft%s)", spacing, lanes.c_str());
 }

@@ -88,7 +88,7 @@ PatternForces ForcesOf(const ReportContext& ctx) {
             Conv(ctx, d.m_adStrandStressFinal[kFinalStrandForce], kKipToKn)};
 }
 
-/// "@Beam End: cg=... @Beam Mid: ..." with the given lead.
+/// "@Beam End: cg=... @Drape Point: ..." with the given lead.
 std::string CentroidLine(const ReportContext& ctx, bool indented) {
     const CKordelDoc& d = ctx.doc;
     const double cgEnd = Conv(ctx, d.m_dStrandCgEnd, kInToM);
@@ -98,13 +98,13 @@ std::string CentroidLine(const ReportContext& ctx, bool indented) {
     // A centroid at the section's own (yb - cg round-off of 0) prints its eccentricity as 0.
     if (ctx.metric) {
         return FormatCells(
-            indented ? "  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m"
-                     : "@Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m",
+            indented ? "  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Drape Point: cg=%6.3f m/ecc=%6.3f m"
+                     : "@Beam End: cg=%6.3f m/ecc=%6.3f m   @Drape Point: cg=%6.3f m/ecc=%6.3f m",
             cgEnd, eEnd, cgMid, eMid);
     }
     return FormatCells(
-        indented ? "  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in"
-                 : "@Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
+        indented ? "  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Drape Point: cg=%6.2f in/ecc=%6.2f in"
+                 : "@Beam End: cg=%6.2f in/ecc=%6.2f in   @Drape Point: cg=%6.2f in/ecc=%6.2f in",
         cgEnd, eEnd, cgMid, eMid);
 }
 
@@ -121,7 +121,9 @@ void WriteStrandPattern(ReportContext& ctx) {
     }
     const PatternForces f = ForcesOf(ctx);
     if (d.m_nPretensionEntryMode != kEntryStrandPattern) {
-        ctx.Add("Method: Prestressing specified as total jacking force @ CGend, CGmid");
+        ctx.Add(
+            "Method: Prestressing specified as total jacking force and CG @ Beam End, CG @ Drape "
+            "Point");
         ctx.Add(Format(
             m ? "Pj=%6.1f kN, Pr=%6.1f kN, Pf=%6.1f kN  Aps=%6.1f mm2, Pull=%5.3f%%, fj=%6.1f MPa, "
               : "Pj=%6.1f kip, Pr=%6.1f kip, Pf=%6.1f kip  Aps=%6.3f in2, Pull=%5.3f%%, fj=%6.1f "
@@ -472,7 +474,7 @@ void WriteDetailedLosses(ReportContext& ctx) {
     ctx.Add(" ");
     if (composite && d.m_nDetailedLossBasis == kDeckShrinkagePciGuidelines) {
         ctx.Add(Format(m ? "Force applied to the deck: %8.2f kN, %% Converted to stress:%6.1f%%"
-                         : "Force applied to the deck: %8.2f k, %% Converted to stress:%6.1f%%",
+                         : "Force applied to the deck: %8.2f kip, %% Converted to stress:%6.1f%%",
                        Conv(ctx, d.m_dDeckShrinkageForce, kKipToKn),
                        Fin(static_cast<double>(d.m_fDeckForcePercent))));
     }
@@ -589,7 +591,7 @@ void WritePostTensioning(ReportContext& ctx) {
     ctx.Add(m ? "Tendon  Strands  Duct Dia(m)   CG End(m)   CG Mid(m)   Z(m)   Stressing End  "
                 "Area(mm2)  Pjack(kN)"
               : "Tendon  Strands  Duct Dia(in)  CG End(in)  CG Mid(in)  Z(in)  Stressing End  "
-                "Area(in2)  Pjack(k)");
+                "Area(in2)  Pjack(kip)");
     const int tendons = TendonsInUse(d);
     for (int t = 0; t < tendons; ++t) {
         const PostTensioningTendon& T = d.m_aTendons[t];
@@ -609,14 +611,14 @@ void WritePostTensioning(ReportContext& ctx) {
     ctx.Add(" ");
     ctx.Add("Nominal PT Pattern Properties:");
     ctx.Add(Format(m ? "  Total No. Strands=%3d, Aps=%6.3f mm2, Pj= %6.1f kN"
-                     : "  Total No. Strands=%3d, Aps=%6.3f in2, Pj= %6.1f Kips",
+                     : "  Total No. Strands=%3d, Aps=%6.3f in2, Pj= %6.1f kip",
                    d.m_nPtStrandCount, Conv(ctx, d.m_dPtStrandArea, kSqInToSqMm),
                    Conv(ctx, d.m_adPtForce[kStationMidspan], kKipToKn)));
     const double cgEnd = d.m_adPtCg[kStationLeftBearing], cgMid = d.m_adPtCg[kStationMidspan];
     // The tendons' centroid at the section's own prints its eccentricity as 0, without a sign.
     ctx.Add(FormatCells(
-        m ? "  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m"
-          : "  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
+        m ? "  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Midspan: cg=%6.3f m/ecc=%6.3f m"
+          : "  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Midspan: cg=%6.2f in/ecc=%6.2f in",
         in(cgEnd), in(d.m_dSectionYb - cgEnd), in(cgMid), in(d.m_dSectionYb - cgMid)));
     ctx.Add(" ");
     ctx.Add("Post-Tensioning Losses @ Midspan");

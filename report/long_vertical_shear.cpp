@@ -12,23 +12,35 @@
 
 namespace kordel {
 
-std::string NoTensionSteelNote(const CKordelDoc& d, const int* stations, bool right,
-                               const char* critical) {
-    const char* const left[10] = {"CL-brng", "Fc-brng", critical, "0.05L", "0.10L",
-                                  "0.20L",   "0.25L",   "0.3L",   "0.4L",  "0.5L"};
-    const char* const rightNames[10] = {"0.6L",  "0.7L",  "0.75L",  "0.80L",   "0.85L",
-                                        "0.90L", "0.95L", critical, "Fc-brng", "CL-brng"};
-    const char* const* names = right ? rightNames : left;
+StressColumns ShearColumns(const CKordelDoc& d, bool right) {
+    return ShearColumnsAt(d.m_adStationX, right,
+                          d.m_nShearMethod == kShearStandardVciVcw ? "h/2" : "CritV");
+}
+
+std::string ShearHeading(const StressColumns& columns) {
+    std::string line(kShearLabelWidth, ' ');
+    for (const StressColumn& c : columns) {
+        if (&c != columns.begin()) line += "  ";
+        AppendFormat(line, "%7s", c.name);
+    }
+    return line;
+}
+
+std::string NoTensionSteelNote(const CKordelDoc& d, const StressColumns& columns) {
     // The columns of sections without tension steel, a run of neighbours as "from to".
+    const auto none = [&](int i) {
+        return d.m_anShearNoTensionSteel[columns.column[i].station] != 0;
+    };
     std::vector<std::string> runs;
-    for (int i = 0; i < 10;) {
-        if (d.m_anShearNoTensionSteel[stations[i]] == 0) {
+    for (int i = 0; i < columns.count;) {
+        if (!none(i)) {
             ++i;
             continue;
         }
         int j = i;
-        while (j + 1 < 10 && d.m_anShearNoTensionSteel[stations[j + 1]] != 0) ++j;
-        runs.push_back(i == j ? std::string(names[i]) : std::string(names[i]) + " to " + names[j]);
+        while (j + 1 < columns.count && none(j + 1)) ++j;
+        const std::string from = columns.column[i].name;
+        runs.push_back(i == j ? from : from + " to " + columns.column[j].name);
         i = j + 1;
     }
     if (runs.empty()) return {};
@@ -50,30 +62,28 @@ std::string NoTensionSteelNote(const CKordelDoc& d, const int* stations, bool ri
 
 namespace {
 
-std::string Pad13(const char* label) {
-    std::string s = label;
-    if (s.size() < 13) s.append(13 - s.size(), ' ');
-    return s;
-}
-
-/// Writer of the rows of one half table (ten stations).
+/// Writer of the rows of one half table (ten stations, in station order).
 class ShearHalf {
   public:
-    ShearHalf(ReportContext& ctx, const int* stations, bool right)
-        : m_ctx(ctx), m_d(ctx.doc), m_stations(stations), m_right(right) {}
+    ShearHalf(ReportContext& ctx, bool right)
+        : m_ctx(ctx), m_d(ctx.doc), m_columns(ShearColumns(ctx.doc, right)) {}
 
-    bool Right() const { return m_right; }
+    /// The heading line.
+    void Heading() { m_ctx.Add(ShearHeading(m_columns)); }
+
+    /// The station of column `i`.
+    int Station(int i) const { return m_columns.column[i].station; }
 
     /// A plain row: US label and cell, or metric label and cell with the value x `factor`.
     void Row(const char* usLabel, const char* usCell, const char* siLabel, const char* siCell,
              const double* values, double factor, double scale = 1.0) {
         const bool metric = m_ctx.metric;
-        std::string line = Pad13(metric ? siLabel : usLabel);
+        std::string line = PaddedLabel(metric ? siLabel : usLabel, kShearLabelWidth);
         line.reserve(128);  // one allocation for the whole row
         for (int i = 0; i < 10; ++i) {
             if (i > 0) line += "  ";
             AppendRowCell(line, metric ? siCell : usCell,
-                          Out(values[m_stations[i]] * scale, metric ? factor : 1.0));
+                          Out(values[Station(i)] * scale, metric ? factor : 1.0));
         }
         m_ctx.Add(std::move(line));
     }
@@ -87,9 +97,10 @@ class ShearHalf {
     /// both halves of every method's table.
     void StirrupRow() {
         const bool metric = m_ctx.metric;
-        std::string line = Pad13(metric ? "Av-prv,mm2/mm" : "Av_prv,in2/ft");
+        std::string line =
+            PaddedLabel(metric ? "Av_prv,mm2/mm" : "Av_prv,in2/ft", kShearLabelWidth);
         for (int i = 0; i < 10; ++i) {
-            const int s = m_stations[i];
+            const int s = Station(i);
             AppendRowCell(line, 7, 3,
                           Out(m_d.m_adAvProvided[s], metric ? kSqInPerFtToSqMmPerMmShort : 1.0));
             line += StirrupsFallShort(m_d, s) && m_d.m_bShowAsterisks ? "* " : "  ";
@@ -99,22 +110,22 @@ class ShearHalf {
 
     /// Provided longitudinal force, each cell marked where the demand with the provided stirrups
     /// exceeds it (strictly). One label in both halves, in the unit word of the rows of its block
-    /// ("FlReqVsMin,k", "Vs_prv,k", "FlReqVsPrv,k").
+    /// ("FlReqVsMin,kip", "Vs_prv,kip", "FlReqVsPrv,kip").
     void LongitudinalRow() {
-        m_ctx.Add(LongitudinalReinforcementRow(
-            m_ctx, m_ctx.metric ? "Fl-prov,kN   " : "Fl-prov,k    ", m_stations));
+        m_ctx.Add(LongitudinalReinforcementRow(m_ctx, m_ctx.metric ? "Fl_prov,kN" : "Fl_prov,kip",
+                                               m_columns));
     }
 
     /// The location line: ft to 0.01 ft, or m to 0.001 m.
     void Locations() {
-        std::string line = "Location:   ";
+        std::string line = "Location:    ";
         for (int i = 0; i < 10; ++i) {
             if (i > 0) line += ' ';
-            const double x = m_d.m_adStationX[m_stations[i]];
+            const double x = m_d.m_adStationX[Station(i)];
             if (m_ctx.metric) {
                 AppendFormatCells(line, "%7.3fm", Out(x, kFtToM));
             } else {
-                AppendFormatCells(line, "%6.2fFT", Out(x));
+                AppendFormatCells(line, "%6.2fft", Out(x));
             }
         }
         m_ctx.Add(std::move(line));
@@ -122,8 +133,7 @@ class ShearHalf {
 
     /// The note under the half where a section of it has no tension steel developed.
     void NoTensionSteelNote() {
-        const char* critical = m_d.m_nShearMethod == kShearStandardVciVcw ? "h/2" : "CritV";
-        std::string note = kordel::NoTensionSteelNote(m_d, m_stations, m_right, critical);
+        std::string note = kordel::NoTensionSteelNote(m_d, m_columns);
         if (!note.empty()) m_ctx.Add(std::move(note));
     }
 
@@ -131,11 +141,11 @@ class ShearHalf {
     void CaseRow() {
         const auto& cases = m_d.m_saShearGoverningCase;
         auto text = [&](int i) -> const char* {
-            const std::size_t s = static_cast<std::size_t>(m_stations[i]);
+            const std::size_t s = static_cast<std::size_t>(Station(i));
             return s < cases.size() ? cases[s].c_str() : "";
         };
         m_ctx.Add(FormatCells(
-            "Vc method    %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s", text(0),
+            "Vc method     %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s  %-6s", text(0),
             text(1), text(2), text(3), text(4), text(5), text(6), text(7), text(8), text(9)));
     }
 
@@ -145,13 +155,13 @@ class ShearHalf {
     /// plain row.
     void PhiRow(const char* usLabel, const char* siLabel) {
         const bool metric = m_ctx.metric;
-        std::string line = Pad13(metric ? siLabel : usLabel);
+        std::string line = PaddedLabel(metric ? siLabel : usLabel, kShearLabelWidth);
         line.reserve(128);
         const bool marks = m_ctx.strAsteriskMark == "*";
         bool marked = false;  // the cell before
         for (int i = 0; i < 10; ++i) {
             if (i > 0) line += marked ? "* " : "  ";
-            const int s = m_stations[i];
+            const int s = Station(i);
             AppendRowCell(line, "%7.1f",
                           Out(FactoredMaximumShear(m_d, s), metric ? kKipToKn : 1.0));
             marked = marks && ShearBeyondMaximum(m_d, s);
@@ -163,8 +173,7 @@ class ShearHalf {
   private:
     ReportContext& m_ctx;
     const CKordelDoc& m_d;
-    const int* m_stations;
-    bool m_right;
+    StressColumns m_columns;
 };
 
 /// True where a station of the shear tables takes its bars below fy for dv (c/ds beyond 0.6).
@@ -187,9 +196,9 @@ void BarStressRow(ShearHalf& h, const CKordelDoc& d) {
 void StrengthRows(ShearHalf& h, const CKordelDoc& d) {
     if (!d.m_bIncludeStrengthII) return;
     h.Row("VuI,kip", "%7.1f", "VuI,kN", "%7.1f", d.m_adVuStrengthI, kKipToKn);
-    h.Row("MuI,kip-ft", "%7.0f", "MuI,kN-m", "%7.0f", d.m_adMuStrengthI, kKipFtToKnM);
+    h.Row("MuI,k-ft", "%7.0f", "MuI,kN-m", "%7.0f", d.m_adMuStrengthI, kKipFtToKnM);
     h.Row("VuII,kip", "%7.1f", "VuII,kN", "%7.1f", d.m_adVuStrengthII, kKipToKn);
-    h.Row("MuII,kip-ft", "%7.0f", "MuII,kN-m", "%7.0f", d.m_adMuStrengthII, kKipFtToKnM);
+    h.Row("MuII,k-ft", "%7.0f", "MuII,kN-m", "%7.0f", d.m_adMuStrengthII, kKipFtToKnM);
 }
 
 void StirrupDesignRows(ShearHalf& h, const CKordelDoc& d) {
@@ -206,12 +215,12 @@ void StirrupDesignRows(ShearHalf& h, const CKordelDoc& d) {
 /// and (LongitudinalRow) the tension of that face's steel.
 void LongitudinalDemandRows(ReportContext& ctx, ShearHalf& h, const CKordelDoc& d) {
     ctx.Add("Longit Reinf (5.8.3.5):");
-    h.Row("Mu_l,kip-ft", "%7.0f", "Mu_l,kN-m", "%7.0f", d.m_adLongMu, kKipFtToKnM);
+    h.Row("Mu_l,k-ft", "%7.0f", "Mu_l,kN-m", "%7.0f", d.m_adLongMu, kKipFtToKnM);
     h.Row("Vu_l,kip", "%7.1f", "Vu_l,kN", "%7.1f", d.m_adLongVu, kKipToKn);
     h.Row("dv_l,in", "%7.2f", "dv_l,m", "%7.3f", d.m_adLongDv, kInToM);
-    h.Row("FlReqVsMin,k", "%7.1f", "FlReqVsMin,kN", "%7.1f", d.m_adLongReqVsMin, kKipToKn);
-    h.Row("Vs_prv,k", "%7.1f", "Vs_prv,kN", "%7.1f", d.m_adShearVsProvided, kKipToKn);
-    h.Row("FlReqVsPrv,k", "%7.1f", "FlReqVsPrv,kN", "%7.1f", d.m_adLongReqVsProvided, kKipToKn);
+    h.Row("FlReqVsMin,kip", "%7.1f", "FlReqVsMin,kN", "%7.1f", d.m_adLongReqVsMin, kKipToKn);
+    h.Row("Vs_prv,kip", "%7.1f", "Vs_prv,kN", "%7.1f", d.m_adShearVsProvided, kKipToKn);
+    h.Row("FlReqVsPrv,kip", "%7.1f", "FlReqVsPrv,kN", "%7.1f", d.m_adLongReqVsProvided, kKipToKn);
 }
 
 /// The Vci/Vcw rows shared by methods 2 and 3, "Vd" to "Vc" (method 2 adds f'c_d).
@@ -235,7 +244,7 @@ void SectionalHalf(ReportContext& ctx, ShearHalf& h) {
     const CKordelDoc& d = ctx.doc;
     StrengthRows(h, d);
     h.Row("Vu,kip", "%7.1f", "Vu,kN", "%7.1f", d.m_adVu, kKipToKn);
-    h.Row("Mu,kip-ft", "%7.0f", "Mu,kN-m", "%7.0f", d.m_adMu, kKipFtToKnM);
+    h.Row("Mu,k-ft", "%7.0f", "Mu,kN-m", "%7.0f", d.m_adMu, kKipFtToKnM);
     h.Row("Aps_a,in2", "%7.3f", "Aps_a,mm2", "%7.0f", d.m_adShearApsAnchored, kSqInToSqMm);
     h.Row("Aps_ex,in2", "%7.3f", "Aps_ex,mm2", "%7.0f", d.m_adShearApsTension, kSqInToSqMm);
     h.Row("dp,in", "%7.2f", "dp,m", "%7.3f", d.m_adShearDp, kInToM);
@@ -271,7 +280,7 @@ void SectionalHalf(ReportContext& ctx, ShearHalf& h) {
     h.Row("Vs_req,kip", "%7.1f", "Vs_req,kN", "%7.1f", d.m_adShearVs, kKipToKn);
     StirrupDesignRows(h, d);
     h.StirrupRow();
-    h.PhiRow("Vr_max,k", "Vr_max,kN");
+    h.PhiRow("Vr_max,kip", "Vr_max,kN");
     h.Row("Max_spc,in", "%7.2f", "Max_spc,m", "%7.3f", d.m_adShearMaxSpacing, kInToM);
     LongitudinalDemandRows(ctx, h, d);
     h.LongitudinalRow();
@@ -282,14 +291,14 @@ void SimplifiedHalf(ReportContext& ctx, ShearHalf& h) {
     const CKordelDoc& d = ctx.doc;
     StrengthRows(h, d);
     h.Row("Vu,kip", "%7.1f", "Vu,kN", "%7.1f", d.m_adVu, kKipToKn);
-    h.Row("Mu,kip-ft", "%7.0f", "Mu,kN-m", "%7.0f", d.m_adMu, kKipFtToKnM);
-    h.Row("Mu_v,kip-ft", "%7.1f", "Mu_v,kN-m", "%7.1f", d.m_adMu, kKipFtToKnM);
+    h.Row("Mu,k-ft", "%7.0f", "Mu,kN-m", "%7.0f", d.m_adMu, kKipFtToKnM);
+    h.Row("Mu_v,k-ft", "%7.1f", "Mu_v,kN-m", "%7.1f", d.m_adMu, kKipFtToKnM);
     BarStressRow(h, d);
     VciVcwRows(h, d, true);
     h.Row("Vs_req,kip", "%7.1f", "Vs_req,kN", "%7.1f", d.m_adShearVs, kKipToKn);
     StirrupDesignRows(h, d);
     h.StirrupRow();
-    h.PhiRow("Vr_max,k", "Vr_max,kN");
+    h.PhiRow("Vr_max,kip", "Vr_max,kN");
     h.Row("Max_spc,in", "%7.2f", "Max_spc,m", "%7.3f", d.m_adShearMaxSpacing, kInToM);
     LongitudinalDemandRows(ctx, h, d);
     h.LongitudinalRow();
@@ -299,7 +308,7 @@ void SimplifiedHalf(ReportContext& ctx, ShearHalf& h) {
 void EmpiricalHalf(ReportContext& ctx, ShearHalf& h) {
     const CKordelDoc& d = ctx.doc;
     h.Row("Vu,kip", "%7.1f", "Vu,kN", "%7.1f", d.m_adVu, kKipToKn);
-    h.Row("Mu_v,kip-ft", "%7.1f", "Mu_v,kN-m", "%7.1f", d.m_adMu, kKipFtToKnM);
+    h.Row("Mu_v,k-ft", "%7.1f", "Mu_v,kN-m", "%7.1f", d.m_adMu, kKipFtToKnM);
     VciVcwRows(h, d, false);
     if (d.m_bContinuous && d.m_bVcQuarterPtsReinforced) h.CaseRow();
     h.Row("Vs,kip", "%7.1f", "Vs,kN", "%7.1f", d.m_adShearVs, kKipToKn);
@@ -307,8 +316,8 @@ void EmpiricalHalf(ReportContext& ctx, ShearHalf& h) {
     h.PhiRow("phiVn_max,kip", "phiVn_max,kN");
     StirrupDesignRows(h, d);
     h.StirrupRow();
-    h.Row("Vs_spcg,kip", "%7.1f", "Vs-spcg,kN", "%7.1f", d.m_adShearVsAtMaxSpacing, kKipToKn);
-    h.Row("Max_spc,in", "%7.2f", "Max-spc,m", "%7.3f", d.m_adShearMaxSpacing, kInToM);
+    h.Row("Vs_spcg,kip", "%7.1f", "Vs_spcg,kN", "%7.1f", d.m_adShearVsAtMaxSpacing, kKipToKn);
+    h.Row("Max_spc,in", "%7.2f", "Max_spc,m", "%7.3f", d.m_adShearMaxSpacing, kInToM);
     h.NoTensionSteelNote();
 }
 
@@ -333,11 +342,11 @@ void LrfdParameterLines(ReportContext& ctx) {
                    Out(static_cast<double>(e[kLongEndRightX]), kFtToM),
                    Out(static_cast<double>(e[kLongEndRightForce]), kKipToKn)));
     } else {
-        ctx.Add(
-            Format("f'c=%6.3f ksi, Pf=%6.1f k, alpha=%5.3f deg, fpo=%6.1f ksi, 0.125*f'c=%5.3f ksi",
-                   Out(d.m_dBeamFc), Out(d.m_adStrandStressFinal[kFinalStrandForce]),
-                   Out(d.m_dStrandSlopeAngle), Out(d.m_adShearPtParams[kShearFpo]),
-                   Out(d.m_adShearPtParams[kShearSpacingThreshold])));
+        ctx.Add(Format(
+            "f'c=%6.3f ksi, Pf=%6.1f kip, alpha=%5.3f deg, fpo=%6.1f ksi, 0.125*f'c=%5.3f ksi",
+            Out(d.m_dBeamFc), Out(d.m_adStrandStressFinal[kFinalStrandForce]),
+            Out(d.m_dStrandSlopeAngle), Out(d.m_adShearPtParams[kShearFpo]),
+            Out(d.m_adShearPtParams[kShearSpacingThreshold])));
         ctx.Add(Format(
             "L End:CG str=%5.2fin,Crk loc=%4.1fft,Fl_prov=%6.1fkip  R End:CG "
             "str=%5.2fin,Crk loc=%4.1fft,"
@@ -350,44 +359,28 @@ void LrfdParameterLines(ReportContext& ctx) {
     }
 }
 
-/// Both half tables, each opened by " ", its header and its location line.
+/// Both half tables, each opened by " ", its heading and its location line.
 template <typename Rows>
-void Halves(ReportContext& ctx, const char* leftHeader, const char* rightHeader, Rows rows) {
-    ctx.Add(" ");
-    ShearHalf left(ctx, kShearStationsLeft, false);
-    ctx.Add(leftHeader);
-    left.Locations();
-    rows(ctx, left);
-    ctx.Add(" ");
-    ShearHalf right(ctx, kShearStationsRight, true);
-    ctx.Add(rightHeader);
-    right.Locations();
-    rows(ctx, right);
+void Halves(ReportContext& ctx, Rows rows) {
+    for (const bool right : {false, true}) {
+        ctx.Add(" ");
+        ShearHalf half(ctx, right);
+        half.Heading();
+        half.Locations();
+        rows(ctx, half);
+    }
 }
-
-const char* const kHeaderCritLeft =
-    "             CL-brng  Fc-brng    CritV    0.05L    0.10L    0.20L    0.25L     0.3L     0.4L  "
-    "   0.5L";
-const char* const kHeaderCritRight =
-    "                0.6L     0.7L    0.75L    0.80L    0.85L    0.90L    0.95L    CritV  Fc-brng  "
-    "CL-brng";
-const char* const kHeaderHalfLeft =
-    "             CL-brng  Fc-brng      h/2    0.05L    0.10L    0.20L    0.25L     0.3L     0.4L  "
-    "   0.5L";
-const char* const kHeaderHalfRight =
-    "                0.6L     0.7L    0.75L    0.80L    0.85L    0.90L    0.95L      h/2  Fc-brng  "
-    "CL-brng";
 
 }  // namespace
 
 std::string LongitudinalReinforcementRow(const ReportContext& ctx, const char* label,
-                                         const int* stations) {
+                                         const StressColumns& columns) {
     const CKordelDoc& d = ctx.doc;
-    std::string line = label;
-    for (int i = 0; i < 10; ++i) {
-        const int s = stations[i];
-        AppendRowCell(line, 7, 1, Out(d.m_adLongReinfProvided[s], ctx.metric ? kKipToKn : 1.0));
-        line += LongitudinalReinforcementFallsShort(d, s) ? ctx.strAsteriskMark : " ";
+    std::string line = PaddedLabel(label, kShearLabelWidth);
+    for (const StressColumn& c : columns) {
+        AppendRowCell(line, 7, 1,
+                      Out(d.m_adLongReinfProvided[c.station], ctx.metric ? kKipToKn : 1.0));
+        line += LongitudinalReinforcementFallsShort(d, c.station) ? ctx.strAsteriskMark : " ";
         line += ' ';
     }
     return line;
@@ -405,20 +398,20 @@ void WriteVerticalShearBlock(ReportContext& ctx) {
                 d.m_strSpecCode.c_str(),
                 d.m_bShearAppendixB5 == 1 ? "Appendix B5" : "General Proc."));
             LrfdParameterLines(ctx);
-            Halves(ctx, kHeaderCritLeft, kHeaderCritRight, SectionalHalf);
+            Halves(ctx, SectionalHalf);
             break;
         case kShearLrfdSimplified:
             ctx.Add(FormatCells("Method: Simplified Procedure (5.8.3.4.3) (%s)",
                                 d.m_strSpecCode.c_str()));
             LrfdParameterLines(ctx);
-            Halves(ctx, kHeaderCritLeft, kHeaderCritRight, SimplifiedHalf);
+            Halves(ctx, SimplifiedHalf);
             break;
         case kShearStandardVciVcw:
             ctx.Add(FormatCells("Method: Empirical Vci/Vcw (%s)", d.m_strSpecCode.c_str()));
             ctx.Add(FormatCells(
                 ctx.metric ? "f'c=%5.2f MPa, alpha= %5.3f deg" : "f'c=%6.3f ksi, alpha= %5.3f deg",
                 Out(d.m_dBeamFc, ctx.metric ? kKsiToMpa : 1.0), Out(d.m_dStrandSlopeAngle)));
-            Halves(ctx, kHeaderHalfLeft, kHeaderHalfRight, EmpiricalHalf);
+            Halves(ctx, EmpiricalHalf);
             break;
         default:
             break;

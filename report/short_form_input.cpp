@@ -419,13 +419,13 @@ std::string MomentFactorNote(const ReportContext& ctx) {
     const double* st = d.m_adDfStandardTerms;
     if (type >= kStdMultiBeamSolid && type <= kStdMultiBeamChannel) {
         return Format(m ? "(S=%6.3f m, D=%6.3f, C=%6.3f, K=%6.4f)"
-                        : "(S=%6.2fFT, D=%6.3f, C=%6.3f, K=%6.4f%s)",
+                        : "(S=%6.2f ft, D=%6.3f, C=%6.3f, K=%6.4f%s)",
                       Fin(st[kDfStdSpacing] * ft), Fin(d.m_adDfChannelTerms[kDfChannelD]),
                       Fin(d.m_adDfChannelTerms[kDfChannelC]), Fin(d.m_dDfK), lanes);
     }
     if (type == kStdSpreadBox) {
         return Format(m ? "(NL=%2d, Nb=%2.0f, S=%5.2fm, k=%5.3f, W=%3.1fm)"
-                        : "(NL=%2d, Nb=%2.0f, S=%5.2fFT, k=%5.3f, W=%3.1fFT%s)",
+                        : "(NL=%2d, Nb=%2.0f, S=%5.2f ft, k=%5.3f, W=%3.1f ft%s)",
                       d.m_nLanes, Fin(st[kDfStdBeams]), Fin(st[kDfStdSpacing] * ft), Fin(d.m_dDfK),
                       Fin(st[kDfStdWidth] * ft), lanes);
     }

@@ -93,13 +93,13 @@ std::string PlaceText(const ReportContext& ctx, double ft) {
 }
 
 /// The note after this form's table of a check (or where it would stand) that names what the
-/// long form marks of it and this form does not print, with asterisks on: "Note: the long form
+/// long form marks of it and this form does not print, with asterisks on: "Note: The long form
 /// marks <marked> of <judged> <places> of <check>, the worst <worst>.", as many as the long form
 /// marks. Nothing where it marks none.
 void AddLongFormMarkNote(ReportContext& ctx, int marked, int judged, const char* places,
                          const std::string& check, const std::string& worst) {
     if (ctx.doc.m_bShowAsterisks == 0 || marked == 0) return;
-    ctx.Add(Format("Note: the long form marks %d of %d %s of %s, the worst %s.", marked, judged,
+    ctx.Add(Format("Note: The long form marks %d of %d %s of %s, the worst %s.", marked, judged,
                    places, check.c_str(), worst.c_str()));
 }
 
@@ -213,7 +213,7 @@ void WriteStrandPattern(ReportContext& ctx) {
                        Fin(d.m_adStrandForceSummary[kSummaryReleaseForce] * kKipToKn),
                        Fin(d.m_adStrandStressFinal[kFinalStrandForce] * kKipToKn)));
             ctx.Add(FormatCells(
-                "  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m",
+                "  @Beam End: cg=%6.3f m/ecc=%6.3f m   @Drape Point: cg=%6.3f m/ecc=%6.3f m",
                 Fin(d.m_dStrandCgEnd * in), Fin(eccEnd * in), Fin(d.m_dStrandCgMid * in),
                 Fin(eccMid * in)));
         } else {
@@ -225,7 +225,7 @@ void WriteStrandPattern(ReportContext& ctx) {
                 Fin(d.m_adStrandForceSummary[kSummaryReleaseForce]),
                 Fin(d.m_adStrandStressFinal[kFinalStrandForce])));
             ctx.Add(FormatCells(
-                "  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
+                "  @Beam End: cg=%6.2f in/ecc=%6.2f in   @Drape Point: cg=%6.2f in/ecc=%6.2f in",
                 Fin(d.m_dStrandCgEnd), Fin(eccEnd), Fin(d.m_dStrandCgMid), Fin(eccMid)));
             ctx.Add(Format(
                 "Total Prestress Losses: @release=%6.3f ksi(%6.3f%%)  @final=%6.3f ksi(%6.3f%%)",
@@ -237,7 +237,9 @@ void WriteStrandPattern(ReportContext& ctx) {
         return;
     }
 
-    ctx.Add("Method: Prestressing specified as total jacking force @ CGend, CGmid");
+    ctx.Add(
+        "Method: Prestressing specified as total jacking force and CG @ Beam End, CG @ Drape "
+        "Point");
     const double force = m ? kKipToKn : 1.0;
     ctx.Add(Format(
         m ? "Pj=%6.1f kN, Pr=%6.1f kN, Pf=%6.1f kN  Aps=%6.1f mm2, Pull=%5.3f%%, fj=%6.1f MPa, "
@@ -247,11 +249,11 @@ void WriteStrandPattern(ReportContext& ctx) {
         Fin(d.m_adStrandStressFinal[kFinalStrandForce] * force),
         Fin(d.m_dStrandArea * (m ? kSqInToSqMm : 1.0)), Fin(100.0 * d.m_dPullFraction),
         Fin(d.m_dStrandStressJacking * (m ? kKsiToMpa : 1.0))));
-    ctx.Add(
-        FormatCells(m ? "@Beam End: cg=%6.3f m/ecc=%6.3f m   @Beam Mid: cg=%6.3f m/ecc=%6.3f m"
-                      : "@Beam End: cg=%6.2f in/ecc=%6.2f in   @Beam Mid: cg=%6.2f in/ecc=%6.2f in",
-                    Fin(d.m_dStrandCgEnd * in), Fin(eccEnd * in), Fin(d.m_dStrandCgMid * in),
-                    Fin(eccMid * in)));
+    ctx.Add(FormatCells(
+        m ? "@Beam End: cg=%6.3f m/ecc=%6.3f m   @Drape Point: cg=%6.3f m/ecc=%6.3f m"
+          : "@Beam End: cg=%6.2f in/ecc=%6.2f in   @Drape Point: cg=%6.2f in/ecc=%6.2f in",
+        Fin(d.m_dStrandCgEnd * in), Fin(eccEnd * in), Fin(d.m_dStrandCgMid * in),
+        Fin(eccMid * in)));
     ctx.Add(" ");
 }
 
@@ -485,9 +487,9 @@ void AddDeflectionNotes(ReportContext& ctx) {
     for (const JudgedDeflection& v : JudgeLiveLoadDeflection(ctx.doc).vehicle) {
         if (!v.judged || !v.fails) continue;
         ctx.Add(FormatCells(
-            ctx.metric ? "Note: the long form marks the live load deflection of %s (%s) NG: "
+            ctx.metric ? "Note: The long form marks the live load deflection of %s (%s) NG: "
                          "%.2f mm, 1/%.0f against its limit 1/%.0f."
-                       : "Note: the long form marks the live load deflection of %s (%s) NG: "
+                       : "Note: The long form marks the live load deflection of %s (%s) NG: "
                          "%.3f in, 1/%.0f against its limit 1/%.0f.",
             v.label, v.name.c_str(), v.controlling * (ctx.metric ? kInToMm : 1.0), v.ratio,
             v.limit));
@@ -541,96 +543,84 @@ void WriteCamber(ReportContext& ctx) {
                             Fin(qFinal * kInToM), Fin(mFinal * kInToM)));
     } else {
         ctx.Add(
-            FormatCells("  Beam+Prestress  : QTR PT: @release=%6.2fIN @erect=%6.2fIN,  MID PT: "
-                        "@release=%6.2fIN  @erect=%6.2fIN",
+            FormatCells("  Beam+Prestress  : QTR PT: @release=%6.2f in @erect=%6.2f in,  MID PT: "
+                        "@release=%6.2f in  @erect=%6.2f in",
                         Fin(qRelease), Fin(qErect), Fin(mRelease), Fin(mErect)));
-        ctx.Add(FormatCells("  Beam+P/S+Slab+DL: QTR PT: @final=%6.2fIN,  MID PT: @final=%6.2fIN",
+        ctx.Add(FormatCells("  Beam+P/S+Slab+DL: QTR PT: @final=%6.2f in,  MID PT: @final=%6.2f in",
                             Fin(qFinal), Fin(mFinal)));
     }
 }
 
 // ---- Vertical shear ------------------------------------------------------------------------
 
-/// One half of the shear table over `stations` (ten columns).
-void WriteShearHalf(ReportContext& ctx, const int (&stations)[10], bool right) {
+/// One half of the shear table (the right one with `right`): ten columns in station order.
+void WriteShearHalf(ReportContext& ctx, bool right) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;
     const bool sectional = d.m_nShearMethod == kShearLrfdSectional;
     // The right half of the metric table rounds the area factor.
     const double area = !m ? 1.0 : (right ? kSqInPerFtToSqMmPerMmShort : kSqInPerFtToSqMmPerMm);
     const double kip = m ? kKipToKn : 1.0;
-
-    if (right) {
-        ctx.Add(sectional ? "                0.6L     0.7L    0.75L    0.80L    0.85L    0.90L    "
-                            "0.95L    CritV  Fc-brng  CL-brng"
-                          : "                0.6L     0.7L    0.75L    0.80L    0.85L    0.90L    "
-                            "0.95L      h/2  Fc-brng  CL-brng");
-    } else {
-        ctx.Add(sectional ? "             CL-brng  Fc-brng    CritV    0.05L    0.10L    0.20L    "
-                            "0.25L     0.3L     0.4L     0.5L"
-                          : "             CL-brng  Fc-brng      h/2    0.05L    0.10L    0.20L    "
-                            "0.25L     0.3L     0.4L     0.5L");
-    }
+    const StressColumns columns = ShearColumns(d, right);
+    ctx.Add(ShearHeading(columns));
 
     // A row: the label, then each value in `format` (width, decimals) with `gap` after it.
     auto row = [&](const char* label, const double* values, double factor, int width, int decimals,
                    const char* gap, const char* tail = "") {
-        std::string line = label;
-        for (int c = 0; c < 10; ++c) {
-            if (c > 0) line += gap;
-            AppendRowCell(line, width, decimals, Fin(values[stations[c]] * factor));
+        std::string line = PaddedLabel(label, kShearLabelWidth);
+        for (const StressColumn& c : columns) {
+            if (&c != columns.begin()) line += gap;
+            AppendRowCell(line, width, decimals, Fin(values[c.station] * factor));
         }
         line += tail;
         ctx.Add(std::move(line));
     };
 
+    // The places stand a character left of the cells below them, each with its unit after it.
     if (m) {
-        row("Location:   ", d.m_adStationX, kFtToM, 7, 3, "m ", right ? "m " : "m");
-        row("Vu,kN        ", d.m_adVu, kKipToKn, 7, 1, "  ");
-        if (right) row("Avcmp,mm2/mm ", d.m_adShearAvRequired, area, 7, 3, "  ");
-        row("Av,mm2/mm    ", d.m_adShearAvDesign, area, 7, 3, "  ");
+        row("Location:    ", d.m_adStationX, kFtToM, 7, 3, "m ", right ? "m " : "m");
+        row("Vu,kN", d.m_adVu, kKipToKn, 7, 1, "  ");
+        if (right) row("Avcmp,mm2/mm", d.m_adShearAvRequired, area, 7, 3, "  ");
+        row("Av,mm2/mm", d.m_adShearAvDesign, area, 7, 3, "  ");
     } else {
-        row("Location:   ", d.m_adStationX, 1.0, 6, 2, "FT ", "FT");
-        row("Vu,kip       ", d.m_adVu, 1.0, 7, 1, "  ");
-        row("Av,in2/ft    ", d.m_adShearAvDesign, 1.0, 7, 3, "  ");
+        row("Location:    ", d.m_adStationX, 1.0, 6, 2, "ft ", "ft");
+        row("Vu,kip", d.m_adVu, 1.0, 7, 1, "  ");
+        row("Av,in2/ft", d.m_adShearAvDesign, 1.0, 7, 3, "  ");
     }
     {
-        std::string line = m ? "Av-prv,mm2/mm" : "Av-prv,in2/ft";
-        for (int c = 0; c < 10; ++c) {
-            const int s = stations[c];
-            AppendRowCell(line, 7, 3, Fin(d.m_adAvProvided[s] * area));
-            line += d.m_bShowAsterisks && StirrupsFallShort(d, s) ? "* " : "  ";
+        std::string line = PaddedLabel(m ? "Av_prv,mm2/mm" : "Av_prv,in2/ft", kShearLabelWidth);
+        for (const StressColumn& c : columns) {
+            AppendRowCell(line, 7, 3, Fin(d.m_adAvProvided[c.station] * area));
+            line += d.m_bShowAsterisks && StirrupsFallShort(d, c.station) ? "* " : "  ";
         }
         ctx.Add(std::move(line));
     }
-    row(m ? "Max-spc,m    " : "Max-spc,in   ", d.m_adShearMaxSpacing, m ? kInToM : 1.0, 7,
-        m ? 3 : 2, "  ");
+    row(m ? "Max_spc,m" : "Max_spc,in", d.m_adShearMaxSpacing, m ? kInToM : 1.0, 7, m ? 3 : 2,
+        "  ");
     if (sectional) {
         // The moment and shear the demands are found from, each demand, and the tension the
         // steel can carry, marked against the demand with the stirrups provided.
         if (m) {
-            row("Mu_l,kN-m    ", d.m_adLongMu, kKipFtToKnM, 7, 0, "  ");
-            row("Vu_l,kN      ", d.m_adLongVu, kip, 7, 1, "  ");
+            row("Mu_l,kN-m", d.m_adLongMu, kKipFtToKnM, 7, 0, "  ");
+            row("Vu_l,kN", d.m_adLongVu, kip, 7, 1, "  ");
             row("FlReqVsMin,kN", d.m_adLongReqVsMin, kip, 7, 1, "  ");
             row("FlReqVsPrv,kN", d.m_adLongReqVsProvided, kip, 7, 1, "  ");
         } else {
-            row("Mu_l,kip-ft  ", d.m_adLongMu, 1.0, 7, 0, "  ");
-            row("Vu_l,kip     ", d.m_adLongVu, 1.0, 7, 1, "  ");
-            row("FlReqVsMin,k ", d.m_adLongReqVsMin, 1.0, 7, 1, "  ");
-            row("FlReqVsPrv,k ", d.m_adLongReqVsProvided, 1.0, 7, 1, "  ");
+            row("Mu_l,k-ft", d.m_adLongMu, 1.0, 7, 0, "  ");
+            row("Vu_l,kip", d.m_adLongVu, 1.0, 7, 1, "  ");
+            row("FlReqVsMin,kip", d.m_adLongReqVsMin, 1.0, 7, 1, "  ");
+            row("FlReqVsPrv,kip", d.m_adLongReqVsProvided, 1.0, 7, 1, "  ");
         }
-        ctx.Add(LongitudinalReinforcementRow(ctx, m ? "Fl-prov,kN   " : "Fl-prov,kip  ", stations));
+        ctx.Add(LongitudinalReinforcementRow(ctx, m ? "Fl_prov,kN" : "Fl_prov,kip", columns));
     }
-    const char* critical = sectional ? "CritV" : "h/2";
-    if (std::string note = NoTensionSteelNote(d, stations, right, critical); !note.empty())
-        ctx.Add(std::move(note));
+    if (std::string note = NoTensionSteelNote(d, columns); !note.empty()) ctx.Add(std::move(note));
 }
 
 void WriteVerticalShear(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     ctx.Add("STRENGTH LIMIT STATE: VERTICAL SHEAR");
-    WriteShearHalf(ctx, kShearStationsLeft, false);
-    WriteShearHalf(ctx, kShearStationsRight, true);
+    WriteShearHalf(ctx, false);
+    WriteShearHalf(ctx, true);
     // The checks of the long form's shear tables that this one does not print: the section's
     // maximum resistance, and the longitudinal reinforcement of a method other than the
     // sectional model's (whose rows it prints).
@@ -649,7 +639,7 @@ void WriteVerticalShear(ReportContext& ctx) {
     note(ShearTableCheck::kMaximum,
          d.m_nShearMethod == kShearStandardVciVcw ? "phiVn_max" : "Vr_max", "Vu");
     if (d.m_nShearMethod != kShearLrfdSectional && ChecksLongitudinalReinforcement(d))
-        note(ShearTableCheck::kLongitudinal, "Fl-prov", "FlReqVsPrv");
+        note(ShearTableCheck::kLongitudinal, "Fl_prov", "FlReqVsPrv");
 }
 
 void WriteAnchorZone(ReportContext& ctx) {
@@ -681,7 +671,7 @@ void WriteInterfaceShear(ReportContext& ctx) {
     // A row: the label, then each value in (width, decimals), `gap` between. Where `beyond` is
     // given and the marks are on, a cell whose station it flags is followed by "*" in place of
     // the gap's first blank, so that every cell keeps its column.
-    auto row = [&](const char* label, auto value, double factor, int width, int decimals,
+    auto row = [&](const std::string& label, auto value, double factor, int width, int decimals,
                    const char* gap, const int* beyond = nullptr) {
         const bool marks = beyond != nullptr && ctx.strAsteriskMark == "*";
         std::string line = label;
@@ -710,22 +700,26 @@ void WriteInterfaceShear(ReportContext& ctx) {
         row(m ? "Vu,kN      " : "Vu,kip     ", member(d.m_adVu), kip, 7, 1, " ");
         // The steel shear friction asks, marked where the resistance it stands for exceeds the
         // largest the interface develops (Vnh_max): no steel makes that up.
-        row(m ? "Avfc,mm2/mm" : "Avfc,in2/F ", member(d.m_adInterfaceAvfc), area, 7, 3, " ",
+        row(m ? "Avfc,mm2/mm" : "Avfc,in2/ft", member(d.m_adInterfaceAvfc), area, 7, 3, " ",
             d.m_abInterfaceBeyondLimit);
-        row(m ? "Avf,mm2/mm " : "Avf,in2/F  ", member(d.m_adInterfaceAvf), area, 7, 3, " ");
+        row(m ? "Avf,mm2/mm " : "Avf,in2/ft ", member(d.m_adInterfaceAvf), area, 7, 3, " ");
         return;
     }
-    ctx.Add(
-        "                h/2    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    0.8L    "
-        "0.9L     h/2");
-    row(m ? "Loc (m)     " : "Loc (ft)     ", member(d.m_adStationX), m ? kFtToM : 1.0, 6, 2, "  ");
+    ctx.Add(kStandardInterfaceHeading);
+    const auto label = [](const char* text) {
+        return PaddedLabel(text, kStandardInterfaceLabelWidth);
+    };
+    row(m ? "Loc (m)       " : "Loc (ft)      ", member(d.m_adStationX), m ? kFtToM : 1.0, 6, 2,
+        "  ");
     // The governing factored shear of the strength stage.
     row(
-        m ? "Vu,kN       " : "Vu,K        ",
+        label(m ? "Vu,kN" : "Vu,kip"),
         [&d](int s) { return d.m_aFactoredShearMagnitude[s][kStrengthIPositive]; }, kip, 7, 1, " ");
-    row(m ? "Avhnr,mm2/mm" : "Avh,nr,in2/F", member(d.m_adInterfaceAvhNotRough), area, 7, 3, " ");
-    row(m ? "Vnh,r,kN     " : "Vnh,r,K     ", member(d.m_adInterfaceVnhRough), kip, 7, 1, " ");
-    row(m ? "Avhr,mm2/mm " : "Avh,r,in2/F ", member(d.m_adInterfaceAvhRough), area, 7, 3, " ");
+    row(label(m ? "Avh,nr,mm2/mm" : "Avh,nr,in2/ft"), member(d.m_adInterfaceAvhNotRough), area, 7,
+        3, " ");
+    row(label(m ? "Vnh,r,kN" : "Vnh,r,kip"), member(d.m_adInterfaceVnhRough), kip, 7, 1, " ");
+    row(label(m ? "Avh,r,mm2/mm" : "Avh,r,in2/ft"), member(d.m_adInterfaceAvhRough), area, 7, 3,
+        " ");
     if (m) ctx.Add(" ");
 }
 
@@ -788,9 +782,9 @@ void AddFlexureHeadings(ReportContext& ctx) {
                          : "    m    mm2     m    mm2    m     kN     m      m     m  kN-m  kN-m  "
                            "kN-m   kN-m   kN-m (>1.2)(<0.42) (>1)");
         } else {
-            ctx.Add(lrfd ? "    ft   in2     in   in2    in     k    in     in    in  k-ft  k-ft  "
+            ctx.Add(lrfd ? "    ft   in2     in   in2    in   kip    in     in    in  k-ft  k-ft  "
                            "k-ft   k-ft   k-ft (>1.2)        (>1)"
-                         : "    ft   in2     in   in2    in     k    in     in    in  k-ft  k-ft  "
+                         : "    ft   in2     in   in2    in   kip    in     in    in  k-ft  k-ft  "
                            "k-ft   k-ft   k-ft (>1.2)(<0.42) (>1)");
         }
         return;
@@ -805,9 +799,9 @@ void AddFlexureHeadings(ReportContext& ctx) {
                      : "    m    mm2     m    mm2    m     kN     m      m     m   kN-m   kN-m   "
                        "kN-m (>1.2)(<0.42) (>1)");
     } else {
-        ctx.Add(lrfd ? "    ft   in2     in   in2    in     k    in     in    in   k-ft   k-ft   "
+        ctx.Add(lrfd ? "    ft   in2     in   in2    in   kip    in     in    in   k-ft   k-ft   "
                        "k-ft (>1.2)        (>1)"
-                     : "    ft   in2     in   in2    in     k    in     in    in   k-ft   k-ft   "
+                     : "    ft   in2     in   in2    in   kip    in     in    in   k-ft   k-ft   "
                        "k-ft (>1.2)(<0.42) (>1)");
     }
 }

@@ -79,6 +79,12 @@ std::string DeBeyondENote(const CKordelDoc& doc, bool metric) {
         Fin(doc.m_dDe) * toShown, limits.min * toShown, limits.max * toShown, rule);
 }
 
+std::string PaddedLabel(const std::string& label, std::size_t width) {
+    std::string s = label;
+    if (s.size() < width) s.append(width - s.size(), ' ');
+    return s;
+}
+
 void AppendRowCell(std::string& line, int width, int precision, double value) {
     std::string cell = FormatCells("%*.*f", width, precision, value);
     const bool afterWord = !line.empty() && line.back() != ' ' && line.back() != ':';

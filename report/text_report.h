@@ -104,19 +104,41 @@ void AppendRowCell(std::string& line, int width, int precision, double value);
 /// applied as it stands (FormatCellsOf).
 void AppendRowCell(std::string& line, const char* format, double value);
 
-/// The note under a vertical-shear half table over the ten `stations` (the right half's with
-/// `right`) where sections of it have no tension steel developed: which columns, as its header
-/// names them (the critical section's `critical`), and what they take in place of what that
-/// steel would give under the design's shear method. Empty where every section has some.
-std::string NoTensionSteelNote(const CKordelDoc& doc, const int* stations, bool right,
-                               const char* critical);
+/// The width of the labels of the vertical-shear half tables: the longest, "FlReqVsMin,kip",
+/// and no more, so that each label keeps its space before the first cell.
+inline constexpr std::size_t kShearLabelWidth = 14;
 
-/// The provided-longitudinal-force row of a shear half table: `label`, then at each of the ten
-/// `stations` the force "%7.1f" (kip, or kN in the metric form) and two characters, the
-/// asterisk mark and a blank where the demand with the provided stirrups exceeds the force,
-/// else two blanks. Both forms print it alike, so a failing value never reads as passing.
+/// `label` padded with blanks to `width`, a row of a table begun (a longer label as it stands).
+std::string PaddedLabel(const std::string& label, std::size_t width);
+
+/// The width of the labels of the Standard Specifications' interface-shear table: the longest,
+/// "Avh,nr,mm2/mm", and no more; and its heading, each column's name over its cell.
+inline constexpr std::size_t kStandardInterfaceLabelWidth = 13;
+inline constexpr const char* kStandardInterfaceHeading =
+    "                 h/2    0.1L    0.2L    0.3L    0.4L    0.5L    0.6L    0.7L    0.8L    0.9L"
+    "     h/2";
+
+/// The columns of a vertical-shear half table of `doc` (the right half's with `right`) in the
+/// order of their stations, the critical section headed as the design's shear method names it
+/// ("CritV", or "h/2" of the Standard Specifications' Vci/Vcw method).
+StressColumns ShearColumns(const CKordelDoc& doc, bool right);
+
+/// The heading line of a vertical-shear half table: each column's name over its cell.
+std::string ShearHeading(const StressColumns& columns);
+
+/// The note under a vertical-shear half table over `columns` where sections of it have no
+/// tension steel developed: which columns, as its header names them, and what they take in
+/// place of what that steel would give under the design's shear method. Empty where every
+/// section has some.
+std::string NoTensionSteelNote(const CKordelDoc& doc, const StressColumns& columns);
+
+/// The provided-longitudinal-force row of a shear half table: `label` (to kShearLabelWidth), then
+/// at each of the ten `columns` the force "%7.1f" (kip, or kN in the metric form) and two
+/// characters, the asterisk mark and a blank where the demand with the provided stirrups
+/// exceeds the force, else two blanks. Both forms print it alike, so a failing value never reads
+/// as passing.
 std::string LongitudinalReinforcementRow(const ReportContext& ctx, const char* label,
-                                         const int* stations);
+                                         const StressColumns& columns);
 
 /// A row of a flexure table whose bars the code formulas take below fy: its place among the
 /// table's rows, its location (ft) and the bars' stress fs (ksi).

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace kordel::test {
 
@@ -106,6 +107,133 @@ inline std::string OtherPlaceName(const std::string& text) {
         R"re(\b(Girder [Ee]nd|[Dd]epress\w*( p\w*)?|[Dd]pt|[Dd]rape [Pp]t)\b)re");
     std::smatch m;
     return std::regex_search(text, m, other) ? m.str() : std::string();
+}
+
+// ---- The words of the report forms -------------------------------------------------------------
+// The long form, the short form and the girder summary spell each unit and each quantity one way,
+// name the places of the strand pattern as the dialogs do, end every note as a sentence, print
+// the columns of a table in the order of their stations, and print no negative zero.
+
+/// A unit of `text` spelled otherwise than the reports spell it, shown with the reports' own
+/// spelling; empty where there is none. The reports write a force "kip" (never a lone "k" or "K",
+/// nor "Kips"), a moment "k-ft" (never "kip-ft"), a force per length "klf" (never "kip/ft" or
+/// "K/ft"), stirrup steel "in2/ft" (never "in2/F"), a length in small letters after its number
+/// ("0.50ft", never "0.50FT" or "1.28IN") and a length of strand in "ft" (never "lin ft"). A
+/// symbol with its value or index ("k=0.28", "K1=0.3") is no unit, nor the letter of a
+/// cross-section type ("LRFD(k) I-Beam comp").
+inline std::string OtherUnitSpelling(const std::string& text) {
+    struct Other {
+        std::regex pattern;  // group 1 the unit
+        const char* spelled;
+    };
+    static const Other others[] = {
+        {std::regex(R"re((?:^|[0-9 ,(/])([kK])(?=$|[ ,)/:;.]))re"), "kip"},
+        {std::regex(R"re(\b(Kips?|kips|KIPS?)\b)re"), "kip"},
+        {std::regex(R"re(\b(kips?-ft|K-ft|ft-kips?|ft-k)\b)re"), "k-ft"},
+        {std::regex(R"re(\b(kips?/ft|[kK]/ft|[kK]/F)\b)re"), "klf"},
+        {std::regex(R"re(\b(in2/F)\b)re"), "in2/ft"},
+        {std::regex(R"re([0-9] ?(FT|Ft)\b)re"), "ft"},
+        {std::regex(R"re([0-9] ?(IN)\b)re"), "in"},
+        {std::regex(R"re(\b(lin\.? ?ft)\b)re"), "ft"},
+    };
+    for (const Other& o : others) {
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), o.pattern);
+             m != std::sregex_iterator(); ++m) {
+            const auto at = static_cast<std::size_t>(m->position(1));
+            if (at >= 5 && text.compare(at - 5, 5, "LRFD(") == 0) continue;
+            return "\"" + m->str(1) + "\", which the reports spell \"" + o.spelled + "\"";
+        }
+    }
+    return {};
+}
+
+/// The names of the quantities of `line` that join a subscript to their symbol ("Av_prv,in2/ft",
+/// "Fl_prov=", "(Vr_max/Vu)"), as printed: before a unit's comma, an equals sign or a slash.
+inline std::vector<std::string> SubscriptedQuantities(const std::string& line) {
+    static const std::regex name(
+        R"re((?:^|[^A-Za-z0-9'_-])([A-Za-z][A-Za-z0-9']*[_-][A-Za-z0-9]+)(?= ?[,=/]))re");
+    std::vector<std::string> names;
+    for (auto m = std::sregex_iterator(line.begin(), line.end(), name); m != std::sregex_iterator();
+         ++m)
+        names.push_back(m->str(1));
+    return names;
+}
+
+/// Whether `a` and `b` are two spellings of one quantity: the same name but for the mark that
+/// joins its subscript ("Av_prv" and "Av-prv"). The reports join every subscript with "_".
+inline bool OtherSpellingOf(const std::string& a, const std::string& b) {
+    if (a == b || a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const bool joins = (a[i] == '_' || a[i] == '-') && (b[i] == '_' || b[i] == '-');
+        if (a[i] != b[i] && !joins) return false;
+    }
+    return true;
+}
+
+/// The note that begins at line `i` of `lines` ("Note: ..."), with the lines that go on with it
+/// (a line whose first word begins with a small letter) joined, where it is not a sentence: a
+/// capital letter after "Note: " and a full stop at its end. Empty where it is one, or where
+/// line `i` begins no note.
+inline std::string UnfinishedNote(const std::vector<std::string>& lines, std::size_t i) {
+    const auto first = [](const std::string& l) { return l.find_first_not_of(' '); };
+    if (i >= lines.size() || first(lines[i]) == std::string::npos ||
+        lines[i].compare(first(lines[i]), 6, "Note: ") != 0)
+        return {};
+    std::string note = lines[i].substr(first(lines[i]));
+    for (std::size_t j = i + 1; j < lines.size(); ++j) {
+        const std::size_t at = first(lines[j]);
+        if (at == std::string::npos || !std::islower(static_cast<unsigned char>(lines[j][at])))
+            break;
+        note += ' ' + lines[j].substr(at);
+    }
+    while (!note.empty() && note.back() == ' ') note.pop_back();
+    const bool capital = note.size() > 6 && std::isupper(static_cast<unsigned char>(note[6]));
+    return capital && note.back() == '.' ? std::string() : note;
+}
+
+/// Where a line of stations ("Location:", "Loc (ft)", "Loc(m)", its places after the label)
+/// prints a place before one that lies nearer the girder's left end: the two places, empty where
+/// they stand in order or `line` is no line of stations.
+inline std::string StationsOutOfOrder(const std::string& line) {
+    static const std::regex lead(R"re(^(Location:|Loc ?\((ft|m)\)))re");
+    static const std::regex place(R"re(-?[0-9]+\.[0-9]+)re");
+    std::smatch m;
+    if (!std::regex_search(line, m, lead)) return {};
+    const std::string places = m.suffix();
+    std::string before;
+    for (auto p = std::sregex_iterator(places.begin(), places.end(), place);
+         p != std::sregex_iterator(); ++p) {
+        if (!before.empty() && std::stod(p->str()) < std::stod(before))
+            return before + " before " + p->str();
+        before = p->str();
+    }
+    return {};
+}
+
+/// A name the reports once gave a place of the strand pattern, which the dialogs name otherwise:
+/// "Beam Mid" (the pattern's "Drape Point", the tendons' "Midspan"), "CGend" and "CGmid" (its
+/// centroid at the "Beam End" and at the "Drape Point"), and "Dep.Pt" for the "DepPt" a column
+/// of the drape point is headed elsewhere. The name found, empty where there is none.
+inline std::string OtherReportPlaceName(const std::string& text) {
+    static const std::regex other(R"re(\b(Beam [Mm]id|CGend|CGmid|Dep\.Pt)\b)re");
+    std::smatch m;
+    return std::regex_search(text, m, other) ? m.str() : std::string();
+}
+
+/// A word of `text` the reports once misspelt ("Concete"), empty where there is none.
+inline std::string MisspeltWord(const std::string& text) {
+    static const std::regex misspelt(R"re(\b(Concete)\b)re");
+    std::smatch m;
+    return std::regex_search(text, m, misspelt) ? m.str() : std::string();
+}
+
+/// A number of `text` printed as a negative zero ("-0.00", "-0"), as printf prints a small
+/// negative value rounded to nothing; empty where there is none.
+inline std::string NegativeZero(const std::string& text) {
+    static const std::regex zero(
+        R"re((?:^|[^A-Za-z0-9_.-])(-(?:0+\.?0*|\.0+))(?![A-Za-z0-9_.]))re");
+    std::smatch m;
+    return std::regex_search(text, m, zero) ? m.str(1) : std::string();
 }
 
 }  // namespace kordel::test

@@ -61,9 +61,8 @@ bool Underlines(const std::string& line, const std::string& next) {
 }
 
 /// The numbers of `line`: an optional sign, digits with an optional fraction, and a station's
-/// or a location's unit glued to it ("0.05L", "2.84FT", "1.20M", "0.866m"). A run that continues a
-/// word
-/// ("Fl-prov", "Vehicle1"), a fraction that goes on ("2.5.2.6.2") or digits glued to a word or
+/// or a location's unit glued to it ("0.05L", "2.84ft", "0.866m"). A run that continues a word
+/// ("Fl_prov", "Vehicle1"), a fraction that goes on ("2.5.2.6.2") or digits glued to a word or
 /// a parenthesis (".5PPmLb:", ".5(P+") is none.
 std::vector<Span> NumberSpans(const std::string& line) {
     std::vector<Span> spans;
@@ -88,8 +87,7 @@ std::vector<Span> NumberSpans(const std::string& line) {
         std::size_t suffixEnd = q;
         while (suffixEnd < n && IsAlpha(line[suffixEnd])) ++suffixEnd;
         const std::string suffix = line.substr(q, suffixEnd - q);
-        const bool unit =
-            suffix.empty() || suffix == "L" || suffix == "FT" || suffix == "M" || suffix == "m";
+        const bool unit = suffix.empty() || suffix == "L" || suffix == "ft" || suffix == "m";
         const char after = suffixEnd < n ? line[suffixEnd] : ' ';
         const bool ends = !IsWordChar(after) && after != '(' &&
                           !(after == '.' && suffixEnd + 1 < n && IsDigit(line[suffixEnd + 1]));
@@ -420,7 +418,7 @@ struct TableState {
 
 /// A location as a name gives it, in one form whatever the table prints: the number, a blank
 /// and the unit in small letters ("5.30 ft", "1.615 m"), from a location with its unit glued to
-/// it ("5.30FT", "1.615m") or one under a unit the table names apart (`unit`, "ft" of "Loc(ft)").
+/// it ("5.30ft", "1.615m") or one under a unit the table names apart (`unit`, "ft" of "Loc(ft)").
 std::string PlaceText(const std::string& location, const std::string& unit) {
     std::size_t digits = location.size();
     while (digits > 0 && IsAlpha(location[digits - 1])) --digits;
@@ -431,7 +429,7 @@ std::string PlaceText(const std::string& location, const std::string& unit) {
 }
 
 /// True when `line` holds column headings: three words or more, none of them a value ("2.00",
-/// "0.50FT", or one glued to its name as in "P+prm=18.616", which the metric allowables print
+/// "0.50ft", or one glued to its name as in "P+prm=18.616", which the metric allowables print
 /// when they fill their width; station names such as "0.1L" and "(>1)" may stand among them),
 /// nor the "--" of a value not formed (a row whose every value reads so is still a row).
 bool IsHeaderLine(const std::string& line, const std::vector<Span>& numbers) {

@@ -25,7 +25,7 @@ struct MarkedCheck {
     /// with it. Every value is named with its unit: by the block heading ("Service Limit State:
     /// Stresses (ksi)"), by the line under a table's title that names the quantity where no such
     /// heading stands over it (the stripping, handling and shipping stresses), by the row's label
-    /// ("Fl-prov,k"), or by the column's unit for a row of values ("Mr,k-ft").
+    /// ("Fl_prov,kip"), or by the column's unit for a row of values ("Mr,k-ft").
     std::string name;
     /// The first part of the name, what is checked: "<block heading>, <table>, <quantity>,
     /// <sub-heading>: <row>" (the column's heading and unit for a row of values; for the word

@@ -62,14 +62,14 @@ bool ShearBeyondMaximum(const CKordelDoc& d, int s);
 bool ChecksLongitudinalReinforcement(const CKordelDoc& d);
 
 /// True where the tension the longitudinal reinforcement at station `s` must carry with the
-/// stirrups provided exceeds (strictly) what its steel can carry: Fl-prov is marked.
+/// stirrups provided exceeds (strictly) what its steel can carry: Fl_prov is marked.
 bool LongitudinalReinforcementFallsShort(const CKordelDoc& d, int s);
 
 /// The checks the shear tables mark at each of their stations.
 enum class ShearTableCheck {
     kStirrups,      ///< Av_prv against Av (StirrupsFallShort)
     kMaximum,       ///< Vr_max (phiVn_max) against |Vu| (ShearBeyondMaximum)
-    kLongitudinal,  ///< Fl-prov against FlReqVsPrv (LongitudinalReinforcementFallsShort)
+    kLongitudinal,  ///< Fl_prov against FlReqVsPrv (LongitudinalReinforcementFallsShort)
 };
 
 /// One check of the shear tables over the stations of both halves (kShearStationsLeft, then
@@ -79,7 +79,7 @@ struct ShearTableJudgement {
     int stations = 0;
     int marked = 0;
     int governing = 0;
-    double capacity = 0;  ///< Av_prv, Vr_max or Fl-prov at the governing station
+    double capacity = 0;  ///< Av_prv, Vr_max or Fl_prov at the governing station
     double demand = 0;    ///< Av, |Vu| or FlReqVsPrv there
 };
 ShearTableJudgement JudgeShearTables(const CKordelDoc& d, ShearTableCheck check);

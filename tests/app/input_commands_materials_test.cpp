@@ -91,8 +91,8 @@ class MaterialsCommandTest : public DesktopTest {
         const int half = 6;  // 0.5L in the 13 columns of the stress and moment tables
         const std::vector<double> S = ReportNumbers("Sb,in3   :");
         return {ReportNumbers("      b:", "CONCRETE STRESSES @ FINAL:").at(half),
-                ReportNumbers(" Beam       M:", "Final (k-ft,K)").at(half) +
-                    ReportNumbers(" Deck       M:", "Final (k-ft,K)").at(half),
+                ReportNumbers(" Beam       M:", "Final (k-ft,kip)").at(half) +
+                    ReportNumbers(" Deck       M:", "Final (k-ft,kip)").at(half),
                 S.at(0), S.at(1)};
     }
     /// Sets the design's top and balance pull fractions and every strand group's pull.

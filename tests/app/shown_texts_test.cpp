@@ -361,5 +361,21 @@ TEST(ShownTexts, AFieldsNameQuotesItsLabelAsItsWayDoes) {
     EXPECT_GT(quoted, 0) << "no field's name quotes its label";
 }
 
+// The words the report forms hold (tests/shown_words.h) hold in every text of the program too: no
+// word once misspelt ("Concete") and no name the reports once gave a place of the strand
+// pattern ("Beam Mid", "CGend", "Dep.Pt"), in a dialog, a message, a view or a printed sheet.
+TEST(ShownTexts, NoTextNamesAPlaceOrSpellsAWordAsTheReportsOnceDid) {
+    int checked = 0;
+    for (const ShownText& t : AllShownTexts()) {
+        ++checked;
+        for (std::string (*rule)(const std::string&) : {MisspeltWord, OtherReportPlaceName}) {
+            const std::string fault = rule(t.text);
+            EXPECT_TRUE(fault.empty())
+                << t.where << ": \"" << fault << "\" in \"" << t.text << "\"";
+        }
+    }
+    EXPECT_GT(checked, 5000) << "the program's texts were not found";
+}
+
 }  // namespace
 }  // namespace kordel::test

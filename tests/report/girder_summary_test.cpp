@@ -77,8 +77,8 @@ TEST_F(GirderSummaryTest, SimpleSpanPretensionedNonCompositeWithoutStrengthII) {
 // The interface shear of an LRFD composite girder: the largest resistance the stations of the
 // report's table require against the largest the interface develops, with the verdict the check
 // stored (Show Asterisks on). Example 1 with a narrow top flange bf: Vnhr = 12 x 298.233 / (0.9 x
-// 67.636) = 58.79 kip/ft at the left critical section (5.30 ft), Vnh_max = 0.3 x 4 x 12 bf:
-// 57.6 kip/ft at bf 4.0 in (past it), 59.04 at 4.1 in (just under it). The Standard
+// 67.636) = 58.79 klf at the left critical section (5.30 ft), Vnh_max = 0.3 x 4 x 12 bf:
+// 57.6 klf at bf 4.0 in (past it), 59.04 at 4.1 in (just under it). The Standard
 // Specifications size the ties to any demand and a girder without a composite deck has no
 // interface: no line.
 TEST_F(GirderSummaryTest, InterfaceShearVerdict) {
@@ -89,15 +89,15 @@ TEST_F(GirderSummaryTest, InterfaceShearVerdict) {
         const char* line;  // nullptr: none
     } const cases[] = {
         {"bf 4.0 in", [](CKordelDoc& d) { d.m_dTopFlangeWidth = 4.0; },
-         "Vnhr :  58.8 kip/ft at   5.30 ft (Limit   57.6 kip/ft)   NG"},
+         "Vnhr :  58.8 klf at   5.30 ft (Limit   57.6 klf)   NG"},
         {"bf 4.1 in", [](CKordelDoc& d) { d.m_dTopFlangeWidth = 4.1; },
-         "Vnhr :  58.8 kip/ft at   5.30 ft (Limit   59.0 kip/ft)   OK"},
+         "Vnhr :  58.8 klf at   5.30 ft (Limit   59.0 klf)   OK"},
         {"bf 4.0 in, Show Asterisks off",
          [](CKordelDoc& d) {
              d.m_dTopFlangeWidth = 4.0;
              d.m_bShowAsterisks = 0;
          },
-         "Vnhr :  58.8 kip/ft at   5.30 ft (Limit   57.6 kip/ft)     "},
+         "Vnhr :  58.8 klf at   5.30 ft (Limit   57.6 klf)     "},
         {"bf 4.0 in, Standard Specifications",
          [](CKordelDoc& d) {
              d.m_dTopFlangeWidth = 4.0;
@@ -344,8 +344,8 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
                     ++counts[{"  Stirrups (Av_prv/Av)", 0}];
                 else if (has("Vr_max") || has("phiVn_max"))
                     ++counts[{"  Vn Limit", 0}];
-                else if (has("Fl-prov"))
-                    ++counts[{"  Longit Reinf (Fl-prov/FlReqVsPrv)", 0}];
+                else if (has("Fl_prov"))
+                    ++counts[{"  Longit Reinf (Fl_prov/FlReqVsPrv)", 0}];
                 else
                     unmatched.push_back(m.name);
             } else if (m.block.rfind("Strength Limit State: Flexure (", 0) == 0) {
@@ -397,7 +397,7 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
                            {"  Marked Tendon Stresses", 0, false},
                            {"  Stirrups (Av_prv/Av)", 0, false},
                            {"  Vn Limit", 0, false},
-                           {"  Longit Reinf (Fl-prov/FlReqVsPrv)", 0, false},
+                           {"  Longit Reinf (Fl_prov/FlReqVsPrv)", 0, false},
                            {"  Marked Rows of the Table", 0, false},
                            {"  Marked Rows of the Table", 1, false},
                            {" Stripping", 0, false},

@@ -116,8 +116,8 @@ TEST_F(LongCamberTest, StandardSpecificationsVariantMatchesItsGolden) {
         InterfaceLines(*LongFormExample(1, kUnitsMetric, kSpecStandard));
     EXPECT_EQ(metric.size(), us.size());
     EXPECT_EQ(FindPrefix(metric, "Vnh,req,kN") - FindPrefix(metric, "Vu,kN"),
-              FindPrefix(us, "Vnh,req,K") - FindPrefix(us, "Vu,K"));
-    EXPECT_EQ(FindPrefix(us, "Vnh,req,K") - FindPrefix(us, "Vu,K"), 1);
+              FindPrefix(us, "Vnh,req,kip") - FindPrefix(us, "Vu,kip"));
+    EXPECT_EQ(FindPrefix(us, "Vnh,req,kip") - FindPrefix(us, "Vu,kip"), 1);
     for (int units : {kUnitsUS, kUnitsMetric}) {
         SCOPED_TRACE(units);
         auto doc = LongFormExample(1, units, kSpecStandard);
@@ -229,9 +229,9 @@ TEST_F(LongCamberTest, MetricDeflectionsKeepMillimetres) {
 // before the 7th edition (5.5.4.2.1). At the left critical section (x = 5.30 ft) Vu = 287.613
 // kip, dv = 67.643 in, bf = 42 in: vuh = 287.613 / (67.643 x 42) = 0.101237 ksi, Acv = 504
 // in2/ft; smooth surface c = 0.075 ksi, mu = 0.6, fy = 60 ksi:
-//   phi 0.90 (the girder's, or a normal-weight deck): Vnhr = 0.101237 x 504 / 0.9 = 56.69 kip/ft,
+//   phi 0.90 (the girder's, or a normal-weight deck): Vnhr = 0.101237 x 504 / 0.9 = 56.69 klf,
 //     Avfc = (56.69 - 0.075 x 504) / (0.6 x 60) = 18.89 / 36 = 0.525 in2/ft;
-//   phi 0.70: Vnhr = 0.101237 x 504 / 0.7 = 72.890 kip/ft ("72.9"; 14.5939 x 72.890 = 1063.8
+//   phi 0.70: Vnhr = 0.101237 x 504 / 0.7 = 72.890 klf ("72.9"; 14.5939 x 72.890 = 1063.8
 //     kN/m),
 //     Avfc = (72.89 - 37.8) / 36 = 0.975 in2/ft (2.11667 x 0.9747 = 2.063 mm2/mm).
 // Under the 7th edition (5.5.4.2) and the Standard Specifications (9.14) both concretes take
@@ -245,9 +245,9 @@ TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceTheLowerPhi) {
         const char* avfc;
     } const cases[] = {
         {"6th, normal-weight deck", kEditionLrfd6th, kConcreteNormalWeight, kUnitsUS, 0.9,
-         "Vnhr,K/ft     56.7", "Avfc,in2/F   0.525"},
+         "Vnhr,klf      56.7", "Avfc,in2/ft  0.525"},
         {"6th, sand-lightweight deck", kEditionLrfd6th, kConcreteSandLightweight, kUnitsUS, 0.7,
-         "Vnhr,K/ft     72.9", "Avfc,in2/F   0.975"},
+         "Vnhr,klf      72.9", "Avfc,in2/ft  0.975"},
         {"6th, sand-lightweight deck, metric", kEditionLrfd6th, kConcreteSandLightweight,
          kUnitsMetric, 0.7, "Vnhr,kN/m   1063.8", "Avfc,mm2/mm  2.063"},
         {"5th, all-lightweight deck", kEditionLrfd5th, kConcreteAllLightweight, kUnitsUS, 0.7,
@@ -285,9 +285,9 @@ TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceTheLowerPhi) {
 
 // K2 of a slab cast on a roughened girder top is 1.3 ksi where either concrete is lightweight
 // (LRFD 5.8.4.3), under the 6th and the 7th edition alike. Deck f'c 6 ksi, Acv = 504 in2/ft:
-//   K1 f'c Acv = 0.3 x 6 x 504 = 907.2 kip/ft (14.5939 x 907.2 = 13239.6 kN/m);
-//   normal weight: K2 Acv = 1.8 x 504 = 907.2 kip/ft, adopted 907.2;
-//   lightweight: K2 Acv = 1.3 x 504 = 655.2 kip/ft (9561.9 kN/m), adopted 655.2;
+//   K1 f'c Acv = 0.3 x 6 x 504 = 907.2 klf (14.5939 x 907.2 = 13239.6 kN/m);
+//   normal weight: K2 Acv = 1.8 x 504 = 907.2 klf, adopted 907.2;
+//   lightweight: K2 Acv = 1.3 x 504 = 655.2 klf (9561.9 kN/m), adopted 655.2;
 //   K2 1.3 ksi = 8.96 MPa, 1.8 ksi = 12.41 MPa.
 TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceItsK2) {
     struct Case {
@@ -298,20 +298,20 @@ TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceItsK2) {
     } const cases[] = {
         {"6th, normal weight", kEditionLrfd6th, kConcreteNormalWeight, kConcreteNormalWeight,
          kUnitsUS, "Surface: Rough , c= 0.280 ksi,  mu= 1.0,  K1=0.3, K2=1.80 ksi",
-         "Vnh_max=  907.2 kip/ft (based on K1), Vnh_max=  907.2 kip/ft (based on K2), Vnh_max=  "
+         "Vnh_max=  907.2 klf (based on K1), Vnh_max=  907.2 klf (based on K2), Vnh_max=  "
          "907.2 "
-         "kip/ft (Adopted)"},
+         "klf (Adopted)"},
         {"6th, sand-lightweight deck", kEditionLrfd6th, kConcreteNormalWeight,
          kConcreteSandLightweight, kUnitsUS,
          "Surface: Rough , c= 0.280 ksi,  mu= 1.0,  K1=0.3, K2=1.30 ksi",
-         "Vnh_max=  907.2 kip/ft (based on K1), Vnh_max=  655.2 kip/ft (based on K2), Vnh_max=  "
+         "Vnh_max=  907.2 klf (based on K1), Vnh_max=  655.2 klf (based on K2), Vnh_max=  "
          "655.2 "
-         "kip/ft (Adopted)"},
+         "klf (Adopted)"},
         {"7th, lightweight deck", kEditionLrfd7th, kConcreteNormalWeight, kConcreteLightweight,
          kUnitsUS, "Surface: Rough , c= 0.280 ksi,  mu= 1.0,  K1=0.3, K2=1.30 ksi",
-         "Vnh_max=  907.2 kip/ft (based on K1), Vnh_max=  655.2 kip/ft (based on K2), Vnh_max=  "
+         "Vnh_max=  907.2 klf (based on K1), Vnh_max=  655.2 klf (based on K2), Vnh_max=  "
          "655.2 "
-         "kip/ft (Adopted)"},
+         "klf (Adopted)"},
         {"7th, lightweight deck, metric", kEditionLrfd7th, kConcreteNormalWeight,
          kConcreteLightweight, kUnitsMetric,
          "Surface: Rough , c=  1.93 MPa,  mu= 1.0,  K1=0.3, K2= 8.96 MPa",
@@ -321,9 +321,9 @@ TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceItsK2) {
         {"6th, sand-lightweight girder", kEditionLrfd6th, kConcreteSandLightweight,
          kConcreteNormalWeight, kUnitsUS,
          "Surface: Rough , c= 0.280 ksi,  mu= 1.0,  K1=0.3, K2=1.30 ksi",
-         "Vnh_max=  907.2 kip/ft (based on K1), Vnh_max=  655.2 kip/ft (based on K2), Vnh_max=  "
+         "Vnh_max=  907.2 klf (based on K1), Vnh_max=  655.2 klf (based on K2), Vnh_max=  "
          "655.2 "
-         "kip/ft (Adopted)"},
+         "klf (Adopted)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -343,12 +343,12 @@ TEST_F(LongCamberTest, LightweightDeckGivesTheInterfaceItsK2) {
 // The interface resistance Vnhr a station requires against the adopted Vnh_max (AASHTO LRFD
 // 5.8.4.1): example 1 with a narrow top flange bf, which sets the interface and its limit only.
 // At the critical sections Vu = 298.233 kip, dv = 67.636 in, phi 0.9: Vnhr = vuh / phi x 12 bf =
-// 12 Vu / (phi dv) = 12 x 298.233 / (0.9 x 67.636) = 58.792 kip/ft (x 14.5939 = 858.0 kN/m)
-// whatever bf; at 0.1L 53.4 kip/ft (780.0 kN/m). Vnh_max = K1 f'c Acv = 0.3 x 4 x 12 bf (K2 Acv =
+// 12 Vu / (phi dv) = 12 x 298.233 / (0.9 x 67.636) = 58.792 klf (x 14.5939 = 858.0 kN/m)
+// whatever bf; at 0.1L 53.4 klf (780.0 kN/m). Vnh_max = K1 f'c Acv = 0.3 x 4 x 12 bf (K2 Acv =
 // 1.8 x 12 bf larger):
-//   bf 4.0 in: 0.3 x 4 x 48 = 57.6 kip/ft (840.6 kN/m), K2 1.8 x 48 = 86.4 (1260.9 kN/m): both
+//   bf 4.0 in: 0.3 x 4 x 48 = 57.6 klf (840.6 kN/m), K2 1.8 x 48 = 86.4 (1260.9 kN/m): both
 //     critical sections past it, marked; 0.1L within it;
-//   bf 4.1 in: 0.3 x 4 x 49.2 = 59.04 kip/ft (861.6 kN/m; K2 88.56, 1292.4 kN/m): 58.79 just
+//   bf 4.1 in: 0.3 x 4 x 49.2 = 59.04 klf (861.6 kN/m; K2 88.56, 1292.4 kN/m): 58.79 just
 //     under it, nothing marked.
 // A marked cell keeps its column: its mark takes the blank after it.
 TEST_F(LongCamberTest, RequiredResistanceBeyondVnhMaxIsMarked) {
@@ -360,10 +360,10 @@ TEST_F(LongCamberTest, RequiredResistanceBeyondVnhMaxIsMarked) {
         const char* vnhr;
     } const cases[] = {
         {"bf 4.0 in", 4.0, kUnitsUS,
-         "Vnh_max=   57.6 kip/ft (based on K1), Vnh_max=   86.4 kip/ft (based on K2), Vnh_max=   "
+         "Vnh_max=   57.6 klf (based on K1), Vnh_max=   86.4 klf (based on K2), Vnh_max=   "
          "57.6 "
-         "kip/ft (Adopted)",
-         "Vnhr,K/ft     58.8*   53.4    42.4    32.0    22.3    13.4    22.3    32.0    42.4    "
+         "klf (Adopted)",
+         "Vnhr,klf      58.8*   53.4    42.4    32.0    22.3    13.4    22.3    32.0    42.4    "
          "53.4    58.8*"},
         {"bf 4.0 in, metric", 4.0, kUnitsMetric,
          "Vnh_max=   840.6 kN/m (based on K1), Vnh_max=  1260.9 kN/m (based on K2), Vnh_max=   "
@@ -371,10 +371,10 @@ TEST_F(LongCamberTest, RequiredResistanceBeyondVnhMaxIsMarked) {
          "Vnhr,kN/m    858.0*  780.0   618.3   467.0   325.3   194.8   325.3   467.0   618.3   "
          "780.0   858.0*"},
         {"bf 4.1 in", 4.1, kUnitsUS,
-         "Vnh_max=   59.0 kip/ft (based on K1), Vnh_max=   88.6 kip/ft (based on K2), Vnh_max=   "
+         "Vnh_max=   59.0 klf (based on K1), Vnh_max=   88.6 klf (based on K2), Vnh_max=   "
          "59.0 "
-         "kip/ft (Adopted)",
-         "Vnhr,K/ft     58.8    53.4    42.4    32.0    22.3    13.4    22.3    32.0    42.4    "
+         "klf (Adopted)",
+         "Vnhr,klf      58.8    53.4    42.4    32.0    22.3    13.4    22.3    32.0    42.4    "
          "53.4    58.8"},
         {"bf 4.1 in, metric", 4.1, kUnitsMetric,
          "Vnh_max=   861.6 kN/m (based on K1), Vnh_max=  1292.4 kN/m (based on K2), Vnh_max=   "

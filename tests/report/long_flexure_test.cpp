@@ -781,7 +781,7 @@ TEST_F(LongFlexureTest, ContinuousGirderEndBearingPrintsOneMomentInEveryTable) {
         Cells(LineStarting(report, "  0.00 ", static_cast<std::size_t>(positive)));
     const std::vector<std::string> minus =
         Cells(LineStarting(report, "  0.00 ", static_cast<std::size_t>(negative)));
-    const std::vector<std::string> shear = Cells(LineStarting(report, "Mu,kip-ft"));
+    const std::vector<std::string> shear = Cells(LineStarting(report, "Mu,k-ft"));
     ASSERT_GE(plus.size(), 9u);
     ASSERT_GE(minus.size(), 9u);
     ASSERT_GE(shear.size(), 2u);

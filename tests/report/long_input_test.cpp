@@ -294,13 +294,13 @@ TEST_F(LongInputTest, AChainOfTwentySpansReadsItsLastSupportFromSlotTwentyOne) {
     doc->m_adDfShearAtBearing[21] = 0.8123;
 
     const auto us = BlockLines(*doc, WriteContinuityBlock, false);
-    // "%6.1f" behind 41 blanks, then behind 36 blanks.
-    EXPECT_NE(IndexOf(us, std::string(43, ' ') + "12.3" + std::string(39, ' ') + "4.5"), -1);
-    EXPECT_NE(IndexOf(us, "           Support21 Max Rxns:   61.2/   -7.4 k"), -1);
+    // "%6.1f" behind 43 blanks, then behind 38 blanks.
+    EXPECT_NE(IndexOf(us, std::string(45, ' ') + "12.3" + std::string(41, ' ') + "4.5"), -1);
+    EXPECT_NE(IndexOf(us, "           Support21 Max Rxns:   61.2/   -7.4 kip"), -1);
     // Metric: 12.3 x 4.4482 = 54.71 kN, 4.5 x 4.4482 = 20.02 kN; 61.2 x 4.4482 = 272.23 kN,
     // -7.4 x 4.4482 = -32.92 kN.
     const auto si = BlockLines(*doc, WriteContinuityBlock, true);
-    EXPECT_NE(IndexOf(si, std::string(43, ' ') + "54.7" + std::string(38, ' ') + "20.0"), -1);
+    EXPECT_NE(IndexOf(si, std::string(45, ' ') + "54.7" + std::string(40, ' ') + "20.0"), -1);
     EXPECT_NE(IndexOf(si, "           Support21 Max Rxns:  272.2/  -32.9 kN"), -1);
 
     // Shear factors at 21 bearings, seven to a line: the first line and two continuation lines,
@@ -885,7 +885,7 @@ TEST_F(LongInputTest, AnalysisResultRowsFollowTheDesign) {
     doc->m_nShearMethod = kShearStandardVciVcw;
     lines = BlockLines(*doc, WriteAnalysisResultsBlock, false);
     EXPECT_EQ(IndexStartingWith(lines, " Fat Trk"), -1);
-    EXPECT_NE(IndexStartingWith(lines, "Final (k-ft,K)    Brng     Lt    h/2"), -1);
+    EXPECT_NE(IndexStartingWith(lines, "Final (k-ft,kip)  Brng     Lt    h/2"), -1);
 
     auto chain = AnalysedExample(3);
     chain->m_dPedestrianLoad = 0.05;

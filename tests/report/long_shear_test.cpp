@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
 #include "report/report_test_support.h"
 #include "report/text_report.h"
@@ -116,13 +118,13 @@ TEST_F(LongShearTest, EachRowHasOneLabelInBothHalves) {
                 halves.emplace_back();
                 for (std::size_t k = static_cast<std::size_t>(i) + 1;
                      k < lines.size() && lines[k].find_first_not_of(' ') != std::string::npos; ++k)
-                    // The label fills the first 13 characters.
-                    halves.back().push_back(
-                        lines[k].substr(0, lines[k].find_last_not_of(' ', 12) + 1));
+                    // The label fills the first kShearLabelWidth characters.
+                    halves.back().push_back(lines[k].substr(
+                        0, lines[k].find_last_not_of(' ', kShearLabelWidth - 1) + 1));
             }
             ASSERT_EQ(halves.size(), 2u);
             EXPECT_EQ(halves[0], halves[1]);
-            const std::string stirrups = units == kUnitsUS ? "Av_prv,in2/ft" : "Av-prv,mm2/mm";
+            const std::string stirrups = units == kUnitsUS ? "Av_prv,in2/ft" : "Av_prv,mm2/mm";
             EXPECT_NE(std::find(halves[0].begin(), halves[0].end(), stirrups), halves[0].end());
             if (c.method == 3 && units == kUnitsUS) {
                 for (const std::string& label : halves[0]) {
@@ -144,15 +146,71 @@ std::vector<double> PrintedRow(const std::vector<std::string>& lines, int locati
     for (std::size_t k = static_cast<std::size_t>(location) + 1;
          k < lines.size() && lines[k].find_first_not_of(' ') != std::string::npos; ++k) {
         const std::string& line = lines[k];
-        if (line.compare(0, 13, (label + std::string(13, ' ')).substr(0, 13)) != 0) continue;
+        if (line.compare(0, kShearLabelWidth, PaddedLabel(label, kShearLabelWidth)) != 0) continue;
         std::vector<double> values;
-        for (std::size_t at = 13; at < line.size() && values.size() < 10; at += 9) {
+        for (std::size_t at = kShearLabelWidth; at < line.size() && values.size() < 10; at += 9) {
             values.push_back(std::strtod(line.substr(at, 7).c_str(), nullptr));
         }
         return values;
     }
     ADD_FAILURE() << "no row " << label;
     return std::vector<double>(10, 0.0);
+}
+
+// The columns of the shear tables stand in the order of their stations, each cell under the
+// heading of its own station: example 1's critical sections lie 5.30 ft from each bearing, past
+// 0.05L (5.25 ft) from it, and print after 0.05L on the left and before 0.95L on the right;
+// example 2's lie short of it (2.84 ft) and print before 0.05L and after 0.95L. Both forms and
+// both unit systems: each heading, the location under it and the shear Vu under that are its
+// station's.
+TEST_F(LongShearTest, TheColumnsStandInTheOrderOfTheirStations) {
+    struct Case {
+        int example;
+        const char* left;   // the headings about the left critical section
+        const char* right;  // and about the right one
+    } const cases[] = {
+        {1, "0.05L    CritV    0.10L", "0.90L    CritV    0.95L"},
+        {2, "Fc-brng    CritV    0.05L", "0.95L    CritV  Fc-brng"},
+    };
+    for (const Case& c : cases) {
+        for (const int units : {kUnitsUS, kUnitsMetric}) {
+            for (const int form : {kReportLongForm, kReportShortForm}) {
+                SCOPED_TRACE(testing::Message() << "example " << c.example << ", units " << units
+                                                << ", form " << form);
+                const auto doc = AnalysedExample(c.example, units, form);
+                const std::vector<std::string>& lines = doc->Report();
+                const double ft = units == kUnitsUS ? 1.0 : kFtToM;
+                const double kip = units == kUnitsUS ? 1.0 : kKipToKn;
+                int half = 0;
+                for (int at = FindPrefix(lines, "Location:"); at > 0;
+                     at = FindPrefix(lines, "Location:", at + 1), ++half) {
+                    const bool right = half == 1;
+                    const std::string& heading = lines[static_cast<std::size_t>(at - 1)];
+                    EXPECT_NE(heading.find(right ? c.right : c.left), std::string::npos) << heading;
+                    const int vu = FindPrefix(lines, units == kUnitsUS ? "Vu,kip " : "Vu,kN ", at);
+                    ASSERT_GT(vu, at);
+                    const std::string& shear = lines[static_cast<std::size_t>(vu)];
+                    std::istringstream names(heading);
+                    const StressColumns columns = ShearColumns(*doc, right);
+                    for (int i = 0; i < 10; ++i) {
+                        const int s = columns.column[i].station;
+                        std::string name;
+                        names >> name;
+                        EXPECT_EQ(name, columns.column[i].name) << i;
+                        const std::size_t cell = kShearLabelWidth + 9 * static_cast<std::size_t>(i);
+                        const std::string& location = lines[static_cast<std::size_t>(at)];
+                        EXPECT_NEAR(std::strtod(location.substr(cell - 1, 8).c_str(), nullptr),
+                                    doc->m_adStationX[s] * ft, 0.005)
+                            << name;
+                        EXPECT_NEAR(std::strtod(shear.substr(cell, 7).c_str(), nullptr),
+                                    doc->m_adVu[s] * kip, 0.05)
+                            << name;
+                    }
+                }
+                EXPECT_EQ(half, 2);
+            }
+        }
+    }
 }
 
 // The longitudinal reinforcement rows give what their demands are found from: each demand,
@@ -175,20 +233,25 @@ TEST_F(LongShearTest, LongitudinalRowsCanBeCheckedByHand) {
         for (int at = FindPrefix(lines, "Location:"); at >= 0;
              at = FindPrefix(lines, "Location:", at + 1), ++halves) {
             const bool right = halves == 1;
-            const int* stations = right ? kShearStationsRight : kShearStationsLeft;
+            const StressColumns columns = ShearColumns(d, right);
+            const auto station = [&](int c) { return columns.column[c].station; };
             const auto row = [&](const char* label) { return PrintedRow(lines, at, label); };
-            const std::vector<double> M = row("Mu_l,kip-ft"), V = row("Vu_l,kip"),
+            const std::vector<double> M = row("Mu_l,k-ft"), V = row("Vu_l,kip"),
                                       dv = row("dv_l,in"), Vp = row("Vp,kip"),
                                       theta = row("theta,deg"), VsReq = row("Vs_req,kip"),
-                                      VsPrv = row("Vs_prv,k"), Fmin = row("FlReqVsMin,k"),
-                                      Fprv = row("FlReqVsPrv,k");
-            const int crit = right ? 7 : 2;                       // the CritV column
+                                      VsPrv = row("Vs_prv,kip"), Fmin = row("FlReqVsMin,kip"),
+                                      Fprv = row("FlReqVsPrv,kip");
+            // The CritV column, where it stands among the columns in station order.
+            int crit = 0;
+            while (crit < 9 &&
+                   station(crit) != (right ? kStationRightCritical : kStationLeftCritical))
+                ++crit;
             const int faces[2] = {right ? 9 : 0, right ? 8 : 1};  // CL-brng, Fc-brng
             for (int c = 0; c < 10; ++c) {
                 SCOPED_TRACE(testing::Message() << "column " << c);
-                const int s = stations[c];
+                const int s = station(c);
                 // Between the bearing and CritV (the faces, and a tenth point short of CritV).
-                const double xCrit = d.m_adStationX[stations[crit]];  // ft
+                const double xCrit = d.m_adStationX[station(crit)];  // ft
                 const bool nearBearing = c == faces[0] || c == faces[1] ||
                                          (right ? d.m_adStationX[s] > xCrit
                                                 : d.m_adStationX[s] < xCrit);
@@ -318,11 +381,11 @@ TEST_F(LongShearTest, ShortfallsAreMarkedOnlyWhenStrictAndShown) {
         doc->m_adLongReinfProvided[0] = c.provided;
         const std::vector<std::string> lines = Lines(*doc);
         const int stirrups = FindPrefix(lines, "Av_prv,in2/ft");
-        const int longit = FindPrefix(lines, "Fl-prov,k    ");
+        const int longit = FindPrefix(lines, "Fl_prov,kip ");
         ASSERT_GE(stirrups, 0);
         ASSERT_GE(longit, 0);
-        EXPECT_EQ(lines[stirrups].substr(13, 9), c.stirrupCell);
-        EXPECT_EQ(lines[longit].substr(13, 9), c.longCell);
+        EXPECT_EQ(lines[stirrups].substr(kShearLabelWidth, 9), c.stirrupCell);
+        EXPECT_EQ(lines[longit].substr(kShearLabelWidth, 9), c.longCell);
     }
 }
 
@@ -336,7 +399,7 @@ TEST_F(LongShearTest, AResistanceBelowTheShearItCannotReachIsMarked) {
         const char* label;
         int show;
         double vu;        // kip, at stations 0 (the first cell) and 50 (the last)
-        const char* row;  // from column 13
+        const char* row;  // after the label
     };
     const char* marked =
         "   90.0*     0.0      0.0      0.0      0.0      0.0      0.0      0.0 "
@@ -345,11 +408,11 @@ TEST_F(LongShearTest, AResistanceBelowTheShearItCannotReachIsMarked) {
         "   90.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0 "
         "     0.0     90.0";
     const Case cases[] = {
-        {kShearLrfdSectional, "Vr_max,k", 1, 100.0, marked},
-        {kShearLrfdSimplified, "Vr_max,k", 1, 100.0, marked},
-        {kShearStandardVciVcw, "phiVn_max,k", 1, 100.0, marked},
-        {kShearLrfdSectional, "Vr_max,k", 1, 90.0, plain},   // equal: it carries it
-        {kShearLrfdSectional, "Vr_max,k", 0, 100.0, plain},  // asterisks off
+        {kShearLrfdSectional, "Vr_max,kip", 1, 100.0, marked},
+        {kShearLrfdSimplified, "Vr_max,kip", 1, 100.0, marked},
+        {kShearStandardVciVcw, "phiVn_max,kip", 1, 100.0, marked},
+        {kShearLrfdSectional, "Vr_max,kip", 1, 90.0, plain},   // equal: it carries it
+        {kShearLrfdSectional, "Vr_max,kip", 0, 100.0, plain},  // asterisks off
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.method << " " << c.vu << " " << c.show);
@@ -365,7 +428,7 @@ TEST_F(LongShearTest, AResistanceBelowTheShearItCannotReachIsMarked) {
         const std::vector<std::string> lines = Lines(*doc);
         const int row = FindPrefix(lines, c.label);
         ASSERT_GE(row, 0);
-        EXPECT_EQ(lines[row].substr(13), c.row);
+        EXPECT_EQ(lines[row].substr(kShearLabelWidth), c.row);
     }
 }
 
@@ -401,11 +464,11 @@ TEST_F(LongShearTest, MetricSimplifiedRightHalfMarksTheLongitudinalShortfall) {
     doc->m_adLongReqVsProvided[60] = 100.0;
     doc->m_adLongReinfProvided[60] = 90.0;
     const std::vector<std::string> lines = Lines(*doc);
-    const int left = FindPrefix(lines, "Fl-prov,kN   ");
+    const int left = FindPrefix(lines, "Fl_prov,kN ");
     ASSERT_GE(left, 0);
-    const int right = FindPrefix(lines, "Fl-prov,kN   ", left + 1);
+    const int right = FindPrefix(lines, "Fl_prov,kN ", left + 1);
     ASSERT_GE(right, 0);
-    EXPECT_EQ(lines[right].substr(13, 9), "  400.3* ");
+    EXPECT_EQ(lines[right].substr(kShearLabelWidth, 9), "  400.3* ");
 }
 
 // With all steel used for dv, dp(all) is printed and the depth row is relabelled; the depth
@@ -421,7 +484,7 @@ TEST_F(LongShearTest, AllSteelDepthRows) {
         EXPECT_EQ(FindPrefix(lines, "dp(all),in") >= 0, all == 1);
         const int dv = FindPrefix(lines, all ? "dv(all),in   " : "dv,in        ");
         ASSERT_GE(dv, 0);
-        EXPECT_EQ(lines[dv].substr(13, 7), "  61.25");
+        EXPECT_EQ(lines[dv].substr(kShearLabelWidth, 7), "  61.25");
     }
 }
 
@@ -486,10 +549,11 @@ void AddCell(BearingPrint& p, const std::string& label, std::string cell) {
 BearingPrint BearingColumns(const std::vector<std::string>& lines, double L, bool leftOnly,
                             bool negative) {
     BearingPrint p;
-    // Shear half tables: 13 characters of label, then cells of 9 (7 and a mark or blanks).
+    // Shear half tables: kShearLabelWidth characters of label, then cells of 9 (7 and a mark or
+    // blanks).
     int half = -1;  // 0 left, 1 right, while in a half table
     for (const std::string& line : lines) {
-        if (line.rfind("             CL-brng", 0) == 0) {
+        if (line.rfind(std::string(kShearLabelWidth, ' ') + "CL-brng", 0) == 0) {
             half = 0;
             continue;
         }
@@ -504,9 +568,9 @@ BearingPrint BearingColumns(const std::vector<std::string>& lines, double L, boo
             continue;
         }
         if (line.rfind("Location:", 0) == 0) continue;
-        const std::string label = line.substr(0, 13);
+        const std::string label = line.substr(0, kShearLabelWidth);
         for (int c : half == 0 ? std::vector<int>{0, 1} : std::vector<int>{8, 9}) {
-            const std::size_t at = 13 + 9 * static_cast<std::size_t>(c);
+            const std::size_t at = kShearLabelWidth + 9 * static_cast<std::size_t>(c);
             if (line.size() > at) AddCell(p, label, line.substr(at, 9));
         }
     }

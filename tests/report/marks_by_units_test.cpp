@@ -59,7 +59,7 @@ std::vector<std::string> MarksOf(const std::string& line) {
 }
 
 /// What pairs a US line with its metric twin: the text before the first number, without the
-/// unit that a label names after a comma ("Fl-prov,kip" and "Fl-prov,kN" are one row), and how
+/// unit that a label names after a comma ("Fl_prov,kip" and "Fl_prov,kN" are one row), and how
 /// many numbers follow.
 std::string Shape(const std::string& line) {
     const std::vector<std::size_t> starts = NumberStarts(line);
@@ -69,7 +69,7 @@ std::string Shape(const std::string& line) {
     for (const char c : label) {
         if (c == ',') unit = true;
         if (c == ' ') unit = false;
-        if (!unit) shape += c == '_' ? '-' : c;
+        if (!unit) shape += c;
     }
     while (!shape.empty() && shape.back() == ' ') shape.pop_back();
     return shape + '|' + std::to_string(starts.size());
@@ -160,18 +160,18 @@ class MarksByUnitsTest : public ReportTest {
 // on a line that has no twin, and a verdict word are all found; the unit a label names and the
 // numbers themselves are not differences.
 TEST_F(MarksByUnitsTest, ComparisonFindsEveryMovedMark) {
-    const std::vector<std::string> us = {"      b:-0.290  0.168*", "Fl-prov,kip    165.2*   329.6 ",
+    const std::vector<std::string> us = {"      b:-0.290  0.168*", "Fl_prov,kip    165.2*   329.6 ",
                                          " Truck:  0.500 in   1/2000 NG", "Loc(ft)   0.00  10.00",
                                          "Av_prv,in2/ft  0.270    0.400 "};
     const std::vector<std::string> same = {
-        "      b:-1.999  1.158*", "Fl-prov,kN     734.7*  1466.3 ", " Truck: 12.700 mm   1/2000 NG",
-        "Loc(m)   0.000  3.048", "Av-prv,mm2/mm  0.572    0.847 "};
+        "      b:-1.999  1.158*", "Fl_prov,kN     734.7*  1466.3 ", " Truck: 12.700 mm   1/2000 NG",
+        "Loc(m)   0.000  3.048", "Av_prv,mm2/mm  0.572    0.847 "};
     EXPECT_EQ(MarkDifferences(us, same), std::vector<std::string>{});
 
     std::vector<std::string> moved = same;
     moved[0] = "      b:-1.999* 1.158 ";
     moved[2] = " Truck: 12.700 mm   1/2000 OK";
-    moved[4] = "Av-prv,mm2/mm  0.572    0.847*";
+    moved[4] = "Av_prv,mm2/mm  0.572    0.847*";
     EXPECT_EQ(MarkDifferences(us, moved).size(), 3u);
 
     std::vector<std::string> extra = same;

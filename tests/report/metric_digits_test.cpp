@@ -45,7 +45,7 @@ struct Number {
 /// The numbers of `line`: a sign, digits and a fraction, and the short exponent form ("-1.2e6"),
 /// standing after a blank, a sign of its own or a mark ("=", ":", "(", "/", ",", "@"); a number
 /// glued to a word before it ("in2", "Vehicle1") is none, and neither is a reference of several
-/// points ("5.8.3.4.3"). One followed by a unit or a station letter ("5.30FT", "0.1L") counts.
+/// points ("5.8.3.4.3"). One followed by a unit or a station letter ("5.30ft", "0.1L") counts.
 std::vector<Number> Numbers(const std::string& line) {
     std::vector<Number> numbers;
     const std::size_t n = line.size();
@@ -269,7 +269,7 @@ TEST_F(MetricDigitsTest, FindsCellsWithTooFewDigitsAndWrongConversions) {
     EXPECT_EQ(CellFault(inertia, *ColumnFactor({inertia})), "") << "four significant digits";
     const CellPair area{"Ac", Numbers("405.0")[0], Numbers("0.3")[0], "405.0", "0.3"};
     EXPECT_NE(CellFault(area, *ColumnFactor({area})), "");
-    const CellPair station{"x", Numbers("105.00FT")[0], Numbers("32.0m")[0], "105.00", "32.0"};
+    const CellPair station{"x", Numbers("105.00ft")[0], Numbers("32.0m")[0], "105.00", "32.0"};
     EXPECT_NE(CellFault(station, *ColumnFactor({station})), "");
     // A deflection column (in to mm): whole mm print a small deflection as 0.
     const CellPair deflection{"Def", Numbers("-0.86")[0], Numbers("-21.8")[0], "-0.86", "-21.8"};
@@ -390,7 +390,7 @@ const NoUnit kNoUnits[] = {
 };
 
 /// The units `line` names where a heading names them: a unit word right after an opening
-/// parenthesis or a comma ("Reaction (k)", "(kN-m,kN)", "Fl-prov,k", "Loc(ft)", "Height,in:"),
+/// parenthesis or a comma ("Reaction (kip)", "(kN-m,kN)", "Fl_prov,kip", "Loc(ft)", "Height,in:"),
 /// in lower case, in the order of the line.
 std::vector<std::string> HeadingUnits(std::string line) {
     for (const NoUnit& n : kNoUnits) {
@@ -441,15 +441,15 @@ TEST_F(MetricDigitsTest, FindsHeadingsThatNameAnotherUnit) {
         const char* metric;
         bool sound;
     } cases[] = {
-        {"|-------------- Reaction (k) -------------|",
+        {"|------------- Reaction (kip) ------------|",
          "|------------- Reaction (kN) -------------|", true},
-        {"|-------------- Reaction (k) -------------|",
-         "|-------------- Reaction (k) -------------|", false},
-        {"FINAL (k-ft,k)   Brng", "FINAL (kN-m,kN)   Brng", true},
-        {"FINAL (k-ft,k)   Brng", "FINAL (kN-m,MPa)   Brng", false},
+        {"|------------- Reaction (kip) ------------|",
+         "|------------- Reaction (kip) ------------|", false},
+        {"Final (k-ft,kip)  Brng", "FINAL (kN-m,kN)   Brng", true},
+        {"Final (k-ft,kip)  Brng", "FINAL (kN-m,MPa)   Brng", false},
         {"Height,in:    72.00", "Height,m :    1.829", true},
         {"Loc(ft)   2.00", "Loc(ft)   0.610", false},
-        {"Avf,in2/F    0.420", "Avf,mm2/mm   0.889", true},
+        {"Avf,in2/ft   0.420", "Avf,mm2/mm   0.889", true},
         {"Super Type  : LRFD(k) I-Beam comp", "Super Type  : LRFD(k) I-Beam comp", true},
     };
     for (const auto& c : cases) {

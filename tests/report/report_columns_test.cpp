@@ -24,6 +24,8 @@
 #include "fuzz/mutated_design.h"
 #include "report/line_characters.h"
 #include "report/report_test_support.h"
+#include "report/report_variants.h"
+#include "tests/shown_words.h"
 
 namespace kordel::test {
 namespace {
@@ -173,13 +175,19 @@ std::vector<Span> RowCells(const std::string& heading, const std::string& line) 
     return cells;
 }
 
-/// `lines` with each line that is no row of a table blanked and each row cut after its last cell
-/// under its heading: the rows CellsOutsideColumns checks, as CellsThatMoved compares them.
+/// `lines` with each line that is no row of a table blanked, each row cut after its last cell
+/// under its heading and a heading of station names kept whole: the rows CellsOutsideColumns
+/// checks, as CellsThatMoved compares them.
 std::vector<std::string> TableRows(const std::vector<std::string>& lines) {
     std::vector<std::string> rows;
     std::string heading;
     for (const std::string& line : lines) {
-        if (IsHeadingLine(line)) heading = line;
+        if (IsHeadingLine(line)) {
+            heading = line;
+            // Station names ("0.05L") stand whole, to pair only with the same names (CellShape).
+            rows.push_back(NumericCells(line).empty() ? std::string() : line);
+            continue;
+        }
         const std::vector<Span> cells = RowCells(heading, line);
         rows.push_back(cells.empty() ? std::string() : line.substr(0, cells.back().end));
     }
@@ -254,8 +262,12 @@ std::vector<std::string> CellsWithoutABlankBefore(const std::vector<std::string>
 }
 
 /// What pairs a line with its twin in a report of other values: the text before its first cell
-/// (a wider first cell takes blanks from it) and how many cells follow.
+/// (a wider first cell takes blanks from it) and how many cells follow. A line of column
+/// headings pairs only with the same headings: a table prints its columns in the order of their
+/// stations, so a design whose critical section lies past 0.10L heads them in another order
+/// ("0.05L 0.10L CritV" for "0.05L CritV 0.10L"), which moves no cell.
 std::string CellShape(const std::string& line) {
+    if (IsHeadingLine(line)) return line;
     const std::vector<Span> cells = NumericCells(line);
     std::string label = line.substr(0, cells.empty() ? line.size() : cells.front().begin);
     label.erase(label.find_last_not_of(' ') + 1);
@@ -634,7 +646,7 @@ void SetResultsTo(CKordelDoc& d, double value) {
 }
 
 /// How the short form's notes of the checks the long form marks begin.
-constexpr const char* kMarkNote = "Note: the long form marks ";
+constexpr const char* kMarkNote = "Note: The long form marks ";
 
 /// Where `a` and `b`, one line of two reports that differ only in the values of their results,
 /// print a value that runs into the text before it: at their first difference (within the first
@@ -666,53 +678,10 @@ std::string ValueRunningIntoItsLabel(const std::string& a, const std::string& b)
 // colon and after the mark of the cell before it: " t: 14.38", " 6.287* 5.330", never
 // "t:14.384" or "6.287*5.330".
 TEST_F(ReportColumnsTest, EveryRowLabelKeepsABlankBeforeItsFirstCellForAnyValue) {
-    struct Variant {
-        const char* what;
-        fuzz::MutatedDesign design;
-        void (*change)(CKordelDoc&);
-    };
-    const auto none = [](CKordelDoc&) {};
-    const Variant variants[] = {
-        {"example 1, handling, rating, detensioning",
-         {1, fuzz::kOptionHandling | fuzz::kOptionRating | fuzz::kOptionDetension, {}},
-         [](CKordelDoc& d) {
-             d.m_bIncludeStrengthII = 1;
-             d.m_bDvAllSteel = 1;
-         }},
-        {"example 1, simplified shear, general procedure, no composite deck",
-         {1, 0, {}},
-         [](CKordelDoc& d) {
-             d.m_nShearMethod = kShearLrfdSimplified;
-             d.m_bShearAppendixB5 = 0;
-             d.m_bCompositeDeck = 0;
-         }},
-        {"example 2, detailed losses",
-         {2, fuzz::kOptionHandling, {}},
-         [](CKordelDoc& d) {
-             d.m_nLossMethod = kLossLrfd6thDetailed;
-             d.m_nLossMode = kLossesComputed;
-         }},
-        {"example 3, Standard Specifications, Vci/Vcw",
-         {3, fuzz::kOptionStandard | fuzz::kOptionRating, {}},
-         [](CKordelDoc& d) {
-             d.m_nShearMethod = kShearStandardVciVcw;
-             d.m_bVcQuarterPtsReinforced = 1;
-             d.m_bComputeRestraintMoments = 1;
-         }},
-        {"example 4, handling, strain compatibility",
-         {4, fuzz::kOptionHandling | fuzz::kOptionStrain, {}},
-         none},
-    };
     int checked = 0;
-    for (const Variant& variant : variants) {
+    for (const ReportVariant& variant : ReportVariants()) {
         auto doc = NewDoc();
-        ASSERT_TRUE(fuzz::Build(*doc, variant.design)) << variant.what;
-        variant.change(*doc);
-        doc->m_bShowAsterisks = 1;
-        for (int units : {kUnitsUS, kUnitsMetric}) {
-            doc->m_nUnits = units;
-            doc->m_bLoadEffectsDirty = 1;
-            doc->RunAnalysis();
+        const bool built = ForBothUnits(*doc, variant, [&](int units) {
             for (int power = 0; power <= 8; ++power) {
                 for (double sign : {1.0, -1.0}) {
                     // Two sets of values of the same size: the reports differ in them only.
@@ -751,9 +720,35 @@ TEST_F(ReportColumnsTest, EveryRowLabelKeepsABlankBeforeItsFirstCellForAnyValue)
                     }
                 }
             }
-        }
+        });
+        EXPECT_TRUE(built) << variant.what;
     }
     EXPECT_GT(checked, 100000);
+}
+
+// A value that rounds to nothing prints as a zero without its sign, wherever a report prints it:
+// every result of the short form, the long form and the girder summary set to -1e-7 (which
+// printf writes "-0.00", "-0"), of the designs that print the tables the examples leave out
+// (ReportVariants), in both unit systems.
+TEST_F(ReportColumnsTest, AValueThatRoundsToZeroPrintsNoSign) {
+    int lines = 0;
+    for (const ReportVariant& variant : ReportVariants()) {
+        auto doc = NewDoc();
+        const bool built = ForBothUnits(*doc, variant, [&](int units) {
+            SetResultsTo(*doc, -1e-7);
+            for (const ReportFormKind& k : kReportFormKinds) {
+                SCOPED_TRACE(std::string(variant.what) + ", " + k.name +
+                             (units == kUnitsUS ? ", US" : ", metric"));
+                for (const std::string& line : Lines(*doc, k.form, k.summary)) {
+                    ++lines;
+                    const std::string zero = NegativeZero(line);
+                    EXPECT_TRUE(zero.empty()) << zero << " in \"" << line << "\"";
+                }
+            }
+        });
+        EXPECT_TRUE(built) << variant.what;
+    }
+    EXPECT_GT(lines, 5000);
 }
 
 }  // namespace

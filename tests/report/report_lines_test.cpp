@@ -159,9 +159,9 @@ TEST_F(ReportLinesTest, MarkedReportLinesHoldEveryBlockWhateverSectionsTheUserHi
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& l) { return l.find(text) != std::string::npos; });
     };
-    EXPECT_FALSE(has(report, "Fl-prov,k")) << "the user's report hides the shear block";
+    EXPECT_FALSE(has(report, "Fl_prov,kip")) << "the user's report hides the shear block";
     const MarkedReportText lines = doc->MarkedReportLines();
-    EXPECT_TRUE(has(lines.report, "Fl-prov,k"));
+    EXPECT_TRUE(has(lines.report, "Fl_prov,kip"));
     EXPECT_TRUE(has(lines.report, "PS+Bm t:"));
     EXPECT_EQ(doc->Report(), report) << "the user's report as the user chose it";
 }

@@ -279,15 +279,15 @@ TEST_F(ShortFormTest, LongitudinalForceIsMarkedAsInTheLongForm) {
             doc->m_bShowAsterisks = asterisks;
             doc->BuildTextReport();
             std::vector<std::string> shortRows;
-            const char* label = units == kUnitsUS ? "Fl-prov,kip  " : "Fl-prov,kN   ";
+            const std::string label = units == kUnitsUS ? "Fl_prov,kip " : "Fl_prov,kN ";
             for (const std::string& line : doc->m_saReport) {
-                if (line.rfind(label, 0) == 0) shortRows.push_back(line.substr(13));
+                if (line.rfind(label, 0) == 0) shortRows.push_back(line.substr(kShearLabelWidth));
             }
             doc->m_nReportForm = kReportLongForm;
             doc->BuildTextReport();
             std::vector<std::string> longRows;
             for (const std::string& line : doc->m_saReport) {
-                if (line.rfind("Fl-prov,k", 0) == 0) longRows.push_back(line.substr(13));
+                if (line.rfind(label, 0) == 0) longRows.push_back(line.substr(kShearLabelWidth));
             }
             ASSERT_EQ(shortRows.size(), 2u);
             EXPECT_EQ(shortRows, longRows);
@@ -304,10 +304,10 @@ TEST_F(ShortFormTest, LongitudinalForceIsMarkedAsInTheLongForm) {
 
 // The short form prints no Vnhr nor Vnh_max: where the resistance a station requires exceeds the
 // largest the interface develops, the steel shear friction asks there (Avfc) is marked, as no
-// steel makes it up. Example 1 with a 4.0 in top flange: Vnhr = 58.79 kip/ft at both critical
-// sections against Vnh_max = 0.3 x 4 x 48 = 57.6 kip/ft; Avfc = (58.79 - 0.28 x 48) / 60 = 0.756
-// in2/ft (x 2.11667 = 1.600 mm2/mm); at 0.1L Vnhr = 53.4 kip/ft is within it. With a 4.1 in
-// flange (Vnh_max 59.04 kip/ft) nothing is marked, and the cells stand where the marked ones do.
+// steel makes it up. Example 1 with a 4.0 in top flange: Vnhr = 58.79 klf at both critical
+// sections against Vnh_max = 0.3 x 4 x 48 = 57.6 klf; Avfc = (58.79 - 0.28 x 48) / 60 = 0.756
+// in2/ft (x 2.11667 = 1.600 mm2/mm); at 0.1L Vnhr = 53.4 klf is within it. With a 4.1 in
+// flange (Vnh_max 59.04 klf) nothing is marked, and the cells stand where the marked ones do.
 TEST_F(ShortFormTest, InterfaceSteelIsMarkedWhereNoSteelReachesTheResistance) {
     struct Case {
         int units;
@@ -315,10 +315,10 @@ TEST_F(ShortFormTest, InterfaceSteelIsMarkedWhereNoSteelReachesTheResistance) {
         const char* marked;  // bf 4.0 in
         const char* within;  // bf 4.1 in
     } const cases[] = {
-        {kUnitsUS, "Avfc,in2/F ",
-         "Avfc,in2/F   0.756*  0.667   0.482   0.309   0.148   0.000   0.148   0.309   0.482   "
+        {kUnitsUS, "Avfc,in2/ft",
+         "Avfc,in2/ft  0.756*  0.667   0.482   0.309   0.148   0.000   0.148   0.309   0.482   "
          "0.667   0.756*",
-         "Avfc,in2/F   0.750   0.661   0.477   0.304   0.142   0.000   0.142   0.304   0.477   "
+         "Avfc,in2/ft  0.750   0.661   0.477   0.304   0.142   0.000   0.142   0.304   0.477   "
          "0.661   0.750"},
         {kUnitsMetric, "Avfc,mm2/mm",
          "Avfc,mm2/mm  1.600*  1.411   1.021   0.655   0.312   0.000   0.312   0.655   1.021   "
@@ -483,10 +483,10 @@ TEST_F(ShortFormTest, MomentFactorNoteFollowsTheCrossSectionType) {
         {"Standard type 0, metric", kUnitsMetric, kSpecStandard, kValueComputed, 0, 0, 1,
          "   Dist Facs: M=0.5000 (S= 2.743 m)"},
         {"Standard multi-beam", kUnitsUS, kSpecStandard, kValueComputed, 2, 0, 1,
-         "   Dist Facs: M=0.5000 (S=  4.00FT, D= 5.500, C= 0.750, K=1.2500, Governing # lanes: 2 "
+         "   Dist Facs: M=0.5000 (S=  4.00 ft, D= 5.500, C= 0.750, K=1.2500, Governing # lanes: 2 "
          "or more)"},
         {"Standard spread boxes", kUnitsUS, kSpecStandard, kValueComputed, 5, 0, 1,
-         "   Dist Facs: M=0.5000 (NL= 3, Nb= 5, S= 4.00FT, k=1.250, W=40.0FT, Governing # lanes: "
+         "   Dist Facs: M=0.5000 (NL= 3, Nb= 5, S= 4.00 ft, k=1.250, W=40.0 ft, Governing # lanes: "
          "2 or more)"},
     };
     for (const Case& c : cases) {
@@ -549,7 +549,7 @@ TEST_F(ShortFormTest, NonFiniteValuesAreNeverPrinted) {
             doc->BuildTextReport();
             EXPECT_FALSE(HoldsNonFinite(doc->Report()));
             const std::string vrMax = LineStartingWith(
-                doc->Report(), "Note: the long form marks 1 of 20 stations of Vr_max,");
+                doc->Report(), "Note: The long form marks 1 of 20 stations of Vr_max,");
             EXPECT_NE(vrMax.find(units == kUnitsUS ? "*/-- kip (Vr_max/Vu) at 0.00 ft."
                                                    : "*/-- kN (Vr_max/Vu) at 0.000 m."),
                       std::string::npos)
@@ -641,12 +641,14 @@ TEST_F(ShortFormTest, JackingForceEntryReplacesThePatternInBothUnits) {
             units == kUnitsUS ? "STRAND PATTERN:" : "STRAND PATTERN: (No. @ Elev.(m))";
         const std::vector<std::string> next = LinesAfter(doc->Report(), heading, 1);
         ASSERT_EQ(next.size(), 1u);
-        EXPECT_EQ(next[0], "Method: Prestressing specified as total jacking force @ CGend, CGmid");
+        EXPECT_EQ(next[0],
+                  "Method: Prestressing specified as total jacking force and CG @ Beam End, CG @ "
+                  "Drape Point");
     }
 }
 
 /// A note of the short form that names what the long form marks of a check it does not print:
-/// "Note: the long form marks <marked> of <judged> <places> of <check>, the worst <worst>.".
+/// "Note: The long form marks <marked> of <judged> <places> of <check>, the worst <worst>.".
 struct MarkNote {
     std::string line;
     int marked = 0;
@@ -657,7 +659,7 @@ struct MarkNote {
 
 std::vector<MarkNote> MarkNotes(const std::vector<std::string>& report) {
     static const std::regex note(
-        "^Note: the long form marks ([0-9]+) of [0-9]+ ([a-z ]+) of (.+), the worst (.+)\\.$");
+        "^Note: The long form marks ([0-9]+) of [0-9]+ ([a-z ]+) of (.+), the worst (.+)\\.$");
     std::vector<MarkNote> notes;
     std::smatch m;
     for (const std::string& line : report) {
@@ -716,9 +718,9 @@ TEST_F(ShortFormTest, NamesEveryCheckTheLongFormMarks) {
         for (MarkedCheck& m : MarkedChecks(report))
             if (RowOf(m) != "Note") shortMarks.push_back(std::move(m));  // a note's worst
 
-        EXPECT_EQ(MarkedPlaces(shortMarks, {"Av-prv"}), MarkedPlaces(longMarks, {"Av_prv"}));
+        EXPECT_EQ(MarkedPlaces(shortMarks, {"Av_prv"}), MarkedPlaces(longMarks, {"Av_prv"}));
         if (doc->m_nShearMethod == kShearLrfdSectional) {
-            EXPECT_EQ(MarkedPlaces(shortMarks, {"Fl-prov"}), MarkedPlaces(longMarks, {"Fl-prov"}));
+            EXPECT_EQ(MarkedPlaces(shortMarks, {"Fl_prov"}), MarkedPlaces(longMarks, {"Fl_prov"}));
         }
         EXPECT_EQ(MarkedPlaces(shortMarks, {"PT Tendon Stress Check"}),
                   MarkedPlaces(longMarks, {"PT Tendon Stress Check"}));
@@ -798,9 +800,9 @@ TEST_F(ShortFormTest, NamesEveryCheckTheLongFormMarks) {
             } else if (m.block == "Strength Limit State: Vertical Shear" &&
                        (has("Vr_max") || has("phiVn_max"))) {
                 counted[{has("Vr_max") ? "Vr_max" : "phiVn_max", "stations"}].insert(place);
-            } else if (m.block == "Strength Limit State: Vertical Shear" && has("Fl-prov") &&
+            } else if (m.block == "Strength Limit State: Vertical Shear" && has("Fl_prov") &&
                        doc->m_nShearMethod != kShearLrfdSectional) {
-                counted[{"Fl-prov", "stations"}].insert(place);
+                counted[{"Fl_prov", "stations"}].insert(place);
             } else if (m.block.rfind("Strength Limit State: Flexure (", 0) == 0) {
                 // The rows it prints are checked above; here the note where a marked row is not
                 // printed.
@@ -811,7 +813,7 @@ TEST_F(ShortFormTest, NamesEveryCheckTheLongFormMarks) {
                 const std::string vehicle = m.check.substr(m.check.find("Vehicle"), 8);
                 const bool named = std::any_of(report.begin(), report.end(), [&](auto& line) {
                     return line.rfind(
-                               "Note: the long form marks the live load deflection of " + vehicle,
+                               "Note: The long form marks the live load deflection of " + vehicle,
                                0) == 0;
                 });
                 EXPECT_TRUE(named) << "no note of " << m.name;
@@ -870,7 +872,7 @@ TEST_F(ShortFormTest, KeepsTheLongFormsMarksAndLabels) {
         {"short_form_marks.kdx", "PS+Bm t:", " -0.575# "},
         {"short_form_label.kdx", "P+Pm+Lt:", " 3.617* "},
         {"short_form_label.kdx", "(SIII)b:", " -1.165* "},
-        {"pier_min_reinf_lrfd5.kdx", "Note: the long form marks 1 of 13 stations of P+Pm b,",
+        {"pier_min_reinf_lrfd5.kdx", "Note: The long form marks 1 of 13 stations of P+Pm b,",
          "the worst 2.794* at Lt (103.00 ft)."},
     };
     for (const Case& c : cases) {
@@ -908,7 +910,7 @@ TEST_F(ShortFormTest, CamberOfBeamAndPrestressHoldsTheTendons) {
     ASSERT_NE(mid[kCamberPostTension], 0.0);
     const std::string line = LineStartingWith(doc->Report(), "  Beam+Prestress  :");
     const std::string release =
-        Format("MID PT: @release=%6.2fIN  @erect=%6.2fIN",
+        Format("MID PT: @release=%6.2f in  @erect=%6.2f in",
                mid[kCamberPretension] + mid[kCamberPostTension] + mid[kCamberGirder],
                mid[kCamberPretensionErection] + mid[kCamberPostTensionErection] +
                    mid[kCamberGirderErection]);

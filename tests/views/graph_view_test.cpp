@@ -342,7 +342,7 @@ TEST_F(GraphViewTest, TheGraphsOfExample1PlotTheReportsNumbersAtMidspan) {
     // Shear: Vu at 0.5L and the factored resistances.
     const double vu = ReportNumber(report, "Strength Limit State: Vertical Shear", "Vu,kip", 9);
     const double vrMax =
-        ReportNumber(report, "Strength Limit State: Vertical Shear", "Vr_max,k", 9);
+        ReportNumber(report, "Strength Limit State: Vertical Shear", "Vr_max,kip", 9);
     const double vc = ReportNumber(report, "Strength Limit State: Vertical Shear", "Vc,kip", 9);
     const double vp = ReportNumber(report, "Strength Limit State: Vertical Shear", "Vp,kip", 9);
     // The provided resistance counts every stirrup provided (two legs of #4 at 18 in, 2 x 0.20 x

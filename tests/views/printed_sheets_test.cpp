@@ -26,11 +26,13 @@ TEST(PrintedSheets, RowsHeadingsAndBlankLinesAreToldApart) {
         {"Av_prv,in2/ft  -1.2e6   0.572", true, false},
         {"Loc(ft)   2.00  10.50  21.00", true, false},
         // Numbers joined to words or units are no cells: locations with units name the columns.
-        {"Location:     0.00FT   5.30FT  10.50FT", false, true},
-        {"Location:     0.000m   0.152m   2.036m", false, true},
-        {"             CL-brng  Fc-brng    CritV    0.05L    0.10L", false, true},
+        {"Location:      0.00ft   5.30ft  10.50ft", false, true},
+        {"Location:      0.000m   0.152m   2.036m", false, true},
+        {"              CL-brng  Fc-brng    0.05L    CritV    0.10L", false, true},
         {"(+M Env)    Lt   0.1L   0.2L   0.3L   0.4L  DepPt", false, true},
-        {"Loc(ft) M(k-ft)  V(k)  Def(in)  Rot(rad) Rxn(k)", false, true},
+        {"Loc(ft) M(k-ft) V(kip) Def(in)  Rot(rad) Rxn(kip)  M(k-ft)  V(kip) Def(in)  Rot(rad) "
+         "Rxn(kip)",
+         false, true},
         // One value is a line of named values, not a row, and so are values named after the
         // first number; a title has single blanks.
         {"P,anchor=  55.1 kN, As,anchor=0.40 in2", false, false},
@@ -55,7 +57,7 @@ TEST(PrintedSheets, RowsHeadingsAndBlankLinesAreToldApart) {
 void AddHalfTable(std::vector<std::string>& lines, const std::string& heading, int rows) {
     lines.push_back(" ");
     lines.push_back(heading);
-    lines.push_back("Location:     0.00FT   5.30FT  10.50FT");
+    lines.push_back("Location:      0.00ft   5.30ft  10.50ft");
     for (int i = 0; i < rows; ++i)
         lines.push_back("Row" + std::to_string(i) + ",kip      296.9    272.5    221.3");
 }

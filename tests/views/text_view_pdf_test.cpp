@@ -298,7 +298,7 @@ TEST_F(TextViewPdfTest, TheExamplesReportsPrintWholeOnThePdfPrinter) {
     // 117 characters, once ran past its right edge), and a report page longer than a sheet goes
     // on over the next sheet, where a table's rows never come first (its block moves to the
     // next sheet whole, or its heading is printed again above them). The vertical shear page of
-    // each example is such a page: its last row ("Fl-prov") once opened a sheet alone.
+    // each example is such a page: its last row ("Fl_prov") once opened a sheet alone.
     if (!HasTool("pdftotext")) GTEST_SKIP() << "poppler-utils is not installed";
     const fs::path folder = fs::path(KORDEL_ARTEFACTS_DIR) / "text-view-examples";
     fs::remove_all(folder);

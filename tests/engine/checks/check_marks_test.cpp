@@ -34,10 +34,10 @@ std::vector<std::string> Excerpt(const char* flProv, const char* stress, const c
     return {
         "Strength Limit State: Vertical Shear",
         "------------------------------------",
-        "f'c= 5.000 ksi, Pf= 710.4 k, 0.125*f'c=0.625 ksi",
-        "             CL-brng  Fc-brng    CritV",
-        "Location:     0.00FT   0.50FT   2.84FT",
-        std::string("Fl-prov,k       77.2*   153.9*  ") + flProv,
+        "f'c= 5.000 ksi, Pf= 710.4 kip, 0.125*f'c=0.625 ksi",
+        "              CL-brng  Fc-brng    CritV",
+        "Location:      0.00ft   0.50ft   2.84ft",
+        std::string("Fl_prov,kip      77.2*   153.9*  ") + flProv,
         "Service Limit State: Stresses (ksi)",
         "-----------------------------------",
         "CONCRETE STRESSES AT RELEASE  (Allowable: tens=-0.200/-0.509, comp= 2.700)",
@@ -69,9 +69,9 @@ std::vector<std::string> NamesOf(const std::vector<MarkedCheck>& marks) {
 TEST(CheckMarksTest, MarksAndTheirNames) {
     const std::vector<std::string> expected = {
         // The formula's star multiplies: no mark.
-        "Strength Limit State: Vertical Shear: Fl-prov,k 77.2* at CL-brng (0.00 ft)",
-        "Strength Limit State: Vertical Shear: Fl-prov,k 153.9* at Fc-brng (0.50 ft)",
-        "Strength Limit State: Vertical Shear: Fl-prov,k 404.2* at CritV (2.84 ft)",
+        "Strength Limit State: Vertical Shear: Fl_prov,kip 77.2* at CL-brng (0.00 ft)",
+        "Strength Limit State: Vertical Shear: Fl_prov,kip 153.9* at Fc-brng (0.50 ft)",
+        "Strength Limit State: Vertical Shear: Fl_prov,kip 404.2* at CritV (2.84 ft)",
         // Tension within reach of the bonded reinforcement sized in its column is a reminder;
         // a '#' is beyond even that, and compression is never answered by it.
         "[Astt] Service Limit State: Stresses (ksi), CONCRETE STRESSES AT RELEASE: PS+Bm t "
@@ -320,7 +320,7 @@ TEST(CheckMarksTest, OnlyChecksThatPassedBeforeAreNewlyFailing) {
     // no failure, in the list of neither.
     const auto after = MarkedChecks(Excerpt("404.2*", "-0.091*", "239*", "NG"));
     const std::vector<std::string> expected = {
-        "Strength Limit State: Vertical Shear: Fl-prov,k 404.2* at CritV (2.84 ft)",
+        "Strength Limit State: Vertical Shear: Fl_prov,kip 404.2* at CritV (2.84 ft)",
         "Strength Limit State: Flexure (+M Envelope): Mr,k-ft 239* at 0.00 ft",
         "Strength Limit State: Flexure (+M Envelope): Debonding Limit Check (LRFD 5.11.4.3) NG",
     };
@@ -332,7 +332,7 @@ TEST(CheckMarksTest, OnlyChecksThatPassedBeforeAreNewlyFailing) {
               "\n\nChecks that passed before and fail now:\n  " + expected[0] + "\n  " +
                   expected[1] + "\n  " + expected[2] +
                   "\n\nChecks that the full analysis still marks as failing:\n"
-                  "  Strength Limit State: Vertical Shear: Fl-prov,k 77.2* at CL-brng (0.00 ft), "
+                  "  Strength Limit State: Vertical Shear: Fl_prov,kip 77.2* at CL-brng (0.00 ft), "
                   "153.9* at Fc-brng (0.50 ft)\n"
                   "  Service Limit State: Stresses (ksi), CONCRETE STRESSES AT RELEASE: PS+Bm b "
                   "3.114* at Lt (2.00 ft)"
@@ -362,7 +362,7 @@ TEST(CheckMarksTest, OnlyChecksThatPassedBeforeAreNewlyFailing) {
     EXPECT_TRUE(NewlyFailing(release("-0.300*"), release("-0.700#")).empty());
 
     // Two lines with the same label are two checks.
-    const std::vector<std::string> twice = {"Fl-prov,k  1.0*", "Fl-prov,k  1.0*"};
+    const std::vector<std::string> twice = {"Fl_prov,kip  1.0*", "Fl_prov,kip  1.0*"};
     EXPECT_EQ(MarkedChecks(twice).size(), 2u);
     EXPECT_EQ(NewlyFailing({}, MarkedChecks(twice)).size(), 2u);
 }
@@ -437,14 +437,14 @@ TEST(CheckMarksTest, TheOutcomeTextListsFailuresApartFromReminders) {
 
     // One line a check, every place it fails named on it.
     const std::vector<std::string> twice = {
-        "            CL-brng  Fc-brng    CritV",
-        "Location:     0.00FT   0.50FT   2.84FT",
-        "Fl-prov,k       77.2*   153.9*   404.2*",
+        "              CL-brng  Fc-brng    CritV",
+        "Location:      0.00ft   0.50ft   2.84ft",
+        "Fl_prov,kip      77.2*   153.9*   404.2*",
     };
     EXPECT_EQ(
         MarkedChecksText(MarkedChecks(twice)),
         "\n\nChecks that the full analysis still marks as failing:\n"
-        "  Fl-prov,k 77.2* at CL-brng (0.00 ft), 153.9* at Fc-brng (0.50 ft), 404.2* at CritV "
+        "  Fl_prov,kip 77.2* at CL-brng (0.00 ft), 153.9* at Fc-brng (0.50 ft), 404.2* at CritV "
         "(2.84 ft)");
 }
 
@@ -563,7 +563,7 @@ TEST(CheckMarksTest, EveryMarkOfTheExamplesSaysWhere) {
             for (const MarkedCheck& m : marks) {
                 if (m.where == "NG") continue;
                 EXPECT_NE(m.name.find(" at "), std::string::npos) << m.name;
-                // A shear table's "5.30FT" and a stress table's "2.00" under "Loc(ft)" alike.
+                // A shear table's "5.30ft" and a stress table's "2.00" under "Loc(ft)" alike.
                 const std::string location = test::LocationOf(m);
                 EXPECT_TRUE(location.empty() || test::InTheOneForm(location)) << m.name;
             }
@@ -637,7 +637,7 @@ TEST(CheckMarksTest, MarksUnderARowOfWordsAreNamedAtTheirColumns) {
         "Strength Limit State: Vertical Shear",
         "------------------------------------",
         "                0.80L    0.90L      h/2",
-        "Location:     84.00FT  94.50FT 101.17FT",
+        "Location:     84.00ft  94.50ft 101.17ft",
         "Vc,kip          70.6     70.6     70.6",
         "Vc method      2sqrt    2sqrt    2sqrt",
         "phiVn_max,kip  317.9    317.9*   317.9*",
@@ -695,7 +695,7 @@ TEST(CheckMarksTest, TheStrandDesignNamesEveryShearMarkAtItsStation) {
 }
 
 /// Example 1 with a 4.0 in top flange: the interface resistance both critical sections require,
-/// 58.792 kip/ft (x 14.5939 = 858.0 kN/m), exceeds Vnh_max = 0.3 x 4 x 48 = 57.6 kip/ft. The report
+/// 58.792 klf (x 14.5939 = 858.0 kN/m), exceeds Vnh_max = 0.3 x 4 x 48 = 57.6 klf. The report
 /// marks it at both, the girder summary's verdict sums those marks up and is no check of its own:
 /// the design tools and the load tables count the interface shear once, at its stations, in both
 /// unit systems. Where the report marked nothing, the summary's verdict would stand on its own.
@@ -710,8 +710,8 @@ TEST(CheckMarksTest, InterfaceShearPastItsLimitIsCountedOnceAtItsStations) {
         std::vector<std::string> names;
     } const cases[] = {
         {kUnitsUS,
-         {block + ": Vnhr,K/ft 58.8* at CritV (5.30 ft)",
-          block + ": Vnhr,K/ft 58.8* at CritV (99.70 ft)"}},
+         {block + ": Vnhr,klf 58.8* at CritV (5.30 ft)",
+          block + ": Vnhr,klf 58.8* at CritV (99.70 ft)"}},
         {kUnitsMetric,
          {block + ": Vnhr,kN/m 858.0* at CritV (1.615 m)",
           block + ": Vnhr,kN/m 858.0* at CritV (30.39 m)"}},
@@ -748,7 +748,7 @@ TEST(CheckMarksTest, InterfaceShearPastItsLimitIsCountedOnceAtItsStations) {
 
         // The strand design's message lists the check once, whatever pattern it proposes (its
         // dv, and with it Vnhr, follows the strands): a 3.0 in flange, Vnh_max = 0.3 x 4 x 36 =
-        // 43.2 kip/ft, is short of any of them.
+        // 43.2 klf, is short of any of them.
         doc->m_dTopFlangeWidth = 3.0;  // in
         host.ClearMessages();
         doc->DesignStrandPattern();
@@ -972,15 +972,14 @@ TEST(CheckMarksTest, EachMarkNamedWithItsCaseRowAndUnit) {
 
 /// What identifies a mark in both unit systems: its table, sub-heading (up to a unit after a
 /// comma: "PT Tendon Stress Check" of ",ksi" and ",MPa") and case, whether the bonded
-/// reinforcement answers it, and its row (the label up to a unit after a comma, "Av_prv" of the
-/// one and "Av-prv" of the other alike), the row's occurrence and the column of its cell.
+/// reinforcement answers it, and its row (the label up to a unit after a comma, "Fl_prov" of
+/// "Fl_prov,kip" and "Fl_prov,kN"), the row's occurrence and the column of its cell.
 std::string UnitFreeIdentity(const MarkedCheck& m) {
     const std::size_t scopeEnd = m.key.find('\x1f');
     std::string rest = scopeEnd == std::string::npos ? std::string() : m.key.substr(scopeEnd + 1);
     const std::size_t rowEnd = rest.find('\x1f');
     std::string row = rest.substr(0, rowEnd);
     row = row.substr(0, row.find(','));
-    std::replace(row.begin(), row.end(), '_', '-');
     return m.table + "|" + m.subheading.substr(0, m.subheading.find(',')) + "|" + m.caseName + "|" +
            (m.answeredByBondedSteel ? "Astt|" : "|") + row + "|" +
            (rowEnd == std::string::npos ? std::string() : rest.substr(rowEnd + 1));

@@ -885,7 +885,7 @@ TEST_F(DebondExample2Test, ChecksTheProposalBreaksAreNamed) {
         }
         EXPECT_TRUE(std::any_of(m.broken.begin(), m.broken.end(), [](const std::string& name) {
             return name.rfind(
-                       "Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5): Fl-prov,k",
+                       "Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5): Fl_prov,kip",
                        0) == 0 &&
                    name.find(" at CritV (2.84 ft)") != std::string::npos;
         })) << o.text;
@@ -928,10 +928,10 @@ TEST_F(DebondExample2Test, AStrippingCheckMarkedBeforeIsStillFailingNotBroken) {
         EXPECT_EQ(m.broken,
                   std::vector<std::string>{
                       metric ? "Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5): "
-                               "Fl-prov,kN 1042.3* at Fc-brng (0.152 m), 1042.3* at Fc-brng "
+                               "Fl_prov,kN 1042.3* at Fc-brng (0.152 m), 1042.3* at Fc-brng "
                                "(26.975 m)"
                              : "Strength Limit State: Vertical Shear, Longit Reinf (5.8.3.5): "
-                               "Fl-prov,k 234.3* at Fc-brng (0.50 ft), 234.3* at Fc-brng (88.50 "
+                               "Fl_prov,kip 234.3* at Fc-brng (0.50 ft), 234.3* at Fc-brng (88.50 "
                                "ft)"})
             << o.text;
         // -0.194 ksi x 6.8948 = -1.338 MPa.

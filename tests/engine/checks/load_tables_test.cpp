@@ -522,7 +522,7 @@ TEST(LoadTableMarksTest, EachMarkOfTheFullReportIsSortedForTheRow) {
                                       "0.200* at CritV (2.84 ft)");
     const MarkedCheck longitudinal =
         mark({"Strength Limit State: Vertical Shear", "", "", "Longit Reinf (5.8.3.5)"},
-             "Fl-prov,k", "110.7* at CL-brng (0.00 ft)");
+             "Fl_prov,kip", "110.7* at CL-brng (0.00 ft)");
     const MarkedCheck interface =
         mark({"Strength Limit State: Interface Shear"}, "Avf", "0.12* at 0.1L (9.50 ft)");
     const MarkedCheck deflection = mark({"Service Limit State: Camber & Deflections", "", "",
