@@ -1401,6 +1401,14 @@ TEST_F(StrandDesignTest, FoundPassesWhatItsLinesNameAndAPatternItCannotReleaseIs
         doc->m_dBeamFci = 3.5;  // ksi
         return doc;
     };
+    // Example 2's whole template, which no f'ci releases and whose final checks fail.
+    const char* const example2Template =
+        "No solution found. Status: \n"
+        "  Release Tension (any f'ci)     : OK\n"
+        "  Release Compression (any f'ci) : NG\n"
+        "  Final Tension (mid-span)       : OK\n"
+        "  Final Compression (mid-span)   : NG\n"
+        "  Flexural Strength (+M)         : NG";
     struct Case {
         const char* name;
         std::function<std::unique_ptr<CKordelDoc>()> design;
@@ -1447,28 +1455,14 @@ TEST_F(StrandDesignTest, FoundPassesWhatItsLinesNameAndAPatternItCannotReleaseIs
         // longitudinal reinforcement's checks near the ends, at 3.5 ksi and at 4.1 ksi alike: it
         // finds no pattern, so neither does the strand design, and the growth goes on to the
         // whole template, 78 strands, whose bottom at the hold-down points no f'ci releases.
-        {"example 2, f'c 4.1 ksi", [&] { return example2(4.1); },
-         "No solution found. Status: \n"
-         "  Release Tension (any f'ci)     : OK\n"
-         "  Release Compression (any f'ci) : NG\n"
-         "  Final Tension (mid-span)       : OK\n"
-         "  Final Compression (mid-span)   : NG\n"
-         "  Flexural Strength (+M)         : NG",
-         78,
+        {"example 2, f'c 4.1 ksi", [&] { return example2(4.1); }, example2Template, 78,
          "At f'ci = 4.10 ksi, a release stress fails that debonding cannot mend: The release "
          "stress PS+Bm b at DepPt (47.50 ft), "},
         // With f'c 4.0 ksi every pattern that passes the final checks leaves the bottom at the
         // hold-down points beyond 0.6 f'ci at f'ci = f'c, farther from the ends than debonding
         // reaches: no pattern passes, and the whole template, 78 strands, is left (the release
         // of which is quoted).
-        {"example 2, f'c 4.0 ksi", [&] { return example2(4.0); },
-         "No solution found. Status: \n"
-         "  Release Tension (any f'ci)     : OK\n"
-         "  Release Compression (any f'ci) : NG\n"
-         "  Final Tension (mid-span)       : OK\n"
-         "  Final Compression (mid-span)   : NG\n"
-         "  Flexural Strength (+M)         : NG",
-         78,
+        {"example 2, f'c 4.0 ksi", [&] { return example2(4.0); }, example2Template, 78,
          "At f'ci = 4.00 ksi, a release stress fails that debonding cannot mend: The release "
          "stress PS+Bm b at DepPt (47.50 ft), "},
     };
