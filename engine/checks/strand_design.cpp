@@ -763,24 +763,26 @@ PatternRelease JudgePatternRelease(CKordelDoc& doc) {
         }
     } else if (r.Pass()) {
         // Every stress failing at the strongest strength lies within the reach of debonding: the
-        // debonding design, at the design's own f'ci first.
+        // debonding design there, where the release limits are the widest, and, where it finds
+        // its pattern, at the design's own f'ci too, so that the least need is named.
         r.debondingTried = true;
-        for (const double fci : {own, r.strongest}) {
-            analyseAt(fci);
-            const std::optional<std::string> why = DebondingShortfall(doc, lines);
-            // The debonding design left the design as it was, with another analysis.
+        // Each run puts the design back as it was, with the debonding design's analysis.
+        const auto shortfall = [&] {
+            std::optional<std::string> why = DebondingShortfall(doc, lines);
             analysedAt = std::numeric_limits<double>::quiet_NaN();
-            if (!why) {
-                r.debondingDelivers = true;
-                r.debondingFci = fci;
-                break;
-            }
+            return why;
+        };
+        if (const std::optional<std::string> why = shortfall()) {
             r.debondingShortfall = *why;
-            if (fci == r.strongest) break;
-        }
-        if (!r.debondingDelivers) {
             for (const PrintedReleaseStress& c : relieved)
                 (c.stress < c.compression ? r.tension : r.compression) = false;
+        } else {
+            r.debondingDelivers = true;
+            r.debondingFci = r.strongest;
+            if (r.strongest != own) {
+                analyseAt(own);
+                if (!shortfall()) r.debondingFci = own;
+            }
         }
     }
     analyseAt(own);

@@ -184,7 +184,8 @@ class StrandPatternGrowth {
 /// - else, where each one failing there is a top tension or a bottom compression within the reach
 ///   of debonding (half the girder length less the development length of debonded strands, on a
 ///   girder the debonding design takes: DebondDesignRefusal), the debonding design itself, run at
-///   the design's own f'ci and, where it finds nothing there, at the strongest.
+///   the strongest f'ci, where the limits are the widest, and, where it finds its pattern there,
+///   at the design's own f'ci too, so that the least need is named.
 /// A means delivers only where it breaks no line of the strand design that passes without it
 /// (JudgeStrandDesign), and the debonding design only where it finds its pattern: what the head
 /// line names is what the next step finds.
