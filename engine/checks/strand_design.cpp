@@ -680,11 +680,6 @@ std::optional<std::string> DebondingShortfall(CKordelDoc& doc, const StrandDesig
 
 }  // namespace
 
-double StrongestReleaseStrength(const CKordelDoc& doc) {
-    const ReleaseSteps steps(doc);
-    return steps.Strength(steps.Strongest(doc.m_dBeamFc));
-}
-
 PatternRelease JudgePatternRelease(CKordelDoc& doc) {
     PatternRelease r;
     const double own = doc.m_dBeamFci;  // ksi
@@ -714,10 +709,11 @@ PatternRelease JudgePatternRelease(CKordelDoc& doc) {
         doc.RunAnalysis();
         analysedAt = fci;
     };
+    // The strongest release strength of the steps not above f'c.
     const ReleaseSteps steps(doc);
-    const long strongestStep = steps.Strongest(doc.m_dBeamFc);
-    const double strongest = steps.Strength(strongestStep);
-    if (std::isfinite(strongest) && strongest > own) r.strongest = strongest;
+    const double fc = doc.m_dBeamFc;  // ksi
+    const long strongestStep = std::isfinite(fc) && fc > own ? steps.Strongest(fc) : 0;
+    if (steps.Strength(strongestStep) > own) r.strongest = steps.Strength(strongestStep);
     analyseAt(r.strongest);
 
     // The strongest release strength: the stresses failing there that debonding relieves (a top

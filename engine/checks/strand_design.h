@@ -177,7 +177,8 @@ class StrandPatternGrowth {
 /// (PrintedReleaseStresses: the release table and, with the stripping check, the stripping
 /// cases, which the debonding design relieves alike), judged as the report marks them. Where one
 /// fails at the design's own f'ci, the means are the release strength, up to f'c in f'ci's steps
-/// (StrongestReleaseStrength), and debonding near the girder ends:
+/// as the design's units show it (0.01 ksi, 0.1 MPa: a strength the engineer can type), and
+/// debonding near the girder ends:
 /// - where every release stress passes at the strongest f'ci, the least f'ci at which they all
 ///   pass (a stronger girder loses less prestress at transfer, but its limits grow faster than
 ///   its release stresses: the release passes from one strength on);
@@ -258,10 +259,6 @@ std::string StrandDesignOutcome(const CKordelDoc& doc, const PatternRelease& rel
 /// and the limit with bonded reinforcement where the design sizes that reinforcement (Astt) at
 /// the top.
 bool ReleasePassesEverywhere(const CKordelDoc& doc);
-
-/// The strongest release strength not above f'c in f'ci's steps as the design's units show it
-/// (0.01 ksi, 0.1 MPa), so that the strength named is one the engineer can type; ksi.
-double StrongestReleaseStrength(const CKordelDoc& doc);
 
 /// The whole message of a strand design on the analysed design it leaves: the outcome's status
 /// lines, the head line of a solution whose release needs more than the design's f'ci saying
