@@ -12,7 +12,8 @@
 // strands are debonded shorter, until a pattern breaks none. The message tells the outcome of
 // the analysis of the pattern left (a pattern found, no strand debonded, or none that passes,
 // with what the search debonded and what fails), names what stopped the design, and lists every
-// check the report of the design left still marks, those the design broke first.
+// check the report of the design left still marks, those the design broke first. The strand
+// design runs the same design, showing nothing, before its head line names debonding.
 #include "engine/checks/debond_design.h"
 
 #include <algorithm>
@@ -314,6 +315,26 @@ std::string DebondedText(const CKordelDoc& d, int count) {
     return text;
 }
 
+/// Why a pattern whose release stresses pass is no solution, for another tool's message: the
+/// checks `broken` that passed before the debonding design and fail with the pattern it left
+/// (the first `count` groups of `d`, `debonded` or not), each named once as the report names it.
+std::string BrokenText(const CKordelDoc& d, int count, bool debonded,
+                       const std::vector<MarkedCheck>& broken) {
+    std::vector<std::string> checks;
+    for (const MarkedCheck& m : broken)
+        if (std::find(checks.begin(), checks.end(), m.check) == checks.end())
+            checks.push_back(m.check);
+    std::string names;
+    for (std::size_t k = 0; k < checks.size(); ++k) names += (k == 0 ? "" : "; ") + checks[k];
+    if (!debonded)
+        return "With no strand debonded, checks that passed with the debonding entered fail: " +
+               names + ".";
+    return "Debonding " + DebondedText(d, count) +
+           " at each end relieves the release stresses, but checks that pass without it fail "
+           "with it: " +
+           names + ".";
+}
+
 /// True when a release stress of `marked` fails (more than a reminder of bonded reinforcement).
 bool AnyFailingStress(const std::vector<MarkedStress>& marked) {
     return std::any_of(marked.begin(), marked.end(),
@@ -511,61 +532,63 @@ void CKordelDoc::AnalyseReleaseStresses() {
     }
 }
 
-bool CKordelDoc::DesignDebonding() {
+DebondDesignOutcome RunDebondingDesign(CKordelDoc& d) {
+    DebondDesignOutcome result;
     // A design whose debonding the design cannot lay out is left as it is, and told why.
-    if (const std::optional<std::string> why = DebondDesignRefusal(*this)) {
-        platform::ShowMessage(*why, platform::MsgButtons::Ok, platform::MsgIcon::Error);
-        return false;
-    }
+    const auto refused = [&result](std::string why, platform::MsgIcon icon) {
+        result.shortfall = why.substr(0, why.find('\n'));
+        result.message = std::move(why);
+        result.icon = icon;
+        return result;
+    };
+    if (const std::optional<std::string> why = DebondDesignRefusal(d))
+        return refused(*why, platform::MsgIcon::Error);
     // The many analyses of the design tell what they meet once.
     const platform::MessagesOnce once;
-    const double step = m_dDebondLengthStep;  // ft
-    if (!(step > 0.0) || !std::isfinite(step)) {
-        platform::ShowMessage(
-            "The debonding length step must be greater than 0.\nThe debonding design is not run.");
-        return false;
-    }
-    const double totalLimit = m_adDebondSummary[kDebondLimitPattern];  // percent
-    const double rowLimit = m_adDebondSummary[kDebondLimitRow];        // percent
-    if (!(totalLimit >= 0.0 && totalLimit <= 100.0) || !(rowLimit >= 0.0 && rowLimit <= 100.0)) {
-        platform::ShowMessage(
+    const double step = d.m_dDebondLengthStep;  // ft
+    if (!(step > 0.0) || !std::isfinite(step))
+        return refused(
+            "The debonding length step must be greater than 0.\nThe debonding design is not run.",
+            platform::MsgIcon::Warning);
+    const double totalLimit = d.m_adDebondSummary[kDebondLimitPattern];  // percent
+    const double rowLimit = d.m_adDebondSummary[kDebondLimitRow];        // percent
+    if (!(totalLimit >= 0.0 && totalLimit <= 100.0) || !(rowLimit >= 0.0 && rowLimit <= 100.0))
+        return refused(
             "The limits of debonded strands, in all strands and in a row, must be percentages "
-            "from 0 to 100.\nThe debonding design is not run.");
-        return false;
-    }
+            "from 0 to 100.\nThe debonding design is not run.",
+            platform::MsgIcon::Warning);
     // Debonded strands develop their stress over their own development length (the report's
     // Ld-debond, of the analysis); their debonding ends that length before mid-length at the
     // latest. The design analysed as it stands bounds the steps the design may take.
-    const double ldNow = m_adDevelopmentLengths[kDevelopmentDebonded];  // ft
+    const double ldNow = d.m_adDevelopmentLengths[kDevelopmentDebonded];  // ft
     const double reachNow =
-        m_dGirderLength / 2.0 - (std::isfinite(ldNow) && ldNow > 0.0 ? ldNow : 0.0);  // ft
-    if (reachNow > 0.0 && !(reachNow / step <= kMaxDebondSections)) {
-        platform::ShowMessage(
+        d.m_dGirderLength / 2.0 - (std::isfinite(ldNow) && ldNow > 0.0 ? ldNow : 0.0);  // ft
+    if (reachNow > 0.0 && !(reachNow / step <= kMaxDebondSections))
+        return refused(
             "The debonding length step is too small for the length of the girder.\n"
-            "The debonding design is not run.");
-        return false;
-    }
+            "The debonding design is not run.",
+            platform::MsgIcon::Warning);
 
-    const DesignSnapshot snapshot(*this);
+    const DesignSnapshot snapshot(d);
 
     // The checks the design fails as it stands: a proposal that fails a check that passed then is
     // no solution. Debonding changes more than the release stresses (the final stresses and the
     // strength where debonded strands are not yet developed, shear and the longitudinal
     // reinforcement near the ends).
-    const std::vector<MarkedCheck> before = MarkedChecks(MarkedReportLines());
+    const std::vector<MarkedCheck> before = MarkedChecks(d.MarkedReportLines());
 
-    const int count = std::clamp(m_nStrandGroupCount, 0, kMaxStrandGroups);
-    SetEndDebonding(*this, count, {});
-    RunAnalysis();
+    const int count = std::clamp(d.m_nStrandGroupCount, 0, kMaxStrandGroups);
+    SetEndDebonding(d, count, {});
+    d.RunAnalysis();
     // The development length of the pattern with no end debonding, which the debonding this
     // design gives leaves as it is: it ends that length before mid-length, where the strength
     // of the girder and its losses are worked out.
-    const double ldDebonded = m_adDevelopmentLengths[kDevelopmentDebonded];  // ft
-    const double maxLength = m_dGirderLength / 2.0 - ldDebonded;             // ft
+    const double ldDebonded = d.m_adDevelopmentLengths[kDevelopmentDebonded];  // ft
+    const double maxLength = d.m_dGirderLength / 2.0 - ldDebonded;             // ft
 
-    const DebondOrder order = DebondingOrder(m_aStrandGroup, count, m_aEndRows, m_nTemplateRowCount,
-                                             totalLimit, rowLimit);
-    const std::vector<MarkedStress> undebonded = MarkedReleaseStresses(*this);
+    const DebondOrder order = DebondingOrder(d.m_aStrandGroup, count, d.m_aEndRows,
+                                             d.m_nTemplateRowCount, totalLimit, rowLimit);
+    const std::vector<MarkedStress> undebonded = MarkedReleaseStresses(d);
     const bool needed = !undebonded.empty();
     const bool undebondedFails = AnyFailingStress(undebonded);
 
@@ -574,42 +597,40 @@ bool CKordelDoc::DesignDebonding() {
     // debonding of the last: more strands debonded shorter. The search ends at the first pattern
     // that breaks none, or at one that leaves a release stress failing.
     constexpr long kAnySteps = std::numeric_limits<long>::max();
-    WalkEnd walk = WalkDebonding(*this, order, step, maxLength, kAnySteps, undebonded, true);
-    std::vector<MarkedCheck> after = MarkedChecks(MarkedReportLines());
+    WalkEnd walk = WalkDebonding(d, order, step, maxLength, kAnySteps, undebonded, true);
+    std::vector<MarkedCheck> after = MarkedChecks(d.MarkedReportLines());
     std::vector<MarkedCheck> broken = NewlyFailing(before, after);
-    const std::vector<double> firstLengths = EndDebondingOf(*this, count);
+    const std::vector<double> firstLengths = EndDebondingOf(d, count);
     const WalkEnd firstWalk = walk;
     std::vector<long> brokenCaps;  // steps: the shorter walks whose patterns broke a check
     long failedCap = 0;            // steps: the shorter walk that left a release stress failing
     bool noneAfterSearch = false;  // the pattern with no debonding, taken after the search
-    if (!AnyFailingStress(walk.marked) && !broken.empty() &&
-        LongestDebonding(*this, count, step) > 0) {
+    if (!AnyFailingStress(walk.marked) && !broken.empty() && LongestDebonding(d, count, step) > 0) {
         bool searching = true;
-        for (long cap = LongestDebonding(*this, count, step) - 1; searching && cap >= 1;) {
-            SetEndDebonding(*this, count, {});
-            AnalyseReleaseStresses();
-            walk = WalkDebonding(*this, order, step, maxLength, cap, MarkedReleaseStresses(*this),
-                                 false);
+        for (long cap = LongestDebonding(d, count, step) - 1; searching && cap >= 1;) {
+            SetEndDebonding(d, count, {});
+            d.AnalyseReleaseStresses();
+            walk = WalkDebonding(d, order, step, maxLength, cap, MarkedReleaseStresses(d), false);
             if (AnyFailingStress(walk.marked)) {
                 failedCap = cap;
                 break;
             }
-            after = MarkedChecks(MarkedReportLines());
+            after = MarkedChecks(d.MarkedReportLines());
             broken = NewlyFailing(before, after);
             if (broken.empty()) {
                 searching = false;
             } else {
                 brokenCaps.push_back(cap);
-                cap = LongestDebonding(*this, count, step) - 1;
+                cap = LongestDebonding(d, count, step) - 1;
             }
         }
         // Where every debonding the search found broke a check, the pattern with no debonding,
         // whose release stresses pass where only the bonded reinforcement's tension is marked.
         if (searching && !undebondedFails) {
-            SetEndDebonding(*this, count, {});
-            RunAnalysis();
-            walk = WalkEnd{Stop::None, Stop::None, MarkedReleaseStresses(*this)};
-            after = MarkedChecks(MarkedReportLines());
+            SetEndDebonding(d, count, {});
+            d.RunAnalysis();
+            walk = WalkEnd{Stop::None, Stop::None, MarkedReleaseStresses(d)};
+            after = MarkedChecks(d.MarkedReportLines());
             broken = NewlyFailing(before, after);
             if (broken.empty()) {
                 noneAfterSearch = true;
@@ -619,61 +640,63 @@ bool CKordelDoc::DesignDebonding() {
         // None found: the first walk's pattern is the one the message tells of.
         if (searching) {
             noneAfterSearch = false;
-            SetEndDebonding(*this, count, firstLengths);
-            RunAnalysis();
+            SetEndDebonding(d, count, firstLengths);
+            d.RunAnalysis();
             walk = firstWalk;
-            after = MarkedChecks(MarkedReportLines());
+            after = MarkedChecks(d.MarkedReportLines());
             broken = NewlyFailing(before, after);
         }
     }
 
-    if (!DesignToolProposalAgrees(*this, snapshot, "debonding design")) return false;
+    if (std::optional<std::string> why = DesignToolProposalRefusal(d, snapshot, "debonding design"))
+        return refused(*why, platform::MsgIcon::Error);
 
     // The outcome is that of the analysis of the design left: the pattern found where strands
     // were debonded, no release stress fails and no check that passed before fails; none where
     // one does; and, where none was debonded, why (none needed, or what kept the nearest marked
     // stress from being relieved).
     const bool debonded =
-        std::any_of(m_aStrandGroup, m_aStrandGroup + count,
+        std::any_of(d.m_aStrandGroup, d.m_aStrandGroup + count,
                     [](const StrandGroup& g) { return g[kGroupDebondEnd] > 0.0; });
     const std::vector<MarkedStress>& marked = walk.marked;
     const auto failing = std::find_if(marked.begin(), marked.end(), [](const MarkedStress& c) {
         return c.cell.mark == ReleaseMark::Failing;
     });
     const bool releasePasses = failing == marked.end();
-    const bool found = releasePasses && broken.empty();
+    result.found = releasePasses && broken.empty();
     const char* const noneDebonded = "No strand was debonded.\n";
     const char* const notFound = "The debonding design's search found no pattern that passes.\n";
     // What the search tried from the start: where it debonded strands, how many and how far.
     const std::string tried =
-        "It debonded " + DebondedText(*this, count) +
+        "It debonded " + DebondedText(d, count) +
         " at each end, taking the strand groups in its order (the lowest strands first, within "
         "the limits of debonded strands, the exterior strands of each row bonded) and "
         "lengthening each by the fewest steps of " +
-        LengthText(*this, step) + " that relieve the marked release stress nearest a girder end.\n";
+        LengthText(d, step) + " that relieve the marked release stress nearest a girder end.\n";
     const char* const mayPass =
         "\nOther strand groups or lengths, entered in Debonding Pattern and Detensioning, may "
         "still pass.";
     std::string outcome;
     if (!releasePasses) {
         // What the search tried, and where it stopped: a pattern it does not try may pass.
-        outcome = notFound + (debonded ? tried : std::string(noneDebonded)) +
-                  StopReason(*this, failing->cell, walk.stop, order, totalLimit, rowLimit, step,
-                             ldDebonded, maxLength) +
+        result.shortfall = StopReason(d, failing->cell, walk.stop, order, totalLimit, rowLimit,
+                                      step, ldDebonded, maxLength);
+        outcome = notFound + (debonded ? tried : std::string(noneDebonded)) + result.shortfall +
                   (debonded ? mayPass : "");
     } else if (!broken.empty()) {
+        result.shortfall = BrokenText(d, count, debonded, broken);
         if (debonded) {
             outcome = notFound + tried +
                       "Its release stresses pass, but checks that passed before the debonding "
                       "design fail with it (listed below)." +
-                      ShorterText(*this, step, brokenCaps, failedCap, !undebondedFails) + mayPass;
+                      ShorterText(d, step, brokenCaps, failedCap, !undebondedFails) + mayPass;
         } else {
             outcome = std::string(notFound) + noneDebonded +
                       "Checks that passed before the debonding design fail with no strand "
                       "debonded (listed below), and the design debonds strands only to relieve "
                       "release stresses.";
             if (needed)
-                outcome += "\n" + StopReason(*this, marked.front().cell, walk.firstStop, order,
+                outcome += "\n" + StopReason(d, marked.front().cell, walk.firstStop, order,
                                              totalLimit, rowLimit, step, ldDebonded, maxLength);
         }
     } else if (!needed) {
@@ -683,24 +706,32 @@ bool CKordelDoc::DesignDebonding() {
     } else if (noneAfterSearch) {
         // The release tension the bonded reinforcement carries, left as it is: every debonding
         // that relieves it breaks a check that passed before.
-        outcome = noneDebonded + CellText(*this, marked.front().cell) +
+        outcome = noneDebonded + CellText(d, marked.front().cell) +
                   "; every debonding the design found that relieves it breaks a check that "
                   "passed before the debonding design.";
     } else {
         // The pattern with no debonding, whose release tension the bonded reinforcement carries
         // and the design could not relieve: the nearest such stress tells why.
-        outcome = noneDebonded + StopReason(*this, marked.front().cell, walk.firstStop, order,
+        outcome = noneDebonded + StopReason(d, marked.front().cell, walk.firstStop, order,
                                             totalLimit, rowLimit, step, ldDebonded, maxLength);
     }
 
     // The lists of checks: those the design broke, those that still fail, and the release
     // tension the bonded reinforcement carries.
-    platform::ShowMessage(
+    result.message =
         outcome + MarkedChecksText(before, after,
-                                   "Checks that passed before the debonding design and fail now:"),
-        platform::MsgButtons::Ok,
-        found && !AnyFailing(after) ? platform::MsgIcon::Information : platform::MsgIcon::Warning);
-    return found;
+                                   "Checks that passed before the debonding design and fail now:");
+    result.icon = result.found && !AnyFailing(after) ? platform::MsgIcon::Information
+                                                     : platform::MsgIcon::Warning;
+    return result;
+}
+
+bool CKordelDoc::DesignDebonding() {
+    // The many analyses of the design tell what they meet once, and its message after them.
+    const platform::MessagesOnce once;
+    const DebondDesignOutcome outcome = RunDebondingDesign(*this);
+    platform::ShowMessage(outcome.message, platform::MsgButtons::Ok, outcome.icon);
+    return outcome.found;
 }
 
 }  // namespace kordel

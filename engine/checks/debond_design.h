@@ -11,6 +11,7 @@
 #include "document/model_limits.h"
 #include "document/model_records.h"
 #include "engine/checks/release_stresses.h"
+#include "platform/host.h"
 
 namespace kordel {
 
@@ -23,6 +24,25 @@ class CKordelDoc;
 /// and the Design button of Debonding Pattern and Detensioning ask it before anything runs;
 /// nullopt where the design can run.
 std::optional<std::string> DebondDesignRefusal(const CKordelDoc& doc);
+
+/// What the debonding design does with a design: whether it finds its pattern (a pattern whose
+/// release stresses pass and that breaks no check that passed before it ran, none where none is
+/// needed: what DesignDebonding returns), the message it shows with its icon, and, where it finds
+/// none or does not run, why, in the words another tool's message quotes after a colon: the
+/// release stress it could not relieve and what stopped it, the checks its pattern breaks, or why
+/// it does not run.
+struct DebondDesignOutcome {
+    bool found = false;
+    std::string message;
+    platform::MsgIcon icon = platform::MsgIcon::Warning;
+    std::string shortfall;  ///< empty where it found its pattern
+};
+
+/// Runs the debonding design on the analysed design `doc` and leaves its proposal, fully
+/// analysed (the design as it was where it does not run or its proposal cannot be kept), showing
+/// nothing: DesignDebonding shows the message; the strand design asks it whether the debonding it
+/// would name delivers.
+DebondDesignOutcome RunDebondingDesign(CKordelDoc& doc);
 
 /// Release stress `c` of `d` as the debonding design's messages name it, with its value and the
 /// limit it is beyond, in the design's units: "The release stress PS+Bm t at Lt (2.00 ft),

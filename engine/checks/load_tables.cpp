@@ -192,8 +192,8 @@ int StepsAtMost(double fci) {
 /// pass (ReleasePassesEverywhere), every one the report prints, both fibres: a top tension that
 /// bonded reinforcement can carry (compression below it and a steel stress to size the steel
 /// with) within the limit with that steel; +infinity where no strength admits them. It only
-/// steers the search below; ReleasePassesEverywhere, which the strand design's
-/// FindReleaseStrength bisects on too, decides every step.
+/// steers the search below; ReleasePassesEverywhere, which the strand design's release
+/// search (JudgePatternRelease) bisects on too, decides every step.
 double ReleaseStrengthNeeded(const CKordelDoc& d) {
     // The limits with bonded reinforcement at f'ci = 1 ksi, their factors on sqrt(f'ci),
     // negative: the release table's, and the stripping cases' rupture stress.

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -548,8 +549,41 @@ bool StrandPatternGrowth::BisectUp(int k, int top) {
 
 // ---- Outcome ------------------------------------------------------------------------------------
 
-StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc,
-                                     const StraightPatternRelease& straight) {
+namespace {
+
+/// The status lines of the strand design, each naming what it judges, in the order the message
+/// gives them (the transfer lines of a draped pattern only). The widest, release compression at
+/// the transfer points, sets the column of the verdicts.
+struct StatusLine {
+    const char* judged;
+    bool StrandDesignChecks::*ok;
+    bool drapedOnly;
+};
+constexpr StatusLine kStatusLines[] = {
+    {"Release Tension (Lt, DepPt)", &StrandDesignChecks::transferTension, true},
+    {"Release Compression (Lt, DepPt)", &StrandDesignChecks::transferCompression, true},
+    {"Release Tension (any f'ci)", &StrandDesignChecks::releaseTension, false},
+    {"Release Compression (any f'ci)", &StrandDesignChecks::releaseCompression, false},
+    {"Final Tension (mid-span)", &StrandDesignChecks::finalTension, false},
+    {"Final Compression (mid-span)", &StrandDesignChecks::finalCompression, false},
+    {"Flexural Strength (+M)", &StrandDesignChecks::strength, false},
+};
+
+/// The lines that `before` passes and `after` fails, named as the status lines name them and
+/// joined by "and"; empty where none.
+std::string LinesBroken(const StrandDesignChecks& before, const StrandDesignChecks& after) {
+    std::vector<std::string> names;
+    for (const StatusLine& l : kStatusLines)
+        if (before.*l.ok && !(after.*l.ok)) names.emplace_back(l.judged);
+    std::string text;
+    for (std::size_t k = 0; k < names.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == names.size() ? " and " : ", ") + names[k];
+    return text;
+}
+
+}  // namespace
+
+StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc, const PatternRelease& release) {
     StrandDesignChecks c;
     c.draped = doc.m_nPatternType == kPatternDraped;
     if (c.draped) {
@@ -563,13 +597,12 @@ StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc,
             const bool carried =
                 ReleaseStressMark(f[kServiceTop], tension, compression, withSteel,
                                   doc.m_adReleaseTensionSteel[s]) == ReleaseMark::BondedSteel;
-            if (!(f[kServiceTop] >= tension) && !carried) c.releaseTension = false;
-            if (!(f[kServiceBottom] <= compression)) c.releaseCompression = false;
+            if (!(f[kServiceTop] >= tension) && !carried) c.transferTension = false;
+            if (!(f[kServiceBottom] <= compression)) c.transferCompression = false;
         }
-    } else {
-        c.releaseTension = straight.tension;
-        c.releaseCompression = straight.compression;
     }
+    c.releaseTension = release.tension;
+    c.releaseCompression = release.compression;
     const MidspanFinalStresses final = JudgeMidspanFinalStresses(doc);
     c.finalTension = final.tension;
     c.finalCompression = final.topCompression && final.bottomCompression;
@@ -578,39 +611,31 @@ StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc,
 }
 
 bool StrandDesignPasses(CKordelDoc& doc) {
-    return JudgeStrandDesign(doc, {}).Pass() && JudgeStraightPatternRelease(doc).Pass();
+    return JudgeStrandDesign(doc, {}).Pass() && JudgePatternRelease(doc).Pass();
 }
 
-std::string StrandDesignOutcome(const CKordelDoc& doc, const StraightPatternRelease& straight,
-                                bool& found) {
-    const StrandDesignChecks c = JudgeStrandDesign(doc, straight);
+std::string StrandDesignOutcome(const CKordelDoc& doc, const PatternRelease& release, bool& found) {
+    const StrandDesignChecks c = JudgeStrandDesign(doc, release);
     // Each line names what it judges, its verdict in one column: the release stresses of a
-    // draped pattern at the transfer point and the drape point (the report's "Lt" and "DepPt"),
-    // those of a straight pattern at any f'ci up to f'c (near its ends, as far as debonding
-    // reaches, what debonding relieves is left to it), the final stresses at mid-span by every
-    // limit, and the strength of the positive moment (Mr / Mu at every station, and every mark of
-    // the +M flexure table), which the strands govern. What the full report marks elsewhere (a
-    // pier's negative moment, which the deck's bars carry) the message lists below the lines.
-    const auto line = [](const char* judged, bool ok) {
-        return Format("  %-31s: %s", judged, ok ? "OK" : "NG");  // the widest, release compression
-    };
+    // draped pattern at the transfer point and the drape point at the design's f'ci (the
+    // report's "Lt" and "DepPt"), the release of every pattern at any f'ci up to f'c (near its
+    // ends, as far as debonding reaches, what the debonding design relieves is left to it), the
+    // final stresses at mid-span by every limit, and the strength of the positive moment (Mr / Mu
+    // at every station, and every mark of the +M flexure table), which the strands govern. What
+    // the full report marks elsewhere (a pier's negative moment, which the deck's bars carry)
+    // the message lists below the lines.
     std::string lines;
-    lines += line(c.draped ? "Release Tension (Lt, DepPt)" : "Release Tension (any f'ci)",
-                  c.releaseTension) +
-             "\n";
-    lines += line(c.draped ? "Release Compression (Lt, DepPt)" : "Release Compression (any f'ci)",
-                  c.releaseCompression) +
-             "\n";
-    lines += line("Final Tension (mid-span)", c.finalTension) + "\n";
-    lines += line("Final Compression (mid-span)", c.finalCompression) + "\n";
-    lines += line("Flexural Strength (+M)", c.strength);
-
+    for (const StatusLine& l : kStatusLines) {
+        if (l.drapedOnly && !c.draped) continue;
+        if (!lines.empty()) lines += "\n";
+        lines += Format("  %-31s: %s", l.judged, c.*l.ok ? "OK" : "NG");
+    }
     found = c.Pass();
     if (found) return "Preliminary solution found.\nPlease review it.";
     return "No solution found. Status: \n" + lines;
 }
 
-// ---- The whole message -------------------------------------------------------------------------
+// ---- The release and what it needs -------------------------------------------------------------
 
 bool ReleasePassesEverywhere(const CKordelDoc& doc) {
     const std::vector<PrintedReleaseStress> cells = PrintedReleaseStresses(doc);
@@ -635,48 +660,39 @@ struct ReleaseSteps {
     long Strongest(double fc) const { return static_cast<long>(std::floor(fc * PerKsi() + 1e-9)); }
 };
 
+/// Whether the debonding design, run on the analysed design `doc` at its f'ci, delivers what a
+/// head line naming it promises: it finds its pattern, and that pattern breaks none of the lines
+/// `own` passes (those of the design at its own f'ci, with no debonding). The design is put back
+/// as it was, not analysed again. Why not, where it does not.
+std::optional<std::string> DebondingShortfall(CKordelDoc& doc, const StrandDesignChecks& own) {
+    const DesignSnapshot before(doc);
+    const DebondDesignOutcome outcome = RunDebondingDesign(doc);
+    std::optional<std::string> why;
+    if (!outcome.found) {
+        why = outcome.shortfall;
+    } else if (const std::string broken = LinesBroken(own, JudgeStrandDesign(doc, {}));
+               !broken.empty()) {
+        why = "Its pattern leaves " + broken + " failing.";
+    }
+    before.Restore(doc);
+    return why;
+}
+
 }  // namespace
 
-double StrongestReleaseStrength(const CKordelDoc& doc) {
-    const ReleaseSteps steps(doc);
-    return steps.Strength(steps.Strongest(doc.m_dBeamFc));
-}
-
-ReleaseStrengthNote FindReleaseStrength(CKordelDoc& doc) {
-    ReleaseStrengthNote note;
-    if (ReleasePassesEverywhere(doc)) return note;
-    note.releaseFails = true;
+PatternRelease JudgePatternRelease(CKordelDoc& doc) {
+    PatternRelease r;
     const double own = doc.m_dBeamFci;  // ksi
-    const double fc = doc.m_dBeamFc;    // ksi
-    if (!(own < fc) || !std::isfinite(fc)) return note;
-
-    const ReleaseSteps steps(doc);
-    const auto passesAt = [&](long k) {
-        doc.m_dBeamFci = steps.Strength(k);
-        doc.RunAnalysis();
-        return ReleasePassesEverywhere(doc);
-    };
-    long lo = static_cast<long>(std::floor(own * steps.PerKsi()));  // at or below own: fails
-    long hi = steps.Strongest(fc);
-    if (hi > lo && passesAt(hi)) {
-        // A stronger girder loses less prestress at transfer, but its limits grow faster than
-        // its release stresses: the release passes from one strength on.
-        while (hi - lo > 1) {
-            const long mid = lo + (hi - lo) / 2;
-            (passesAt(mid) ? hi : lo) = mid;
-        }
-        note.found = true;
-        note.fci = steps.Strength(hi);
-    }
-    doc.m_dBeamFci = own;
-    doc.RunAnalysis();
-    return note;
-}
-
-StraightPatternRelease JudgeStraightPatternRelease(CKordelDoc& doc) {
-    StraightPatternRelease r;
-    r.fci = doc.m_dBeamFci;
-    if (doc.m_nPatternType == kPatternDraped || ReleasePassesEverywhere(doc)) return r;
+    r.strongest = own;
+    const std::vector<PrintedReleaseStress> atOwn = PrintedReleaseStresses(doc);
+    const auto fails = [](const PrintedReleaseStress& c) { return c.mark == ReleaseMark::Failing; };
+    if (std::none_of(atOwn.begin(), atOwn.end(), fails)) return r;
+    r.failsAtOwn = true;
+    // The lines the means must leave passing, and the fibres that fail at the design's f'ci.
+    const StrandDesignChecks lines = JudgeStrandDesign(doc, {});
+    bool tensionFails = false, compressionFails = false;
+    for (const PrintedReleaseStress& c : atOwn)
+        if (fails(c)) (c.stress < c.compression ? tensionFails : compressionFails) = true;
 
     // How far from each end debonding reaches on this pattern, as the debonding design takes it
     // from the pattern with no end debonding: half the girder length less the development
@@ -686,54 +702,115 @@ StraightPatternRelease JudgeStraightPatternRelease(CKordelDoc& doc) {
     if (!DebondDesignRefusal(doc) && std::isfinite(r.ldDebonded))
         r.reach = std::max(Lg / 2.0 - r.ldDebonded, 0.0);
 
-    // The strongest release strength: a stronger girder loses less prestress at transfer, but
-    // its limits grow faster than its release stresses (as FindReleaseStrength takes it).
-    const double own = doc.m_dBeamFci;  // ksi
-    const double strongest = StrongestReleaseStrength(doc);
-    const bool stronger = std::isfinite(strongest) && strongest > own;
-    if (stronger) {
-        doc.m_dBeamFci = strongest;
+    double analysedAt = own;  // ksi, the f'ci of the analysis the design holds
+    const auto analyseAt = [&](double fci) {
+        if (fci == analysedAt) return;
+        doc.m_dBeamFci = fci;
         doc.RunAnalysis();
-        r.fci = strongest;
-    }
-    bool failing = false;
+        analysedAt = fci;
+    };
+    // The strongest release strength of the steps not above f'c.
+    const ReleaseSteps steps(doc);
+    const double fc = doc.m_dBeamFc;  // ksi
+    const long strongestStep = std::isfinite(fc) && fc > own ? steps.Strongest(fc) : 0;
+    if (steps.Strength(strongestStep) > own) r.strongest = steps.Strength(strongestStep);
+    analyseAt(r.strongest);
+
+    // The strongest release strength: the stresses failing there that debonding relieves (a top
+    // tension and a bottom compression within its reach: debonding the lowest strands near the
+    // ends lessens the force there), and the first that nothing mends.
+    std::vector<PrintedReleaseStress> relieved;
     for (const PrintedReleaseStress& c : PrintedReleaseStresses(doc)) {
-        if (c.mark != ReleaseMark::Failing) continue;
-        failing = true;
+        if (!fails(c)) continue;
         const bool tension = c.stress < c.compression;
-        // Debonding the lowest strands near the ends lessens the force there, which relieves a
-        // top tension and a bottom compression.
         const double x = doc.m_adStationX[c.station] + doc.m_dEndDistance;  // ft from the left
-        const bool relieved = c.top == tension;
-        if (relieved && std::min(x, Lg - x) <= r.reach) continue;
+        if (c.top == tension && std::min(x, Lg - x) <= r.reach) {
+            relieved.push_back(c);
+            continue;
+        }
         (tension ? r.tension : r.compression) = false;
         if (!r.beyond) r.beyond = c;
     }
-    r.debondingMends = failing && r.Pass();
-    if (stronger) {
-        doc.m_dBeamFci = own;
-        doc.RunAnalysis();
+
+    if (relieved.empty() && r.Pass()) {
+        // Every release stress passes at the strongest strength: the least that passes, by
+        // bisection over the steps, the lines judged at each strength that passes.
+        StrandDesignChecks atFci = JudgeStrandDesign(doc, {});
+        long lo = static_cast<long>(std::floor(own * steps.PerKsi()));  // at or below own: fails
+        long hi = strongestStep;
+        while (hi - lo > 1) {
+            const long mid = lo + (hi - lo) / 2;
+            analyseAt(steps.Strength(mid));
+            if (ReleasePassesEverywhere(doc)) {
+                hi = mid;
+                atFci = JudgeStrandDesign(doc, {});
+            } else {
+                lo = mid;
+            }
+        }
+        r.fciFound = true;
+        r.fci = steps.Strength(hi);
+        r.failingAtFci = LinesBroken(lines, atFci);
+        // A strength that releases the pattern but breaks a line releases nothing the design
+        // can take: the release stresses that need it fail.
+        if (!r.failingAtFci.empty()) {
+            r.tension = !tensionFails;
+            r.compression = !compressionFails;
+        }
+    } else if (r.Pass()) {
+        // Every stress failing at the strongest strength lies within the reach of debonding: the
+        // debonding design there, where the release limits are the widest, and, where it finds
+        // its pattern, at the design's own f'ci too, so that the least need is named.
+        r.debondingTried = true;
+        // Each run puts the design back as it was, with the debonding design's analysis.
+        const auto shortfall = [&] {
+            std::optional<std::string> why = DebondingShortfall(doc, lines);
+            analysedAt = std::numeric_limits<double>::quiet_NaN();
+            return why;
+        };
+        if (const std::optional<std::string> why = shortfall()) {
+            r.debondingShortfall = *why;
+            for (const PrintedReleaseStress& c : relieved)
+                (c.stress < c.compression ? r.tension : r.compression) = false;
+        } else {
+            r.debondingDelivers = true;
+            r.debondingFci = r.strongest;
+            if (r.strongest != own) {
+                analyseAt(own);
+                if (!shortfall()) r.debondingFci = own;
+            }
+        }
     }
+    analyseAt(own);
     return r;
 }
 
 namespace {
 
-/// What the message says of a straight pattern's release that no f'ci up to f'c brings within
-/// its limits: where debonding may mend it, that way, else the stress that stays beyond its
-/// limit where debonding does not reach it; empty where it says nothing.
-std::string StraightReleaseText(const CKordelDoc& doc, const StraightPatternRelease& r) {
+/// What the message says of a release that no f'ci up to f'c brings within its limits: what the
+/// debonding design finds where every stress failing at the strongest strength lies within its
+/// reach, else the stress that stays beyond its limit where debonding does not reach it; empty
+/// where it says nothing.
+std::string DebondingText(const CKordelDoc& doc, const PatternRelease& r) {
     const bool us = doc.m_nUnits == kUnitsUS;
-    const std::string fci = us ? Format("%.2f ksi", r.fci) : Format("%.1f MPa", r.fci * kKsiToMpa);
+    const auto strength = [us](double ksi) {
+        return us ? Format("%.2f ksi", ksi) : Format("%.1f MPa", ksi * kKsiToMpa);
+    };
     const MessageUnits units{!us};
-    if (r.debondingMends)
-        return "\n\nAt f'ci = " + fci + ", the release stresses beyond their limits lie within " +
-               units.Length(r.reach) + " of the girder ends, which debonding reaches (" +
-               ReachText(doc, r.ldDebonded) + "): debonding strands there (Design... of " +
-               WayText(ways::kDebonding) + ") may bring them within their limits.";
+    if (r.debondingTried) {
+        const std::string within =
+            "\n\nAt f'ci = " + strength(r.debondingDelivers ? r.debondingFci : r.strongest) +
+            ", the release stresses beyond their limits lie within " + units.Length(r.reach) +
+            " of the girder ends, which debonding reaches (" + ReachText(doc, r.ldDebonded);
+        if (r.debondingDelivers)
+            return within + "): debonding strands there (Design... of " +
+                   WayText(ways::kDebonding) + ") brings them within their limits.";
+        return within + "), but the debonding design (Design... of " + WayText(ways::kDebonding) +
+               ") finds no pattern there that passes: " + r.debondingShortfall;
+    }
     if (!r.beyond) return {};
     std::string text =
-        "\n\nAt f'ci = " + fci +
+        "\n\nAt f'ci = " + strength(r.strongest) +
         ", a release stress fails that debonding cannot mend: " + CellText(doc, *r.beyond) + ".";
     if (const std::optional<std::string> why = DebondDesignRefusal(doc)) return text + " " + *why;
     return text + " Debonding reaches " + units.Length(r.reach) +
@@ -743,9 +820,10 @@ std::string StraightReleaseText(const CKordelDoc& doc, const StraightPatternRele
 }  // namespace
 
 std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
-                                const std::optional<std::string>& pastTemplate) {
-    const StraightPatternRelease straight = JudgeStraightPatternRelease(doc);
-    std::string text = StrandDesignOutcome(doc, straight, found);
+                                const std::optional<std::string>& pastTemplate,
+                                const PatternRelease* judged) {
+    const PatternRelease release = judged ? *judged : JudgePatternRelease(doc);
+    std::string text = StrandDesignOutcome(doc, release, found);
     // Where no pattern passes and the growth stopped short of the template's rows, the pattern
     // left is the last that stands on the template: say so, and what the next would break.
     if (!found && pastTemplate)
@@ -753,41 +831,44 @@ std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
                 ", is the last of the growth whose strands each have a place of their own "
                 "within the girder. The next strands would break a rule: " +
                 *pastTemplate;
-    const ReleaseStrengthNote release = FindReleaseStrength(doc);
-    if (release.releaseFails) {
+    if (release.failsAtOwn) {
         const bool us = doc.m_nUnits == kUnitsUS;
         const double f = us ? 1.0 : kKsiToMpa;
         const char* unit = us ? "ksi" : "MPa";
         const int decimals = us ? 2 : 1;
         // A solution whose release fails at the design's own f'ci says at once what its release
-        // needs; the paragraphs below say why.
-        const auto foundNeeding = [](const std::string& needs) {
-            return "Preliminary solution found: " + needs + ".\nPlease review it.";
-        };
-        if (release.found) {
-            if (found)
-                text = foundNeeding(Format("its release stresses need f'ci = %.*f %s", decimals,
-                                           release.fci * f, unit));
+        // needs, each need checked to deliver; the paragraphs below say why. A solution is found
+        // only where its release can be had.
+        if (found) {
+            std::string needs;
+            if (release.fciFound)
+                needs = Format("its release stresses need f'ci = %.*f %s", decimals,
+                               release.fci * f, unit);
+            else if (release.debondingFci != doc.m_dBeamFci)
+                needs = Format(
+                    "its release stresses need f'ci = %.*f %s and debonding near the girder ends",
+                    decimals, release.debondingFci * f, unit);
+            else
+                needs = "its release stresses need debonding near the girder ends";
+            text = "Preliminary solution found: " + needs + ".\nPlease review it.";
+        }
+        if (release.fciFound) {
             text += Format(
                 "\n\nWith f'ci raised to %.*f %s (f'c = %.*f %s), the release stresses of this "
-                "pattern are within their limits at every station.",
+                "pattern are within their limits at every station",
                 decimals, release.fci * f, unit, decimals, doc.m_dBeamFc * f, unit);
-        } else if (found && straight.debondingMends) {
-            text = foundNeeding(Format(
-                "its release stresses need f'ci = %.*f %s and debonding near the girder ends",
-                decimals, straight.fci * f, unit));
-            text += StraightReleaseText(doc, straight);
+            text +=
+                release.failingAtFci.empty()
+                    ? "."
+                    : ", but " + release.failingAtFci + " then fail" +
+                          (release.failingAtFci.find(" and ") == std::string::npos ? "s." : ".");
         } else {
-            const std::string none = Format(
-                "no f'ci up to f'c = %.*f %s brings the release stresses of this pattern within "
-                "their limits at every station",
-                decimals, doc.m_dBeamFc * f, unit);
-            if (found) {
-                text = foundNeeding(none);
-            } else {
-                text += "\n\nN" + none.substr(1) + ".";
-            }
-            text += StraightReleaseText(doc, straight);
+            if (!found)
+                text += Format(
+                    "\n\nNo f'ci up to f'c = %.*f %s brings the release stresses of this pattern "
+                    "within their limits at every station.",
+                    decimals, doc.m_dBeamFc * f, unit);
+            text += DebondingText(doc, release);
         }
     }
     const std::vector<MarkedCheck> marks = MarkedChecks(doc.MarkedReportLines());
@@ -862,14 +943,20 @@ std::optional<std::string> DesignToolProposalFault(const CKordelDoc& doc) {
     return why;
 }
 
-bool DesignToolProposalAgrees(CKordelDoc& doc, const DesignSnapshot& before, const char* tool) {
+std::optional<std::string> DesignToolProposalRefusal(CKordelDoc& doc, const DesignSnapshot& before,
+                                                     const char* tool) {
     const std::optional<std::string> why = DesignToolProposalFault(doc);
-    if (!why) return true;
+    if (!why) return std::nullopt;
     before.Restore(doc);
     doc.RunAnalysis();
-    platform::ShowMessage(std::string("The ") + tool + " proposes a design that cannot be kept: " +
-                              *why + "\nThe design is left as it was.",
-                          platform::MsgButtons::Ok, platform::MsgIcon::Error);
+    return std::string("The ") + tool + " proposes a design that cannot be kept: " + *why +
+           "\nThe design is left as it was.";
+}
+
+bool DesignToolProposalAgrees(CKordelDoc& doc, const DesignSnapshot& before, const char* tool) {
+    const std::optional<std::string> why = DesignToolProposalRefusal(doc, before, tool);
+    if (!why) return true;
+    platform::ShowMessage(*why, platform::MsgButtons::Ok, platform::MsgIcon::Error);
     return false;
 }
 
@@ -887,15 +974,37 @@ bool CKordelDoc::DesignStrandPattern(DrapeSearch search) {
     // girder, not the one at mid-span only.
     // It ends at the first pattern that passes every check of its outcome, so that it finds no
     // pattern only where none of its growth passes.
+    // The release of the last pattern judged, kept with its pattern: the message of the pattern
+    // accepted names what that release needs without judging it again.
+    struct Judged {
+        PatternRelease release;
+        StrandPatternRow end[kMaxPatternRows];
+        StrandPatternRow drape[kMaxPatternRows];
+    };
+    const auto judged = std::make_unique<Judged>();
+    bool anyJudged = false;
+    const auto samePattern = [this, &judged] {
+        return std::memcmp(judged->end, m_aEndRows, sizeof judged->end) == 0 &&
+               std::memcmp(judged->drape, m_aDrapeRows, sizeof judged->drape) == 0;
+    };
     growth.Design(
         DesignAnalysis::PatternGrowth, false, search,
         [this] { return FinalTensionOk(*this) && StrengthOk(*this); }, [] {},
-        [this] { return StrandDesignPasses(*this); });
+        [&] {
+            if (!JudgeStrandDesign(*this, {}).Pass()) return false;
+            judged->release = JudgePatternRelease(*this);
+            std::memcpy(judged->end, m_aEndRows, sizeof judged->end);
+            std::memcpy(judged->drape, m_aDrapeRows, sizeof judged->drape);
+            anyJudged = true;
+            return judged->release.Pass();
+        });
     if (!DesignToolProposalAgrees(*this, before, "strand design")) return false;
 
     bool found = false;
     bool failing = false;
-    const std::string text = StrandDesignMessage(*this, found, failing, growth.PastTemplate());
+    const std::string text =
+        StrandDesignMessage(*this, found, failing, growth.PastTemplate(),
+                            anyJudged && samePattern() ? &judged->release : nullptr);
     platform::ShowMessage(
         text, platform::MsgButtons::Ok,
         found && !failing ? platform::MsgIcon::Information : platform::MsgIcon::Warning);

@@ -172,41 +172,65 @@ class StrandPatternGrowth {
     std::string m_unsetDrapeLevels;
 };
 
-/// Whether a straight pattern can be released: a straight pattern has no draped strands to raise
-/// at its ends, and its release is mended by the release strength or by debonding. Judged at the
-/// strongest release strength the design may take, f'c in f'ci's steps (ReleaseStrengthNote):
-/// every release stress the report prints (PrintedReleaseStresses) that fails there fails the
-/// release, but a top tension or a bottom compression within the reach of debonding, which the
-/// debonding design relieves (half the girder length less the development length of debonded
-/// strands, on a girder the debonding design takes: DebondDesignRefusal).
-struct StraightPatternRelease {
-    bool tension = true;      ///< no release tension fails beyond what debonding mends
-    bool compression = true;  ///< no release compression fails beyond what debonding mends
-    /// No f'ci up to f'c releases the pattern, and debonding may: every release stress failing at
-    /// `fci` lies within `reach` of a girder end.
-    bool debondingMends = false;
-    double fci = 0;         ///< ksi, the release strength judged at
+/// How the release of the pattern of the analysed design can be had, as the strand design judges
+/// it and its head line names it. The release is every release stress the report prints
+/// (PrintedReleaseStresses: the release table and, with the stripping check, the stripping
+/// cases, which the debonding design relieves alike), judged as the report marks them. Where one
+/// fails at the design's own f'ci, the means are the release strength, up to f'c in f'ci's steps
+/// as the design's units show it (0.01 ksi, 0.1 MPa: a strength the engineer can type), and
+/// debonding near the girder ends:
+/// - where every release stress passes at the strongest f'ci, the least f'ci at which they all
+///   pass (a stronger girder loses less prestress at transfer, but its limits grow faster than
+///   its release stresses: the release passes from one strength on);
+/// - else, where each one failing there is a top tension or a bottom compression within the reach
+///   of debonding (half the girder length less the development length of debonded strands, on a
+///   girder the debonding design takes: DebondDesignRefusal), the debonding design itself, run at
+///   the strongest f'ci, where the limits are the widest, and, where it finds its pattern there,
+///   at the design's own f'ci too, so that the least need is named.
+/// A means delivers only where it breaks no line of the strand design that passes without it
+/// (JudgeStrandDesign), and the debonding design only where it finds its pattern: what the head
+/// line names is what the next step finds.
+struct PatternRelease {
+    bool failsAtOwn = false;  ///< a release stress fails at the design's own f'ci
+    bool tension = true;      ///< no release tension fails that the means do not mend
+    bool compression = true;  ///< no release compression fails that the means do not mend
+    double strongest = 0;     ///< ksi, the strength the means are judged at (own where not above)
+    /// Every release stress passes at `fci`, the least strength that releases the pattern.
+    bool fciFound = false;
+    double fci = 0;  ///< ksi
+    /// The lines of the strand design that pass at the design's own f'ci and fail at `fci`
+    /// ("Final Compression (mid-span)"); empty where none does.
+    std::string failingAtFci;
     double reach = 0;       ///< ft from each girder end that debonding reaches; 0 for none
     double ldDebonded = 0;  ///< ft, the development length of debonded strands (Ld-debond)
-    /// The first release stress failing at `fci` beyond what debonding mends.
+    /// The first release stress failing at `strongest` beyond what debonding mends.
     std::optional<PrintedReleaseStress> beyond;
+    /// Every stress failing at `strongest` lies within the reach, so the debonding design ran.
+    bool debondingTried = false;
+    /// The debonding design finds its pattern at `debondingFci` (ksi), breaking no line.
+    bool debondingDelivers = false;
+    double debondingFci = 0;
+    /// Where it does not: why, at the strongest strength, in the words of the debonding design.
+    std::string debondingShortfall;
 
     bool Pass() const { return tension && compression; }
 };
-/// The release of the straight pattern of the analysed design `doc` (a draped pattern's passes:
-/// its release lines judge the transfer and hold-down points). Where a release stress fails at
-/// the design's own f'ci, `doc` is analysed at the strongest release strength, then at its own
-/// again.
-StraightPatternRelease JudgeStraightPatternRelease(CKordelDoc& doc);
+/// The release of the pattern of the analysed design `doc`. Where a release stress fails at the
+/// design's own f'ci, `doc` is analysed at other strengths and the debonding design may run on it;
+/// it is put back and analysed at its own f'ci again.
+PatternRelease JudgePatternRelease(CKordelDoc& doc);
 
-/// The five checks of the preliminary strand design on the analysed design, as its status
-/// lines judge them. The release lines of a draped pattern read the left transfer and hold-down
-/// points: the top fibre's tension fails beyond the release tension limit, unless the report
-/// takes it as carried by the bonded reinforcement it sizes there (ReleaseStressMark's
-/// BondedSteel); the bottom fibre's compression fails beyond the release compression limit. Those
-/// of a straight pattern are `straight` (JudgeStraightPatternRelease).
+/// The checks of the preliminary strand design on the analysed design, as its status lines judge
+/// them. A draped pattern has two lines more, at the left transfer and hold-down points at the
+/// design's own f'ci, which the raising of its draped strands aims at: the top fibre's tension
+/// fails beyond the release tension limit, unless the report takes it as carried by the bonded
+/// reinforcement it sizes there (ReleaseStressMark's BondedSteel); the bottom fibre's compression
+/// fails beyond the release compression limit. The release lines of every pattern are `release`
+/// (JudgePatternRelease): whether it can be released at all.
 struct StrandDesignChecks {
-    bool draped = false;  ///< a draped pattern: the release lines judge Lt and DepPt
+    bool draped = false;  ///< a draped pattern: the transfer lines judge Lt and DepPt
+    bool transferTension = true;
+    bool transferCompression = true;
     bool releaseTension = true;
     bool releaseCompression = true;
     bool finalTension = true;
@@ -214,20 +238,20 @@ struct StrandDesignChecks {
     bool strength = true;
     /// Every line passes: the design has found its pattern.
     bool Pass() const {
-        return finalTension && finalCompression && strength && releaseTension && releaseCompression;
+        return finalTension && finalCompression && strength && transferTension &&
+               transferCompression && releaseTension && releaseCompression;
     }
 };
-StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc, const StraightPatternRelease& straight);
+StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc, const PatternRelease& release);
 
 /// Whether every status line of the strand design passes on the analysed design `doc`: the
-/// pattern it accepts. A straight pattern's release (JudgeStraightPatternRelease, which may
-/// analyse the design again) is judged only where the rest passes.
+/// pattern it accepts. The release (JudgePatternRelease, which may analyse the design again and
+/// run the debonding design) is judged only where the rest passes.
 bool StrandDesignPasses(CKordelDoc& doc);
 
-/// The outcome of the preliminary strand design: the status lines of its five checks
-/// (JudgeStrandDesign); `found` tells whether all five passed.
-std::string StrandDesignOutcome(const CKordelDoc& doc, const StraightPatternRelease& straight,
-                                bool& found);
+/// The outcome of the preliminary strand design: its status lines (JudgeStrandDesign); `found`
+/// tells whether all passed.
+std::string StrandDesignOutcome(const CKordelDoc& doc, const PatternRelease& release, bool& found);
 
 /// Every release stress the report of the analysed design prints (PrintedReleaseStresses: the
 /// release table and the stripping cases), both fibres, within the limits the report fails them
@@ -236,29 +260,20 @@ std::string StrandDesignOutcome(const CKordelDoc& doc, const StraightPatternRele
 /// the top.
 bool ReleasePassesEverywhere(const CKordelDoc& doc);
 
-/// The least release strength, in f'ci's steps as the design's units show it (0.01 ksi, 0.1
-/// MPa), at which the release stresses of the analysed design pass at every station
-/// (ReleasePassesEverywhere); the design is analysed again at its own f'ci after. The steps go
-/// up to f'c (StrongestReleaseStrength).
-struct ReleaseStrengthNote {
-    bool releaseFails = false;  ///< the release stresses fail at the design's own f'ci
-    bool found = false;         ///< a strength not above f'c passes
-    double fci = 0;             ///< that strength, ksi
-};
-ReleaseStrengthNote FindReleaseStrength(CKordelDoc& doc);
-/// The strongest release strength of f'ci's steps (ReleaseStrengthNote) not above f'c, ksi.
-double StrongestReleaseStrength(const CKordelDoc& doc);
-
 /// The whole message of a strand design on the analysed design it leaves: the outcome's status
-/// lines, where no solution is found and the growth ended short of the template's rows
-/// (`pastTemplate`, StrandPatternGrowth::PastTemplate) that the pattern left is the last whose
-/// strands have their places and what the next would break, the release strength that would
-/// pass where the release stresses fail, for a straight pattern that no f'ci releases what
-/// debonding may mend (Design... of Debonding Pattern and Detensioning) or the stress it cannot,
-/// and every check the full analysis still marks (MarkedChecksText). `found` as
-/// StrandDesignOutcome; `failing` tells whether the full analysis still marks a failure.
+/// lines, the head line of a solution whose release needs more than the design's f'ci saying
+/// what it needs (the f'ci, debonding near the girder ends, or both), where no solution is found
+/// and the growth ended short of the template's rows (`pastTemplate`,
+/// StrandPatternGrowth::PastTemplate) that the pattern left is the last whose strands have their
+/// places and what the next would break, where the release stresses fail the release strength
+/// that would pass, or that none does and what debonding (Design... of Debonding Pattern and
+/// Detensioning) finds or the stress it cannot mend, and every check the full analysis still
+/// marks (MarkedChecksText). `found` as StrandDesignOutcome; `failing` tells whether the full
+/// analysis still marks a failure. `release`, where given, is JudgePatternRelease of the design
+/// as it stands, judged already.
 std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
-                                const std::optional<std::string>& pastTemplate = std::nullopt);
+                                const std::optional<std::string>& pastTemplate = std::nullopt,
+                                const PatternRelease* release = nullptr);
 
 // ---- The design tools' hold on the designs they take and make -----------------------------------
 
@@ -275,5 +290,9 @@ std::optional<std::string> DesignToolProposalFault(const CKordelDoc& doc);
 /// words or the refusal: a proposal the save would refuse, or whose numbers are no girder's, is
 /// neither kept nor reported.
 bool DesignToolProposalAgrees(CKordelDoc& doc, const DesignSnapshot& before, const char* tool);
+/// DesignToolProposalAgrees showing nothing: the message it would show where the proposal
+/// cannot be kept (the design then put back and analysed again), nullopt where it agrees.
+std::optional<std::string> DesignToolProposalRefusal(CKordelDoc& doc, const DesignSnapshot& before,
+                                                     const char* tool);
 
 }  // namespace kordel

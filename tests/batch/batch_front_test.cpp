@@ -983,6 +983,53 @@ TEST_F(BatchToolsTest, DesignToolsRunInOrderTellTheirOutcomeAndSaveTheResult) {
     EXPECT_TRUE(someUnsolved);
 }
 
+// The exit status is what the next step finds. A straight pattern whose release the strand design
+// once said needs f'ci = f'c and debonding, where the debonding design then found no pattern
+// (stripping case B's top over its lifting device, beyond even its limit with bonded
+// reinforcement with as many strands debonded as the limits allow), is no solution: status 3. A
+// draped pattern once "found" with no f'ci releasing it (stripping cases B to E) is found with
+// debonding at its own f'ci, and the debonding design run after it finds its pattern: status 0.
+TEST_F(BatchToolsTest, TheStrandDesignsStatusIsWhatTheDebondingDesignThenFinds) {
+    const std::string cases = std::string(KORDEL_SOURCE_DIR) + "/tests/engine/checks/cases/";
+    struct Case {
+        const char* file;
+        std::vector<std::string> tools;
+        int status;
+        std::vector<std::string> heads;  ///< the first line of each tool's outcome
+    };
+    const Case runs[] = {
+        {"strands_debond_claim.kdx",
+         {"--design", "strands"},
+         kBatchNoSolution,
+         {"kordel: No solution found. Status: "}},
+        {"strands_found_unreleasable.kdx",
+         {"--design", "strands"},
+         kBatchOk,
+         {"kordel: Preliminary solution found: its release stresses need debonding near the "
+          "girder ends. Please review it."}},
+        {"strands_found_unreleasable.kdx",
+         {"--design", "strands", "--design", "debond"},
+         kBatchOk,
+         {"kordel: Preliminary solution found: its release stresses need debonding near the "
+          "girder ends. Please review it.",
+          "kordel: Preliminary debonding pattern found. Please review it."}},
+    };
+    for (const Case& c : runs) {
+        std::vector<std::string> args{"--batch", cases + c.file};
+        args.insert(args.end(), c.tools.begin(), c.tools.end());
+        args.insert(args.end(), {"--export", "/dev/null"});
+        SCOPED_TRACE(std::string(c.file) + (c.tools.size() > 2 ? ", both tools" : ""));
+        const BatchRun r = Batch(args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        std::size_t at = 0;
+        for (const std::string& head : c.heads) {
+            at = r.err.find(head + "\n", at);
+            EXPECT_NE(at, std::string::npos) << head << "\n" << r.err;
+        }
+        EXPECT_EQ(r.err.find("no f'ci up to"), std::string::npos) << r.err;
+    }
+}
+
 // A debonding length step longer than any debonding the girder allows debonds nothing: the tool
 // says so and why, and the status is 3 only where a release stress still fails. Debonding may
 // reach half the girder length less the development length of debonded strands, which the

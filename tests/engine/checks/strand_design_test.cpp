@@ -60,7 +60,13 @@ class StrandDesignTest : public EngineTest {
     /// the stirrup zones kept from its ends has none, and one too short for the handling
     /// supports has them a tenth of its length from its ends.
     std::unique_ptr<CKordelDoc> Example1WithSpan(double span) {
-        auto doc = Example1();
+        return ExampleWithSpan(SeedSimpleSpan, span);
+    }
+
+    /// Example `example` on a simple span of `span` ft, fitted as Example1WithSpan fits example 1.
+    std::unique_ptr<CKordelDoc> ExampleWithSpan(int example, double span) {
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(example);
         for (const LayoutFitNote& note : SetLoadTableSpan(*doc, span)) {
             if (note.input == LayoutInput::HandlingSupports) {
                 doc->m_dLiftSupportLeft = doc->m_dLiftSupportRight = doc->m_dGirderLength / 10;
@@ -70,6 +76,36 @@ class StrandDesignTest : public EngineTest {
             EXPECT_EQ(note.input, LayoutInput::StirrupZones) << note.text;
             doc->m_nStirrupZoneCount = 0;
         }
+        return doc;
+    }
+
+    /// A variant of the examples that the sweeps of strand designs run: its f'c (f'ci at most
+    /// 0.8 f'c), 0.6 in strands, a straight pattern.
+    struct Variation {
+        const char* name;
+        double fc;  // ksi, 0 keeps the example's
+        bool strand06, straight;
+    };
+    static constexpr Variation kVariations[] = {
+        {"as given", 0, false, false},        {"f'c 5 ksi", 5, false, false},
+        {"f'c 8 ksi", 8, false, false},       {"0.6 in strands", 0, true, false},
+        {"straight pattern", 0, false, true},
+    };
+
+    /// Example `example` on a span of `span` ft (ExampleWithSpan) varied by `v`, not analysed.
+    std::unique_ptr<CKordelDoc> VariantOf(int example, const Variation& v, double span) {
+        auto doc = ExampleWithSpan(example, span);
+        if (v.fc > 0) {
+            doc->m_dBeamFc = v.fc;
+            doc->m_dBeamFci = std::min(doc->m_dBeamFci, 0.8 * v.fc);
+        }
+        if (v.strand06) {
+            doc->m_strStrandName = "0.6in 270 LR";
+            doc->m_dStrandUnitArea = 0.217;  // in2
+            doc->m_dStrandDiameter = 0.6;    // in
+        }
+        if (v.straight) doc->m_nPatternType = kPatternStraight;
+        doc->m_bLoadEffectsDirty = 1;
         return doc;
     }
 
@@ -325,7 +361,7 @@ TEST_F(StrandDesignTest, OutcomeMessageListsTheChecksOfThePatternType) {
         double minRatio;
         const char* expected;
         double steel102 = 0;  // in2, bonded reinforcement the analysis sized at the transfer point
-        StraightPatternRelease straight{};  // as JudgeStraightPatternRelease judged it
+        PatternRelease release{};  // as JudgePatternRelease judged it
     };
     // Limits: final tension -0.465 with all loads, 0 with the permanent ones; final compression
     // 3.6 with all loads, 2.7 with the permanent ones, 2.4 with half of them and the live load;
@@ -334,7 +370,7 @@ TEST_F(StrandDesignTest, OutcomeMessageListsTheChecksOfThePatternType) {
     // passes too, as the report lists it among the reminders of that steel, not among the
     // failures. The release lines of a straight pattern are what its release strength and
     // debonding can mend, judged apart.
-    StraightPatternRelease unreleasable;
+    PatternRelease unreleasable;
     unreleasable.compression = false;
     const Case cases[] = {
         {"draped, all at their limits",
@@ -396,6 +432,8 @@ TEST_F(StrandDesignTest, OutcomeMessageListsTheChecksOfThePatternType) {
          "No solution found. Status: \n"
          "  Release Tension (Lt, DepPt)    : NG\n"
          "  Release Compression (Lt, DepPt): OK\n"
+         "  Release Tension (any f'ci)     : OK\n"
+         "  Release Compression (any f'ci) : OK\n"
          "  Final Tension (mid-span)       : OK\n"
          "  Final Compression (mid-span)   : OK\n"
          "  Flexural Strength (+M)         : OK"},
@@ -410,6 +448,8 @@ TEST_F(StrandDesignTest, OutcomeMessageListsTheChecksOfThePatternType) {
          "No solution found. Status: \n"
          "  Release Tension (Lt, DepPt)    : OK\n"
          "  Release Compression (Lt, DepPt): NG\n"
+         "  Release Tension (any f'ci)     : OK\n"
+         "  Release Compression (any f'ci) : OK\n"
          "  Final Tension (mid-span)       : NG\n"
          "  Final Compression (mid-span)   : NG\n"
          "  Flexural Strength (+M)         : OK"},
@@ -434,6 +474,8 @@ TEST_F(StrandDesignTest, OutcomeMessageListsTheChecksOfThePatternType) {
          "No solution found. Status: \n"
          "  Release Tension (Lt, DepPt)    : NG\n"
          "  Release Compression (Lt, DepPt): OK\n"
+         "  Release Tension (any f'ci)     : OK\n"
+         "  Release Compression (any f'ci) : OK\n"
          "  Final Tension (mid-span)       : OK\n"
          "  Final Compression (mid-span)   : OK\n"
          "  Flexural Strength (+M)         : OK",
@@ -449,6 +491,8 @@ TEST_F(StrandDesignTest, OutcomeMessageListsTheChecksOfThePatternType) {
          "No solution found. Status: \n"
          "  Release Tension (Lt, DepPt)    : NG\n"
          "  Release Compression (Lt, DepPt): OK\n"
+         "  Release Tension (any f'ci)     : OK\n"
+         "  Release Compression (any f'ci) : OK\n"
          "  Final Tension (mid-span)       : OK\n"
          "  Final Compression (mid-span)   : OK\n"
          "  Flexural Strength (+M)         : OK"},
@@ -535,7 +579,7 @@ TEST_F(StrandDesignTest, OutcomeMessageListsTheChecksOfThePatternType) {
         r104[kServiceTop] = c.top104;
         doc->m_adMinFlexureRatio[kMinRatioValue] = c.minRatio;
         bool found = false;
-        EXPECT_EQ(StrandDesignOutcome(*doc, c.straight, found), c.expected);
+        EXPECT_EQ(StrandDesignOutcome(*doc, c.release, found), c.expected);
         EXPECT_EQ(found, std::string(c.expected).rfind("Preliminary", 0) == 0);
     }
 }
@@ -701,6 +745,8 @@ TEST_F(StrandDesignTest, DesignThatCannotPassSaysSoWithItsStatusLines) {
          "No solution found. Status: \n"
          "  Release Tension (Lt, DepPt)    : OK\n"
          "  Release Compression (Lt, DepPt): OK\n"
+         "  Release Tension (any f'ci)     : OK\n"
+         "  Release Compression (any f'ci) : OK\n"
          "  Final Tension (mid-span)       : NG\n"
          "  Final Compression (mid-span)   : OK\n"
          "  Flexural Strength (+M)         : NG"},
@@ -1014,39 +1060,12 @@ TEST_F(StrandDesignTest, SweepOfVariantsTellsTheTruthOfEachProposal) {
     struct Counts {
         int proposals = 0, clean = 0, listed = 0, strandChecks = 0, noSolution = 0, releaseNote = 0;
     } n;
-    struct Variation {
-        const char* name;
-        double fc;  // ksi, 0 keeps the example's
-        bool strand06, straight;
-    };
-    const Variation variations[] = {
-        {"as given", 0, false, false},        {"f'c 5 ksi", 5, false, false},
-        {"f'c 8 ksi", 8, false, false},       {"0.6 in strands", 0, true, false},
-        {"straight pattern", 0, false, true},
-    };
     for (const int example : {SeedSimpleSpan, SeedAdjacentBox}) {
-        for (const Variation& v : variations) {
+        for (const Variation& v : kVariations) {
             for (double span = 40; span <= 150; span += 10) {
                 SCOPED_TRACE("example " + std::to_string(example) + ", " + v.name + ", " +
                              std::to_string(int(span)) + " ft");
-                auto doc = NewDoc();
-                doc->BuildExampleDesign(example);
-                // A girder too short for the stirrup zones kept from its ends has none.
-                for (const LayoutFitNote& note : SetLoadTableSpan(*doc, span)) {
-                    EXPECT_EQ(note.input, LayoutInput::StirrupZones) << note.text;
-                    doc->m_nStirrupZoneCount = 0;
-                }
-                if (v.fc > 0) {
-                    doc->m_dBeamFc = v.fc;
-                    doc->m_dBeamFci = std::min(doc->m_dBeamFci, 0.8 * v.fc);
-                }
-                if (v.strand06) {
-                    doc->m_strStrandName = "0.6in 270 LR";
-                    doc->m_dStrandUnitArea = 0.217;  // in2
-                    doc->m_dStrandDiameter = 0.6;    // in
-                }
-                if (v.straight) doc->m_nPatternType = kPatternStraight;
-                doc->m_bLoadEffectsDirty = 1;
+                auto doc = VariantOf(example, v, span);
                 doc->RunAnalysis();
                 const bool found = DesignAndConfirm(host, *doc, kStrandDesign);
                 const std::string& text = host.Messages().back().text;
@@ -1199,7 +1218,7 @@ TEST_F(StrandDesignTest, WhereRaisingCannotMendTheReleaseTheGrowthGoesOn) {
         DesignAnalysis::PatternGrowth, false, DrapeSearch::Bisection,
         [&] { return FinalTensionOk(*stop) && StrengthOk(*stop); }, [] {}, [] { return true; });
     EXPECT_EQ(stop->m_nStrandCount, 24);
-    EXPECT_FALSE(JudgeStrandDesign(*stop, {}).releaseTension);
+    EXPECT_FALSE(JudgeStrandDesign(*stop, {}).transferTension);
     EXPECT_TRUE(ReportFailsReleaseTop(*stop));
     EXPECT_EQ(NextPatternThatPasses(*stop), 0) << "26 strands";
 
@@ -1284,7 +1303,7 @@ TEST_F(StrandDesignTest, SweepOfGeneratedSectionsEndsOnlyWhereNoNextPatternPasse
                 EXPECT_EQ(next, 0) << "strands of the next pattern, which passes";
                 if (next > 0) ++nextPasses;
             }
-            if (!JudgeStrandDesign(*doc, {}).releaseTension) {
+            if (!JudgeStrandDesign(*doc, {}).transferTension) {
                 EXPECT_TRUE(ReportFailsReleaseTop(*doc));
             }
         }
@@ -1382,6 +1401,14 @@ TEST_F(StrandDesignTest, FoundPassesWhatItsLinesNameAndAPatternItCannotReleaseIs
         doc->m_dBeamFci = 3.5;  // ksi
         return doc;
     };
+    // Example 2's whole template, which no f'ci releases and whose final checks fail.
+    const char* const example2Template =
+        "No solution found. Status: \n"
+        "  Release Tension (any f'ci)     : OK\n"
+        "  Release Compression (any f'ci) : NG\n"
+        "  Final Tension (mid-span)       : OK\n"
+        "  Final Compression (mid-span)   : NG\n"
+        "  Flexural Strength (+M)         : NG";
     struct Case {
         const char* name;
         std::function<std::unique_ptr<CKordelDoc>()> design;
@@ -1421,30 +1448,21 @@ TEST_F(StrandDesignTest, FoundPassesWhatItsLinesNameAndAPatternItCannotReleaseIs
          "Preliminary solution found.\nPlease review it.", 8, ""},
         // Example 2 with f'c 4.1 ksi (f'ci 3.5): 27 strands were found with the top at mid-span
         // under half the permanent loads and the live load beyond 0.40 f'c = 1.640 ksi. The 31
-        // strands that pass it are released at no f'ci up to f'c, but every release stress
+        // strands that pass it are released at no f'ci up to f'c, and every release stress
         // beyond its limit at f'ci = f'c lies within 37.16 ft of the ends, which debonding
-        // reaches: the head line says at once what the release needs, and the way is named.
-        {"example 2, f'c 4.1 ksi", [&] { return example2(4.1); },
-         "Preliminary solution found: its release stresses need f'ci = 4.10 ksi and debonding "
-         "near the girder ends.\nPlease review it.",
-         31,
-         "At f'ci = 4.10 ksi, the release stresses beyond their limits lie within 37.16 ft of the "
-         "girder ends, which debonding reaches (half the girder length, 48.00 ft, less the "
-         "development length of debonded strands (the report's Ld-debond), 10.84 ft): debonding "
-         "strands there (Design... of Debonding Pattern and Detensioning...) may bring them "
-         "within their limits."},
+        // reaches: the head line once said that f'ci 4.10 ksi and debonding release them. The
+        // debonding design relieves them only with patterns that break the stirrups' and the
+        // longitudinal reinforcement's checks near the ends, at 3.5 ksi and at 4.1 ksi alike: it
+        // finds no pattern, so neither does the strand design, and the growth goes on to the
+        // whole template, 78 strands, whose bottom at the hold-down points no f'ci releases.
+        {"example 2, f'c 4.1 ksi", [&] { return example2(4.1); }, example2Template, 78,
+         "At f'ci = 4.10 ksi, a release stress fails that debonding cannot mend: The release "
+         "stress PS+Bm b at DepPt (47.50 ft), "},
         // With f'c 4.0 ksi every pattern that passes the final checks leaves the bottom at the
         // hold-down points beyond 0.6 f'ci at f'ci = f'c, farther from the ends than debonding
         // reaches: no pattern passes, and the whole template, 78 strands, is left (the release
         // of which is quoted).
-        {"example 2, f'c 4.0 ksi", [&] { return example2(4.0); },
-         "No solution found. Status: \n"
-         "  Release Tension (any f'ci)     : OK\n"
-         "  Release Compression (any f'ci) : NG\n"
-         "  Final Tension (mid-span)       : OK\n"
-         "  Final Compression (mid-span)   : NG\n"
-         "  Flexural Strength (+M)         : NG",
-         78,
+        {"example 2, f'c 4.0 ksi", [&] { return example2(4.0); }, example2Template, 78,
          "At f'ci = 4.00 ksi, a release stress fails that debonding cannot mend: The release "
          "stress PS+Bm b at DepPt (47.50 ft), "},
     };
@@ -1949,6 +1967,8 @@ TEST_F(StrandDesignTest, TheStatusLinesOfAChainSayWhatTheyJudgeInOneColumn) {
         EXPECT_EQ(text.rfind("No solution found. Status: \n"
                              "  Release Tension (Lt, DepPt)    : OK\n"
                              "  Release Compression (Lt, DepPt): OK\n"
+                             "  Release Tension (any f'ci)     : OK\n"
+                             "  Release Compression (any f'ci) : OK\n"
                              "  Final Tension (mid-span)       : NG\n"
                              "  Final Compression (mid-span)   : OK\n"
                              "  Flexural Strength (+M)         : NG\n\n",
@@ -2061,6 +2081,194 @@ TEST_F(StrandDesignTest, TheLinesJudgeTheMidSpanStressesAndFlexureRowsTheReportM
     }
     EXPECT_GT(belowMinimum, 0);
     EXPECT_TRUE(StrengthOk(*doc));
+}
+
+// ---- What a head line names, applied ---------------------------------------------------------
+
+/// What the head line of a strand design's message says the release of its solution needs.
+struct HeadLineNeeds {
+    bool found = false;      ///< "Preliminary solution found"
+    double fci = 0;          ///< ksi, the f'ci it names; 0 for none
+    bool debonding = false;  ///< "and debonding near the girder ends"
+    bool noFci = false;      ///< "no f'ci up to f'c ... brings the release stresses ..."
+};
+
+HeadLineNeeds ReadHeadLine(const std::string& text) {
+    HeadLineNeeds needs;
+    const std::string head = text.substr(0, text.find('\n'));
+    const std::string found = "Preliminary solution found";
+    if (head.rfind(found, 0) != 0) return needs;
+    needs.found = true;
+    needs.noFci = head.find("no f'ci up to f'c") != std::string::npos;
+    needs.debonding = head.ends_with("debonding near the girder ends.");
+    const std::string need = "its release stresses need f'ci = ";
+    const std::size_t at = head.find(need);
+    if (at == std::string::npos) return needs;
+    std::size_t used = 0;
+    const double value = std::stod(head.substr(at + need.size()), &used);
+    const std::string unit = head.substr(at + need.size() + used, 4);
+    EXPECT_TRUE(unit == " MPa" || unit == " ksi") << head;
+    needs.fci = unit == " MPa" ? value / kKsiToMpa : value;
+    return needs;
+}
+
+/// Applies to `applied`, the proposal of a strand design, what the head line of its message
+/// `text` names as needed (the f'ci named, then the debonding design where debonding is named)
+/// and holds that the result passes what the head line promised: the debonding design finds its
+/// pattern, every release stress the report prints is within its limits, and every line of the
+/// strand design passes. "Found" never stands beside "no f'ci". Returns the head line read.
+HeadLineNeeds ExpectNeedsDelivered(platform::HeadlessHost& host, CKordelDoc& applied,
+                                   const std::string& text) {
+    const HeadLineNeeds needs = ReadHeadLine(text);
+    if (!needs.found) return needs;
+    EXPECT_FALSE(needs.noFci) << text.substr(0, text.find('\n'));
+    if (needs.fci > 0) {
+        applied.m_dBeamFci = needs.fci;
+        applied.RunAnalysis();
+    }
+    if (needs.debonding) {
+        host.ClearMessages();
+        EXPECT_TRUE(applied.DesignDebonding())
+            << (host.Messages().empty() ? "" : host.Messages().back().text);
+    }
+    EXPECT_TRUE(ReleasePassesEverywhere(applied)) << text.substr(0, text.find('\n'));
+    EXPECT_TRUE(StrandDesignPasses(applied)) << text.substr(0, text.find('\n'));
+    return needs;
+}
+
+// The sweep of variants of examples 1 and 2 (f'c 5 and 8 ksi, 0.6 in strands, example 1's
+// pattern straight), with the stripping check off and on, on the spans where the release begins
+// to need more than the design's f'ci, 70 to 140 ft: every need a head line names is delivered
+// when applied, and no "found" stands beside "no f'ci". The counts say what the sweep met; both
+// needs are among them.
+TEST_F(StrandDesignTest, EveryNeedAHeadLineNamesIsDeliveredWhenApplied) {
+    int designs = 0, found = 0, fciNamed = 0, debondingNamed = 0;
+    for (const int example : {SeedSimpleSpan, SeedAdjacentBox}) {
+        for (const Variation& v : kVariations) {
+            // Example 2's own pattern is straight.
+            if (v.straight && example == SeedAdjacentBox) continue;
+            for (const bool stripping : {false, true}) {
+                for (double span = 70; span <= 140; span += 10) {
+                    SCOPED_TRACE("example " + std::to_string(example) + ", " + v.name + ", " +
+                                 std::to_string(int(span)) + " ft" +
+                                 (stripping ? ", stripping" : ""));
+                    auto doc = VariantOf(example, v, span);
+                    doc->m_bCheckStripping = stripping ? 1 : 0;
+                    doc->RunAnalysis();
+                    host.ClearMessages();
+                    doc->DesignStrandPattern();
+                    ASSERT_FALSE(host.Messages().empty());
+                    const HeadLineNeeds needs =
+                        ExpectNeedsDelivered(host, *doc, host.Messages().back().text);
+                    ++designs;
+                    found += needs.found;
+                    fciNamed += needs.fci > 0;
+                    debondingNamed += needs.debonding;
+                }
+            }
+        }
+    }
+    std::printf("head lines: %d designs, %d found, %d naming f'ci, %d naming debonding\n", designs,
+                found, fciNamed, debondingNamed);
+    EXPECT_GT(fciNamed, 0);
+    EXPECT_GT(debondingNamed, 0);
+}
+
+// A head line names debonding only where the debonding design, run at the f'ci named, finds its
+// pattern: a pattern whose release stresses pass and that breaks no check that passed before.
+// Example 2 with f'c 4.1 ksi grown to 31 strands: every release stress failing at f'ci = f'c
+// (the top's tension and the bottom's compression near the ends) lies within the reach of
+// debonding, but the debonding design relieves them only by debonding
+// 7 strands for 5 ft, which breaks the stirrups' and the longitudinal reinforcement's checks near
+// the ends; the message says so, in the debonding design's words, and the debonding design run
+// next at 4.10 ksi finds no pattern for that reason. The designs of the two shared cases, in US
+// and metric units: the straight pattern once said to need f'ci = f'c and debonding is none (no
+// debonding within the limits of debonded strands relieves the top over the lifting devices of
+// stripping case B), and the draped pattern once "found" beside "no f'ci ... brings the release
+// stresses within their limits" (stripping cases B to E at their lifting devices) is found with
+// debonding at its own f'ci, which the debonding design then delivers.
+TEST_F(StrandDesignTest, AHeadLineNamesDebondingOnlyWhereTheDebondingDesignFindsItsPattern) {
+    {
+        SCOPED_TRACE("example 2, f'c 4.1 ksi, 31 strands");
+        auto doc = NewDoc();
+        doc->BuildExampleDesign(SeedAdjacentBox);
+        doc->m_dBeamFc = 4.1;   // ksi
+        doc->m_dBeamFci = 3.5;  // ksi
+        StrandPatternGrowth growth(*doc);
+        growth.Start();
+        while (true) {
+            doc->RebuildStrandGroups();
+            doc->RunAnalysis();
+            if (doc->m_nStrandCount >= 31) break;
+            ASSERT_EQ(growth.AddStrands(false), GrowthStep::Added);
+        }
+        ASSERT_EQ(doc->m_nStrandCount, 31);
+        bool found = true, failing = false;
+        const std::string text = StrandDesignMessage(*doc, found, failing);
+        EXPECT_FALSE(found);
+        const std::string broken =
+            "Strength Limit State: Vertical Shear: Av_prv,in2/ft; Strength Limit State: Vertical "
+            "Shear, Longit Reinf (5.8.3.5): Fl-prov,k.";
+        EXPECT_EQ(text.substr(0, text.find("\n\nChecks that the full analysis")),
+                  "No solution found. Status: \n"
+                  "  Release Tension (any f'ci)     : NG\n"
+                  "  Release Compression (any f'ci) : NG\n"
+                  "  Final Tension (mid-span)       : OK\n"
+                  "  Final Compression (mid-span)   : OK\n"
+                  "  Flexural Strength (+M)         : OK\n\n"
+                  "No f'ci up to f'c = 4.10 ksi brings the release stresses of this pattern "
+                  "within their limits at every station.\n\n"
+                  "At f'ci = 4.10 ksi, the release stresses beyond their limits lie within "
+                  "37.16 ft of the girder ends, which debonding reaches (half the girder length, "
+                  "48.00 ft, less the development length of debonded strands (the report's "
+                  "Ld-debond), 10.84 ft), but the debonding design (Design... of Debonding "
+                  "Pattern and Detensioning...) finds no pattern there that passes: Debonding 7 "
+                  "strands, 5.00 ft at each end relieves the release stresses, but checks that "
+                  "pass without it fail with it: " +
+                      broken);
+        // The next step finds what the message says.
+        doc->m_dBeamFci = 4.1;  // ksi
+        doc->RunAnalysis();
+        host.ClearMessages();
+        EXPECT_FALSE(doc->DesignDebonding());
+        ASSERT_FALSE(host.Messages().empty());
+        const std::string debonding = host.Messages().back().text;
+        EXPECT_NE(debonding.find("Checks that passed before the debonding design and fail now:\n"
+                                 "  Strength Limit State: Vertical Shear: Av_prv,in2/ft "),
+                  std::string::npos)
+            << debonding;
+    }
+    struct Case {
+        const char* file;
+        int units;
+        const char* head;  // the message's first paragraph
+    };
+    const Case cases[] = {
+        {"strands_debond_claim", kUnitsUS, "No solution found. Status: "},
+        {"strands_debond_claim", kUnitsMetric, "No solution found. Status: "},
+        {"strands_found_unreleasable", kUnitsUS,
+         "Preliminary solution found: its release stresses need debonding near the girder "
+         "ends.\nPlease review it."},
+        {"strands_found_unreleasable", kUnitsMetric,
+         "Preliminary solution found: its release stresses need debonding near the girder "
+         "ends.\nPlease review it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.units == kUnitsUS ? ", US" : ", metric"));
+        auto doc = NewDoc();
+        ASSERT_TRUE(doc->OnOpenDocument(std::string(KORDEL_SOURCE_DIR) +
+                                        "/tests/engine/checks/cases/" + c.file + ".kdx"));
+        doc->m_nUnits = c.units;
+        doc->RunAnalysis();
+        host.ClearMessages();
+        const bool found = doc->DesignStrandPattern();
+        ASSERT_FALSE(host.Messages().empty());
+        const std::string text = host.Messages().back().text;
+        EXPECT_EQ(text.rfind(std::string(c.head) + "\n", 0), 0u) << text;
+        EXPECT_EQ(found, ReadHeadLine(text).found);
+        EXPECT_EQ(text.find("Preliminary solution found: no f'ci"), std::string::npos);
+        ExpectNeedsDelivered(host, *doc, text);
+    }
 }
 
 }  // namespace
