@@ -990,7 +990,7 @@ TEST_F(BatchToolsTest, DesignToolsRunInOrderTellTheirOutcomeAndSaveTheResult) {
 // draped pattern once "found" with no f'ci releasing it (stripping cases B to E) is found with
 // debonding at its own f'ci, and the debonding design run after it finds its pattern: status 0.
 TEST_F(BatchToolsTest, TheStrandDesignsStatusIsWhatTheDebondingDesignThenFinds) {
-    const std::string cases = std::string(KORDEL_SOURCE_DIR) + "/tests/engine/checks/cases/";
+    const std::string cases = std::string(KORDEL_SOURCE_DIR) + "/tests/report/cases/";
     struct Case {
         const char* file;
         std::vector<std::string> tools;

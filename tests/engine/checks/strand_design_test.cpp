@@ -2208,7 +2208,7 @@ TEST_F(StrandDesignTest, AHeadLineNamesDebondingOnlyWhereTheDebondingDesignFinds
         EXPECT_FALSE(found);
         const std::string broken =
             "Strength Limit State: Vertical Shear: Av_prv,in2/ft; Strength Limit State: Vertical "
-            "Shear, Longit Reinf (5.8.3.5): Fl-prov,k.";
+            "Shear, Longit Reinf (5.8.3.5): Fl_prov,kip.";
         EXPECT_EQ(text.substr(0, text.find("\n\nChecks that the full analysis")),
                   "No solution found. Status: \n"
                   "  Release Tension (any f'ci)     : NG\n"
@@ -2257,7 +2257,7 @@ TEST_F(StrandDesignTest, AHeadLineNamesDebondingOnlyWhereTheDebondingDesignFinds
         SCOPED_TRACE(std::string(c.file) + (c.units == kUnitsUS ? ", US" : ", metric"));
         auto doc = NewDoc();
         ASSERT_TRUE(doc->OnOpenDocument(std::string(KORDEL_SOURCE_DIR) +
-                                        "/tests/engine/checks/cases/" + c.file + ".kdx"));
+                                        "/tests/report/cases/" + c.file + ".kdx"));
         doc->m_nUnits = c.units;
         doc->RunAnalysis();
         host.ClearMessages();
