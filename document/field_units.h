@@ -44,7 +44,7 @@ inline constexpr FieldUnit kPercentUnit{"%", "%"};
 inline constexpr FieldUnit kDays{"days", "days"};
 inline constexpr FieldUnit kDegrees{"degrees", "degrees"};
 /// A rotational stiffness.
-inline constexpr FieldUnit kInKipPerRadian{"in-k/radian", "m-kN/radian", &ConvertInKipMKn};
+inline constexpr FieldUnit kInKipPerRadian{"in-kip/radian", "m-kN/radian", &ConvertInKipMKn};
 inline constexpr FieldUnit kRadian{"radian", "radian"};
 /// Square inches as square millimetres (a strand's area).
 inline constexpr FieldUnit kSquareInches{"in2", "mm2", &ConvertSqInSqMm, 4, 2};

@@ -307,7 +307,7 @@ void CGraphView::DrawPage3(DC& dc, const CKordelDoc& doc, int y) {
         });
         DrawMomentGraph(dc, kLeft, y,
                         metric ? "Combo: Flexural strength (-M envelope) (kN-m)"
-                               : "Combo: Flexural strength (-M envelope) (k-ft)",
+                               : "Combo: Flexural strength (-M envelope) (kip-ft)",
                         mu.v, mr.v, mu2.v, doc.m_adStationX, doc.m_nUnits, doc.m_dDesignSpan,
                         strengthII);
         y -= kGraphStep;
@@ -318,7 +318,7 @@ void CGraphView::DrawPage3(DC& dc, const CKordelDoc& doc, int y) {
         [&](int i) { return strengthII ? doc.m_aMuStrengthII[i][kStrengthMomentPositive] : 0.0; });
     DrawMomentGraph(dc, kLeft, y,
                     metric ? "Combo: Flexural strength (+M envelope) (kN-m)"
-                           : "Combo: Flexural strength (+M envelope) (k-ft)",
+                           : "Combo: Flexural strength (+M envelope) (kip-ft)",
                     mu.v, mr.v, mu2.v, doc.m_adStationX, doc.m_nUnits, doc.m_dDesignSpan,
                     strengthII);
     y -= kGraphStep + c;
@@ -333,7 +333,7 @@ void CGraphView::DrawPage3(DC& dc, const CKordelDoc& doc, int y) {
     std::vector<int> shearStations(std::begin(kShearStationsLeft), std::end(kShearStationsLeft));
     shearStations.insert(shearStations.end(), std::begin(kShearStationsRight),
                          std::end(kShearStationsRight));
-    DrawShearGraph(dc, kLeft, y, metric ? "Vr=phi*Vn vs. Vu (kN)" : "Vr=phi*Vn vs. Vu (kips)",
+    DrawShearGraph(dc, kLeft, y, metric ? "Vr=phi*Vn vs. Vu (kN)" : "Vr=phi*Vn vs. Vu (kip)",
                    provided.v, vu.v, maximum.v, vu2.v, doc.m_adStationX, shearStations,
                    doc.m_nUnits, doc.m_dDesignSpan, strengthII);
 }

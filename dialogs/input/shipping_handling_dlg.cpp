@@ -92,7 +92,7 @@ const DialogTemplate& Dlg::Template() {
             MakeControl(ControlKind::GroupBox, IDC_STABILITY_GROUP, "Stability Parameters", 7, 99,
                         247, 94),
             MakeControl(ControlKind::Label, IDC_TRANSPORT_STIFFNESS_LABEL,
-                        "Total transport stiffness,in-k/radian:", 13, 113, 178, 9),
+                        "Total transport stiffness,in-kip/radian:", 13, 113, 178, 9),
             MakeControl(ControlKind::Edit, IDC_TRANSPORT_STIFFNESS, "", 194, 111, 54, 12),
             MakeControl(ControlKind::Label, 1718, "Super elevation of the roadway,radian:", 13, 127,
                         178, 9),
