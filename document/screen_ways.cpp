@@ -284,7 +284,7 @@ constexpr FieldLabel kLabels[] = {
     {&decl::kImpactShipping, &kStrippingHandling,
      "Shipping:", "Shipping:", "Impact (% of beam wt.)"},
     {&decl::kTransportStiffness, &kStrippingHandling,
-     "Total transport stiffness,in-kip/radian:", "Total transport stiffness,m-kN/radian:"},
+     "Total transport stiffness,k-in/radian:", "Total transport stiffness,kN-m/radian:"},
     {&decl::kSuperElevation, &kStrippingHandling,
      "Super elevation of the roadway,radian:", "Super elevation of the roadway,radian:"},
     {&decl::kBeamCgAboveRoad, &kStrippingHandling,

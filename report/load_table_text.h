@@ -29,7 +29,7 @@ inline constexpr LoadTableColumn kLoadTableColumns[kLoadTableColumnCount] = {
     {190, "UDLs", "(klf/bm)"}, {240, "UDLf", "(klf/bm)"}, {290, "UDLb", "(klf/bm)"},
     {330, "Span", "(ft)"},     {380, "Strands", "(no.)"}, {430, "Reqd f'ci", "(ksi)"},
     {480, "LT Cmb", "(in)"},   {530, "fb", "(ksi)"},      {580, "ft", "(ksi)"},
-    {630, "Mu", "(kip-ft)"},   {680, "Mr", "(kip-ft)"},
+    {630, "Mu", "(k-ft)"},     {680, "Mr", "(k-ft)"},
 };
 /// The heading's rule runs from its start to this far right of it, 0.01 in.
 inline constexpr int kLoadTableRuleLength = 680;

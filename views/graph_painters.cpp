@@ -484,7 +484,7 @@ void DrawMomentGraph(DC& dc, int x, int y, const std::string& title, const Graph
     // A design span of 0 has no fraction of it to show.
     const double fraction = designSpan != 0.0 ? ratio.position / designSpan : 0.0;
     block.TextBlock(
-        80, {metric ? "Range,kN-m:" : "Range,kip-ft:", Format(" Mu,max = %7.1f", muMax),
+        80, {metric ? "Range,kN-m:" : "Range,k-ft:", Format(" Mu,max = %7.1f", muMax),
              Format(" Mu,min = %7.1f", muMin), "Min. S.F.:", Format(" Mr/Mu = %6.3f", ratio.ratio),
              metric ? Format(" @%6.3f m (%4.2fL)", kFtToM * ratio.position, fraction)
                     : Format(" @%6.3f ft (%4.2fL)", ratio.position, fraction)});

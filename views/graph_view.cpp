@@ -307,7 +307,7 @@ void CGraphView::DrawPage3(DC& dc, const CKordelDoc& doc, int y) {
         });
         DrawMomentGraph(dc, kLeft, y,
                         metric ? "Combo: Flexural strength (-M envelope) (kN-m)"
-                               : "Combo: Flexural strength (-M envelope) (kip-ft)",
+                               : "Combo: Flexural strength (-M envelope) (k-ft)",
                         mu.v, mr.v, mu2.v, doc.m_adStationX, doc.m_nUnits, doc.m_dDesignSpan,
                         strengthII);
         y -= kGraphStep;
@@ -318,7 +318,7 @@ void CGraphView::DrawPage3(DC& dc, const CKordelDoc& doc, int y) {
         [&](int i) { return strengthII ? doc.m_aMuStrengthII[i][kStrengthMomentPositive] : 0.0; });
     DrawMomentGraph(dc, kLeft, y,
                     metric ? "Combo: Flexural strength (+M envelope) (kN-m)"
-                           : "Combo: Flexural strength (+M envelope) (kip-ft)",
+                           : "Combo: Flexural strength (+M envelope) (k-ft)",
                     mu.v, mr.v, mu2.v, doc.m_adStationX, doc.m_nUnits, doc.m_dDesignSpan,
                     strengthII);
     y -= kGraphStep + c;

@@ -71,7 +71,7 @@ ResultColumn AreaPerLength(std::string name, std::function<double(int)> value) {
             kSqInPerFtToSqMmPerMm, kAreaPerLengthFormat, std::move(value)};
 }
 ResultColumn Moment(std::string name, std::function<double(int)> value) {
-    return {std::move(name), "(kip-ft)", "(kN-m)", kKipFtToKnM, kMomentFormat, std::move(value)};
+    return {std::move(name), "(k-ft)", "(kN-m)", kKipFtToKnM, kMomentFormat, std::move(value)};
 }
 ResultColumn Ratio(std::string name, const char* format, std::function<double(int)> value) {
     return {std::move(name), "", "", 1.0, format, std::move(value)};

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kHeadings[kLoadTableGridHeadingRows][kLoadTableGridColumns] = {
     {"Spacing", "Span", "t,slab", "Req'd f'ci", "Strands", "Camber", "fb @ mid", "ft @ mid",
      "Mu @ mid", "Mr @ mid", "Governing"},
-    {"(ft)", "(ft)", "(in)", "(ksi)", "(no.)", "(in)", "(ksi)", "(ksi)", "(kip-ft)", "(kip-ft)",
+    {"(ft)", "(ft)", "(in)", "(ksi)", "(no.)", "(in)", "(ksi)", "(ksi)", "(k-ft)", "(k-ft)",
      "Mode"},
 };
 

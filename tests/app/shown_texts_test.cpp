@@ -311,12 +311,13 @@ const char* const kUnits[] = {"in",  "ft",  "mm",  "cm",  "m",   "kip", "k",   "
 /// parentheses at its end: "Load (kip)"), a mnemonic's '&' and a closing colon dropped; empty
 /// where nothing is. A blank before the comma is stray, and one after it before a unit (the
 /// program writes "Label,unit", "Wobble Coeff (K),per ft"); a unit is spelled in the case of the
-/// program's (kUnits: "ft", never "FT" or "Ft"); kip is no "K", "k" or "kips", alone or in a
-/// unit of more parts ("kip-ft", "in-kip/radian"). A label's unit stands after its comma, not in
-/// parentheses ("Specify,ksi", not "Specify (ksi)"), and its name holds no comma of its own
-/// ("Rebar fy,ksi", not "Rebar, fy,ksi"). A symbol in parentheses ("Ld Fact (K)") is no unit; a
-/// label of a word alone (`mayStandAlone`: no button's, "In" of a zoom) is a unit standing after
-/// its field ("ksf") where it is one.
+/// program's (kUnits: "ft", never "FT" or "Ft"); kip is no lone "K" or "k", nor "kips" (that
+/// letter stands only in a unit of more parts, a moment written force first as the reports write
+/// it: "k-ft", "kN-m", "k-in/radian", never "in-k/radian"). A label's unit stands after its
+/// comma, not in parentheses ("Specify,ksi", not "Specify (ksi)"), and its name holds no comma of
+/// its own ("Rebar fy,ksi", not "Rebar, fy,ksi"). A symbol in parentheses ("Ld Fact (K)") is no
+/// unit; a label of a word alone (`mayStandAlone`: no button's, "In" of a zoom) is a unit
+/// standing after its field ("ksf") where it is one.
 std::string UnitFault(std::string label, bool mayStandAlone = true) {
     std::erase(label, '&');
     while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
@@ -358,10 +359,13 @@ std::string UnitFault(std::string label, bool mayStandAlone = true) {
     // Standing alone, a letter or "In" (a slider's end) is a word.
     if (alone) std::erase_if(parts, [](const std::string& p) { return p.size() < 2 || p == "In"; });
     for (const std::string& part : parts) {
-        const bool letterK = lower(part) == "k" && (parts.size() > 1 || (!parenthesised && !alone));
+        const bool letterK = lower(part) == "k" && parts.size() == 1 && !parenthesised && !alone;
         if (letterK || lower(part) == "kips")
             return "\"" + part + "\", which the program spells \"kip\"";
     }
+    static const std::regex lengthFirst(R"re(\b(in|ft|m|mm)-(k|kip|kN|N)\b)re");
+    if (std::regex_search(unit, lengthFirst))
+        return "a moment written length first, which the program writes force first (\"k-ft\")";
     // A unit of the program's, "%" among them; a "K" in parentheses is a symbol ("Ld Fact (K)").
     const bool known =
         unit == "%" || (!parts.empty() && lower(parts.front()) != "k" &&
@@ -411,7 +415,7 @@ TEST(ShownTexts, AUnitIsFoundSpelledOtherwiseThanTheProgramSpellsIt) {
         {"Elevation, m", true},
         {"c.g., in:", true},
         {"Axle Weights, kip", true},
-        {"Total transport stiffness, in-kip/radian:", true},
+        {"Total transport stiffness, k-in/radian:", true},
         {"Section Coordinates, m", true},
         {"Area, m2", true},
         {"Jacking Force, ecc", false},
@@ -421,16 +425,17 @@ TEST(ShownTexts, AUnitIsFoundSpelledOtherwiseThanTheProgramSpellsIt) {
         {"Wobble Coeff (K),per m:", false},
         {"Relative Humidity (H),%:", false},
         {"Total transport stiffness,in-k/radian:", true},
-        {"Total transport stiffness,in-kip/radian:", false},
-        {"Range,k-ft:", true},
-        {"Range,kip-ft:", false},
+        {"Total transport stiffness,m-kN/radian:", true},
+        {"Total transport stiffness,k-in/radian:", false},
+        {"Total transport stiffness,kN-m/radian:", false},
+        {"Range,k-ft:", false},
         {"Ranges,kips:", true},
         {"Ranges,kip:", false},
         {"S&pecify (MPa):", true},
         {"Specify (%):", true},
         {"Specify,%:", false},
-        {"(kip-ft)", false},
-        {"(k-ft)", true},
+        {"(k-ft)", false},
+        {"(ft-k)", true},
         {"Pjack,kN", false},
         {"Dead Load, composite", false},
         {"Standard Specs (17th ed., 2004) - (9.20)", false},

@@ -38,7 +38,7 @@ TEST(LoadTableText, TablesInThePrintoutsColumns) {
         "   Spacing Girders    t,slab      UDLs      UDLf      UDLb    Span   Strands Reqd f'ci"
         "    LT Cmb        fb        ft        Mu        Mr\r\n"
         "      (ft)   (no.)      (in)  (klf/bm)  (klf/bm)  (klf/bm)    (ft)     (no.)     (ksi)"
-        "      (in)     (ksi)     (ksi)  (kip-ft)  (kip-ft)\r\n" +
+        "      (in)     (ksi)     (ksi)    (k-ft)    (k-ft)\r\n" +
         std::string(136, '-') + "\r\n" +
         // Table 1: its own values share the line of its first row; an empty line after it.
         "      7.50       6      8.00     0.750     0.195     0.167     100        26     3.084"

@@ -325,7 +325,7 @@ TEST_F(GraphViewTest, TheGraphsOfExample1PlotTheReportsNumbersAtMidspan) {
     }
     ASSERT_GT(mu, 0.0);
     {
-        const std::string title = "Combo: Flexural strength (+M envelope) (kip-ft)";
+        const std::string title = "Combo: Flexural strength (+M envelope) (k-ft)";
         const double y = BlockTop(*dc, title);
         double largest = 0.0;
         for (int i = 0; i <= 100; ++i) {

@@ -133,7 +133,7 @@ TEST_F(ResultsGridTest, EveryTypeHasItsHeadingsInBothUnitSystems) {
         {"Flexural Strength",
          "Mu StrengthI(+M)|Mu StrengthII(+M)|Mr(+M)|Mcr(+M)|phi(+M)|Mu StrengthI(-M)|Mu "
          "StrengthII(-M)|Mr(-M)|Mcr(-M)|phi(-M)",
-         "(kip-ft)|(kip-ft)|(kip-ft)|(kip-ft)||(kip-ft)|(kip-ft)|(kip-ft)|(kip-ft)|",
+         "(k-ft)|(k-ft)|(k-ft)|(k-ft)||(k-ft)|(k-ft)|(k-ft)|(k-ft)|",
          "(kN-m)|(kN-m)|(kN-m)|(kN-m)||(kN-m)|(kN-m)|(kN-m)|(kN-m)|"},
         {"Interface Shear", "Vu|vuh|Vnhr|Avfc|Avf", "(kip)|(ksi)|(kip/ft)|(in2/ft)|(in2/ft)",
          "(kN)|(MPa)|(kN/m)|(mm2/mm)|(mm2/mm)"},
