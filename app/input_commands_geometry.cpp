@@ -1,5 +1,5 @@
-// Input/Bridge Section Geometry: the "Geometry" dialog on the active design. Lengths (the
-// segments of a spliced girder too) go in as metres and millimetres for a metric design and
+// Input/Bridge Section Geometry: the "Bridge Section Geometry" dialog on the active design. Lengths
+// (the segments of a spliced girder too) go in as metres and millimetres for a metric design and
 // come back in feet and inches; the section record goes both ways in inches. After OK a new
 // strand template resets the strand pattern to one strand, a simple span's bearing pads follow
 // the girder and design span, and what lies along the girder follows a new girder length (OK

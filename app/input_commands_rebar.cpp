@@ -1,4 +1,4 @@
-// Input/Rebar - Longitudinal and Input/Rebar- Transverse: the bars and the stirrup zones of the
+// Input/Longitudinal Rebar and Input/Transverse Rebar: the bars and the stirrup zones of the
 // active design through their dialogs, converted for a metric design at the dialog's edge.
 #include <algorithm>
 #include <vector>

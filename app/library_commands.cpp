@@ -1,4 +1,4 @@
-// The library commands of the main frame: Libraries/Beam Sections keeps the section library
+// The library commands of the main frame: Libraries/Section Library keeps the section library
 // (new, edit and import of sections) on a record of its own; the design is not touched. Here
 // too the section dialogs are joined up: Geometry's "Properties..." opens the section
 // properties dialog, whose "Template..." opens the strand template dialog.

@@ -129,7 +129,7 @@ class CMainFrame : public CMainFrameState,
     void OnInputPretensioning();
     void OnInputPrelimStrandDesign();
     void OnInputStrandPattern();
-    // Input/Rebar - Longitudinal and Rebar- Transverse (app/input_commands_rebar.cpp).
+    // Input/Longitudinal Rebar and Transverse Rebar (app/input_commands_rebar.cpp).
     void RegisterRebarCommands();
     void OnInputRebarLongitudinal();
     void OnInputRebarTransverse();
@@ -155,7 +155,7 @@ class CMainFrame : public CMainFrameState,
     void OnToolsLoadTables();
     // The library commands (app/library_commands.cpp).
     void RegisterLibraryCommands();
-    /// Libraries/Beam Sections: "Section Library" in maintenance mode; the design is not touched.
+    /// Libraries/Section Library: "Section Library" in maintenance mode; the design is not touched.
     void OnLibrariesBeamSections();
 
     CKordelApp& m_app;

@@ -42,11 +42,11 @@ const DialogTemplate& CUserOptionsDlg::Template() {
         d.controls = {
             MakeControl(ControlKind::GroupBox, kIdStatic, "Library File Default Browse Paths", 7, 7,
                         256, 72),
-            MakeControl(ControlKind::Label, kIdStatic, "Section library:", 15, 20, 150, 9),
+            MakeControl(ControlKind::Label, kIdStatic, "Section Library:", 15, 20, 150, 9),
             MakeControl(ControlKind::SunkenFrame, IDC_OPTIONS_SECTION_FOLDER, "", 15, 31, 188, 13),
             MakeControl(ControlKind::PushButton, IDC_OPTIONS_BROWSE_SECTION, "Browse...", 209, 30,
                         46, 14),
-            MakeControl(ControlKind::Label, kIdStatic, "Vehicle library:", 15, 49, 150, 9),
+            MakeControl(ControlKind::Label, kIdStatic, "Vehicle Library:", 15, 49, 150, 9),
             MakeControl(ControlKind::SunkenFrame, IDC_OPTIONS_VEHICLE_FOLDER, "", 15, 60, 188, 13),
             MakeControl(ControlKind::PushButton, IDC_OPTIONS_BROWSE_VEHICLE, "Browse...", 209, 59,
                         46, 14),

@@ -34,7 +34,7 @@ inline constexpr int IDC_OPTIONS_SHOW_FLEXURE = 1747;
 inline constexpr const char* kBrowseSectionFolderTitle =
     "Select default browse folder for Kordel Section Library files (*.ksl)";
 inline constexpr const char* kBrowseVehicleFolderTitle =
-    "Select default browse folder for Kordel Truck Library files (*.ktl)";
+    "Select default browse folder for Kordel Vehicle Library files (*.ktl)";
 
 /// "Text Report Font" settings.
 inline constexpr int kTextReportFontNormal = 0;

@@ -1,5 +1,5 @@
 // The vehicle dialogs on the desktop, for a look at their layout: "Vehicle Properties" on the
-// standard vehicle HL-93 in US or metric units, or "Truck Library Maintenance" on the vehicle
+// standard vehicle HL-93 in US or metric units, or "Vehicle Library" (maintenance) on the vehicle
 // library folder (with HL-93 written there first, so that the list holds a file). The program
 // ends when the dialog closes.
 //

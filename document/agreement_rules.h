@@ -61,16 +61,16 @@ struct RuleBreak {
 
     /// The way to the break on the screen, in the labels of a design in `metric` units: to the
     /// fields it refuses where it names them ("Bridge Section Geometry... > Properties... >
-    /// "height,in""), else to its dialogs; "" where no dialog mends it.
+    /// "Height,in""), else to its dialogs; "" where no dialog mends it.
     std::string Where(bool metric) const;
 };
 
 /// What a refusal says in place of a range built on `source`, a field that is itself broken
 /// (no range built on a broken value mends anything), for a field of the dialog `dialog`, in the
-/// labels of a design in `metric` units: "its range waits on Height ("height,in"), which is
+/// labels of a design in `metric` units: "its range waits on Height ("Height,in"), which is
 /// itself out of its range."; where `source` is shown by another dialog, it names the way there
 /// and says to mend it there first: "its range waits on Height (Bridge Section Geometry... >
-/// Properties... > "height,in"), which is itself out of its range: mend it there first."; of
+/// Properties... > "Height,in"), which is itself out of its range: mend it there first."; of
 /// a source that breaks a rule, "..., which itself breaks a rule."
 std::string WaitOn(const BrokenField& source, const DialogWay* dialog, bool metric);
 /// `range` waiting on `source` (WaitOn): the same ends, which take what they took, and the
@@ -582,8 +582,8 @@ platform::NumberRange StrandCentroidRange(double heightIn);
 /// The centroids a force entry takes in a section `heightIn` high: above 0 and below the height.
 /// The force is the resultant of strands that lie in the concrete, so that it lies inside the
 /// section, never on its bottom or top face (the Pretensioning dialog and the ranges of a design
-/// file, input_ranges.h, range "CG at end" and "CG at mid" by it). A section of no height yet
-/// takes the declared range.
+/// file, input_ranges.h, range "CG at the girder end" and "CG at the drape point" by it). A section
+/// of no height yet takes the declared range.
 platform::NumberRange ForceCentroidRange(double heightIn);
 /// The pretensioned strands within the section: a pattern's levels that hold strands at the
 /// girder end and at the drape point within StrandCentroidRange (a force entry's centroids are

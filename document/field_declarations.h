@@ -273,8 +273,8 @@ inline constexpr DeclaredField kDrapeDistance{"Drape distance (Fix)", kFeetAlway
 /// A force entry is the whole prestress: its force must exist.
 inline constexpr DeclaredField kJackingForce{"Pjack", kKips, Positive(Quantity::Force)};
 /// The force entry's centroids, measured up from the girder's bottom.
-inline constexpr DeclaredField kForceCgEnd{"CG at end", kInchesAsMetres, kDimensionIn};
-inline constexpr DeclaredField kForceCgMid{"CG at mid", kInchesAsMetres, kDimensionIn};
+inline constexpr DeclaredField kForceCgEnd{"CG at the girder end", kInchesAsMetres, kDimensionIn};
+inline constexpr DeclaredField kForceCgMid{"CG at the drape point", kInchesAsMetres, kDimensionIn};
 inline constexpr DeclaredField kDesignTopStrands{"Number of top strands", kNoUnit,
                                                  ::kordel::kDesignTopStrands};
 
@@ -304,8 +304,8 @@ inline constexpr DeclaredField kJackingFraction{"Jacking fraction", kNoUnit,
 inline constexpr DeclaredField kTendonStrands{"strands", kNoUnit,
                                               platform::Between(0, kMaxTendonStrands), true};
 inline constexpr DeclaredField kDuctDiameter{"duct diameter", kInchesAlways, kDimensionIn};
-inline constexpr DeclaredField kTendonCgEnd{"CG at the end", kInchesAlways, kDimensionIn};
-inline constexpr DeclaredField kTendonCgMid{"CG at midspan", kInchesAlways, kDimensionIn};
+inline constexpr DeclaredField kTendonCgEnd{"CG at the girder end", kInchesAlways, kDimensionIn};
+inline constexpr DeclaredField kTendonCgMid{"CG at mid-length", kInchesAlways, kDimensionIn};
 inline constexpr DeclaredField kTendonLocation{"horizontal location", kInchesAlways,
                                                kSignedDimensionIn};
 inline constexpr DeclaredField kTendonZ{"Z", kInchesAlways, kSignedDimensionIn};
@@ -349,7 +349,7 @@ inline constexpr DeclaredField kZoneLength{"length", kFeet, kAlongSpanFt};
 
 // ---- Options, factors and limits (model_options.h) --------------------------------------------
 
-// Camber and Deflection Multipliers (m_adCamberMultiplierInput [i]).
+// Camber Multipliers (m_adCamberMultiplierInput [i]).
 inline constexpr DeclaredField kCamberMultipliers[kCamberMultiplierCount] = {
     {"Erection beam weight multiplier (non-composite)", kNoUnit, kCamberMultiplier},
     {"Erection beam weight multiplier (composite)", kNoUnit, kCamberMultiplier},

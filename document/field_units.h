@@ -43,8 +43,8 @@ inline constexpr FieldUnit kPerFoot{"per ft", "per m", &ConvertPerFootPerMetre};
 inline constexpr FieldUnit kPercentUnit{"%", "%"};
 inline constexpr FieldUnit kDays{"days", "days"};
 inline constexpr FieldUnit kDegrees{"degrees", "degrees"};
-/// A rotational stiffness.
-inline constexpr FieldUnit kInKipPerRadian{"in-k/radian", "m-kN/radian", &ConvertInKipMKn};
+/// A rotational stiffness: a moment per radian, its force first as every moment ("k-ft").
+inline constexpr FieldUnit kInKipPerRadian{"k-in/radian", "kN-m/radian", &ConvertInKipMKn};
 inline constexpr FieldUnit kRadian{"radian", "radian"};
 /// Square inches as square millimetres (a strand's area).
 inline constexpr FieldUnit kSquareInches{"in2", "mm2", &ConvertSqInSqMm, 4, 2};

@@ -34,7 +34,7 @@ inline constexpr ChoiceCodes kInterfaceSurfaceCodes =
 /// m_nEcMethod: how the moduli are obtained.
 inline constexpr int kEcBySpecEquation = 1;  ///< "Compute per Spec Eq."
 inline constexpr int kEcByHsFormula = 2;     ///< "Compute using HS formula": 1265 sqrt(f) + 1000
-inline constexpr int kEcSpecified = 3;       ///< "Specify (ksi):" the moduli as entered
+inline constexpr int kEcSpecified = 3;       ///< "Specify,ksi:" the moduli as entered
 inline constexpr ChoiceCodes kEcMethodCodes = ChoiceCodes::From(kChoiceNotSet, kEcSpecified);
 
 /// m_nDeckVolumeToSurfaceMode: the deck V/S as entered, or computed from the deck (any code other
@@ -137,7 +137,7 @@ struct MaterialsModel {
     int m_nLossMethod = kLossLrfd3rd;
     /// Choice of basis within the detailed method: 0 the code's equations, 1 PCI guidelines.
     int m_nDetailedLossBasis = kDeckShrinkageSpecEquations;
-    float m_fDeckForcePercent = 0;  ///< "% Deck Force:" of the detailed method
+    float m_fDeckForcePercent = 0;  ///< "Deck Force,%:" of the detailed method
     int m_bOmitElasticGain = 0;     ///< nonzero drops the elastic gain of superimposed loads
     int m_nTendonLossMode = kLossesComputed;  ///< post-tensioning losses: 1 computed, 2 specified
     double m_dPTSpecifiedReleaseLoss = 5;     ///< specified tendon loss at release, percent

@@ -144,7 +144,7 @@ struct OptionsModel {
     double m_dShipSupportLeft = 0;         ///< truck support from the left end, ft
     double m_dShipSupportRight = 0;        ///< truck support from the right end, ft
     double m_dImpactShipping = 0;          ///< "Shipping:" impact, percent of the weight
-    double m_dTransportStiffness = 40500;  ///< total transport stiffness K_theta, in-k/radian
+    double m_dTransportStiffness = 40500;  ///< total transport stiffness K_theta, k-in/radian
     double m_dSuperElevation = 0.06;       ///< superelevation of the roadway alpha, radian
     double m_dBeamCgAboveRoad = 108;       ///< height of the girder's cg above the road, in
     double m_dRollCenterAboveRoad = 24;    ///< height of the roll centre above the road hr, in

@@ -32,14 +32,15 @@ namespace ways {
 inline constexpr DialogWay kProjectSettings{"Project Settings...", nullptr, "", "",
                                             "Project Settings"};
 inline constexpr DialogWay kSpanLayout{"Span Layout...", nullptr, "", "", "Span Layout"};
-inline constexpr DialogWay kGeometry{"Bridge Section Geometry...", nullptr, "", "", "Geometry"};
+inline constexpr DialogWay kGeometry{"Bridge Section Geometry...", nullptr, "", "",
+                                     "Bridge Section Geometry"};
 inline constexpr DialogWay kMaterials{"Materials...", nullptr, "", "", "Materials"};
 inline constexpr DialogWay kLoads{"Loads...", nullptr, "", "", "Loads"};
 inline constexpr DialogWay kLoadResistFactors{"Load & Resistance Factors...", nullptr, "", "",
                                               "Load & Resistance Factors"};
 inline constexpr DialogWay kStressLimits{"Stress Limits...", nullptr, "", "", "Stress Limits"};
 inline constexpr DialogWay kCamberMultipliers{"Camber Multipliers...", nullptr, "", "",
-                                              "Camber and Deflection Multipliers"};
+                                              "Camber Multipliers"};
 inline constexpr DialogWay kAnalysisOptions{"Analysis Options...", nullptr, "", "",
                                             "Analysis Options"};
 inline constexpr DialogWay kStrippingHandling{"Stripping and Handling...", nullptr, "", "",
@@ -48,11 +49,11 @@ inline constexpr DialogWay kPretensioning{"Prestressing (Pretensioning)...", nul
                                           "Prestressing (Pretensioning)"};
 inline constexpr DialogWay kDebonding{"Debonding Pattern and Detensioning...", nullptr, "", "",
                                       "Debonding Pattern and Detensioning"};
-inline constexpr DialogWay kPostTensioning{"Prestressing (Post-Tensioning)", nullptr, "", "",
-                                           "Post-Tensioning"};
-inline constexpr DialogWay kRebarLongitudinal{"Rebar - Longitudinal...", nullptr, "", "",
+inline constexpr DialogWay kPostTensioning{"Prestressing (Post-Tensioning)...", nullptr, "", "",
+                                           "Prestressing (Post-Tensioning)"};
+inline constexpr DialogWay kRebarLongitudinal{"Longitudinal Rebar...", nullptr, "", "",
                                               "Longitudinal Rebar"};
-inline constexpr DialogWay kRebarTransverse{"Rebar- Transverse...", nullptr, "", "",
+inline constexpr DialogWay kRebarTransverse{"Transverse Rebar...", nullptr, "", "",
                                             "Transverse Rebar"};
 inline constexpr DialogWay kLoadTables{"Load Tables...", nullptr, "", "", "Generate Load Tables"};
 
@@ -130,12 +131,12 @@ const FieldLabel* LabelOf(const platform::DeclaredField& field);
 const DialogWay* WayOf(const platform::DeclaredField& field);
 
 /// `label` as a design in `metric` units shows it, quoted and without its colon, with the row or
-/// group it stands in, each label in quotes: "height,in"; "Width" of "Deck".
+/// group it stands in, each label in quotes: "Height,in"; "Width" of "Deck".
 std::string QuotedLabel(const FieldLabel& label, bool metric);
 
 /// The way to `fields` on the screen, all shown by `way` (the dialog of the first where `way` is
 /// nullptr): the way, then their labels ("Bridge Section Geometry... > Properties... >
-/// "height,in"), the last after "or" where `orLast` (any one of them mends what is named), else
+/// "Height,in"), the last after "or" where `orLast` (any one of them mends what is named), else
 /// after a comma; the way alone with no field named.
 std::string FieldWayText(const DialogWay* way,
                          std::span<const platform::DeclaredField* const> fields, bool metric,

@@ -69,8 +69,8 @@ const std::map<int, std::string>& Table() {
          "Detensioning"},
         {ID_INPUT_POST_TENSIONING,
          "Enter the post-tensioning tendons\nPrestressing (Post-Tensioning)"},
-        {ID_INPUT_REBAR_LONGITUDINAL, "Enter the longitudinal reinforcement\nRebar - Longitudinal"},
-        {ID_INPUT_REBAR_TRANSVERSE, "Enter the stirrups\nRebar- Transverse"},
+        {ID_INPUT_REBAR_LONGITUDINAL, "Enter the longitudinal reinforcement\nLongitudinal Rebar"},
+        {ID_INPUT_REBAR_TRANSVERSE, "Enter the stirrups\nTransverse Rebar"},
         {ID_INPUT_PRELIM_STRAND_DESIGN, "Perform preliminary design of strand pattern"},
         {ID_INPUT_STRAND_PATTERN, "Edit strand pattern"},
         {ID_INPUT_PRELIM_DEBOND_DESIGN, "Perform preliminary design of end debonding pattern"},
@@ -82,9 +82,9 @@ const std::map<int, std::string>& Table() {
          "Show the girder summary and the code checks\nCode Compliance"},
         {ID_RESULTS_3D_RENDERING, "Show the girder in three dimensions\n3D Rendering"},
         {ID_RESULTS_GRID, "Show the results in a grid\nResults Grid"},
-        {ID_LIBRARIES_BEAM_SECTIONS, "Keep the library of girder sections\nBeam Sections"},
+        {ID_LIBRARIES_BEAM_SECTIONS, "Keep the library of girder sections\nSection Library"},
         {ID_LIBRARIES_LIVE_LOAD_VEHICLES,
-         "Keep the library of live-load vehicles\nLive Load Vehicles"},
+         "Keep the library of live-load vehicles\nVehicle Library"},
         {ID_TOOLS_LOAD_TABLES, "Generate load tables for a range of spans\nLoad Tables"},
     };
     return kStrings;

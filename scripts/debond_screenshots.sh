@@ -3,7 +3,7 @@
 # command with the command demo program: "Debonding Pattern and Detensioning" on example 1 and on
 # example 4, whose girder of segments takes no debonding (Design... greyed, and the preliminary
 # debonding design's refusal in its message box), and
-# "Post-Tensioning" on example 4 with its tendon table ("Edit Post-Tensioning Pattern...", the
+# "Prestressing (Post-Tensioning)" on example 4 with its tendon table ("Edit Post-Tensioning Pattern...", the
 # control before the one the dialog opens on, reached with Shift+Tab and pressed with the space
 # bar); one screenshot each, each dialog closed with Escape. Then the debonding design's message
 # (its command has no menu: the demo runs it by its number, as the dialog's Design... button runs
@@ -27,6 +27,8 @@ start_virtual_display
 
 ID_INPUT_DEBONDING=32807
 ID_INPUT_POST_TENSIONING=32862
+# The title as a pattern of xdotool's search (a regular expression).
+PT_TITLE="Prestressing \\(Post-Tensioning\\)"
 ID_INPUT_PRELIM_DEBOND_DESIGN=32817
 
 shoot_command "$DEMO" 1 us "$ID_INPUT_DEBONDING" "Debonding Pattern and Detensioning" \
@@ -37,12 +39,12 @@ shoot_command "$DEMO" 4 us "$ID_INPUT_DEBONDING" "Debonding Pattern and Detensio
     "$OUT/debonding-example4.png"
 shoot_command "$DEMO" 4 us "$ID_INPUT_PRELIM_DEBOND_DESIGN" "Kordel" \
     "$OUT/debond-design-refused-example4.png" Return
-shoot_command "$DEMO" 4 us "$ID_INPUT_POST_TENSIONING" "Post-Tensioning" \
+shoot_command "$DEMO" 4 us "$ID_INPUT_POST_TENSIONING" "$PT_TITLE" \
     "$OUT/post-tensioning-example4.png"
 
 # The tendon table over the post-tensioning dialog.
 start_program command.log "$DEMO" 4 us "$ID_INPUT_POST_TENSIONING"
-PT=$(wait_for '^Post-Tensioning$')
+PT=$(wait_for "^$PT_TITLE\$")
 sleep 0.5
 xdotool windowfocus --sync "$PT"
 xdotool key shift+Tab space
@@ -55,7 +57,7 @@ xdotool key Escape
 wait_gone '^Post-Tensioning Tendons$'
 xdotool windowfocus --sync "$PT"
 xdotool key Escape
-expect_program_end "Post-Tensioning"
+expect_program_end "$PT_TITLE"
 
 # The debonding design's message: DESIGN SHOT [KEYS...]: the message on DESIGN (an example or a
 # design file) shot as it opens (SHOT.png) and, KEYS given, after them (SHOT-keys.png); Return

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The factors, limits, options and handling dialogs of the Input menu on example 1, on a virtual
 # display: Load & Resistance Factors (automatic, then manual with its factors shown), Stress
-# Limits (US and metric), Camber and Deflection Multipliers, Analysis Options, its "Add
+# Limits (US and metric), Camber Multipliers, Analysis Options, its "Add
 # Additional Vehicles" on a library that holds HL-93, and Stripping and Handling (US and
 # metric). Each dialog is closed with Escape and must end its program.
 #
@@ -42,7 +42,7 @@ shoot_after_keys() {
 
 # The vehicle library gets HL-93 from the vehicle dialogs' demonstration.
 start_program vehicles.log "$DIR/kordel_vehicle_dialogs_demo" maintenance
-window=$(wait_for '^Truck Library Maintenance$')
+window=$(wait_for '^Vehicle Library$')
 xdotool windowfocus --sync "$window"
 xdotool key Escape
 for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
@@ -53,7 +53,7 @@ shoot_after_keys us 32842 "Load & Resistance Factors" "alt+m" "Load & Resistance
     "$OUT/load-resistance-factors-manual.png" "Escape"
 shoot_command "$DEMO" 1 us 32802 "Stress Limits" "$OUT/stress-limits-us.png"
 shoot_command "$DEMO" 1 metric 32802 "Stress Limits" "$OUT/stress-limits-metric.png"
-shoot_command "$DEMO" 1 us 32803 "Camber and Deflection Multipliers" "$OUT/camber-multipliers.png"
+shoot_command "$DEMO" 1 us 32803 "Camber Multipliers" "$OUT/camber-multipliers.png"
 shoot_command "$DEMO" 1 us 32843 "Analysis Options" "$OUT/analysis-options.png"
 shoot_after_keys us 32843 "Analysis Options" "alt+i alt+a" "Add Additional Vehicles" \
     "$OUT/additional-rating-vehicles.png" "Escape Escape"

@@ -43,7 +43,7 @@ grep '^kordel:' "$WORK/print.err" >"$OUT/print-held.txt" || true
 [ "$status" = 1 ] || { cat "$WORK/print.err"; fail "--print ended with status $status, not 1"; }
 [ "$(wc -l <"$OUT/print-held.txt")" = 3 ] &&
     grep -qx "kordel: $WORK/held.kdx: The design cannot be printed until it is mended: it breaks 2 rules; mend each where named in the desktop program:" "$OUT/print-held.txt" &&
-    [ "$(grep -c '^kordel:   Prestressing (Post-Tensioning) > Edit Post-Tensioning Pattern\.\.\. > "[A-Za-z ,]*": Tendon [16], ' "$OUT/print-held.txt")" = 2 ] ||
+    [ "$(grep -c '^kordel:   Prestressing (Post-Tensioning)... > Edit Post-Tensioning Pattern\.\.\. > "[A-Za-z @,-]*": Tendon [16], ' "$OUT/print-held.txt")" = 2 ] ||
     { cat "$WORK/print.err"; fail "--print did not write the one message, its rules a line each"; }
 if grep -q "opens to be mended" "$WORK/print.err"; then fail "--print said the design opens"; fi
 

@@ -36,7 +36,7 @@ shot() {
         local copied lines
         copied=$(xclip -o -selection clipboard 2>/dev/null || true)
         lines=$(printf '%s\n' "$copied" | grep -c $'^[0-9]\\.[0-9][0-9]L\t' || true)
-        if [ "$lines" -ne 11 ] || ! [[ "$copied" == Loc$'\t'Loc$'\t'* ]] ||
+        if [ "$lines" -ne 11 ] || ! [[ "$copied" == Point$'\t'Loc$'\t'* ]] ||
             [ "$(printf '%s\n' "$copied" | sed -n 3p | cut -f1)" != 0.00L ]; then
             echo "the system clipboard does not hold the headings and the 11 copied rows:"
             printf '%s\n' "$copied" | head -n 3

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The beam-section dialogs on a virtual display: Libraries/Beam Sections on example 1 (the
+# The beam-section dialogs on a virtual display: Libraries/Section Library on example 1 (the
 # "Section Library" in maintenance mode), and on example 1's girder section "Section Library"
 # picking, "Section Properties" in US and metric units, "Generate Section Properties" with
 # its sketch and "Girder Section Coordinates" with its grids, one screenshot each; each dialog

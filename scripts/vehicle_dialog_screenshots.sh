@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The vehicle dialogs on a virtual display: "Vehicle Properties" on HL-93 in US and in metric
 # units (and with 99 axles typed into No. Axles, taken by Return, which leaves the dialog open)
-# and "Truck Library Maintenance" on a library that holds HL-93, one screenshot each; each dialog
+# and "Vehicle Library" (maintenance) on a library that holds HL-93, one screenshot each; each dialog
 # is closed with Escape and must end its program.
 #
 #   scripts/vehicle_dialog_screenshots.sh DEMO-PROGRAM OUTPUT-FOLDER
@@ -50,6 +50,6 @@ shoot properties-us "Vehicle Properties" vehicle-properties-us.png
 shoot properties-metric "Vehicle Properties" vehicle-properties-metric.png
 # Alt+X: the No. Axles box; 99 typed over its count and taken by Return.
 shoot properties-us "Vehicle Properties" vehicle-properties-99-axles.png alt+x 9 9 Return
-shoot maintenance "Truck Library Maintenance" truck-library-maintenance.png
+shoot maintenance "Vehicle Library" vehicle-library-maintenance.png
 echo "vehicle dialogs: $OUT/vehicle-properties-us.png, $OUT/vehicle-properties-metric.png," \
-    "$OUT/vehicle-properties-99-axles.png, $OUT/truck-library-maintenance.png"
+    "$OUT/vehicle-properties-99-axles.png, $OUT/vehicle-library-maintenance.png"

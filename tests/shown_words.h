@@ -236,4 +236,116 @@ inline std::string NegativeZero(const std::string& text) {
     return std::regex_search(text, m, zero) ? m.str(1) : std::string();
 }
 
+// ---- The words of the dialogs, menus, views and tools ------------------------------------------
+
+/// A place of the strand pattern or of a tendon named bare in `text`: an "end", "mid" or "drape"
+/// with no more to it ("CG@end", "Elev Mid", "@ drape", "Pattern at Midspan", "P/T L End", "CG at
+/// mid"), or a letter ("cg@E"). The pattern's places are the "Beam End" and the "Drape Point" (in
+/// a sentence "the girder end", "the drape point"); a tendon's vertex, the middle of the girder's
+/// length, is its "Mid-Length" (in a sentence "mid-length"), no drape point and no midspan. The
+/// name found,
+/// empty where there is none. An end that is no place ("Stress End", the end a tendon is jacked
+/// from) is not taken for one, nor is the girder's midspan ("Section @ Midspan", "fb @ mid").
+inline std::string BarePlaceName(const std::string& text) {
+    static const std::regex bare(
+        R"re(\b(CG|cg|Elev|Pattern|P/T)\s*(@|at)?\s*(L |the )?)re"
+        R"re((end|End|mid|Mid|midspan|Midspan|drape|Drape)\b(?!\s*[Pp]oint|-[Ll]ength))re"
+        R"re(|(^|\s)@\s*(end|End|drape|Drape)\b(?!\s*[Pp]oint)|\b(CG|cg)@[EM]\b)re");
+    std::smatch m;
+    return std::regex_search(text, m, bare) ? m.str() : std::string();
+}
+
+/// What tells the labels `us` and `metric` of one field apart beyond their units: a field shows
+/// one label in both unit systems ("Height,in:" and "Height,m:"), its unit after its last comma
+/// alone differing, and its colon alike. Both labels shown, empty where they agree.
+inline std::string LabelsDifferBeyondUnit(const std::string& us, const std::string& metric) {
+    const auto name = [](std::string label) {
+        const std::size_t comma = label.rfind(',');
+        const bool colon = !label.empty() && label.back() == ':';
+        if (comma != std::string::npos) label.erase(comma);
+        return colon && label.back() != ':' ? label + ":" : label;
+    };
+    return name(us) == name(metric) ? std::string() : "\"" + us + "\" and \"" + metric + "\"";
+}
+
+/// The words of a menu item as its dialog's title takes them: without its mnemonics, its
+/// accelerator and its ellipsis ("&Open...\tCtrl+O" is "Open"), an ampersand doubled to show it
+/// as one ("Load && Resistance Factors...").
+inline std::string ItemWords(std::string item) {
+    item = item.substr(0, item.find('\t'));
+    std::string words;
+    for (std::size_t i = 0; i < item.size(); ++i) {
+        if (item[i] != '&') {
+            words += item[i];
+        } else if (i + 1 < item.size() && item[i + 1] == '&') {
+            words += item[++i];
+        }
+    }
+    item = words;
+    while (!item.empty() && (item.back() == '.' || item.back() == ' ')) item.pop_back();
+    return item;
+}
+
+/// Whether the dialog titled `title` is titled as the menu item `item` that opens it names it:
+/// the item's words stand in the title as they stand in the item ("Load Tables..." opens
+/// "Generate Load Tables"; "Bridge Section Geometry..." may not open "Geometry" nor "Camber
+/// Multipliers..." "Camber and Deflection Multipliers"). What breaks it, empty where nothing.
+inline std::string TitleUnlikeItem(const std::string& item, const std::string& title) {
+    const std::string words = ItemWords(item);
+    if (words.empty() || title.find(words) != std::string::npos) return {};
+    return "\"" + item + "\" opens \"" + title + "\"";
+}
+
+/// A word of `opener` (a button or an item) that the title `title` of the dialog it opens spells
+/// otherwise: two words of one stem (six letters or more alike) that differ beyond a plural's
+/// "s" ("Detensioning Sequence..." opening "Detension Sequence"). Both words, empty where none.
+inline std::string OtherSpelling(const std::string& opener, const std::string& title) {
+    static const std::regex word(R"re([A-Za-z]+)re");
+    const auto words = [](const std::string& text) {
+        std::vector<std::string> out;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), word);
+             it != std::sregex_iterator(); ++it)
+            out.push_back(it->str());
+        return out;
+    };
+    for (const std::string& a : words(opener)) {
+        for (const std::string& b : words(title)) {
+            if (a == b || a + "s" == b || b + "s" == a) continue;
+            std::size_t same = 0;
+            while (same < a.size() && same < b.size() && a[same] == b[same]) ++same;
+            if (same >= 6) return a + "/" + b;
+        }
+    }
+    return {};
+}
+
+/// A dash between two words of `text` with a blank on one side only ("Rebar- Transverse",
+/// "Rebar -Transverse"): the program writes it spaced on both sides ("Longitudinal Rebar -
+/// Elevation View") or on neither ("Post-Tensioning"). The words about it, empty where none.
+inline std::string UnevenDash(const std::string& text) {
+    static const std::regex uneven(R"re([A-Za-z]- [A-Za-z]|[A-Za-z] -[A-Za-z])re");
+    std::smatch m;
+    return std::regex_search(text, m, uneven) ? m.str() : std::string();
+}
+
+/// The first heading of `headings` (a table's columns) that heads two of them, empty where each
+/// column has its own.
+inline std::string RepeatedHeading(const std::vector<std::string>& headings) {
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        if (headings[i].empty()) continue;
+        for (std::size_t j = i + 1; j < headings.size(); ++j) {
+            if (headings[j] == headings[i]) return headings[i];
+        }
+    }
+    return {};
+}
+
+/// A number of `text` written with an exponent ("4.162314256e-07", "1e+06"), which no field of
+/// the program reads back; empty where there is none.
+inline std::string ExponentNumber(const std::string& text) {
+    static const std::regex exponent(R"re(\b[0-9]+(\.[0-9]*)?[eE][-+]?[0-9]+\b)re");
+    std::smatch m;
+    return std::regex_search(text, m, exponent) ? m.str() : std::string();
+}
+
 }  // namespace kordel::test

@@ -536,7 +536,7 @@ void DrawShearGraph(DC& dc, int x, int y, const std::string& title, const GraphS
     double vuMax = -kNoSmallest;
     Range(vu.v, points, vuMin, vuMax);
     std::vector<std::string> lines{
-        metric ? "Ranges,kN:" : "Ranges,kips:", Format(" VuI,max = %6.1f", vuMax),
+        metric ? "Ranges,kN:" : "Ranges,kip:", Format(" VuI,max = %6.1f", vuMax),
         Format(" VuI,min = %6.1f", vuMin)};
     if (withStrengthII) {
         double min2 = kNoSmallest;

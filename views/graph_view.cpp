@@ -333,7 +333,7 @@ void CGraphView::DrawPage3(DC& dc, const CKordelDoc& doc, int y) {
     std::vector<int> shearStations(std::begin(kShearStationsLeft), std::end(kShearStationsLeft));
     shearStations.insert(shearStations.end(), std::begin(kShearStationsRight),
                          std::end(kShearStationsRight));
-    DrawShearGraph(dc, kLeft, y, metric ? "Vr=phi*Vn vs. Vu (kN)" : "Vr=phi*Vn vs. Vu (kips)",
+    DrawShearGraph(dc, kLeft, y, metric ? "Vr=phi*Vn vs. Vu (kN)" : "Vr=phi*Vn vs. Vu (kip)",
                    provided.v, vu.v, maximum.v, vu2.v, doc.m_adStationX, shearStations,
                    doc.m_nUnits, doc.m_dDesignSpan, strengthII);
 }

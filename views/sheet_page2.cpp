@@ -307,10 +307,11 @@ void DrawCastingData(DC& dc, const SheetDrawing& sheet, int K) {
 
     const double fIn = sheet.Factor(kUnitInchesAsMetres);
     const char* in = sheet.Label(kUnitInchesAsMetres).c_str();
-    dc.TextOut({220, y}, Format("cg@end=%7.3f %s", doc.m_dStrandCgEnd * fIn, in));
-    dc.TextOut({220, y - h}, Format("cg@mid=%7.3f %s", doc.m_dStrandCgMid * fIn, in));
+    // The pattern's places by the names its drawings above give them.
+    dc.TextOut({220, y}, Format("CG @ Beam End=%7.3f %s", doc.m_dStrandCgEnd * fIn, in));
+    dc.TextOut({220, y - h}, Format("CG @ Drape Point=%7.3f %s", doc.m_dStrandCgMid * fIn, in));
 
-    dc.TextOut({350, y},
+    dc.TextOut({220, y - 2 * h},
                Format("ES: %5.2f %s",
                       doc.m_adHoldDownSummary[kElasticShortening] * sheet.Factor(kUnitInches),
                       sheet.Label(kUnitInches).c_str()));

@@ -78,16 +78,17 @@ void DrawTendonProfiles(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SelectPen(drawing::kBlackPen);
 }
 
-// ---- P/T L End and P/T Midspan -----------------------------------------------------------------
+// ---- P/T @ Beam End and P/T @ Mid-Length --------------------------------------------------------
 
+// The tendons at the girder's end and at mid-length, where their parabolas have their vertex.
 void DrawTendonSections(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
     const double s = SectionScale(doc.m_adOutline, doc.m_nOutlinePointCount, 175.0, 245.0);
     const int Y = K - 3385;
-    DrawBox(dc, {10, K - 3130, 195, K - 3415}, "P/T L End", {102, K - 3395});
+    DrawBox(dc, {10, K - 3130, 195, K - 3415}, "P/T @ Beam End", {102, K - 3395});
     DrawSectionOutline(dc, doc, 102, Y, s);
     DrawDucts(dc, doc, kProfileStart, 102, Y, s);
-    DrawBox(dc, {200, K - 3130, 385, K - 3415}, "P/T Midspan", {292, K - 3395});
+    DrawBox(dc, {200, K - 3130, 385, K - 3415}, "P/T @ Mid-Length", {292, K - 3395});
     DrawSectionOutline(dc, doc, 292, Y, s);
     DrawDucts(dc, doc, kProfileVertex, 292, Y, s);
 }
@@ -113,31 +114,36 @@ void DrawTendonTables(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SelectBrush(drawing::kWhiteBrush);
     dc.SelectFont(drawing::kLargeFont);
     DrawCentredText(dc, {562, K - 3129}, "Post-Tensioning Tendons");
-    DrawTableFrame(dc, {400, K - 3146, 725, K - 3249});
-    DrawRule(dc, {400, K - 3161}, {725, K - 3161});
-    for (int x : {430, 470, 530, 580, 630, 670}) DrawRule(dc, {x, K - 3147}, {x, K - 3249});
+    // A heading of two lines: the centroid's over its two places, each place under it by its
+    // name (the girder's end and its mid-length, where the parabola has its vertex).
+    DrawTableFrame(dc, {400, K - 3146, 725, K - 3264});
+    DrawRule(dc, {400, K - 3176}, {725, K - 3176});
+    DrawRule(dc, {530, K - 3161}, {650, K - 3161});
+    for (int x : {430, 470, 530, 650, 685}) DrawRule(dc, {x, K - 3147}, {x, K - 3264});
+    DrawRule(dc, {590, K - 3162}, {590, K - 3264});
     dc.SelectFont(drawing::kMiddleFont);
     DrawCentredText(dc, {415, K - 3148}, "Tnd");
     DrawCentredText(dc, {450, K - 3148}, "Strands");
     DrawCentredText(dc, {500, K - 3148}, DuctHeading(sheet));
-    DrawCentredText(dc, {555, K - 3148}, Format("cg@E(%s)", in));
-    DrawCentredText(dc, {605, K - 3148}, Format("cg@M(%s)", in));
-    DrawCentredText(dc, {650, K - 3148}, "Str E");
-    DrawCentredText(dc, {697, K - 3148}, Format("Pj(%s)", sheet.Label(kUnitKips).c_str()));
+    DrawCentredText(dc, {590, K - 3148}, Format("CG(%s) @", in));
+    DrawCentredText(dc, {560, K - 3163}, "Beam End");
+    DrawCentredText(dc, {620, K - 3163}, "Mid-Length");
+    DrawCentredText(dc, {667, K - 3148}, "Str E");
+    DrawCentredText(dc, {705, K - 3148}, Format("Pj(%s)", sheet.Label(kUnitKips).c_str()));
     dc.SelectFont(drawing::kLargeFont);
     const int step = ToLogical(0.9 * MeasureLineHeight(dc));
     const char* centroid = metric ? "%5.3f" : "%5.2f";
     dc.SetTextAlign(kAlignRight | kAlignTop);
-    int y = K - 3163;
+    int y = K - 3178;
     for (int i = 0; i < TendonCount(doc); ++i) {
         const PostTensioningTendon& t = doc.m_aTendons[i];
         dc.TextOut({425, y}, Format("%2d", i + 1));
         dc.TextOut({465, y}, Format("%3d", t.m_nStrands));
         dc.TextOut({525, y}, DuctDiameterText(sheet, static_cast<double>(t.m_fDuctDiameter)));
-        dc.TextOut({575, y}, FormatValue(centroid, t.m_adProfile[kProfileStart][kProfileCg] * fIn));
-        dc.TextOut({625, y},
+        dc.TextOut({582, y}, FormatValue(centroid, t.m_adProfile[kProfileStart][kProfileCg] * fIn));
+        dc.TextOut({642, y},
                    FormatValue(centroid, t.m_adProfile[kProfileVertex][kProfileCg] * fIn));
-        dc.TextOut({665, y}, t.m_strStressingEnd);
+        dc.TextOut({675, y}, t.m_strStressingEnd);
         dc.TextOut({720, y},
                    Format("%6.0f", static_cast<double>(doc.m_afTendonJackingForce[i]) * fKips));
         y -= step;
@@ -146,13 +152,13 @@ void DrawTendonTables(DC& dc, const SheetDrawing& sheet, int K) {
     // The post-tensioning strand.
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     const int h = MeasureLineHeight(dc);
-    dc.TextOut({400, K - 3251}, "P/T Strand:");
-    dc.TextOut({470, K - 3251}, Format("Diameter=%5.3f %s,  Area=%5.3f %s",
+    dc.TextOut({400, K - 3266}, "P/T Strand:");
+    dc.TextOut({470, K - 3266}, Format("Diameter=%5.3f %s,  Area=%5.3f %s",
                                        doc.m_dPTStrandDiameter * sheet.Factor(kUnitInches),
                                        sheet.Label(kUnitInches).c_str(),
                                        doc.m_dPTStrandUnitArea * sheet.Factor(kUnitSquareInches),
                                        sheet.Label(kUnitSquareInches).c_str()));
-    dc.TextOut({470, K - 3251 - h},
+    dc.TextOut({470, K - 3266 - h},
                Format("fpu=%5.0f %s, Grade= %s", doc.m_dPTStrandFpu * sheet.Factor(kUnitKsi),
                       sheet.Label(kUnitKsi).c_str(), doc.m_strPTStrandKind.c_str()));
 

@@ -48,7 +48,7 @@ class CAddVehiclesDlg : public platform::ui::Dialog {
 
     /// The title of the folder browser.
     static constexpr const char* kBrowseTitle =
-        "Select folder to retreive Kordel Vehicle Library files (*.ktl)";
+        "Select folder to retrieve Kordel Vehicle Library files (*.ktl)";
 
   private:
     void OnAdd();

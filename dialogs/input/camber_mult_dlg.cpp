@@ -12,7 +12,7 @@ const DialogTemplate& CCamberMultDlg::Template() {
     static const DialogTemplate t = [] {
         DialogTemplate d;
         d.id = IDD_CAMBER_MULTIPLIERS;
-        d.caption = "Camber and Deflection Multipliers";
+        d.caption = "Camber Multipliers";
         d.size = {167, 149};
         constexpr int kNonComposite = 68;  // column of the non-composite edits
         constexpr int kComposite = 116;

@@ -1,4 +1,4 @@
-// "Camber and Deflection Multipliers": the eleven multipliers that scale the camber and
+// "Camber Multipliers": the eleven multipliers that scale the camber and
 // deflection parts at erection and at final, for non-composite and composite girders, as the
 // user enters them (m_adCamberMultiplierInput); the design picks the set it uses after OK.
 #pragma once

@@ -82,7 +82,7 @@ const DialogTemplate& CGeometryDlg::Template() {
     static const DialogTemplate t = [] {
         DialogTemplate d;
         d.id = IDD_GEOMETRY;
-        d.caption = "Geometry";
+        d.caption = "Bridge Section Geometry";
         d.size = {470, 322};
         // Columns of the three groups below the cross-section view.
         const int c1 = 7, c2 = 163, c3 = 319;

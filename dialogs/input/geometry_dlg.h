@@ -1,8 +1,8 @@
-// "Geometry": everything that places the designed girder in its bridge. The girder lengths
-// (girder, release span, design span, bearing pad), the bridge cross-section (widths, overhang,
-// spacing, beams, lanes, skew, de), the span and girder designed and whether it is interior or
-// exterior, the section with its "Properties...", the superstructure type of the distribution
-// factors, the cast-in-place deck, the end blocks and the segments of a spliced girder
+// "Bridge Section Geometry": everything that places the designed girder in its bridge. The girder
+// lengths (girder, release span, design span, bearing pad), the bridge cross-section (widths,
+// overhang, spacing, beams, lanes, skew, de), the span and girder designed and whether it is
+// interior or exterior, the section with its "Properties...", the superstructure type of the
+// distribution factors, the cast-in-place deck, the end blocks and the segments of a spliced girder
 // ("Segments..."). Dependent values follow each entry (lanes from the curb-to-curb width,
 // spacing and overhang from each other, the deck width acting with the girder) and two pictures
 // show the cross-section. Lengths are in ft | m and thicknesses in in | mm while it is open.

@@ -1,6 +1,6 @@
-// The two pictures of the "Geometry" dialog: the whole bridge cross-section (deck, haunches,
-// barriers and every girder, the designed one filled grey) and a close view of one girder with
-// its haunch and deck. Both are drawn in inches at one scale for both directions, fitted into
+// The two pictures of the "Bridge Section Geometry" dialog: the whole bridge cross-section (deck,
+// haunches, barriers and every girder, the designed one filled grey) and a close view of one girder
+// with its haunch and deck. Both are drawn in inches at one scale for both directions, fitted into
 // their frame less a margin; a picture with no width or no height draws the bare frame.
 #pragma once
 

@@ -370,7 +370,6 @@ bool CLoadsDlg::OnInitDialog() {
     if (m_nUnits != kUnitsUS) {
         SetDlgItemText(IDC_LOADS_LOCATION_UNIT, "m");
         SetDlgItemText(IDC_LOADS_DIAPHRAGM_WEIGHT_UNIT, "kN");
-        SetDlgItemText(IDC_LOADS_WEIGHT_LABEL, "Wt.,kN:");
         for (int id :
              {IDC_LOADS_OTHER_NONCOMPOSITE_UNIT, IDC_LOADS_BARRIER_LOAD_UNIT,
               IDC_LOADS_FWS_LOAD_UNIT, IDC_LOADS_OTHER_COMPOSITE_UNIT, IDC_LOADS_PEDESTRIAN_UNIT})

@@ -28,23 +28,23 @@ const DialogTemplate& CLossParamsPreDlg::Template() {
             MakeControl(ControlKind::Label, kIdStatic, "Relative &Humidity (H),%:", 13, 56, 96, 9),
             MakeControl(ControlKind::Edit, IDC_LOSS_HUMIDITY, "", 112, 54, 40, 12),
 
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Construction Timing,days", 7, 72, 140,
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Construction Timing,days", 7, 72, 128,
                         62),
             MakeControl(ControlKind::Label, kIdStatic, "Pretension &Transfer:", 13, 86, 86, 9),
-            MakeControl(ControlKind::Edit, IDC_LOSS_TRANSFER_AGE, "", 100, 84, 40, 12),
+            MakeControl(ControlKind::Edit, IDC_LOSS_TRANSFER_AGE, "", 100, 84, 30, 12),
             MakeControl(ControlKind::Label, kIdStatic, "&Deck Casting:", 13, 101, 86, 9),
-            MakeControl(ControlKind::Edit, IDC_LOSS_DECK_CASTING, "", 100, 99, 40, 12),
+            MakeControl(ControlKind::Edit, IDC_LOSS_DECK_CASTING, "", 100, 99, 30, 12),
             MakeControl(ControlKind::Label, kIdStatic, "&Final Time:", 13, 116, 86, 9),
-            MakeControl(ControlKind::Edit, IDC_LOSS_FINAL_AGE, "", 100, 114, 40, 12),
+            MakeControl(ControlKind::Edit, IDC_LOSS_FINAL_AGE, "", 100, 114, 30, 12),
 
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Post-Tensioning", 153, 72, 140, 62),
-            MakeControl(ControlKind::Label, IDC_LOSS_ANCHOR_SET_LABEL, "&Anchor set,in:", 159, 86,
-                        72, 9),
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Post-Tensioning", 141, 72, 152, 62),
+            MakeControl(ControlKind::Label, IDC_LOSS_ANCHOR_SET_LABEL, "&Anchor set,in:", 147, 86,
+                        84, 9),
             MakeControl(ControlKind::Edit, IDC_LOSS_ANCHOR_SET, "", 234, 84, 54, 12),
-            MakeControl(ControlKind::Label, IDC_LOSS_WOBBLE_LABEL,
-                        "&Wobble Coeff (K), per ft:", 159, 98, 72, 18),
+            MakeControl(ControlKind::Label, IDC_LOSS_WOBBLE_LABEL, "&Wobble Coeff (K),per ft:", 147,
+                        101, 84, 9),
             MakeControl(ControlKind::Edit, IDC_LOSS_WOBBLE, "", 234, 99, 54, 12),
-            MakeControl(ControlKind::Label, kIdStatic, "Curvature Coeff (&mu):", 159, 114, 72, 18),
+            MakeControl(ControlKind::Label, kIdStatic, "Curvature Coeff (&mu):", 147, 116, 84, 9),
             MakeControl(ControlKind::Edit, IDC_LOSS_FRICTION, "", 234, 114, 54, 12),
 
             MakeControl(ControlKind::GroupBox, kIdStatic, "Detailed Losses Method", 7, 138, 286,
@@ -53,7 +53,7 @@ const DialogTemplate& CLossParamsPreDlg::Template() {
                         13, 152, 80, 10, kStyleGroup),
             MakeControl(ControlKind::RadioButton, IDC_LOSS_PCI_GUIDELINES, "Use &PCI Guidelines",
                         96, 152, 76, 10),
-            MakeControl(ControlKind::Label, kIdStatic, "% Deck F&orce:", 180, 152, 56, 9,
+            MakeControl(ControlKind::Label, kIdStatic, "Deck F&orce,%:", 180, 152, 56, 9,
                         kStyleGroup),
             MakeControl(ControlKind::Edit, IDC_LOSS_DECK_FORCE, "", 240, 150, 46, 12),
 
@@ -110,7 +110,7 @@ bool CLossParamsPreDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     if (m_nUnits != kUnitsUS) {
         SetDlgItemText(IDC_LOSS_VS_GROUP, "Volume/Surface Ratio,mm");
-        SetDlgItemText(IDC_LOSS_WOBBLE_LABEL, "&Wobble Coeff (K), per m:");
+        SetDlgItemText(IDC_LOSS_WOBBLE_LABEL, "&Wobble Coeff (K),per m:");
         SetDlgItemText(IDC_LOSS_ANCHOR_SET_LABEL, "&Anchor set,mm:");
     }
     // The codes are shown, not rewritten: a code the radios do not name comes back as it was.

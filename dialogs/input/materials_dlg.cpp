@@ -156,7 +156,7 @@ const DialogTemplate& CMaterialsDlg::Template() {
             MakeControl(K::Edit, IDC_MAT_ECT_FACTOR, "", 78, 114, 34, 12),
             MakeControl(K::Label, IDC_MAT_WCT_LABEL, "wct,kcf:", 118, 116, 44, 9),
             MakeControl(K::Edit, IDC_MAT_WCT, "", 164, 114, 66, 12),
-            MakeControl(K::RadioButton, IDC_MAT_EC_SPECIFY, "S&pecify (ksi):", 13, 132, 92, 10),
+            MakeControl(K::RadioButton, IDC_MAT_EC_SPECIFY, "S&pecify,ksi:", 13, 132, 92, 10),
             MakeControl(K::Label, IDC_MAT_SPEC_BEAM_LABEL, "Beam:", 13, 148, 24, 9),
             MakeControl(K::Label, IDC_MAT_ECI_LABEL, "Eci:", 38, 148, 18, 9),
             MakeControl(K::Edit, IDC_MAT_BEAM_ECI, "", 58, 146, 70, 12),
@@ -181,7 +181,7 @@ const DialogTemplate& CMaterialsDlg::Template() {
             MakeControl(K::Label, IDC_MAT_DECK_ESU_LABEL, "e-su", 40, 229, 18, 9),
             MakeControl(K::Edit, IDC_MAT_DECK_SHRINKAGE, "", 60, 227, 40, 12),
 
-            MakeControl(K::GroupBox, IDC_MAT_REBAR_GROUP, "Rebar, fy,ksi", L, 248, 232, 44,
+            MakeControl(K::GroupBox, IDC_MAT_REBAR_GROUP, "Rebar fy,ksi", L, 248, 232, 44,
                         kStyleGroup),
             MakeControl(K::Label, kIdStatic, "Stirrups:", 13, 261, 46, 9),
             MakeControl(K::RadioButton, IDC_MAT_STIRRUP_GR60, "Gr &60", 62, 260, 34, 10,
@@ -202,7 +202,7 @@ const DialogTemplate& CMaterialsDlg::Template() {
             MakeControl(K::Label, kIdStatic, "Losses:", R + 6, 34, 30, 9),
             MakeControl(K::RadioButton, IDC_MAT_LOSSES_COMPUTE, "Compute", R + 40, 33, 42, 10,
                         kStyleGroup),
-            MakeControl(K::RadioButton, IDC_MAT_LOSSES_SPECIFY, "Specify (%):", R + 86, 33, 60, 10),
+            MakeControl(K::RadioButton, IDC_MAT_LOSSES_SPECIFY, "Specify,%:", R + 86, 33, 60, 10),
             MakeControl(K::Label, IDC_MAT_REL_LABEL, "Rel:", R + 40, 50, 18, 9, kStyleGroup),
             MakeControl(K::Edit, IDC_MAT_RELEASE_LOSS, "", R + 58, 48, 36, 12),
             MakeControl(K::Label, IDC_MAT_FIN_LABEL, "Fin:", R + 104, 50, 18, 9),
@@ -218,7 +218,7 @@ const DialogTemplate& CMaterialsDlg::Template() {
             MakeControl(K::Label, IDC_MAT_PT_LOSSES_LABEL, "Losses:", R + 6, 118, 30, 9),
             MakeControl(K::RadioButton, IDC_MAT_PT_LOSSES_COMPUTE, "Compute", R + 40, 117, 42, 10,
                         kStyleGroup),
-            MakeControl(K::RadioButton, IDC_MAT_PT_LOSSES_SPECIFY, "Specify (%):", R + 86, 117, 60,
+            MakeControl(K::RadioButton, IDC_MAT_PT_LOSSES_SPECIFY, "Specify,%:", R + 86, 117, 60,
                         10),
             MakeControl(K::Label, IDC_MAT_PT_REL_LABEL, "Rel:", R + 40, 134, 18, 9,
                         kStyleGroup | kStyleDisabled),
@@ -391,8 +391,8 @@ bool CMaterialsDlg::OnInitDialog() {
         SetDlgItemText(IDC_MAT_DENSITY_UNIT, "kg/m3");
         SetDlgItemText(IDC_MAT_WC_LABEL, "wc,kg/m3:");
         SetDlgItemText(IDC_MAT_WCT_LABEL, "wct,kg/m3:");
-        SetDlgItemText(IDC_MAT_EC_SPECIFY, "S&pecify (MPa):");
-        SetDlgItemText(IDC_MAT_REBAR_GROUP, "Rebar, fy,MPa");
+        SetDlgItemText(IDC_MAT_EC_SPECIFY, "S&pecify,MPa:");
+        SetDlgItemText(IDC_MAT_REBAR_GROUP, "Rebar fy,MPa");
     }
     if (!m_bCompositeDeck && m_nSectionType != kSectionDeckedBulbTee) {
         for (int id : {IDC_MAT_DECK_LABEL, IDC_MAT_DECK_FC, IDC_MAT_DECK_DENSITY})

@@ -92,7 +92,7 @@ const DialogTemplate& Dlg::Template() {
             MakeControl(ControlKind::GroupBox, IDC_STABILITY_GROUP, "Stability Parameters", 7, 99,
                         247, 94),
             MakeControl(ControlKind::Label, IDC_TRANSPORT_STIFFNESS_LABEL,
-                        "Total transport stiffness,in-k/radian:", 13, 113, 178, 9),
+                        "Total transport stiffness,k-in/radian:", 13, 113, 178, 9),
             MakeControl(ControlKind::Edit, IDC_TRANSPORT_STIFFNESS, "", 194, 111, 54, 12),
             MakeControl(ControlKind::Label, 1718, "Super elevation of the roadway,radian:", 13, 127,
                         178, 9),
@@ -146,7 +146,7 @@ bool Dlg::OnInitDialog() {
     CheckDlgButton(IDC_SHIP_USE_FC, m_bShipUseFc == 1);
     if (Metric()) {
         SetDlgItemText(IDC_SUPPORT_GROUP, "Support Locations,m");
-        SetDlgItemText(IDC_TRANSPORT_STIFFNESS_LABEL, "Total transport stiffness,m-kN/radian:");
+        SetDlgItemText(IDC_TRANSPORT_STIFFNESS_LABEL, "Total transport stiffness,kN-m/radian:");
         SetDlgItemText(IDC_BEAM_CG_LABEL, "Height of the cg of the beam above the road,m:");
         SetDlgItemText(IDC_ROLL_CENTER_LABEL, "Height of the roll center above the road,m:");
         SetDlgItemText(IDC_DUAL_TIRE_LABEL,

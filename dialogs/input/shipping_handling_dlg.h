@@ -65,7 +65,7 @@ class CShippingAndHandlingDlg : public platform::ui::Dialog {
     double m_dImpactFormSuction = 0;    ///< % of the girder weight
     double m_dImpactHandling = 0;       ///< % of the girder weight
     double m_dImpactShipping = 0;       ///< % of the girder weight
-    double m_dTransportStiffness = 0;   ///< in-kip per radian | m-kN per radian
+    double m_dTransportStiffness = 0;   ///< k-in per radian | kN-m per radian
     double m_dSuperElevation = 0;       ///< radian
     double m_dBeamCgAboveRoad = 0;      ///< in | m
     double m_dRollCenterAboveRoad = 0;  ///< in | m

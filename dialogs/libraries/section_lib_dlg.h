@@ -3,7 +3,7 @@
 // loads it into the caller's record and OK (or a double click) takes it; a file the record
 // refuses (a section that contradicts itself among them) is said to be refused at the click and
 // again at OK or Edit..., which then take nothing; in maintenance mode
-// (Libraries/Beam Sections) New... and Edit... run the properties dialog in library mode,
+// (Libraries/Section Library) New... and Edit... run the properties dialog in library mode,
 // which saves the section itself, and Import... writes the sections of an older section archive
 // into the folder shown, as .ksl files.
 #pragma once

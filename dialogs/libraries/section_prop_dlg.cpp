@@ -154,14 +154,14 @@ const DialogTemplate& CSectionPropDlg::Template() {
                         kStyleHidden),
             MakeControl(ControlKind::Picture, IDC_SECTION_TYPE_PICTURE, "", 313, 3, 32, 30),
         };
-        row(IDC_SECTION_HEIGHT_LABEL, "height,in", IDC_SECTION_HEIGHT, 38);
-        row(IDC_SECTION_CG_LABEL, "cg,in", IDC_SECTION_CG, 54);
+        row(IDC_SECTION_HEIGHT_LABEL, "Height,in:", IDC_SECTION_HEIGHT, 38);
+        row(IDC_SECTION_CG_LABEL, "cg,in:", IDC_SECTION_CG, 54);
         row(IDC_SECTION_AREA_LABEL, "Area,in2:", IDC_SECTION_AREA, 70);
         row(IDC_SECTION_IXX_LABEL, "Ixx,in4:", IDC_SECTION_IXX, 86);
         row(IDC_SECTION_J_LABEL, "J,in4:", IDC_SECTION_J, 102);
         row(IDC_SECTION_BWO_LABEL, "bwo,in:", IDC_SECTION_BWO, 118);
         row(IDC_SECTION_VS_LABEL, "V/S,in:", IDC_SECTION_VS, 134);
-        row(IDC_SECTION_DECKING_LABEL, "decking,in", IDC_SECTION_DECKING, 150);
+        row(IDC_SECTION_DECKING_LABEL, "Decking,in:", IDC_SECTION_DECKING, 150);
         row(IDC_SECTION_IYY_LABEL, "Iyy,in4:", IDC_SECTION_IYY, 166, kStyleHidden);
         const std::vector<ControlTemplate> rest = {
             MakeControl(ControlKind::GroupBox, IDC_SECTION_FLANGE_GROUP, "Flange Dimensions,in",
@@ -176,9 +176,9 @@ const DialogTemplate& CSectionPropDlg::Template() {
             MakeControl(ControlKind::Edit, IDC_SECTION_BOTTOM_FLANGE_THICKNESS, "", 232, 78, 34,
                         12),
             MakeControl(ControlKind::GroupBox, IDC_SECTION_WEB_GROUP, "Web,in", 154, 102, 118, 62),
-            MakeControl(ControlKind::Label, kIdStatic, "Width", 160, 116, 30, 9),
+            MakeControl(ControlKind::Label, kIdStatic, "Width:", 160, 116, 30, 9),
             MakeControl(ControlKind::Edit, IDC_SECTION_WEB_WIDTH, "", 194, 114, 34, 12),
-            MakeControl(ControlKind::Label, kIdStatic, "No", 160, 132, 30, 9),
+            MakeControl(ControlKind::Label, kIdStatic, "Webs:", 160, 132, 30, 9),
             MakeControl(ControlKind::SunkenFrame, IDC_SECTION_WEB_COUNT, "", 194, 130, 24, 12,
                         kStyleCenter),
             MakeControl(ControlKind::Spin, IDC_SECTION_WEB_COUNT_SPIN, "", 218, 130, 10, 12),
@@ -340,17 +340,17 @@ bool CSectionPropDlg::OnInitDialog() {
     m_bSectionReplaced = 0;
     if (Metric()) {
         const std::pair<int, const char*> labels[] = {
-            {IDC_SECTION_HEIGHT_LABEL, "Height,m"},
-            {IDC_SECTION_CG_LABEL, "cg,m"},
-            {IDC_SECTION_AREA_LABEL, "Area,m2"},
-            {IDC_SECTION_IXX_LABEL, "Ixx,m4"},
-            {IDC_SECTION_J_LABEL, "J,m4"},
-            {IDC_SECTION_BWO_LABEL, "bwo,m"},
-            {IDC_SECTION_VS_LABEL, "VS,m"},
+            {IDC_SECTION_HEIGHT_LABEL, "Height,m:"},
+            {IDC_SECTION_CG_LABEL, "cg,m:"},
+            {IDC_SECTION_AREA_LABEL, "Area,m2:"},
+            {IDC_SECTION_IXX_LABEL, "Ixx,m4:"},
+            {IDC_SECTION_J_LABEL, "J,m4:"},
+            {IDC_SECTION_BWO_LABEL, "bwo,m:"},
+            {IDC_SECTION_VS_LABEL, "V/S,m:"},
             {IDC_SECTION_FLANGE_GROUP, "Flange Dimensions,m"},
             {IDC_SECTION_WEB_GROUP, "Web,m"},
-            {IDC_SECTION_IYY_LABEL, "Iyy,m4"},
-            {IDC_SECTION_DECKING_LABEL, "thickness,m"},
+            {IDC_SECTION_IYY_LABEL, "Iyy,m4:"},
+            {IDC_SECTION_DECKING_LABEL, "Decking,m:"},
         };
         for (const auto& [id, text] : labels) SetDlgItemText(id, text);
     }

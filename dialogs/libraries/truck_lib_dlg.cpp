@@ -132,7 +132,7 @@ CTruckLibDlg::CTruckLibDlg() : CTruckBrowserDlg(Template()) {}
 
 const DialogTemplate& CTruckLibDlg::Template() {
     static const DialogTemplate t =
-        MakeTruckBrowserTemplate(IDD_TRUCK_LIBRARY, "Truck Library", {});
+        MakeTruckBrowserTemplate(IDD_TRUCK_LIBRARY, "Vehicle Library", {});
     return t;
 }
 

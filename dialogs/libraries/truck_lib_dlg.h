@@ -1,7 +1,7 @@
-// "Truck Library": the vehicle library folder in a folder browser, from which the user takes one
-// vehicle. A click on a .ktl file loads it; OK (or a double click on the file) hands it to the
-// caller in US units. The browser half (drive list, current folder, folders and .ktl files, the
-// walk by double click) is CTruckBrowserDlg, which the maintenance dialog shares.
+// "Vehicle Library" (taking a vehicle): the vehicle library folder in a folder browser, from which
+// the user takes one vehicle. A click on a .ktl file loads it; OK (or a double click on the file)
+// hands it to the caller in US units. The browser half (drive list, current folder, folders and
+// .ktl files, the walk by double click) is CTruckBrowserDlg, which the maintenance dialog shares.
 #pragma once
 
 #include <string>
@@ -21,7 +21,7 @@ inline constexpr int IDC_TRUCK_FOLDER = 2002;     ///< "Current directory:"
 inline constexpr int IDC_TRUCK_FILE_TYPE = 2004;  ///< hidden: the file-type pattern
 
 /// The file type the vehicle browsers list.
-inline constexpr const char* kTruckFileType = "Kordel Truck Library files (*.ktl)";
+inline constexpr const char* kTruckFileType = "Kordel Vehicle Library files (*.ktl)";
 
 /// The template of a vehicle browser dialog: the browser on the left, OK and Cancel on the
 /// right, then `buttons` (id and text) below them.

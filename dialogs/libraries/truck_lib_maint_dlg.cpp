@@ -32,7 +32,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 const DialogTemplate& CTruckLibMaintDlg::Template() {
     static const DialogTemplate t =
-        MakeTruckBrowserTemplate(IDD_TRUCK_LIBRARY_MAINTENANCE, "Truck Library Maintenance",
+        MakeTruckBrowserTemplate(IDD_TRUCK_LIBRARY_MAINTENANCE, "Vehicle Library",
                                  {{IDC_TRUCK_EDIT, "&Edit..."},
                                   {IDC_TRUCK_NEW, "&New..."},
                                   {IDC_TRUCK_IMPORT, "&Import..."}});

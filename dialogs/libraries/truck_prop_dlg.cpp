@@ -258,7 +258,7 @@ bool CTruckPropDlg::OnInitDialog() {
         SetDlgItemText(IDC_AXLE_WEIGHT_GROUP, "Axle Weight,kN");
         SetDlgItemText(IDC_AXLE_SPACING_GROUP, "Axle Spacing,m");
         SetDlgItemText(IDC_TANDEM_WEIGHT_GROUP, "Axle Weights,kN");
-        SetDlgItemText(IDC_TANDEM_SPACING_LABEL, "Axle Spacing,m");
+        SetDlgItemText(IDC_TANDEM_SPACING_LABEL, "Axle Spacing,m:");
         SetDlgItemText(IDC_LANE_LOAD_LABEL, "&Uniform,kN/m:");
         SetDlgItemText(IDC_LANE_MOMENT_LABEL, "P-&moment,kN:");
         SetDlgItemText(IDC_LANE_SHEAR_LABEL, "P-&shear,kN:");

@@ -94,23 +94,24 @@ const DialogTemplate& CDebondingDlg::Template() {
             MakeControl(ControlKind::Label, kIdStatic, "Grp", 7, head, 20, 9, kStyleCenter),
             MakeControl(ControlKind::Label, kIdStatic, "No.", 29, head, 20, 9, kStyleCenter),
             MakeControl(ControlKind::GroupBox, IDC_DEBOND_ELEVATION_LABEL, "Elevation,in", 52, 7,
+                        106, 41),
+            MakeControl(ControlKind::Label, kIdStatic, "@ Beam End", 57, head, 48, 9, kStyleCenter),
+            MakeControl(ControlKind::Label, kIdStatic, "@ Drape Point", 107, head, 48, 9,
+                        kStyleCenter),
+            MakeControl(ControlKind::GroupBox, IDC_DEBOND_DEBONDING_LABEL, "Debonding,ft", 163, 7,
                         86, 41),
-            MakeControl(ControlKind::Label, kIdStatic, "@ end", 57, head, 36, 9, kStyleCenter),
-            MakeControl(ControlKind::Label, kIdStatic, "@ drape", 97, head, 36, 9, kStyleCenter),
-            MakeControl(ControlKind::GroupBox, IDC_DEBOND_DEBONDING_LABEL, "Debonding,ft", 143, 7,
-                        86, 41),
-            MakeControl(ControlKind::Label, kIdStatic, "End", 148, head, 36, 9, kStyleCenter),
-            MakeControl(ControlKind::Label, kIdStatic, "Mid", 188, head, 36, 9, kStyleCenter),
+            MakeControl(ControlKind::Label, kIdStatic, "End", 168, head, 36, 9, kStyleCenter),
+            MakeControl(ControlKind::Label, kIdStatic, "Mid", 208, head, 36, 9, kStyleCenter),
             MakeControl(ControlKind::SunkenFrame, IDC_DEBOND_GROUP, "", 7, line, 20, 12,
                         kStyleCenter),
             MakeControl(ControlKind::SunkenFrame, IDC_DEBOND_STRANDS, "", 29, line, 20, 12,
                         kStyleCenter),
-            MakeControl(ControlKind::SunkenFrame, IDC_DEBOND_ELEVATION_END, "", 57, line, 36, 12,
+            MakeControl(ControlKind::SunkenFrame, IDC_DEBOND_ELEVATION_END, "", 57, line, 48, 12,
                         kStyleCenter),
-            MakeControl(ControlKind::SunkenFrame, IDC_DEBOND_ELEVATION_DRAPE, "", 97, line, 36, 12,
+            MakeControl(ControlKind::SunkenFrame, IDC_DEBOND_ELEVATION_DRAPE, "", 107, line, 48, 12,
                         kStyleCenter),
-            MakeControl(ControlKind::Edit, IDC_DEBOND_END, "", 148, line, 36, 12),
-            MakeControl(ControlKind::Edit, IDC_DEBOND_MID, "", 188, line, 36, 12),
+            MakeControl(ControlKind::Edit, IDC_DEBOND_END, "", 168, line, 36, 12),
+            MakeControl(ControlKind::Edit, IDC_DEBOND_MID, "", 208, line, 36, 12),
 
             MakeControl(ControlKind::Label, kIdStatic, "Pull", 180, 54, 32, 9, kStyleCenter),
             MakeControl(ControlKind::Label, kIdStatic, "Fraction", 180, 63, 32, 9, kStyleCenter),
@@ -127,8 +128,8 @@ const DialogTemplate& CDebondingDlg::Template() {
             MakeControl(ControlKind::SunkenFrame, IDC_DEBOND_ROW_COUNT, "", 82, 248, 24, 12,
                         kStyleCenter),
             MakeControl(ControlKind::Label, IDC_DEBOND_ROW_PERCENT, "", 110, 250, 92, 9),
-            MakeControl(ControlKind::Label, IDC_DEBOND_LENGTH_LABEL, "LF Debonding:", 7, 266, 72,
-                        9),
+            MakeControl(ControlKind::Label, IDC_DEBOND_LENGTH_LABEL, "Debonded Length,ft:", 7, 266,
+                        72, 9),
             MakeControl(ControlKind::SunkenFrame, IDC_DEBOND_LENGTH, "", 82, 264, 40, 12,
                         kStyleRight),
             MakeControl(ControlKind::PushButton, IDC_DEBOND_CLEAR, "Clear", 212, 231, 50, 14),
@@ -219,7 +220,7 @@ bool CDebondingDlg::OnInitDialog() {
     if (Metric()) {
         SetDlgItemText(IDC_DEBOND_ELEVATION_LABEL, "Elevation,m");
         SetDlgItemText(IDC_DEBOND_DEBONDING_LABEL, "Debonding,m");
-        SetDlgItemText(IDC_DEBOND_LENGTH_LABEL, "Lm Debonding");
+        SetDlgItemText(IDC_DEBOND_LENGTH_LABEL, "Debonded Length,m:");
         SetDlgItemText(IDC_DEBOND_LOCATION_LABEL, "Loc,m");
     }
     // A prestress entered as a jacking force takes no strand pattern, and a girder of several

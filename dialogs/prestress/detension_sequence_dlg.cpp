@@ -17,7 +17,7 @@ const DialogTemplate& CDetensionSequenceDlg::Template() {
     static const DialogTemplate t = [] {
         DialogTemplate d;
         d.id = IDD_DETENSION_SEQUENCE;
-        d.caption = "Detension Sequence";
+        d.caption = "Detensioning Sequence";
         d.size = {180, 246};
         d.controls = {
             MakeControl(ControlKind::Custom, IDC_DETENSION_GRID, "MFCGridCtrl", 7, 7, 166, 208),

@@ -1,4 +1,4 @@
-// "Detension Sequence": the order in which the strand groups are cut at release, for the
+// "Detensioning Sequence": the order in which the strand groups are cut at release, for the
 // detensioning check; one grid row per cut. OK takes only a permutation of the group numbers.
 // Opened by "Detensioning Sequence..." of the debonding dialog.
 #pragma once

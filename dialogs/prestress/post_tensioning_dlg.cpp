@@ -151,19 +151,19 @@ const DialogTemplate& CPostTensioningDlg::Template() {
     static const DialogTemplate t = [] {
         DialogTemplate d;
         d.id = IDD_POST_TENSIONING;
-        d.caption = "Post-Tensioning";
+        d.caption = "Prestressing (Post-Tensioning)";
         d.size = {351, 327};
         d.controls = {
             MakeControl(ControlKind::GroupBox, kIdStatic, "Post-Tensioning Pattern Profile", 7, 4,
                         337, 112),
             MakeControl(ControlKind::SunkenFrame, IDC_PT_ELEVATION, "", 14, 16, 323, 94,
                         kStyleOwnerDraw),
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Post-Tensioning Pattern at End", 7, 121,
-                        166, 176),
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Post-Tensioning Pattern at Beam End", 7,
+                        121, 166, 176),
             MakeControl(ControlKind::SunkenFrame, IDC_PT_SECTION_END, "", 14, 133, 152, 158,
                         kStyleOwnerDraw),
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Post-Tensioning Pattern at Midspan", 178,
-                        121, 166, 176),
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Post-Tensioning Pattern at Mid-Length",
+                        178, 121, 166, 176),
             MakeControl(ControlKind::SunkenFrame, IDC_PT_SECTION_MID, "", 185, 133, 152, 158,
                         kStyleOwnerDraw),
             MakeControl(ControlKind::PushButton, IDC_PT_EDIT_PATTERN,

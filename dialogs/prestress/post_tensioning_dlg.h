@@ -1,7 +1,7 @@
-// "Post-Tensioning": the post-tensioning tendons drawn in an elevation of the girder (their
-// parabolic profiles, the closure pours of a spliced girder) and in the sections at the girder
-// end and at midspan (the ducts); "Edit Post-Tensioning Pattern..." opens the tendon table. US
-// units whatever the design's.
+// "Prestressing (Post-Tensioning)": the post-tensioning tendons drawn in an elevation of the girder
+// (their parabolic profiles, the closure pours of a spliced girder) and in the sections at the
+// girder end and at mid-length, where the tendons' parabolas have their vertex (the ducts); "Edit
+// Post-Tensioning Pattern..." opens the tendon table. US units whatever the design's.
 #pragma once
 
 #include "document/model_limits.h"

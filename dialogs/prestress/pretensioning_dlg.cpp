@@ -40,48 +40,50 @@ const DialogTemplate& CStrandPatDlgV3::Template() {
         d.caption = "Prestressing (Pretensioning)";
         d.size = {505, 329};
         d.controls = {
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Entry Method", 7, 4, 76, 58),
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Entry Method", 7, 4, 68, 58),
             MakeControl(ControlKind::RadioButton, IDC_PRETENSION_ENTRY_PATTERN, "Strand Pattern",
-                        13, 18, 66, 10, kStyleGroup),
-            MakeControl(ControlKind::RadioButton, IDC_PRETENSION_ENTRY_FORCE, "P-Force", 13, 32, 66,
+                        13, 18, 60, 10, kStyleGroup),
+            MakeControl(ControlKind::RadioButton, IDC_PRETENSION_ENTRY_FORCE, "P-Force", 13, 32, 60,
                         10),
 
-            MakeControl(ControlKind::GroupBox, kIdStatic, "Pattern Profile", 88, 4, 118, 58),
-            MakeControl(ControlKind::RadioButton, IDC_PRETENSION_STRAIGHT, "Straight", 94, 16, 44,
+            MakeControl(ControlKind::GroupBox, kIdStatic, "Pattern Profile", 80, 4, 116, 58),
+            MakeControl(ControlKind::RadioButton, IDC_PRETENSION_STRAIGHT, "Straight", 86, 16, 44,
                         10, kStyleGroup),
-            MakeControl(ControlKind::RadioButton, IDC_PRETENSION_DRAPED, "Draped @:", 142, 16, 56,
+            MakeControl(ControlKind::RadioButton, IDC_PRETENSION_DRAPED, "Draped @:", 134, 16, 56,
                         10),
-            MakeControl(ControlKind::RadioButton, IDC_PRETENSION_VAR, "Var:", 104, 31, 30, 10,
+            MakeControl(ControlKind::RadioButton, IDC_PRETENSION_VAR, "Var:", 96, 31, 30, 10,
                         kStyleGroup),
-            MakeControl(ControlKind::Edit, IDC_PRETENSION_DRAPE_FRACTION, "", 136, 29, 40, 12),
-            MakeControl(ControlKind::Label, IDC_PRETENSION_XL, "xL", 180, 31, 20, 9),
-            MakeControl(ControlKind::RadioButton, IDC_PRETENSION_FIX, "Fix:", 104, 46, 30, 10),
-            MakeControl(ControlKind::Edit, IDC_PRETENSION_DRAPE_DISTANCE, "", 136, 44, 40, 12),
-            MakeControl(ControlKind::Label, IDC_PRETENSION_FT, "ft", 180, 46, 20, 9),
+            MakeControl(ControlKind::Edit, IDC_PRETENSION_DRAPE_FRACTION, "", 128, 29, 40, 12),
+            MakeControl(ControlKind::Label, IDC_PRETENSION_XL, "xL", 172, 31, 20, 9),
+            MakeControl(ControlKind::RadioButton, IDC_PRETENSION_FIX, "Fix:", 96, 46, 30, 10),
+            MakeControl(ControlKind::Edit, IDC_PRETENSION_DRAPE_DISTANCE, "", 128, 44, 40, 12),
+            MakeControl(ControlKind::Label, IDC_PRETENSION_FT, "ft", 172, 46, 20, 9),
 
             MakeControl(ControlKind::GroupBox, IDC_PRETENSION_PULL_FRAME, "Strand Pull Fraction",
-                        211, 4, 92, 58),
-            MakeControl(ControlKind::Label, IDC_PRETENSION_TOP_LABEL, "Top", 217, 20, 30, 9),
-            MakeControl(ControlKind::Edit, IDC_PRETENSION_TOP_PULL, "", 248, 18, 30, 12,
+                        201, 4, 84, 58),
+            MakeControl(ControlKind::Label, IDC_PRETENSION_TOP_LABEL, "Top", 207, 20, 28, 9),
+            MakeControl(ControlKind::Edit, IDC_PRETENSION_TOP_PULL, "", 236, 18, 28, 12,
                         kStyleDisabled),
-            MakeControl(ControlKind::Label, IDC_PRETENSION_TOP_FPU, "x fpu", 281, 20, 20, 9),
-            MakeControl(ControlKind::Label, IDC_PRETENSION_BALANCE_LABEL, "Balance", 217, 38, 30,
+            MakeControl(ControlKind::Label, IDC_PRETENSION_TOP_FPU, "x fpu", 266, 20, 18, 9),
+            MakeControl(ControlKind::Label, IDC_PRETENSION_BALANCE_LABEL, "Balance", 207, 38, 28,
                         9),
-            MakeControl(ControlKind::Edit, IDC_PRETENSION_BALANCE_PULL, "", 248, 36, 30, 12,
+            MakeControl(ControlKind::Edit, IDC_PRETENSION_BALANCE_PULL, "", 236, 36, 28, 12,
                         kStyleDisabled),
-            MakeControl(ControlKind::Label, IDC_PRETENSION_BALANCE_FPU, "x fpu", 281, 38, 20, 9),
+            MakeControl(ControlKind::Label, IDC_PRETENSION_BALANCE_FPU, "x fpu", 266, 38, 18, 9),
 
+            // The force entry's places by the names the pattern's drawings and quantities give
+            // them: the beam end and the drape point.
             MakeControl(ControlKind::GroupBox, IDC_PRETENSION_JACKING_FRAME, "Jacking Force, ecc",
-                        308, 4, 94, 58),
-            MakeControl(ControlKind::Label, IDC_PRETENSION_PJACK_LABEL, "Pjack,kip", 313, 17, 42,
+                        290, 4, 112, 58),
+            MakeControl(ControlKind::Label, IDC_PRETENSION_PJACK_LABEL, "Pjack,kip", 295, 17, 72,
                         9),
-            MakeControl(ControlKind::Edit, IDC_PRETENSION_PJACK, "", 357, 15, 40, 12),
-            MakeControl(ControlKind::Label, IDC_PRETENSION_CG_END_LABEL, "CG@end,in", 313, 31, 42,
-                        9),
-            MakeControl(ControlKind::Edit, IDC_PRETENSION_CG_END, "", 357, 29, 40, 12),
-            MakeControl(ControlKind::Label, IDC_PRETENSION_CG_MID_LABEL, "CG@mid,in", 313, 45, 42,
-                        9),
-            MakeControl(ControlKind::Edit, IDC_PRETENSION_CG_MID, "", 357, 43, 40, 12),
+            MakeControl(ControlKind::Edit, IDC_PRETENSION_PJACK, "", 368, 15, 30, 12),
+            MakeControl(ControlKind::Label, IDC_PRETENSION_CG_END_LABEL, "CG @ Beam End,in", 295,
+                        31, 72, 9),
+            MakeControl(ControlKind::Edit, IDC_PRETENSION_CG_END, "", 368, 29, 30, 12),
+            MakeControl(ControlKind::Label, IDC_PRETENSION_CG_MID_LABEL, "CG @ Drape Point,in", 295,
+                        45, 72, 9),
+            MakeControl(ControlKind::Edit, IDC_PRETENSION_CG_MID, "", 368, 43, 30, 12),
 
             // On the right, a column of the buttons, the drawing switches and the quantities.
             MakeControl(ControlKind::PushButton, IDC_PRETENSION_DESIGN, "&Design...", 408, 8, 90,
@@ -262,8 +264,8 @@ bool CStrandPatDlgV3::OnInitDialog() {
         SetDlgItemText(IDC_PRETENSION_CG_DRAPE_UNIT, "m");
         SetDlgItemText(IDC_PRETENSION_LENGTH_UNIT, "m");
         SetDlgItemText(IDC_PRETENSION_PJACK_LABEL, "Pjack,kN");
-        SetDlgItemText(IDC_PRETENSION_CG_END_LABEL, "CG@end,m");
-        SetDlgItemText(IDC_PRETENSION_CG_MID_LABEL, "CG@mid,m");
+        SetDlgItemText(IDC_PRETENSION_CG_END_LABEL, "CG @ Beam End,m");
+        SetDlgItemText(IDC_PRETENSION_CG_MID_LABEL, "CG @ Drape Point,m");
     }
     CheckRadioButton(m_nPatternType == kPatternStraight ? IDC_PRETENSION_STRAIGHT
                                                         : IDC_PRETENSION_DRAPED);

@@ -12,22 +12,22 @@ const DialogTemplate& CStrandPatParamDlg::Template() {
         DialogTemplate d;
         d.id = IDD_STRAND_PATTERN_DESIGN_CONSTRAINTS;
         d.caption = "Strand Pattern Design Constraints";
-        d.size = {151, 95};
+        d.size = {171, 95};
         d.controls = {
             MakeControl(ControlKind::CheckBox, IDC_CONSTRAINT_INCLUDE_TOP,
                         "Include top strands:", 7, 8, 82, 10),
-            MakeControl(ControlKind::Label, IDC_CONSTRAINT_TOP_COUNT_LABEL, "No:", 92, 9, 16, 9,
+            MakeControl(ControlKind::Label, IDC_CONSTRAINT_TOP_COUNT_LABEL, "No:", 112, 9, 16, 9,
                         kStyleDisabled),
-            MakeControl(ControlKind::Edit, IDC_CONSTRAINT_TOP_COUNT, "", 110, 7, 34, 12,
+            MakeControl(ControlKind::Edit, IDC_CONSTRAINT_TOP_COUNT, "", 130, 7, 34, 12,
                         kStyleDisabled),
             MakeControl(ControlKind::Label, IDC_CONSTRAINT_SPACING_LABEL,
-                        "Vert. spacing of draped grp. @ drape point:", 7, 26, 140, 9),
+                        "Vert. spacing of draped grp. @ Drape Point:", 7, 26, 157, 9),
             MakeControl(ControlKind::RadioButton, IDC_CONSTRAINT_SPACING_TEMPLATE,
                         "Per end template", 15, 38, 120, 10, kStyleGroup),
             MakeControl(ControlKind::RadioButton, IDC_CONSTRAINT_SPACING_TOUCHING,
                         "Touching (i.e., strand dia.)", 15, 50, 120, 10),
-            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 24, 74, 50, 14, kStyleGroup),
-            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 80, 74, 50, 14),
+            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 58, 74, 50, 14, kStyleGroup),
+            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 114, 74, 50, 14),
         };
         return d;
     }();

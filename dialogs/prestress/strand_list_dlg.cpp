@@ -16,11 +16,11 @@ const DialogTemplate& CEditStrandCoordsDlg::Template() {
         DialogTemplate d;
         d.id = IDD_STRAND_LIST;
         d.caption = "Strand List";
-        d.size = {252, 329};
+        d.size = {320, 329};
         d.controls = {
-            MakeControl(ControlKind::Custom, IDC_STRAND_LIST_GRID, "MFCGridCtrl", 7, 7, 238, 292),
-            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 139, 308, 50, 14, kStyleGroup),
-            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 195, 308, 50, 14),
+            MakeControl(ControlKind::Custom, IDC_STRAND_LIST_GRID, "MFCGridCtrl", 7, 7, 306, 292),
+            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 207, 308, 50, 14, kStyleGroup),
+            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 263, 308, 50, 14),
         };
         return d;
     }();
@@ -44,8 +44,8 @@ bool CEditStrandCoordsDlg::OnInitDialog() {
     m_grid.m_bAllowDragDrop = true;
     const char* headings[] = {"Grp",
                               "No",
-                              metric ? "Elev End,m" : "Elev End,in",
-                              metric ? "Elev Mid,m" : "Elev Mid,in",
+                              metric ? "Elev @ Beam End,m" : "Elev @ Beam End,in",
+                              metric ? "Elev @ Drape Point,m" : "Elev @ Drape Point,in",
                               "Pull Fraction",
                               metric ? "Horiz Loc,m" : "Horiz Loc,in"};
     for (int c = 0; c < 6; ++c) m_grid.SetCellText(0, c, headings[c]);

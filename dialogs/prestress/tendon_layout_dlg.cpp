@@ -45,7 +45,7 @@ const DialogTemplate& CGirderTendonLayoutDlg::Template() {
         DialogTemplate d;
         d.id = IDD_POST_TENSIONING_TENDONS;
         d.caption = "Post-Tensioning Tendons";
-        d.size = {439, 151};
+        d.size = {470, 151};
         d.controls = {
             MakeControl(ControlKind::Label, kIdStatic, "No. Tendons:", 7, 9, 46, 9),
             MakeControl(ControlKind::Edit, IDC_TENDON_COUNT, "", 55, 7, 26, 12,
@@ -58,9 +58,9 @@ const DialogTemplate& CGirderTendonLayoutDlg::Template() {
             MakeControl(ControlKind::Label, kIdStatic, "Jacking fraction:", 270, 9, 60, 9),
             MakeControl(ControlKind::Edit, IDC_TENDON_JACKING_FRACTION, "", 332, 7, 40, 12,
                         kStyleGroup),
-            MakeControl(ControlKind::Custom, IDC_TENDON_GRID, "MFCGridCtrl", 7, 26, 425, 98),
-            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 326, 130, 50, 14, kStyleGroup),
-            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 382, 130, 50, 14),
+            MakeControl(ControlKind::Custom, IDC_TENDON_GRID, "MFCGridCtrl", 7, 26, 456, 98),
+            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 357, 130, 50, 14, kStyleGroup),
+            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 413, 130, 50, 14),
         };
         return d;
     }();
@@ -119,13 +119,18 @@ bool CGirderTendonLayoutDlg::OnInitDialog() {
     m_grid.SetFixedRowCount(1);
     m_grid.SetFixedColumnCount(1);
     m_grid.m_bAllowDragDrop = true;
-    for (int c = 0; c < kTendonColumnCount; ++c) m_grid.SetColumnWidth(c, 65);
-    m_grid.SetColumnWidth(kTendonColNumber, 45);
-    m_grid.FitColumnsToWidth(true);
     const char* headings[kTendonColumnCount] = {
-        "Tendon",  "Strands", "Duct Dia,in", "CG End,in", "CG Mid,in",
-        "HLoc,in", "Z,in",    "Stress End",  "Area,in2",  "Pjack,kip"};
-    for (int c = 0; c < kTendonColumnCount; ++c) m_grid.SetCellText(0, c, headings[c]);
+        "Tendon",  "Strands", "Duct Dia,in", "CG @ Beam End,in", "CG @ Mid-Length,in",
+        "HLoc,in", "Z,in",    "Stress End",  "Area,in2",         "Pjack,kip"};
+    // Every column as wide as its heading, no narrower than its start width; the room left
+    // over spread across them.
+    constexpr int kFixedRows = 1;  // AutoSizeColumn's style: the headings
+    for (int c = 0; c < kTendonColumnCount; ++c) {
+        m_grid.SetCellText(0, c, headings[c]);
+        m_grid.AutoSizeColumn(c, kFixedRows, false);
+        m_grid.SetColumnWidth(c, std::max(m_grid.GetColumnWidth(c), 45));
+    }
+    m_grid.ExpandColumnsToFit();
     ComputeForces();
     FillGrid();
     // A design with more tendons than the spin offers keeps them all; the spin then steps

@@ -387,8 +387,8 @@ const DialogTemplate& CResultsGridDlg::Template() {
             MakeControl(ControlKind::RadioButton, IDC_POINTS_100, "100", 230, 22, 28, 10),
             MakeControl(ControlKind::Custom, IDC_RESULTS_GRID, "MFCGridCtrl", 7, 35, 490, 266,
                         kStyleGroup),
-            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 391, 308, 50, 14),
-            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 447, 308, 50, 14),
+            MakeControl(ControlKind::DefPushButton, kIdOk, "OK", 391, 308, 50, 14),
+            MakeControl(ControlKind::PushButton, kIdCancel, "Cancel", 447, 308, 50, 14),
         };
         return d;
     }();
@@ -450,7 +450,8 @@ void CResultsGridDlg::FillGrid(const std::string& type) {
     m_grid.SetRowCount(m_nRows);
     m_grid.SetFixedRowCount(kGridHeadingRows);
 
-    m_grid.SetCellText(0, 0, "Loc");
+    // Each point as a fraction of the length ("0.25L"), then as its distance.
+    m_grid.SetCellText(0, 0, "Point");
     m_grid.SetCellText(1, 0, "");
     m_grid.SetCellText(0, 1, "Loc");
     m_grid.SetCellText(1, 1, us ? "(ft)" : "(m)");

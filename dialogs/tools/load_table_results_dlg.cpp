@@ -30,8 +30,11 @@ const char* ModeName(int mode) {
 
 }  // namespace
 
+// The cells of a table's row, every one as the screen shows a number: a value that rounds to
+// zero as the zero it is ("0.00", never "-0.00"). A grid's cell is no fixed-pitch column, so
+// each keeps all its decimals.
 std::vector<std::string> LoadTableRowCells(const LoadTable& t, int r) {
-    return {
+    std::vector<std::string> cells = {
         Format("%5.2f", t.m_dSpacing),
         Format("%4.0f", t.m_adSpan[r]),
         Format("%5.2f", t.m_dSlab),
@@ -44,6 +47,8 @@ std::vector<std::string> LoadTableRowCells(const LoadTable& t, int r) {
         Format("%s%1.0f", t.m_anOverReinforced[r] == 1 ? "a" : "", t.m_adMrMid[r]),
         ModeName(t.m_anMode[r]),
     };
+    for (std::string& cell : cells) cell = WithoutNegativeZeros(std::move(cell));
+    return cells;
 }
 
 const DialogTemplate& CLoadTableTabularResultsDlg::Template() {

@@ -39,7 +39,7 @@ const DialogTemplate& CLoadTablesDlg::Template() {
             MakeControl(ControlKind::GroupBox, kIdStatic, "Section", 7, 4, 153, 58),
             label("ID:", 13, 14, 16),
             // The design's section, shown: the tables are generated for it, and it is
-            // changed in Geometry.
+            // changed in Bridge Section Geometry.
             MakeControl(ControlKind::SunkenFrame, IDC_LT_SECTION_NAME, "", 32, 14, 122, 12),
             label("Height,in:", 13, 29, 36),
             MakeControl(ControlKind::SunkenFrame, IDC_LT_SECTION_HEIGHT, "", 50, 29, 32, 12),

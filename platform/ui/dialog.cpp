@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -139,11 +140,30 @@ Dialog* Dialog::ActiveModal() {
 
 namespace {
 
-std::string FormatDoubleDigits(double value, int digits) {
-    char buffer[64];
+/// `value` to at most `digits` significant digits, as the general format writes it, but a value
+/// below 1e-4 in fixed notation ("0.000000416231", not "4.16231e-07"): no field reads an exponent
+/// back, and a small value shows in the digits of its neighbours.
+template <class Number>
+std::string FormatDigits(Number value, int digits) {
+    char buffer[512];
     auto r =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    return std::string(buffer, r.ptr);
+    std::string text(buffer, r.ptr);
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos || text[e + 1] != '-') return text;
+    // The exponent of the leading digit, rounded as the general format rounded it: the zeros
+    // after the point and then the digits.
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                      digits - 1 - exponent);
+    text.assign(buffer, r.ptr);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+std::string FormatDoubleDigits(double value, int digits) {
+    return FormatDigits(value, digits);
 }
 
 }  // namespace
@@ -191,9 +211,7 @@ std::string FormatDoubleToFit(double value, int widthDlu, int digits) {
 }
 
 std::string FormatFloat(float value) {
-    char buffer[64];
-    auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    return std::string(buffer, r.ptr);
+    return FormatDigits(value, 6);
 }
 
 std::optional<double> ParseNumber(const std::string& text) {

@@ -109,14 +109,17 @@ class DialogPeer {
 
 // ---- Numbers as the data exchange writes and reads them -----------------------------------------
 
-/// A double as an edit shows it: up to 15 significant digits ("%.15g"), whatever the locale.
+/// A double as an edit shows it: up to 15 significant digits ("%.15g"), whatever the locale; a
+/// value below 1e-4 in fixed notation with those digits ("0.000000416231"), as a field reads it
+/// back and as its neighbours show theirs, never with an exponent ("4.16231e-07").
 std::string FormatDouble(double value);
 /// A double as an edit `widthDlu` dialog units wide shows it: up to `digits` significant digits
 /// (15, FormatDouble's) while that fits in the field, else fewer until it does, but never fewer
 /// than 5 nor fewer than the digits before the point (no exponent for such a number). A value
 /// 0.1 + 0.2 shows as 0.3; 2402.80992373008 as 2402.81 in a narrow field, rather than being cut.
 std::string FormatDoubleToFit(double value, int widthDlu, int digits = 15);
-/// A single-precision value as an edit shows it: up to 6 significant digits ("%.6g").
+/// A single-precision value as an edit shows it: up to 6 significant digits ("%.6g"), a value
+/// below 1e-4 in fixed notation.
 std::string FormatFloat(float value);
 /// The number a field holds: blanks around it, an optional sign, digits with at most one
 /// point. Nothing else is a number (no exponent such as "1e5", no "inf", "nan", hex or

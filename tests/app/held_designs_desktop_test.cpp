@@ -808,7 +808,7 @@ TEST_F(HeldDesignTest, ADesignBreakingTwoRulesTakesEitherMendAndRefusesAThirdBre
         EXPECT_EQ(Doc()->HeldBy(),
                   "The design breaks 2 rules; mend each where named:\n  " + fciWay + ": " +
                       fciBreak.reason +
-                      "\n  Prestressing (Post-Tensioning) > Edit Post-Tensioning Pattern...: " +
+                      "\n  Prestressing (Post-Tensioning)... > Edit Post-Tensioning Pattern...: " +
                       duct->reason);
         const std::string fciLine =
             "The design breaks a rule; mend it where named:\n  " + fciWay + ": " + fciBreak.reason;
@@ -869,11 +869,13 @@ TEST_F(HeldDesignTest, ADesignBreakingSeveralRulesTellsEachOnceAsItOpens) {
         "The girder's f'ci of 7 ksi is above its f'c of 6 ksi: release strength (f'ci) cannot "
         "exceed 28-day strength (f'c).";
     const std::string centroid =
-        ", CG at the end is 0.01 in: enter a number between 1.575 and 93.425 in: the centroid "
+        ", CG at the girder end is 0.01 in: enter a number between 1.575 and 93.425 in: the "
+        "centroid "
         "half the 3.15 in duct or more from the bottom and the top of the 95 in section, so that "
         "the duct lies within the concrete.";
     const std::string tendons =
-        "Prestressing (Post-Tensioning) > Edit Post-Tensioning Pattern... > \"CG End,in\": ";
+        "Prestressing (Post-Tensioning)... > Edit Post-Tensioning Pattern... > \"CG @ Beam "
+        "End,in\": ";
     const struct {
         const char* what;
         int example;
@@ -959,10 +961,11 @@ TEST_F(HeldDesignTest, TheHeldFixtureIsExample4WithTwoTendonsOutOfTheirBand) {
     // Each after the way to its field in the table of tendons.
     const std::string told =
         "The design breaks 2 rules; mend each where named:\n"
-        "  Prestressing (Post-Tensioning) > Edit Post-Tensioning Pattern... > \"CG End,in\": " +
+        "  Prestressing (Post-Tensioning)... > Edit Post-Tensioning Pattern... > \"CG @ Beam "
+        "End,in\": " +
         breaks[0].reason +
         "\n"
-        "  Prestressing (Post-Tensioning) > Edit Post-Tensioning Pattern... > \"Z,in\": " +
+        "  Prestressing (Post-Tensioning)... > Edit Post-Tensioning Pattern... > \"Z,in\": " +
         breaks[1].reason;
     EXPECT_EQ(Messages(), std::vector<std::string>{CKordelDoc::HeldOnOpeningMessage(told)});
     ExpectEveryViewShows(told);
@@ -1065,7 +1068,7 @@ TEST_F(HeldDesignTest, ANumberOfTheWrongSignOpensHeldAndItsDialogMendsIt) {
 }
 
 // A design held by a section of no height, entered as a jacking force (its line used to read
-// "Bridge Section Geometry: Height is 0 in", where the menu item's dialog is titled "Geometry"
+// "Bridge Section Geometry: Height is 0 in", where the menu item's dialog
 // and shows no height): the line the design opens held by leads to the height by the
 // words on the screen, the menu item, the button of Section Properties and its label, in the
 // units shown; the force and its centroids have no range of their own until the height is
@@ -1083,7 +1086,7 @@ TEST_F(HeldDesignTest, AFieldWhoseRangeWaitsOnAnotherDialogSaysWhereToMendItFirs
         ASSERT_NE(Doc(), nullptr);
         const std::optional<std::string> line = Doc()->HeldBy();
         ASSERT_TRUE(line);
-        const std::string height = metric ? "\"Height,m\"" : "\"height,in\"";
+        const std::string height = metric ? "\"Height,m\"" : "\"Height,in\"";
         const std::string first =
             "\n  Bridge Section Geometry... > Properties... > " + height + ": Height is 0 " +
             (metric ? "m: enter a number greater than 0 and at most 25.4 m."
@@ -1101,7 +1104,7 @@ TEST_F(HeldDesignTest, AFieldWhoseRangeWaitsOnAnotherDialogSaysWhereToMendItFirs
             std::string says;
         } cases[] = {
             {IDC_PRETENSION_PJACK, "0", "Pjack" + waits},
-            {IDC_PRETENSION_CG_END, "-3", "CG at end" + waits},
+            {IDC_PRETENSION_CG_END, "-3", "CG at the girder end" + waits},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.says);

@@ -29,7 +29,6 @@
 #include "controls/file_pick_ctrl.h"
 #include "controls/grid_ctrl.h"
 #include "demo/dialog_tour.h"
-#include "document/screen_ways.h"
 #include "dialogs/input/add_vehicles_dlg.h"
 #include "dialogs/input/analysis_options_dlg.h"
 #include "dialogs/input/camber_mult_dlg.h"
@@ -72,6 +71,7 @@
 #include "dialogs/results/results_grid_dlg.h"
 #include "dialogs/tools/load_table_results_dlg.h"
 #include "dialogs/tools/load_tables_dlg.h"
+#include "document/screen_ways.h"
 #include "platform/text_encoding.h"
 #include "platform/ui/headless_controls.h"
 #include "platform/ui/help.h"
@@ -80,6 +80,7 @@
 #include "tests/app/desktop_test_support.h"
 #include "tests/app/dialog_templates.h"
 #include "tests/app/source_texts.h"
+#include "tests/shown_words.h"
 
 namespace kordel::test {
 namespace {
@@ -576,6 +577,10 @@ struct ShownDialog {
     /// The range of the arrows beside a read-only edit shown (a count the arrows alone set), by
     /// the edit (the widest when the dialog was opened more than once).
     std::map<int, std::pair<int, int>> spins;
+    /// The menu items and the buttons that opened it, as they read.
+    std::set<std::string> items, buttons;
+    /// What its edits and its grids' cells showed, by where they stand ("grid 1234, row 2").
+    std::map<std::string, std::string> shownValues;
 };
 
 /// Whether the edit `id` of `t` is one the user reads but cannot type into.
@@ -587,10 +592,24 @@ bool ReadOnly(const DialogTemplate& t, int id) {
 
 /// Runs every dialog of the program through the commands and buttons that open it, on the
 /// examples that enable them, and records what each showed.
+/// The text of the design menu's item of `command`, as the menu shows it; empty for none.
+std::string MenuItemText(int command) {
+    std::function<std::string(const std::vector<platform::ui::MenuItem>&)> find =
+        [&](const std::vector<platform::ui::MenuItem>& items) -> std::string {
+        for (const platform::ui::MenuItem& i : items) {
+            if (i.id == command && !i.separator) return i.text;
+            if (std::string text = find(i.items); !text.empty()) return text;
+        }
+        return {};
+    };
+    return find(res::LoadMenu(IDR_KORDELTYPE).items);
+}
+
 class GuidePagesTest : public DesktopTest {
   protected:
     std::map<int, ShownDialog> shown;
     std::string opener;  ///< the text of the button that opens the next dialog
+    std::string menuItem;  ///< the text of the menu item that opens the next dialog
 
     void Record(DialogDriver& d) {
         const DialogTemplate* t = nullptr;
@@ -604,6 +623,11 @@ class GuidePagesTest : public DesktopTest {
         ShownDialog& out = shown[t->id];
         out.id = t->id;
         out.caption = d.Caption();
+        if (!opener.empty()) {
+            out.buttons.insert(opener);
+        } else if (!menuItem.empty()) {
+            out.items.insert(menuItem);
+        }
         std::set<std::string> hidden;  // names of the controls hidden now
         auto show = [&](const std::string& text, bool field, bool visible = true) {
             if (Named(text).empty()) return;
@@ -653,6 +677,7 @@ class GuidePagesTest : public DesktopTest {
                 case ControlKind::Edit:
                     show(label, shownNow);
                     if (shownNow && !Named(label).empty()) out.edits[c.id] = label;
+                    if (shownNow) out.shownValues["edit " + std::to_string(c.id)] = text;
                     break;
                 case ControlKind::Spin:
                     if (const int buddy = platform::ui::SpinBuddy(*t, c.id);
@@ -677,6 +702,11 @@ class GuidePagesTest : public DesktopTest {
                             for (int r = grid->GetFixedRowCount(); r < grid->GetRowCount(); ++r) {
                                 for (int col = 0; col < grid->GetFixedColumnCount(); ++col)
                                     show(grid->GetCellText(r, col), false);
+                                for (int col = 0; shownNow && col < grid->GetColumnCount(); ++col)
+                                    out.shownValues["grid " + std::to_string(c.id) + ", row " +
+                                                    std::to_string(r) + ", column " +
+                                                    std::to_string(col)] =
+                                        grid->GetCellText(r, col);
                             }
                         }
                     }
@@ -721,11 +751,14 @@ class GuidePagesTest : public DesktopTest {
     /// File/New Design with the example of radio button `radio` (the first when 0), recorded.
     void NewExample(int radio) {
         opener.clear();
+        menuItem = MenuItemText(ID_FILE_NEW);
         toolkit.QueueDialog(Explore([radio](DialogDriver& d) {
             if (radio) d.Click(radio);
             d.Ok();
         }));
-        ASSERT_TRUE(Choose(ID_FILE_NEW));
+        const bool chosen = Choose(ID_FILE_NEW);
+        menuItem.clear();
+        ASSERT_TRUE(chosen);
         ASSERT_NE(Doc(), nullptr);
     }
 
@@ -742,7 +775,9 @@ class GuidePagesTest : public DesktopTest {
             Doc()->m_nUnits = units;
             for (int command : route.commands) {
                 toolkit.QueueDialog(Explore());
+                menuItem = MenuItemText(command);
                 EXPECT_TRUE(Choose(command)) << "command " << command;
+                menuItem.clear();
             }
         }
         for (const DialogTemplate* t : AllDialogTemplates()) {
@@ -764,6 +799,62 @@ class GuidePagesTest : public DesktopTest {
 
 /// The texts a page quotes of three words or more (below).
 std::vector<std::string> QuotedMessages(const std::string& html);
+
+// Every dialog is titled as the menu item that opens it names it, and spells its words as the
+// items and buttons that open it spell them; each column of its grids has its own heading.
+TEST_F(GuidePagesTest, AreTitledAsWhatOpensThemAndHeadEachColumnApart) {
+    RunEveryDialog();
+    int items = 0, buttons = 0;
+    for (const auto& [id, dialog] : shown) {
+        for (const std::string& item : dialog.items) {
+            ++items;
+            const std::string unlike = TitleUnlikeItem(item, dialog.caption);
+            EXPECT_TRUE(unlike.empty()) << unlike;
+            const std::string spelled = OtherSpelling(item, dialog.caption);
+            EXPECT_TRUE(spelled.empty())
+                << "\"" << item << "\" opens \"" << dialog.caption << "\": " << spelled;
+        }
+        for (const std::string& button : dialog.buttons) {
+            ++buttons;
+            const std::string spelled = OtherSpelling(button, dialog.caption);
+            EXPECT_TRUE(spelled.empty())
+                << "\"" << button << "\" opens \"" << dialog.caption << "\": " << spelled;
+        }
+        std::map<int, std::vector<std::string>> grids;
+        for (const auto& [at, heading] : dialog.headings) grids[at.first].push_back(heading);
+        for (const auto& [grid, headings] : grids) {
+            const std::string repeated = RepeatedHeading(headings);
+            EXPECT_TRUE(repeated.empty())
+                << dialog.caption << ": \"" << repeated << "\" heads two columns of a grid";
+        }
+    }
+    EXPECT_GT(items, 20) << "the menu items were not found";
+    EXPECT_GT(buttons, 20) << "the buttons were not found";
+}
+
+// What every dialog shows in its edits and grids in a US and a metric design reads as a number
+// the fields take back: no exponent (a torsional constant in m4 in the digits of its
+// neighbours, not "4.162314256e-07") and no negative zero.
+TEST_F(GuidePagesTest, ShowEveryNumberPlainInBothUnits) {
+    ASSERT_TRUE(Start());
+    for (const int units : {kUnitsUS, kUnitsMetric}) {
+        shown.clear();
+        RunRoutes(units);
+        int values = 0;
+        for (const auto& [id, dialog] : shown) {
+            for (const auto& [where, text] : dialog.shownValues) {
+                ++values;
+                const std::string exponent = ExponentNumber(text);
+                EXPECT_TRUE(exponent.empty()) << dialog.caption << ", " << where << ", units "
+                                              << units << ": \"" << text << "\"";
+                const std::string zero = NegativeZero(text);
+                EXPECT_TRUE(zero.empty()) << dialog.caption << ", " << where << ", units " << units
+                                          << ": \"" << text << "\"";
+            }
+        }
+        EXPECT_GT(values, 500) << "units " << units;
+    }
+}
 
 TEST_F(GuidePagesTest, NameOnlyWhatTheirDialogsShowAndEveryFieldTheyShow) {
     RunEveryDialog();

@@ -499,7 +499,7 @@ TEST_F(FactorCommandTest, SpecifyStartsFromTheRuleBeforeExceptFinalTensionUnderP
 TEST_F(FactorCommandTest, CamberMultipliersStoreTheElevenTypedAndPickTheWorkingSet) {
     CKordelDoc& doc = *Doc();
     Run(ID_INPUT_CAMBER_MULTIPLIERS, [](DialogDriver& d) {
-        EXPECT_EQ(d.Caption(), "Camber and Deflection Multipliers");
+        EXPECT_EQ(d.Caption(), "Camber Multipliers");
         for (int i = 0; i < kCamberMultiplierCount; ++i)
             d.Type(kCamberMultiplierEdits[i], platform::ui::FormatDouble(1.5 + 0.5 * i));
         d.Ok();
@@ -671,7 +671,7 @@ TEST_F(FactorCommandTest, HandlingFieldsShowTheirFormatsAndUnits) {
           {IDC_IMPACT_SHIPPING, "20.00"},
           {IDC_BEAM_CG_ABOVE_ROAD, "72.00"},
           {IDC_SUPPORT_GROUP, "Support Locations,ft"},
-          {IDC_TRANSPORT_STIFFNESS_LABEL, "Total transport stiffness,in-k/radian:"}}},
+          {IDC_TRANSPORT_STIFFNESS_LABEL, "Total transport stiffness,k-in/radian:"}}},
         {kUnitsMetric,
          // 5.456 x 0.3048 = 1.6629888; 10.5 x 0.3048 = 3.2004; 40000 x 0.0254 x 4.4482 =
          // 4519.3712; 72 x 0.0254 = 1.8288; 24 x 0.0254 = 0.6096; 36 x 0.0254 = 0.9144
@@ -688,7 +688,7 @@ TEST_F(FactorCommandTest, HandlingFieldsShowTheirFormatsAndUnits) {
           {IDC_IMPACT_SHIPPING, "20.00"},
           {IDC_BEAM_CG_ABOVE_ROAD, "1.83"},
           {IDC_SUPPORT_GROUP, "Support Locations,m"},
-          {IDC_TRANSPORT_STIFFNESS_LABEL, "Total transport stiffness,m-kN/radian:"},
+          {IDC_TRANSPORT_STIFFNESS_LABEL, "Total transport stiffness,kN-m/radian:"},
           {IDC_BEAM_CG_LABEL, "Height of the cg of the beam above the road,m:"}}},
     };
     for (const Case& c : cases) {
@@ -764,7 +764,7 @@ TEST_F(FactorCommandTest, HandlingOkRefusesEmptyFieldsAndSupportsOrStiffnessTheC
         {"no transport stiffness",
          {{IDC_TRANSPORT_STIFFNESS, "0"}},
          "Total transport stiffness: enter a number greater than 0 and at most 1000000 "
-         "in-k/radian.",
+         "k-in/radian.",
          IDC_TRANSPORT_STIFFNESS},
     };
     for (const Case& c : cases) {

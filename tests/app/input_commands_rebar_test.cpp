@@ -1,4 +1,4 @@
-// Input/Rebar - Longitudinal and Input/Rebar- Transverse on metric designs: what the dialogs
+// Input/Longitudinal Rebar and Input/Transverse Rebar on metric designs: what the dialogs
 // show converted (the stirrup bar size is a number, not a length), and a metric design taken
 // through both commands and every sub-dialog, saved and opened again, holding every row, bar
 // and zone of the US design it was converted from to the last bit.

@@ -549,7 +549,7 @@ TEST_F(InputCommandTest, TheWizardRunsItsStepsInOrderWhateverEachReturns) {
         d.Cancel();
     });
     toolkit.QueueDialog([](DialogDriver& d) {
-        EXPECT_EQ(d.Caption(), "Geometry");
+        EXPECT_EQ(d.Caption(), "Bridge Section Geometry");
         d.Cancel();
     });
     const std::size_t shown = toolkit.DialogsShown().size();
@@ -680,8 +680,8 @@ TEST_F(InputCommandTest, AMetricDesignComesBackUnchangedThroughEveryDialogConfir
     const std::unique_ptr<StoredGroups> before = Model();
 
     // Every step confirmed as shown.
-    for (const char* caption : {"Job Information", "Project Settings", "Geometry", "Materials",
-                                "Loads", "Prestressing (Pretensioning)"}) {
+    for (const char* caption : {"Job Information", "Project Settings", "Bridge Section Geometry",
+                                "Materials", "Loads", "Prestressing (Pretensioning)"}) {
         toolkit.QueueDialog([caption](DialogDriver& d) {
             EXPECT_EQ(d.Caption(), caption);
             d.Ok();

@@ -1,4 +1,4 @@
-// The library commands through the Libraries menu: Beam Sections opens the section library to
+// The library commands through the Libraries menu: Section Library opens the section library to
 // keep it, and the design stays as it was to the last byte. And the section dialogs as they join
 // Geometry: every section the generator offers, taken into a design, saves and opens to the same
 // report; a library section that contradicts itself is not picked into one.

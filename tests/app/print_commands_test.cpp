@@ -345,10 +345,10 @@ TEST_F(PrintCommandsTest, PrintOnTheCommandLineFailsWithAMessageWhenItCannotPrin
         {"a design held by two rules", true, test::HeldDesignFixture(),
          "kordel: " + test::HeldDesignFixture() +
              ": The design cannot be printed until it is mended: it breaks 2 rules; mend each "
-             "where named in the desktop program:\nkordel:   Prestressing (Post-Tensioning) > "
-             "Edit Post-Tensioning Pattern... > \"CG End,in\": " +
+             "where named in the desktop program:\nkordel:   Prestressing (Post-Tensioning)... > "
+             "Edit Post-Tensioning Pattern... > \"CG @ Beam End,in\": " +
              test::UnsoundGirders()[4].reason +
-             "\nkordel:   Prestressing (Post-Tensioning) > Edit Post-Tensioning Pattern... > "
+             "\nkordel:   Prestressing (Post-Tensioning)... > Edit Post-Tensioning Pattern... > "
              "\"Z,in\": " +
              test::UnsoundGirders()[5].reason + "\n"},
     };

@@ -110,6 +110,117 @@ TEST(ShownTexts, TheWordRulesFindWhatBreaksThem) {
         EXPECT_EQ(!c.rule(c.text).empty(), c.broken) << "\"" << c.text << "\"";
 }
 
+TEST(ShownTexts, TheScreensWordRulesFindWhatBreaksThem) {
+    struct Case {
+        const char* text;
+        std::string (*rule)(const std::string&);
+        bool broken;
+    };
+    const Case cases[] = {
+        // A place of the pattern or of a tendon by its whole name.
+        {"CG@end,in", BarePlaceName, true},
+        {"CG@mid,m", BarePlaceName, true},
+        {"Elev End,in", BarePlaceName, true},
+        {"Elev Mid,m", BarePlaceName, true},
+        {"@ drape", BarePlaceName, true},
+        {"@ end", BarePlaceName, true},
+        {"Post-Tensioning Pattern at End", BarePlaceName, true},
+        {"Post-Tensioning Pattern at Midspan", BarePlaceName, true},
+        {"CG End,in", BarePlaceName, true},
+        {"P/T L End", BarePlaceName, true},
+        {"cg@mid=%7.3f %s", BarePlaceName, true},
+        {"cg@E(%s)", BarePlaceName, true},
+        {"CG(%s) @", BarePlaceName, false},
+        {"CG at mid", BarePlaceName, true},
+        {"CG @ Beam End,in", BarePlaceName, false},
+        {"CG @ Drape Point,m", BarePlaceName, false},
+        {"Elev @ Drape Point,in", BarePlaceName, false},
+        {"Post-Tensioning Pattern at Mid-Length", BarePlaceName, false},
+        {"CG @ Mid-Length,in", BarePlaceName, false},
+        {"CG at the girder end", BarePlaceName, false},
+        {"CG at the drape point", BarePlaceName, false},
+        {"Stress End", BarePlaceName, false},
+        {"End Debonding", BarePlaceName, false},
+        {"Section @ Midspan", BarePlaceName, false},
+        {"fb @ mid", BarePlaceName, false},
+        // A dash spaced alike on both sides.
+        {"Rebar- Transverse...", UnevenDash, true},
+        {"Rebar -Transverse", UnevenDash, true},
+        {"Longitudinal Rebar - Elevation View", UnevenDash, false},
+        {"Post-Tensioning", UnevenDash, false},
+        {"(-) Tension:", UnevenDash, false},
+        // No number printed as a negative zero or with an exponent.
+        {"-0.00", NegativeZero, true},
+        {" -0", NegativeZero, true},
+        {"Camber: -0.0 in", NegativeZero, true},
+        {"-0.01", NegativeZero, false},
+        {"0.00", NegativeZero, false},
+        {"L1-0 x-0 -0e5", NegativeZero, false},
+        {"4.162314256e-07", ExponentNumber, true},
+        {"1e+06", ExponentNumber, true},
+        {"0.000000416231", ExponentNumber, false},
+        {"Ixx,m4", ExponentNumber, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(!c.rule(c.text).empty(), c.broken) << "\"" << c.text << "\"";
+
+    struct Pair {
+        const char* a;
+        const char* b;
+        std::string (*rule)(const std::string&, const std::string&);
+        bool broken;
+    };
+    const Pair pairs[] = {
+        // One label for a field in both units, its colon alike.
+        {"height,in", "Height,m", LabelsDifferBeyondUnit, true},
+        {"decking,in", "thickness,m", LabelsDifferBeyondUnit, true},
+        {"V/S,in:", "VS,m", LabelsDifferBeyondUnit, true},
+        {"Area,in2:", "Area,m2", LabelsDifferBeyondUnit, true},
+        {"Weight:", "Wt.,kN:", LabelsDifferBeyondUnit, true},
+        {"Height,in:", "Height,m:", LabelsDifferBeyondUnit, false},
+        {"Wobble Coeff (K),per ft:", "Wobble Coeff (K),per m:", LabelsDifferBeyondUnit, false},
+        {"Weight:", "Weight:", LabelsDifferBeyondUnit, false},
+        // A dialog titled as the menu item that opens it names it.
+        {"Bridge Section Geometry...", "Geometry", TitleUnlikeItem, true},
+        {"Camber Multipliers...", "Camber and Deflection Multipliers", TitleUnlikeItem, true},
+        {"Beam Sections...", "Section Library", TitleUnlikeItem, true},
+        {"Live Load Vehicles...", "Truck Library Maintenance", TitleUnlikeItem, true},
+        {"Load Tables...", "Generate Load Tables", TitleUnlikeItem, false},
+        {"Load && Resistance Factors...", "Load & Resistance Factors", TitleUnlikeItem, false},
+        {"&Options...", "User Options", TitleUnlikeItem, false},
+        {"&New Design\tCtrl+N", "Initialize New Design", TitleUnlikeItem, false},
+        {"Prestressing (Post-Tensioning)...", "Prestressing (Post-Tensioning)", TitleUnlikeItem,
+         false},
+        // A button and its dialog spell their words alike.
+        {"Detensioning Sequence...", "Detension Sequence", OtherSpelling, true},
+        {"Detensioning Sequence...", "Detensioning Sequence", OtherSpelling, false},
+        {"Segments...", "Girder Segment Details", OtherSpelling, false},
+        {"Edit Post-Tensioning Pattern...", "Post-Tensioning Tendons", OtherSpelling, false},
+    };
+    for (const Pair& p : pairs)
+        EXPECT_EQ(!p.rule(p.a, p.b).empty(), p.broken) << "\"" << p.a << "\", \"" << p.b << "\"";
+
+    EXPECT_EQ(RepeatedHeading({"Loc", "Loc", "Camber"}), "Loc");
+    EXPECT_EQ(RepeatedHeading({"Point", "Loc", "Camber", ""}), "");
+    EXPECT_EQ(RepeatedHeading({"", "", "(ft)"}), "") << "unit rows leave cells empty";
+}
+
+// Every dialog with both buttons has OK before Cancel: to its left on one row, above it in a
+// column, as the toolkit's own dialogs place them.
+TEST(ShownTexts, OkStandsBeforeCancelInEveryDialog) {
+    int dialogs = 0;
+    for (const platform::ui::DialogTemplate* t : AllDialogTemplates()) {
+        const platform::ui::ControlTemplate* ok = t->Control(platform::ui::kIdOk);
+        const platform::ui::ControlTemplate* cancel = t->Control(platform::ui::kIdCancel);
+        if (!ok || !cancel) continue;
+        ++dialogs;
+        const bool row = std::abs(ok->rect.top - cancel->rect.top) < 4;
+        EXPECT_TRUE(row ? ok->rect.left < cancel->rect.left : ok->rect.top < cancel->rect.top)
+            << t->caption << ": \"" << cancel->text << "\" before \"" << ok->text << "\"";
+    }
+    EXPECT_GT(dialogs, 30);
+}
+
 /// A text the program shows, where it stands, and whether it is laid out in the columns of a
 /// report, a printed sheet or a view (`laidOut`), where runs of blanks and padded numbers set
 /// the columns.
@@ -164,6 +275,18 @@ TEST(ShownTexts, EveryTitleLabelMessageAndReportLineKeepsTheWordRules) {
         EXPECT_TRUE(place.empty()) << t.where << ": \"" << t.text << "\" names a place of the "
                                    << "strand pattern \"" << place << "\": the program says "
                                    << "\"Beam End\" and \"Drape Point\"";
+        // The screen's words: its dialogs, menus, messages, views and printed sheets (the
+        // reports' lines hold ReportWordsTest's rules).
+        if (!t.where.starts_with("report/")) {
+            const std::string bare = BarePlaceName(t.text);
+            EXPECT_TRUE(bare.empty())
+                << t.where << ": \"" << t.text << "\" names a place bare (\"" << bare
+                << "\"): the pattern's are the \"Beam End\" and the \"Drape Point\", a tendon's "
+                << "vertex its \"Mid-Length\"";
+            const std::string dash = UnevenDash(t.text);
+            EXPECT_TRUE(dash.empty()) << t.where << ": \"" << t.text << "\" spaces a dash on one "
+                                      << "side only (\"" << dash << "\")";
+        }
         // The columns of a report, a sheet or a view are laid out with blanks and padded numbers;
         // their notes are sentences.
         const bool note = t.text.find("Note: ") != std::string::npos;
@@ -187,10 +310,13 @@ const char* const kUnits[] = {"in",  "ft",  "mm",  "cm",  "m",   "kip", "k",   "
 /// What is wrong with the unit of `label` ("Label,unit", the unit after its last comma, or in
 /// parentheses at its end: "Load (kip)"), a mnemonic's '&' and a closing colon dropped; empty
 /// where nothing is. A blank before the comma is stray, and one after it before a unit (the
-/// program writes "Label,unit"); a unit is spelled in the case of the
-/// program's (kUnits: "ft", never "FT" or "Ft"); kip is no lone "K" or "k" (that letter stands
-/// only in a unit of more parts: "k-ft", "in-k/radian"). A symbol in parentheses ("Ld Fact (K)")
-/// is no unit; a label of a word alone (`mayStandAlone`: no button's, "In" of a zoom) is a unit
+/// program writes "Label,unit", "Wobble Coeff (K),per ft"); a unit is spelled in the case of the
+/// program's (kUnits: "ft", never "FT" or "Ft"); kip is no lone "K" or "k", nor "kips" (that
+/// letter stands only in a unit of more parts, a moment written force first as the reports write
+/// it: "k-ft", "kN-m", "k-in/radian", never "in-k/radian"). A label's unit stands after its
+/// comma, not in parentheses ("Specify,ksi", not "Specify (ksi)"), and its name holds no comma of
+/// its own ("Rebar fy,ksi", not "Rebar, fy,ksi"). A symbol in parentheses ("Ld Fact (K)") is no
+/// unit; a label of a word alone (`mayStandAlone`: no button's, "In" of a zoom) is a unit
 /// standing after its field ("ksf") where it is one.
 std::string UnitFault(std::string label, bool mayStandAlone = true) {
     std::erase(label, '&');
@@ -212,6 +338,10 @@ std::string UnitFault(std::string label, bool mayStandAlone = true) {
         unit = label;  // a unit standing alone after its field ("klf/beam"), or a name ("DF-M")
         alone = true;
     }
+    // A unit per a length ("per ft") is a unit of one word.
+    if (blankAfterComma && (unit.starts_with("per ") || unit == "%"))
+        return "a blank between its comma and its unit, which the program writes \"Label,unit\"";
+    if (unit.starts_with("per ")) unit.erase(0, 4);
     if (unit.empty() || unit.find(' ') != std::string::npos) return {};
     std::vector<std::string> parts;
     for (std::size_t at = 0; at <= unit.size();) {
@@ -228,11 +358,27 @@ std::string UnitFault(std::string label, bool mayStandAlone = true) {
     };
     // Standing alone, a letter or "In" (a slider's end) is a word.
     if (alone) std::erase_if(parts, [](const std::string& p) { return p.size() < 2 || p == "In"; });
-    if (!parenthesised && !alone && parts.size() == 1 && lower(parts[0]) == "k")
-        return "\"" + parts[0] + "\", which the program spells \"kip\"";
-    if (blankAfterComma && std::any_of(std::begin(kUnits), std::end(kUnits), [&](const char* u) {
-            return lower(parts.front()) == lower(u);
-        }))
+    for (const std::string& part : parts) {
+        const bool letterK = lower(part) == "k" && parts.size() == 1 && !parenthesised && !alone;
+        if (letterK || lower(part) == "kips")
+            return "\"" + part + "\", which the program spells \"kip\"";
+    }
+    static const std::regex lengthFirst(R"re(\b(in|ft|m|mm)-(k|kip|kN|N)\b)re");
+    if (std::regex_search(unit, lengthFirst))
+        return "a moment written length first, which the program writes force first (\"k-ft\")";
+    // A unit of the program's, "%" among them; a "K" in parentheses is a symbol ("Ld Fact (K)").
+    const bool known =
+        unit == "%" || (!parts.empty() && lower(parts.front()) != "k" &&
+                        std::any_of(std::begin(kUnits), std::end(kUnits), [&](const char* u) {
+                            return lower(parts.front()) == lower(u);
+                        }));
+    if (parenthesised && known && label.find('(') > 0)
+        return "its unit in parentheses, which the program writes after a comma: \"Label,unit\"";
+    if (!parenthesised && !alone && known && label.rfind(',') != label.find(','))
+        return "a comma in its name before the comma of its unit";
+    if (blankAfterComma && !parts.empty() &&
+        std::any_of(std::begin(kUnits), std::end(kUnits),
+                    [&](const char* u) { return lower(parts.front()) == lower(u); }))
         return "a blank between its comma and its unit, which the program writes \"Label,unit\"";
     for (const std::string& part : parts) {
         for (const char* spelled : kUnits) {
@@ -262,20 +408,34 @@ TEST(ShownTexts, AUnitIsFoundSpelledOtherwiseThanTheProgramSpellsIt) {
         {"Area,in2", false},
         {"Ix'x',in4:", false},
         {"klf/beam", false},
-        {"Rebar, fy,ksi", false},
+        {"Rebar fy,ksi", false},
+        {"Rebar, fy,ksi", true},
         {"Rebar, fy, ksi", true},
         {"Debonding increment, ft:", true},
         {"Elevation, m", true},
         {"c.g., in:", true},
         {"Axle Weights, kip", true},
-        {"Total transport stiffness, in-k/radian:", true},
+        {"Total transport stiffness, k-in/radian:", true},
         {"Section Coordinates, m", true},
         {"Area, m2", true},
         {"Jacking Force, ecc", false},
         {"Zone 2, spacing", false},
         {"Ld Fact (K):", false},
-        {"Wobble Coeff (K), per m:", false},
-        {"Total transport stiffness,in-k/radian:", false},
+        {"Wobble Coeff (K), per m:", true},
+        {"Wobble Coeff (K),per m:", false},
+        {"Relative Humidity (H),%:", false},
+        {"Total transport stiffness,in-k/radian:", true},
+        {"Total transport stiffness,m-kN/radian:", true},
+        {"Total transport stiffness,k-in/radian:", false},
+        {"Total transport stiffness,kN-m/radian:", false},
+        {"Range,k-ft:", false},
+        {"Ranges,kips:", true},
+        {"Ranges,kip:", false},
+        {"S&pecify (MPa):", true},
+        {"Specify (%):", true},
+        {"Specify,%:", false},
+        {"(k-ft)", false},
+        {"(ft-k)", true},
         {"Pjack,kN", false},
         {"Dead Load, composite", false},
         {"Standard Specs (17th ed., 2004) - (9.20)", false},
@@ -327,10 +487,12 @@ TEST(ShownTexts, EveryUnitALabelShowsIsSpelledAsTheProgramSpellsIt) {
         }
     }
     // The labels and headings the dialogs set as they run (a metric design's units, a grid's
-    // headings).
-    for (const char* folder : {"app", "controls", "dialogs"}) {
+    // headings), and those of the views (a graph's "Ranges,kip:"); the units a grid's second
+    // heading row shows alone, in parentheses ("(kip-ft)").
+    static const std::regex unitCell(R"re(\([A-Za-z][A-Za-z0-9/\-]*\))re");
+    for (const char* folder : {"app", "controls", "dialogs", "views", "drawing"}) {
         for (const SourceText& s : SourceTexts(fs::path(KORDEL_SOURCE_DIR) / folder)) {
-            if (LabelShaped(s.text))
+            if (LabelShaped(s.text) || std::regex_match(s.text, unitCell))
                 labels.push_back({fs::relative(s.file, KORDEL_SOURCE_DIR).string(), s.text});
         }
     }
@@ -375,6 +537,26 @@ TEST(ShownTexts, NoTextNamesAPlaceOrSpellsAWordAsTheReportsOnceDid) {
         }
     }
     EXPECT_GT(checked, 5000) << "the program's texts were not found";
+}
+
+// A field shows one label in a US and in a metric design, its unit alone differing (Section
+// Properties' "Height,in:" and "Height,m:", Loads' "Weight:" with its unit after the field),
+// and so do the row or group it stands in.
+TEST(ShownTexts, EveryFieldShowsOneLabelInBothUnits) {
+    int fields = 0;
+    for (const FieldLabel& label : FieldLabels()) {
+        ++fields;
+        const std::string own = LabelsDifferBeyondUnit(label.Label(false), label.Label(true));
+        EXPECT_TRUE(own.empty()) << label.field->name << ": " << own;
+        const std::vector<std::string> us = LabelsShown(label, false);
+        const std::vector<std::string> metric = LabelsShown(label, true);
+        ASSERT_EQ(us.size(), metric.size()) << label.field->name;
+        for (std::size_t i = 1; i < us.size(); ++i) {
+            const std::string of = LabelsDifferBeyondUnit(us[i], metric[i]);
+            EXPECT_TRUE(of.empty()) << label.field->name << ": " << of;
+        }
+    }
+    EXPECT_GT(fields, 100);
 }
 
 }  // namespace

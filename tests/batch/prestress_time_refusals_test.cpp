@@ -36,13 +36,13 @@ TEST(PrestressTimeRefusals, TheToolsAndTheLoadTablesTakeNoDesignThatBreaksARule)
          "Tendon 6, Z is 14 in: enter a number between -26.925 and 11.425 in: the tendon laid, its "
          "centroids raised by Z, keeps its centroid half the 3.15 in duct or more from the bottom "
          "and the top of the 95 in section, so that the duct lies within the concrete.",
-         "Prestressing (Post-Tensioning) > Edit Post-Tensioning Pattern... > \"Z,in\""},
+         "Prestressing (Post-Tensioning)... > Edit Post-Tensioning Pattern... > \"Z,in\""},
         {"a tendon from mid-span", 4, "metric",
          [](CKordelDoc& d) -> void* { return &d.m_aTendons[0].m_adProfile[kProfileStart][0]; },
          96.5,
          "Tendon 1 runs from 29.413 m to 58.826 m on the 58.826 m girder: the analysis takes a "
          "tendon from the girder's left end (0 m) to its right end (58.826 m).",
-         "Prestressing (Post-Tensioning) > Edit Post-Tensioning Pattern..."},
+         "Prestressing (Post-Tensioning)... > Edit Post-Tensioning Pattern..."},
         {"a strand area of 5 in2", 1, "us",
          [](CKordelDoc& d) -> void* { return &d.m_dStrandUnitArea; }, 5.0,
          "Strand area of 5 in2 on a 0.5 in strand (Strand diameter) is more than the 0.1963 in2 "

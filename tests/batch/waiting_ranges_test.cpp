@@ -44,16 +44,16 @@ TEST_F(WaitingRangesTest, TheBreakOthersFollowFromComesFirstAndTheOthersWaitOnIt
         {"a section 0 high: its centroid and flanges lie within it",
          false,
          [](CKordelDoc& d) { d.m_dSectionHeight = 0; },
-         {{properties + "\"height,in\"",
+         {{properties + "\"Height,in\"",
            "Height is 0 in: enter a number greater than 0 and at most 1000 in."},
           {properties + "\"cg,in\"",
-           "cg is 36.6 in: its range waits on Height (\"height,in\"), which is itself out of its "
+           "cg is 36.6 in: its range waits on Height (\"Height,in\"), which is itself out of its "
            "range."},
           {properties + "\"Thick\" of \"Top\"",
-           "Top flange thickness is 2.5 in: its range waits on Height (\"height,in\"), which is "
+           "Top flange thickness is 2.5 in: its range waits on Height (\"Height,in\"), which is "
            "itself out of its range."},
           {properties + "\"Thick\" of \"Bottom\"",
-           "Bottom flange thickness is 10.5 in: its range waits on Height (\"height,in\"), which "
+           "Bottom flange thickness is 10.5 in: its range waits on Height (\"Height,in\"), which "
            "is itself out of its range."}}},
         {"a section 0 high, shown in m",
          true,

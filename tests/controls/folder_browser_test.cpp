@@ -196,7 +196,7 @@ TEST_F(FolderBrowserTest, AFolderItMayNotReadListsItsSpecialRowWithAMessage) {
 }
 
 TEST(FolderBrowserPaths, PatternOfAFileTypeEntry) {
-    EXPECT_EQ(CFolderBrowser::PatternOf("Kordel Truck Library files (*.ktl)"), "*.ktl");
+    EXPECT_EQ(CFolderBrowser::PatternOf("Kordel Vehicle Library files (*.ktl)"), "*.ktl");
     EXPECT_EQ(CFolderBrowser::PatternOf("All files (*.*)"), "*");
     EXPECT_EQ(CFolderBrowser::PatternOf("Odd (x) (*.dat)"), "*.dat");
     EXPECT_EQ(CFolderBrowser::PatternOf("No pattern"), "*");

@@ -135,9 +135,9 @@ TEST_F(GridCellRefusalTest, TheTendonTableRefusesACountNoTendonHasAndAHeightBelo
              "Tendon 3, strands: enter a whole number between 0 and 100."},
             // Within the 95 in of example 4's girder, half its 3.15 in ducts from each face.
             {"-4", 6, kTendonColCgMid,
-             "Tendon 6, CG at midspan: enter a number between 1.575 and 93.425 in."},
+             "Tendon 6, CG at mid-length: enter a number between 1.575 and 93.425 in."},
             {"96", 5, kTendonColCgEnd,
-             "Tendon 5, CG at the end: enter a number between 1.575 and 93.425 in."},
+             "Tendon 5, CG at the girder end: enter a number between 1.575 and 93.425 in."},
             {"abc", 2, kTendonColZ,
              "Tendon 2, Z: enter a plain number (digits with at most one point) between -1000 and "
              "1000 in."},

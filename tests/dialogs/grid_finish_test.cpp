@@ -268,7 +268,7 @@ TEST_F(GridFinishTest, TheTendonTableTakesTheTypedValueEitherWayAndRefusesAComma
     ExpectRefusedEitherWay(kTendonsGrid,
                            {
                                {{1, kTendonColCgMid, "3,5"},
-                                "Tendon 1, CG at midspan: enter a plain number (digits with at "
+                                "Tendon 1, CG at mid-length: enter a plain number (digits with at "
                                 "most one point) between 1.575 and 93.425 in."},
                                {{2, kTendonColStrands, "4.5"},
                                 "Tendon 2, strands: enter a whole number between 0 and 100."},
@@ -556,7 +556,7 @@ const KeptDigits kKeptDigits[] = {
      {2, 4, "7.125"},
      [](CKordelDoc& d) { return &d.m_adStirrupZones[1][kZoneSpacing]; },
      7.125},
-    {"tendons: a CG at the end 0.001234 in up",
+    {"tendons: a CG at the girder end 0.001234 in up",
      &kTendonsGrid,
      [](CKordelDoc& d) { d.m_aTendons[0].m_adProfile[kProfileStart][kProfileCg] += 0.001234; },
      [](CKordelDoc& d) { return &d.m_aTendons[0].m_adProfile[kProfileStart][kProfileCg]; },

@@ -822,12 +822,15 @@ const std::vector<Contradiction>& Contradictions() {
          0,
          {IDC_PRETENSION_LAYOUT}},
         {"a force entry's centroid of 200 in on a 72 in girder", 1, ForceEntry(200, 10), false,
-         "CG at end is 200 in: enter a number greater than 0 and less than 72 in.",
-         ID_INPUT_PRETENSIONING, "CG at end: enter a number greater than 0 and less than 72 in.",
+         "CG at the girder end is 200 in: enter a number greater than 0 and less than 72 in.",
+         ID_INPUT_PRETENSIONING,
+         "CG at the girder end: enter a number greater than 0 and less than 72 in.",
          IDC_PRETENSION_CG_END},
         {"a force entry's centroid above the girder at mid, shown in m", 1, ForceEntry(12, 80),
-         true, "CG at mid is 2.032 m: enter a number greater than 0 and less than 1.8288 m.",
-         ID_INPUT_PRETENSIONING, "CG at mid: enter a number greater than 0 and less than 1.8288 m.",
+         true,
+         "CG at the drape point is 2.032 m: enter a number greater than 0 and less than 1.8288 m.",
+         ID_INPUT_PRETENSIONING,
+         "CG at the drape point: enter a number greater than 0 and less than 1.8288 m.",
          IDC_PRETENSION_CG_MID},
         // The ages, in Materials and its Parameters...: the tendons are stressed 30 days before
         // the deck is cast.
@@ -1068,22 +1071,23 @@ const std::vector<Contradiction>& Contradictions() {
          4,
          {{TendonCg(0, kProfileStart), 195.0}},
          false,
-         "Tendon 1, CG at the end is 195 in: enter a number between 1.575 and 93.425 in: the "
+         "Tendon 1, CG at the girder end is 195 in: enter a number between 1.575 and 93.425 in: "
+         "the "
          "centroid half the 3.15 in duct or more from the bottom and the top of the 95 in "
          "section, so that the duct lies within the concrete.",
          ID_INPUT_POST_TENSIONING,
-         "Tendon 1, CG at the end: enter a number between 1.575 and 93.425 in.",
+         "Tendon 1, CG at the girder end: enter a number between 1.575 and 93.425 in.",
          IDC_TENDON_GRID,
          {IDC_PT_EDIT_PATTERN}},
         {"a tendon's centroid above the girder at midspan, shown in m",
          4,
          {{TendonCg(2, kProfileVertex), 120.0}},
          true,
-         "Tendon 3, CG at midspan is 120 in: enter a number between 1.575 and 93.425 in: the "
+         "Tendon 3, CG at mid-length is 120 in: enter a number between 1.575 and 93.425 in: the "
          "centroid half the 3.15 in duct or more from the bottom and the top of the 95 in "
          "section, so that the duct lies within the concrete.",
          ID_INPUT_POST_TENSIONING,
-         "Tendon 3, CG at midspan: enter a number between 1.575 and 93.425 in.",
+         "Tendon 3, CG at mid-length: enter a number between 1.575 and 93.425 in.",
          IDC_TENDON_GRID,
          {IDC_PT_EDIT_PATTERN}},
         {"an anchor set of 1000 in",

@@ -37,8 +37,8 @@ struct FieldPlace {
     const char* says = nullptr;
 };
 const FieldPlace kPlaces[] = {
-    {ID_INPUT_PRETENSIONING, IDC_PRETENSION_CG_END, 0, "CG at end:"},
-    {ID_INPUT_PRETENSIONING, IDC_PRETENSION_CG_MID, 0, "CG at mid:"},
+    {ID_INPUT_PRETENSIONING, IDC_PRETENSION_CG_END, 0, "CG at the girder end:"},
+    {ID_INPUT_PRETENSIONING, IDC_PRETENSION_CG_MID, 0, "CG at the drape point:"},
     {ID_INPUT_PRETENSIONING, IDC_PRETENSION_PJACK, 0},
     {ID_INPUT_POST_TENSIONING, IDC_TENDON_GRID, IDC_PT_EDIT_PATTERN},
     {ID_INPUT_LOADS, IDC_LOADS_DF_MOMENT, 0},
@@ -79,7 +79,8 @@ TEST_F(UnsoundGirderDialogsTest, AJackingForceThePatternDialogTakesIsAGirder) {
     host.ClearMessages();
     Choose(ID_INPUT_PRETENSIONING);
     ASSERT_FALSE(Messages().empty());
-    EXPECT_EQ(Messages()[0], "CG at end: enter a number greater than 0 and less than 72 in.");
+    EXPECT_EQ(Messages()[0],
+              "CG at the girder end: enter a number greater than 0 and less than 72 in.");
     EXPECT_EQ(Doc()->m_nPretensionEntryMode, kEntryStrandPattern);
 
     const std::string cgEnd = Format("%.4f", Doc()->m_dStrandCgEnd);  // in

@@ -1245,9 +1245,10 @@ TEST(SectionPlaceRules, TendonsAndBarRowsLieWithinTheirPartOfTheGirder) {
     EXPECT_FALSE(TendonCentroidFault(1, 95, 0, 0, 0, 95));
     EXPECT_EQ(TendonCentroidFault(1, 195, 6, 0, 0, 95)->field, 0);
     EXPECT_EQ(TendonCentroidFault(2, 12, -1, 0, 0, 95)->field, 1);
-    EXPECT_EQ(TendonCentroidFault(1, 195, 6, 0, 0, 95)->reason,
-              "Tendon 1, CG at the end is 195 in: enter a number between 0 and 95 in: a tendon "
-              "runs within the 95 in section.");
+    EXPECT_EQ(
+        TendonCentroidFault(1, 195, 6, 0, 0, 95)->reason,
+        "Tendon 1, CG at the girder end is 195 in: enter a number between 0 and 95 in: a tendon "
+        "runs within the 95 in section.");
     EXPECT_EQ(TendonCentroidRange(95).max, 95);
     EXPECT_EQ(TendonCentroidRange(0).max, decl::kTendonCgEnd.range.max) << "no section yet";
 

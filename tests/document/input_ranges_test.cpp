@@ -313,13 +313,16 @@ TEST_F(InputRangesTest, AForceEntrysCentroidOutsideTheSectionHasTheOneRangeItsDi
         int units;
         const char* reason;
     } cases[] = {
-        {-3, kUnitsUS, "CG at end is -3 in: enter a number greater than 0 and less than 72 in."},
-        {80, kUnitsUS, "CG at end is 80 in: enter a number greater than 0 and less than 72 in."},
+        {-3, kUnitsUS,
+         "CG at the girder end is -3 in: enter a number greater than 0 and less than 72 in."},
+        {80, kUnitsUS,
+         "CG at the girder end is 80 in: enter a number greater than 0 and less than 72 in."},
         // -3 x 0.0254 = -0.0762 m, 80 x 0.0254 = 2.032 m, 72 x 0.0254 = 1.8288 m
         {-3, kUnitsMetric,
-         "CG at end is -0.0762 m: enter a number greater than 0 and less than 1.8288 m."},
+         "CG at the girder end is -0.0762 m: enter a number greater than 0 and less than 1.8288 "
+         "m."},
         {80, kUnitsMetric,
-         "CG at end is 2.032 m: enter a number greater than 0 and less than 1.8288 m."},
+         "CG at the girder end is 2.032 m: enter a number greater than 0 and less than 1.8288 m."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);

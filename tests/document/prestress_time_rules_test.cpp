@@ -75,10 +75,11 @@ TEST(TendonRules, ATendonWithItsOffsetLiesWithinTheSection) {
     for (const Case& c : cases)
         ExpectFault(TendonCentroidFault(6, c.cgEnd, c.cgMid, c.z, c.duct, 95), c.field, c.what);
     // One line each: the field, its range, the reason, in the inches the tendon grid shows.
-    EXPECT_EQ(TendonCentroidFault(1, 0.01, 3.5, 0.75, 3.15, 95)->reason,
-              "Tendon 1, CG at the end is 0.01 in: enter a number between 1.575 and 93.425 in: "
-              "the centroid half the 3.15 in duct or more from the bottom and the top of the 95 "
-              "in section, so that the duct lies within the concrete.");
+    EXPECT_EQ(
+        TendonCentroidFault(1, 0.01, 3.5, 0.75, 3.15, 95)->reason,
+        "Tendon 1, CG at the girder end is 0.01 in: enter a number between 1.575 and 93.425 in: "
+        "the centroid half the 3.15 in duct or more from the bottom and the top of the 95 "
+        "in section, so that the duct lies within the concrete.");
     EXPECT_EQ(TendonCentroidFault(6, 82, 28.5, 14, 3.15, 95)->reason,
               "Tendon 6, Z is 14 in: enter a number between -26.925 and 11.425 in: the tendon "
               "laid, its centroids raised by Z, keeps its centroid half the 3.15 in duct or more "
@@ -108,11 +109,12 @@ TEST(TendonRules, AFileTakesACentroidHalfTheDuctFromAFace) {
         {1.575, 8.5, nullptr},
         {12, 93.425, nullptr},
         {1.574, 8.5,
-         "Tendon 1, CG at the end is 1.574 in: enter a number between 1.575 and 93.425 in: the "
+         "Tendon 1, CG at the girder end is 1.574 in: enter a number between 1.575 and 93.425 in: "
+         "the "
          "centroid half the 3.15 in duct or more from the bottom and the top of the 95 in "
          "section, so that the duct lies within the concrete."},
         {12, 93.426,
-         "Tendon 1, CG at midspan is 93.426 in: enter a number between 1.575 and 93.425 in: the "
+         "Tendon 1, CG at mid-length is 93.426 in: enter a number between 1.575 and 93.425 in: the "
          "centroid half the 3.15 in duct or more from the bottom and the top of the 95 in "
          "section, so that the duct lies within the concrete."},
     };

@@ -175,11 +175,12 @@ inline const std::vector<UnsoundGirder>& UnsoundGirders() {
         // shows them.
         {"example 4, tendon 1's centroid 0.01 in above the bottom in its 3.15 in duct", 4, false,
          [](CKordelDoc& d) { PutTendonEnds(d, 0, 0.01); },
-         "Tendon 1, CG at the end is 0.01 in: enter a number between 1.575 and 93.425 in: the "
+         "Tendon 1, CG at the girder end is 0.01 in: enter a number between 1.575 and 93.425 in: "
+         "the "
          "centroid half the 3.15 in duct or more from the bottom and the top of the 95 in "
          "section, so that the duct lies within the concrete.",
          ID_INPUT_POST_TENSIONING,
-         "Tendon 1, CG at the end: enter a number between 1.575 and 93.425 in."},
+         "Tendon 1, CG at the girder end: enter a number between 1.575 and 93.425 in."},
         {"example 4, tendon 6 raised by a Z of 12 in through its top, shown in m", 4, true,
          [](CKordelDoc& d) { d.m_aTendons[5].m_fZ = 12; },
          "Tendon 6, Z is 12 in: enter a number between -26.925 and 11.425 in: the tendon laid, "
@@ -192,13 +193,14 @@ inline const std::vector<UnsoundGirder>& UnsoundGirders() {
         // Example 1's force entry in its 72 in girder: the force's centroid inside the section.
         {"example 1 entered as a force whose centroid at the end is 0 in", 1, false,
          [](CKordelDoc& d) { EnterForceWithCentroid(d, &CKordelDoc::m_dPForceCgEnd, 0); },
-         "CG at end is 0 in: enter a number greater than 0 and less than 72 in.",
-         ID_INPUT_PRETENSIONING, "CG at end: enter a number greater than 0 and less than 72 in."},
+         "CG at the girder end is 0 in: enter a number greater than 0 and less than 72 in.",
+         ID_INPUT_PRETENSIONING,
+         "CG at the girder end: enter a number greater than 0 and less than 72 in."},
         {"example 1 entered as a force whose centroid at mid is the girder's height, shown in m", 1,
          true, [](CKordelDoc& d) { EnterForceWithCentroid(d, &CKordelDoc::m_dPForceCgMid, 72); },
-         "CG at mid is 1.8288 m: enter a number greater than 0 and less than 1.8288 m.",
+         "CG at the drape point is 1.8288 m: enter a number greater than 0 and less than 1.8288 m.",
          ID_INPUT_PRETENSIONING,
-         "CG at mid: enter a number greater than 0 and less than 1.8288 m."},
+         "CG at the drape point: enter a number greater than 0 and less than 1.8288 m."},
         // End blocks on a section given by its properties alone: a box's solid end was the
         // outline it does not have, a section of 0 in2 at every station in the end block; an
         // I's web could not be widened, and its detensioning sections went unchecked.

@@ -357,7 +357,7 @@ TEST_F(GraphViewTest, TheGraphsOfExample1PlotTheReportsNumbersAtMidspan) {
     const double vs = av * doc.m_dStirrupFy * dv / (12.0 * std::tan(Radians(theta)));
     EXPECT_NEAR(vs, 163.0, 0.3);
     {
-        const double y = BlockTop(*dc, "Vr=phi*Vn vs. Vu (kips)");
+        const double y = BlockTop(*dc, "Vr=phi*Vn vs. Vu (kip)");
         double largest = 0.0;
         for (int i = 0; i <= 100; ++i) {
             largest =
@@ -508,7 +508,7 @@ TEST_F(GraphViewTest, EveryStressGraphReachesEveryPeakTheReportPrints) {
 TEST_F(GraphViewTest, TheShearGraphPassesThroughTheStationsTheShearTablePrints) {
     CKordelDoc& doc = Example(1);
     auto dc = Screen();
-    const double top = BlockTop(*dc, "Vr=phi*Vn vs. Vu (kips)");
+    const double top = BlockTop(*dc, "Vr=phi*Vn vs. Vu (kip)");
     double largest = 0.0;
     for (int i = 0; i < kStationCount; ++i) {
         largest = std::max({largest, std::fabs(doc.m_adVuStrengthI[i]),

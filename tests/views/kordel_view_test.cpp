@@ -876,7 +876,8 @@ TEST_F(SheetTest, TheTendonTablePrintsMetricDuctsInMillimetres) {
     EXPECT_TRUE(
         Has(texts,
             Format("%5.3f", m_doc->m_aTendons[0].m_adProfile[kProfileStart][kProfileCg] * 0.0254)));
-    EXPECT_TRUE(Has(texts, "cg@M(m)"));
+    EXPECT_TRUE(Has(texts, "CG(m) @"));
+    EXPECT_TRUE(Has(texts, "Mid-Length"));
     m_doc->m_nUnits = kUnitsUS;
     auto us = LoEnglish();
     const SheetDrawing usSheet = Prepared(*us);

@@ -1,8 +1,8 @@
-// "Geometry", opened from the Input menu on the example designs: the values that follow an entry
-// (lanes, spacing and overhang, the deck width of the girder's location), the composite switch,
-// the four spins, the checks of OK in their order, and the pictures. Example 1 has five beams
-// 9 ft apart on a 42 ft bridge with 3 ft overhangs, girder 2 (interior) designed, a composite
-// 8 in deck and the type "LRFD(k) I-Beam comp".
+// "Bridge Section Geometry", opened from the Input menu on the example designs: the values that
+// follow an entry (lanes, spacing and overhang, the deck width of the girder's location), the
+// composite switch, the four spins, the checks of OK in their order, and the pictures. Example 1
+// has five beams 9 ft apart on a 42 ft bridge with 3 ft overhangs, girder 2 (interior) designed, a
+// composite 8 in deck and the type "LRFD(k) I-Beam comp".
 #include "dialogs/input/geometry_dlg.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-// The two pictures of the "Geometry" dialog drawn on a recording: the bridge cross-section
-// (deck, haunches, barriers, every girder and the designed one filled grey) and the close view
-// of one girder; a picture with nothing to draw draws its bare frame.
+// The two pictures of the "Bridge Section Geometry" dialog drawn on a recording: the bridge
+// cross-section (deck, haunches, barriers, every girder and the designed one filled grey) and the
+// close view of one girder; a picture with nothing to draw draws its bare frame.
 #include "dialogs/input/geometry_previews.h"
 
 #include <gtest/gtest.h>

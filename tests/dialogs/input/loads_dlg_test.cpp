@@ -315,7 +315,9 @@ TEST_F(LoadsDlgTest, AMetricDesignShowsItsDeadLoadsInMetricUnits) {
         EXPECT_EQ(d.Text(IDC_LOADS_DIAPHRAGM_WEIGHT), "44.482");
         EXPECT_EQ(d.Text(IDC_LOADS_BARRIER_LOAD_UNIT), "kN/m/beam");
         EXPECT_EQ(d.Text(IDC_LOADS_FWS_PRESSURE_UNIT), "kN/m2/beam");
-        EXPECT_EQ(d.Text(IDC_LOADS_WEIGHT_LABEL), "Wt.,kN:");
+        // One label in both units, its unit once, after the field.
+        EXPECT_EQ(d.Text(IDC_LOADS_WEIGHT_LABEL), "Weight:");
+        EXPECT_EQ(d.Text(IDC_LOADS_DIAPHRAGM_WEIGHT_UNIT), "kN");
         EXPECT_EQ(d.Text(IDC_LOADS_LOCATION_UNIT), "m");
         d.Type(IDC_LOADS_BARRIER_LOAD, "14.5939");
         d.Ok();

@@ -1,4 +1,5 @@
-// "Truck Library": picking a vehicle out of the library folder with the browser.
+// "Vehicle Library" (taking a vehicle): picking a vehicle out of the library folder with the
+// browser.
 #include "dialogs/libraries/truck_lib_dlg.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ TEST_F(TruckLibDlgTest, TheLastFileClickedIsTheVehicleOkReturnsWithNothingBeyond
     platform::WriteFileAtomically(platform::JoinPath(library, "notes.txt"), std::string("x"));
     platform::CreateFolders(platform::JoinPath(library, "Older"));
     EXPECT_EQ(Run([&](DialogDriver& d) {
-                  EXPECT_EQ(d.Caption(), "Truck Library");
+                  EXPECT_EQ(d.Caption(), "Vehicle Library");
                   EXPECT_EQ(dlg.BrowsePath(), library) << "it opens on the library";
                   EXPECT_EQ(d.Text(IDC_TRUCK_FOLDER), FolderLabel(library, kTruckFolderChars));
                   EXPECT_EQ(d.Items(IDC_TRUCK_FILES),

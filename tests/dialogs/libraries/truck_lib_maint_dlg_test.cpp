@@ -1,4 +1,4 @@
-// "Truck Library Maintenance": New..., Edit... and Import... write .ktl files into the library
+// "Vehicle Library" (maintenance): New..., Edit... and Import... write .ktl files into the library
 // folder and ask before replacing one.
 #include "dialogs/libraries/truck_lib_maint_dlg.h"
 
@@ -61,7 +61,7 @@ TEST_F(TruckLibMaintDlgTest, NewStartsFromTheHl93DesignTruckAndWritesItBackInUsU
         dlg.m_nUnits = c.units;
         Run(
             [](DialogDriver& d) {
-                EXPECT_EQ(d.Caption(), "Truck Library Maintenance");
+                EXPECT_EQ(d.Caption(), "Vehicle Library");
                 d.Click(IDC_TRUCK_NEW);
                 EXPECT_EQ(d.Items(IDC_TRUCK_FILES), (Lines{"[Up one directory]", "HL-93.ktl"}))
                     << "listed again";

@@ -85,7 +85,7 @@ TEST_F(TruckPropDlgTest, HL93InMetricShowsKilonewtonsAndMetresAndComesBackToTheL
                   EXPECT_EQ(d.Text(IDC_AXLE_WEIGHT_GROUP), "Axle Weight,kN");
                   EXPECT_EQ(d.Text(IDC_AXLE_SPACING_GROUP), "Axle Spacing,m");
                   EXPECT_EQ(d.Text(IDC_TANDEM_WEIGHT_GROUP), "Axle Weights,kN");
-                  EXPECT_EQ(d.Text(IDC_TANDEM_SPACING_LABEL), "Axle Spacing,m");
+                  EXPECT_EQ(d.Text(IDC_TANDEM_SPACING_LABEL), "Axle Spacing,m:");
                   EXPECT_EQ(d.Text(IDC_LANE_LOAD_LABEL), "&Uniform,kN/m:");
                   EXPECT_EQ(d.Text(IDC_LANE_MOMENT_LABEL), "P-&moment,kN:");
                   EXPECT_EQ(d.Text(IDC_LANE_SHEAR_LABEL), "P-&shear,kN:");

@@ -330,7 +330,7 @@ TEST_F(DebondingDlgTest, AMetricDesignShowsMetresAndKeepsWhatIsNotEdited) {
     Debonding([&](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_DEBOND_ELEVATION_LABEL), "Elevation,m");
         EXPECT_EQ(d.Text(IDC_DEBOND_DEBONDING_LABEL), "Debonding,m");
-        EXPECT_EQ(d.Text(IDC_DEBOND_LENGTH_LABEL), "Lm Debonding");
+        EXPECT_EQ(d.Text(IDC_DEBOND_LENGTH_LABEL), "Debonded Length,m:");
         EXPECT_EQ(d.Text(IDC_DEBOND_LOCATION_LABEL), "Loc,m");
         // 70 ft = 21.336 m; the worst row is found on metric elevations as on US ones.
         EXPECT_EQ(d.Text(IDC_DEBOND_LENGTH), "  21.3");

@@ -1,4 +1,4 @@
-// "Detension Sequence": one grid row per cut, and an OK that takes only a permutation of the
+// "Detensioning Sequence": one grid row per cut, and an OK that takes only a permutation of the
 // group numbers, whatever was typed or read from a design file.
 #include "dialogs/prestress/detension_sequence_dlg.h"
 
@@ -40,7 +40,7 @@ TEST_F(DetensionSequenceDlgTest, TheGridShowsTheSequence) {
     std::copy(std::begin(order), std::end(order), dlg.m_anOrder);
     dlg.m_anOrder[3] = 77;  // past the groups: passed through
     toolkit.QueueDialog([&](DialogDriver& d) {
-        EXPECT_EQ(d.Caption(), "Detension Sequence");
+        EXPECT_EQ(d.Caption(), "Detensioning Sequence");
         const CGridCtrl& g = dlg.m_grid;
         ASSERT_EQ(g.GetRowCount(), 4);
         ASSERT_EQ(g.GetColumnCount(), 2);

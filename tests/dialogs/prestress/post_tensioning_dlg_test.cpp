@@ -1,6 +1,6 @@
-// "Post-Tensioning" on example 4 (a spliced girder with six tendons) from the Input menu: its
-// elevation and section drawings, and the tendon table "Post-Tensioning Tendons" with its count
-// spin, stressing-end drop-down, areas and jacking forces; what comes back to the design.
+// "Prestressing (Post-Tensioning)" on example 4 (a spliced girder with six tendons) from the Input
+// menu: its elevation and section drawings, and the tendon table "Post-Tensioning Tendons" with its
+// count spin, stressing-end drop-down, areas and jacking forces; what comes back to the design.
 #include "dialogs/prestress/post_tensioning_dlg.h"
 
 #include <gtest/gtest.h>
@@ -51,15 +51,15 @@ class PostTensioningDlgTest : public DesktopTest {
 TEST_F(PostTensioningDlgTest, TheTableShowsTheTendonsWithAreasAndJackingForces) {
     const CKordelDoc& doc = *Doc();
     PostTensioning([&](platform::ui::DialogDriver& d) {
-        EXPECT_EQ(d.Caption(), "Post-Tensioning");
+        EXPECT_EQ(d.Caption(), "Prestressing (Post-Tensioning)");
         Table(d, [&](platform::ui::DialogDriver& t, CGirderTendonLayoutDlg& dlg) {
             EXPECT_EQ(t.Caption(), "Post-Tensioning Tendons");
             const CGridCtrl& g = dlg.m_grid;
             ASSERT_EQ(g.GetRowCount(), 7);
             ASSERT_EQ(g.GetColumnCount(), 10);
             const std::vector<std::string> headings = {
-                "Tendon",  "Strands", "Duct Dia,in", "CG End,in", "CG Mid,in",
-                "HLoc,in", "Z,in",    "Stress End",  "Area,in2",  "Pjack,kip"};
+                "Tendon",  "Strands", "Duct Dia,in", "CG @ Beam End,in", "CG @ Mid-Length,in",
+                "HLoc,in", "Z,in",    "Stress End",  "Area,in2",         "Pjack,kip"};
             for (int c = 0; c < 10; ++c) EXPECT_EQ(g.GetCellText(0, c), headings[c]);
             EXPECT_EQ(g.GetCellText(2, 0), " 2");
             EXPECT_EQ(g.GetCellText(2, kTendonColCgEnd), "26.00");
@@ -207,9 +207,9 @@ TEST_F(PostTensioningDlgTest, ACentroidHalfTheDuctFromAFaceIsTakenAsTheRangeSays
         {"1.575", kTendonColCgEnd, nullptr},
         {"93.425", kTendonColCgMid, nullptr},
         {"1.574", kTendonColCgEnd,
-         "Tendon 1, CG at the end: enter a number between 1.575 and 93.425 in."},
+         "Tendon 1, CG at the girder end: enter a number between 1.575 and 93.425 in."},
         {"93.426", kTendonColCgMid,
-         "Tendon 1, CG at midspan: enter a number between 1.575 and 93.425 in."},
+         "Tendon 1, CG at mid-length: enter a number between 1.575 and 93.425 in."},
     };
     for (const Case& c : cases) {
         for (const int finish : {0, 1, 2}) {

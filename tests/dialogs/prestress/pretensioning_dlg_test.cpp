@@ -320,17 +320,17 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
          "98 places carry.",
          force},
         {"a centroid below the girder", IDC_PRETENSION_CG_MID, "-2",
-         "CG at mid: enter a number greater than 0 and less than 72 in.", withForce},
+         "CG at the drape point: enter a number greater than 0 and less than 72 in.", withForce},
         // The force stands for strands in the concrete: not on the bottom or the top face.
         {"a centroid on the girder's bottom face", IDC_PRETENSION_CG_END, "0",
-         "CG at end: enter a number greater than 0 and less than 72 in.", withForce},
+         "CG at the girder end: enter a number greater than 0 and less than 72 in.", withForce},
         {"a centroid on the girder's top face", IDC_PRETENSION_CG_MID, "72",
-         "CG at mid: enter a number greater than 0 and less than 72 in.", withForce},
+         "CG at the drape point: enter a number greater than 0 and less than 72 in.", withForce},
         // One range below the girder and above it, as a design file is refused by.
         {"a centroid below the girder at the end", IDC_PRETENSION_CG_END, "-3",
-         "CG at end: enter a number greater than 0 and less than 72 in.", withForce},
+         "CG at the girder end: enter a number greater than 0 and less than 72 in.", withForce},
         {"a centroid above the girder at the end", IDC_PRETENSION_CG_END, "80",
-         "CG at end: enter a number greater than 0 and less than 72 in.", withForce},
+         "CG at the girder end: enter a number greater than 0 and less than 72 in.", withForce},
         {"a drape point past midspan", IDC_PRETENSION_DRAPE_FRACTION, "0.6",
          "Drape fraction: enter a number greater than 0 and at most 0.5."},
     };
@@ -352,11 +352,14 @@ TEST_F(PretensioningTest, AForceEntryRefusesNoForceAndACentroidBelowTheGirder) {
          "places carry.",
          force},
         {"a metric centroid above the girder", IDC_PRETENSION_CG_END, "1.9",
-         "CG at end: enter a number greater than 0 and less than 1.8288 m.", withMetricForce},
+         "CG at the girder end: enter a number greater than 0 and less than 1.8288 m.",
+         withMetricForce},
         {"a metric centroid on the girder's top face", IDC_PRETENSION_CG_MID, "1.8288",
-         "CG at mid: enter a number greater than 0 and less than 1.8288 m.", withMetricForce},
+         "CG at the drape point: enter a number greater than 0 and less than 1.8288 m.",
+         withMetricForce},
         {"a metric centroid below the girder", IDC_PRETENSION_CG_END, "-0.0762",
-         "CG at end: enter a number greater than 0 and less than 1.8288 m.", withMetricForce},
+         "CG at the girder end: enter a number greater than 0 and less than 1.8288 m.",
+         withMetricForce},
     };
     for (const Refusal& c : metric) ExpectRefused(ID_INPUT_PRETENSIONING, c);
 }
@@ -768,7 +771,7 @@ TEST_F(PretensioningTest, AMetricDesignComesBackUnchanged) {
         EXPECT_EQ(d.Text(IDC_PRETENSION_CG_END_UNIT), "m");
         EXPECT_EQ(d.Text(IDC_PRETENSION_LENGTH_UNIT), "m");
         EXPECT_EQ(d.Text(IDC_PRETENSION_PJACK_LABEL), "Pjack,kN");
-        EXPECT_EQ(d.Text(IDC_PRETENSION_CG_MID_LABEL), "CG@mid,m");
+        EXPECT_EQ(d.Text(IDC_PRETENSION_CG_MID_LABEL), "CG @ Drape Point,m");
         EXPECT_EQ(d.Text(IDC_PRETENSION_FT), "ft") << "the Fix: distance stays in feet";
         const CStrandPatDlgV3& dlg = Dlg(d);
         EXPECT_DOUBLE_EQ(dlg.m_dDesignSpan, span * 0.3048);
@@ -921,7 +924,7 @@ TEST_F(PretensioningTest, TheStrandListEditsPullFractionAndLocationOfEachGroup) 
             EXPECT_EQ(l.Caption(), "Strand List");
             auto& list = static_cast<CEditStrandCoordsDlg&>(l.Target());
             EXPECT_EQ(list.m_grid.GetRowCount(), doc.m_nStrandGroupCount + 1);
-            EXPECT_EQ(list.m_grid.GetCellText(0, 2), "Elev End,in");
+            EXPECT_EQ(list.m_grid.GetCellText(0, 2), "Elev @ Beam End,in");
             EXPECT_EQ(list.m_grid.GetCellText(1, 2), FormatValue("%5.2f", first[1]));
             EXPECT_FALSE(list.m_grid.IsCellEditable(1, 2));
             EXPECT_TRUE(list.m_grid.IsCellEditable(1, kListColumnPull));

@@ -16,6 +16,7 @@
 #include "platform/ui/headless_controls.h"
 #include "platform/ui/headless_toolkit.h"
 #include "test_support.h"
+#include "tests/shown_words.h"
 
 namespace kordel::test {
 namespace {
@@ -155,8 +156,10 @@ TEST_F(ResultsGridTest, EveryTypeHasItsHeadingsInBothUnitSystems) {
                 const std::vector<std::string> unitCells =
                     Split(units == kUnitsUS ? c.us : c.metric, '|');
                 ASSERT_EQ(t[0].size(), names.size() + 2) << c.type;
-                EXPECT_EQ(t[0][0], "Loc");
+                // Each column its own heading.
+                EXPECT_EQ(t[0][0], "Point");
                 EXPECT_EQ(t[0][1], "Loc");
+                EXPECT_EQ(RepeatedHeading(t[0]), "") << c.type;
                 EXPECT_EQ(t[1][0], "");
                 EXPECT_EQ(t[1][1], units == kUnitsUS ? "(ft)" : "(m)");
                 EXPECT_EQ(std::vector<std::string>(t[0].begin() + 2, t[0].end()), names) << c.type;
@@ -586,7 +589,7 @@ TEST_F(ResultsGridTest, TheWholeGridCopiesAsTabSeparatedRowsAndTakesNoEdit) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             EXPECT_EQ(Split(line, '\t'), before[i]) << "line " << i;
         }
-        EXPECT_TRUE(lines[0].starts_with("Loc\tLoc\t"));
+        EXPECT_TRUE(lines[0].starts_with("Point\tLoc\t"));
         EXPECT_TRUE(lines[1].starts_with("\t(ft)\t"));
         EXPECT_TRUE(lines[2].starts_with("0.00L\t"));
 

@@ -21,6 +21,7 @@
 #include "platform/ui/recording_print.h"
 #include "report/load_table_text.h"
 #include "tests/report/load_table_test_support.h"
+#include "tests/shown_words.h"
 #include "tests/test_support.h"
 #include "tests/text_lists.h"
 
@@ -852,6 +853,27 @@ TEST_F(LoadTableResultsTest, GridListsEveryRowAndHandsBackTheStoredValues) {
     EXPECT_EQ(dlg.m_dSelSlab, 8.0);
     EXPECT_EQ(dlg.m_nSelTable, 2);
     EXPECT_EQ(dlg.m_nSelRow, 3);
+}
+
+// A value that rounds to zero shows as the zero it is, in the grid as in the printout: a camber
+// of -0.001 in is "0.00", never "-0.00" (the grid's cells once bypassed the cells' formatter).
+TEST_F(LoadTableResultsTest, NoCellShowsANegativeZero) {
+    LoadTableSet set = Tables(1, 2);
+    LoadTable& t = set.m_aTables[1];
+    t.m_adCamber[1] = -0.001;
+    t.m_adFbMid[1] = -0.0004;
+    t.m_adFtMid[1] = -0.0002;
+    t.m_adMuMid[1] = -0.3;
+    t.m_adMrMid[1] = -0.2;
+    t.m_adCamber[2] = -0.25;  // a true negative keeps its sign
+    for (int r = 1; r <= 2; ++r) {
+        std::vector<std::string> cells = LoadTableRowCells(t, r);
+        for (const std::string& cell : LoadTablePrintRowCells(t, r)) cells.push_back(cell);
+        for (const std::string& cell : cells)
+            EXPECT_EQ(NegativeZero(cell), "") << "row " << r << ": \"" << cell << "\"";
+    }
+    EXPECT_EQ(LoadTableRowCells(t, 1)[5], " 0.00");
+    EXPECT_EQ(LoadTableRowCells(t, 2)[5], "-0.25");
 }
 
 TEST_F(LoadTableResultsTest, SetAsCurrentDesignNeedsARowOfATable) {

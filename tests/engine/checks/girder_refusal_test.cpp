@@ -82,7 +82,7 @@ TEST_F(GirderRefusalTest, TheLineGivesTheValueAndTheStationInTheDesignsUnits) {
          "0.75 days: a girder's ages run in order, its release first, then the stressing of its "
          "tendons, continuity and the deck's casting, then its final time. It follows from the "
          "girder's ages (Materials..., Materials... > Parameters..., Prestressing "
-         "(Post-Tensioning))."},
+         "(Post-Tensioning)...)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -189,14 +189,28 @@ class DialogTest : public ::testing::Test {
 
 TEST_F(DialogTest, NumbersAreShownWithFifteenOrSixDigitsWhateverTheValue) {
     const std::pair<double, const char*> doubles[] = {
-        {0.1 + 0.2, "0.3"}, {1.0 / 3.0, "0.333333333333333"},
-        {100.0, "100"},     {-0.0254, "-0.0254"},
-        {1e20, "1e+20"},    {123456789012345678.0, "1.23456789012346e+17"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {100.0, "100"},
+        {-0.0254, "-0.0254"},
+        {1e20, "1e+20"},
+        {123456789012345678.0, "1.23456789012346e+17"},
+        // A value below 1e-4 in fixed notation, which a field reads back: no exponent.
+        {1e-5, "0.00001"},
+        {-2.5e-7, "-0.00000025"},
+        {0.0001, "0.0001"},
+        {1.0 / 3.0 * 1e-6, "0.000000333333333333333"},
     };
-    for (auto [value, text] : doubles) EXPECT_EQ(FormatDouble(value), text) << value;
+    for (auto [value, text] : doubles) {
+        EXPECT_EQ(FormatDouble(value), text) << value;
+        if (std::abs(value) < 1e15) {
+            EXPECT_TRUE(ParseNumber(text)) << text;
+        }
+    }
     EXPECT_EQ(FormatFloat(1.0f / 3.0f), "0.333333");
     EXPECT_EQ(FormatFloat(0.75f), "0.75");
     EXPECT_EQ(FormatFloat(1234567.0f), "1.23457e+06");
+    EXPECT_EQ(FormatFloat(2.5e-6f), "0.0000025");
 }
 
 TEST_F(DialogTest, ANarrowFieldShowsFewerDigitsButNeverCutsTheWholeNumber) {
@@ -224,6 +238,10 @@ TEST_F(DialogTest, ANarrowFieldShowsFewerDigitsButNeverCutsTheWholeNumber) {
         {123456789.125, 34, "123456789"},  // the whole digits stay, no exponent
         {1e20, 30, "1e+20"},               // an exponent already: as it stands
         {999999.96, 34, "1000000"},        // rounded up a digit more, never written "1e+06"
+        // A torsional constant of 1 in4 in m4 in the digits of its neighbours, never
+        // "4.162314256e-07", and fewer where the field is narrow.
+        {1.0 * 0.0254 * 0.0254 * 0.0254 * 0.0254, 82, "0.000000416231", 6},
+        {1.0 * 0.0254 * 0.0254 * 0.0254 * 0.0254, 60, "0.00000041623", 6},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatDoubleToFit(c.value, c.widthDlu, c.digits), c.text)
