@@ -561,14 +561,14 @@ void WriteHandling(ReportContext& ctx) {
     ctx.Add(" ");
     ctx.Add("STABILITY ANALYSIS: (during handling)");
     ctx.Add(FormatCells("Initial Lateral Eccentricity  :%s %s   Initial Vertical Camber:%s %s",
-                        Num(d.m_dLiftInitialEccentricity * len, 7, w).c_str(), unit,
-                        Num(d.m_dLiftCamber * len, 7, w).c_str(), m ? "m" : "in"));
+                        SpacedNum(d.m_dLiftInitialEccentricity * len, 7, w).c_str(), unit,
+                        SpacedNum(d.m_dLiftCamber * len, 7, w).c_str(), m ? "m" : "in"));
     ctx.Add(FormatCells("Height of C.G. above Roll Axis:%s %s   Tilt Angle             :%s rad",
-                        Num(d.m_dLiftRollAxisHeight * len, 7, w).c_str(), unit,
-                        Num(d.m_dLiftInitialTilt, 7, 3).c_str()));
+                        SpacedNum(d.m_dLiftRollAxisHeight * len, 7, w).c_str(), unit,
+                        SpacedNum(d.m_dLiftInitialTilt, 7, 3).c_str()));
     ctx.Add(FormatCells("Lateral Deflection of the Beam:%s %s   Tilt Angle at Cracking :%s rad%s%s",
-                        Num(Told(told, d.m_dLiftLateralDeflection) * len, 7, w).c_str(), unit,
-                        Num(Told(told, d.m_dLiftCrackingTilt), 7, 3).c_str(), told ? " " : "",
+                        SpacedNum(Told(told, d.m_dLiftLateralDeflection) * len, 7, w).c_str(), unit,
+                        SpacedNum(Told(told, d.m_dLiftCrackingTilt), 7, 3).c_str(), told ? " " : "",
                         told ? CrackingPlace(d.m_nLiftCrackingSection, false) : ""));
     AddFactorLines(ctx, false);
     if (!told) AddWeakAxisUnknownNote(ctx);
@@ -591,7 +591,7 @@ void WriteShipping(ReportContext& ctx) {
     ctx.Add("STABILITY ANALYSIS: (during shipping)");
     if (m) {
         ctx.Add(
-            FormatCells("Transport Stiff :%s m-kN/rad   Beam C. G. Above Road :%s m    "
+            FormatCells("Transport Stiff :%s kN-m/rad   Beam C. G. Above Road :%s m    "
                         "Transverse Dist :%s m",
                         Num(d.m_dTransportStiffness * kInToM * kKipToKn, 6, 0).c_str(),
                         Num(d.m_dBeamCgAboveRoad * kInToM, 6, 3).c_str(),
@@ -601,7 +601,7 @@ void WriteShipping(ReportContext& ctx) {
                             Num(d.m_dRollCenterAboveRoad * kInToM, 6, 3).c_str()));
     } else {
         ctx.Add(FormatCells(
-            "Transport Stiff :%s in-k/rad   Beam C. G. Above Road :%s in   "
+            "Transport Stiff :%s k-in/rad   Beam C. G. Above Road :%s in   "
             "Transverse Dist :%s in",
             Num(d.m_dTransportStiffness, 6, 0).c_str(), Num(d.m_dBeamCgAboveRoad, 6, 2).c_str(),
             Num(d.m_dDualTireDistance, 6, 2).c_str()));
@@ -614,8 +614,8 @@ void WriteShipping(ReportContext& ctx) {
     ctx.Add(
         FormatCells("Tilt Angle at Cracking           :%s rad   "
                     "Tilt Angle at Failure            :%s rad%s%s",
-                    Num(Told(told, d.m_dShipCrackingTilt), 7, 3).c_str(),
-                    Num(Told(told, d.m_dShipFailureTilt), 7, 3).c_str(), told ? " " : "",
+                    SpacedNum(Told(told, d.m_dShipCrackingTilt), 7, 3).c_str(),
+                    SpacedNum(Told(told, d.m_dShipFailureTilt), 7, 3).c_str(), told ? " " : "",
                     told ? CrackingPlace(d.m_nShipCrackingSection, true) : ""));
     // A flange cracked at rest cracks at no tilt and with no lateral deflection: the line names
     // none rather than the deflection the tilt would have gone with.
@@ -625,14 +625,14 @@ void WriteShipping(ReportContext& ctx) {
         ctx.Add(FormatCells(
             "Lateral Deflection at Cracking   :%s m     "
             "Lateral Deflection at Failure    :%s m",
-            Num(Told(deflectionAtCracking, d.m_dShipLateralDeflection) * kInToM, 7, 4).c_str(),
-            Num(Told(told, d.m_dShipFailureDeflection) * kInToM, 7, 4).c_str()));
+            SpacedNum(Told(deflectionAtCracking, d.m_dShipLateralDeflection) * kInToM, 7, 4).c_str(),
+            SpacedNum(Told(told, d.m_dShipFailureDeflection) * kInToM, 7, 4).c_str()));
     } else {
         ctx.Add(
             FormatCells("Lateral Deflection at Cracking   :%s in    "
                         "Lateral Deflection at Failure    :%s in",
-                        Num(Told(deflectionAtCracking, d.m_dShipLateralDeflection), 7, 3).c_str(),
-                        Num(Told(told, d.m_dShipFailureDeflection), 7, 3).c_str()));
+                        SpacedNum(Told(deflectionAtCracking, d.m_dShipLateralDeflection), 7, 3).c_str(),
+                        SpacedNum(Told(told, d.m_dShipFailureDeflection), 7, 3).c_str()));
     }
     AddFactorLines(ctx, true);
     if (!told) AddWeakAxisUnknownNote(ctx);

@@ -588,9 +588,13 @@ void WritePostTensioning(ReportContext& ctx) {
 
     ctx.Add("Post-Tensioning Pattern:");
     ctx.Add("------------------------");
-    ctx.Add(m ? "Tendon  Strands  Duct Dia(m)   CG End(m)   CG Mid(m)   Z(m)   Stressing End  "
+    // The centroid at each place of the tendon's profile: the girder end and its vertex at
+    // mid-length.
+    ctx.Add(m ? "                                     CG(m) at"
+              : "                                     CG(in) at");
+    ctx.Add(m ? "Tendon  Strands  Duct Dia(m)    Beam End  Mid-Length   Z(m)   Stressing End  "
                 "Area(mm2)  Pjack(kN)"
-              : "Tendon  Strands  Duct Dia(in)  CG End(in)  CG Mid(in)  Z(in)  Stressing End  "
+              : "Tendon  Strands  Duct Dia(in)    Beam End  Mid-Length  Z(in)  Stressing End  "
                 "Area(in2)  Pjack(kip)");
     const int tendons = TendonsInUse(d);
     for (int t = 0; t < tendons; ++t) {

@@ -211,7 +211,7 @@ inline std::string StationsOutOfOrder(const std::string& line) {
 }
 
 /// A name the reports once gave a place of the strand pattern, which the dialogs name otherwise:
-/// "Beam Mid" (the pattern's "Drape Point", the tendons' "Midspan"), "CGend" and "CGmid" (its
+/// "Beam Mid" (the pattern's "Drape Point", the tendons' "Mid-Length"), "CGend" and "CGmid" (its
 /// centroid at the "Beam End" and at the "Drape Point"), and "Dep.Pt" for the "DepPt" a column
 /// of the drape point is headed elsewhere. The name found, empty where there is none.
 inline std::string OtherReportPlaceName(const std::string& text) {

@@ -64,7 +64,7 @@ ResultColumn Force(std::string name, std::function<double(int)> value) {
     return {std::move(name), "(kip)", "(kN)", kKipToKn, kForceFormat, std::move(value)};
 }
 ResultColumn ForcePerLength(std::string name, std::function<double(int)> value) {
-    return {std::move(name), "(kip/ft)", "(kN/m)", kKlfToKnPerM, kForceFormat, std::move(value)};
+    return {std::move(name), "(klf)", "(kN/m)", kKlfToKnPerM, kForceFormat, std::move(value)};
 }
 ResultColumn AreaPerLength(std::string name, std::function<double(int)> value) {
     return {std::move(name),       "(in2/ft)",           "(mm2/mm)",

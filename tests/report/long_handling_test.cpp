@@ -393,7 +393,7 @@ TEST_F(LongHandlingTest, StabilityLines) {
     doc->m_dLiftSafetyFactor = std::numeric_limits<double>::infinity();
     doc->m_dShipCrackingSafetyFactor = std::numeric_limits<double>::quiet_NaN();
     doc->m_dShipFailureTilt = std::numeric_limits<double>::quiet_NaN();
-    doc->m_dTransportStiffness = 40500;  // in-k/rad x 0.0254 x 4.4482 = 4576.0 m-kN/rad
+    doc->m_dTransportStiffness = 40500;  // k-in/rad x 0.0254 x 4.4482 = 4576.0 m-kN/rad
     doc->m_dBeamCgAboveRoad = 72;        // in -> 1.829 m
     doc->m_dDualTireDistance = 36;       // in -> 0.914 m
     doc->m_dShipLateralDeflection = 5;   // in -> 0.1270 m
@@ -407,7 +407,7 @@ TEST_F(LongHandlingTest, StabilityLines) {
     // a number has no margin known: 0, marked.
     EXPECT_NE(Find(lines, "Factor of Safety for Stability:  9.990  (min 1.0)"), -1);
     EXPECT_NE(Find(lines,
-                   "Transport Stiff :  4576 m-kN/rad   Beam C. G. Above Road : 1.829 m    "
+                   "Transport Stiff :  4576 kN-m/rad   Beam C. G. Above Road : 1.829 m    "
                    "Transverse Dist : 0.914 m"),
               -1);
     const int cracking = FindPrefix(lines, "Lateral Deflection at Cracking   : 0.1270 m");

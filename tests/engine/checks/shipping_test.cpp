@@ -14,7 +14,7 @@ namespace {
 using ShippingTest = LongGirderHandlingTest;
 
 // The 100 ft girder on the truck of the hand cases, its supports `l` apart: w = 1 klf, K_theta =
-// 40000 in-k/rad (r = 400 in), alpha = 0.02 rad, camber 2 in, centre of gravity 70 in and roll
+// 40000 k-in/rad (r = 400 in), alpha = 0.02 rad, camber 2 in, centre of gravity 70 in and roll
 // centre 24 in above the road (y = 48 in), dual tires 36 in out, z0 = 5 in.
 TruckGirder HandCaseTruck(double l) {
     TruckGirder g;
@@ -283,7 +283,7 @@ TEST(ShippingStabilityTest, AFlangeTheSuperelevationAloneCracksIsSaidSo) {
 
 // A uniform girder 100 ft long on the truck, w = 1 klf, under its weight alone (no impact), its
 // top flange under the prestress fps = 0.3 ksi at every section, St = 15000 in3, fr = 0.5 ksi,
-// Iyy = 40000 in4, btf = 40 in; K_theta = 40000 in-k/rad (r = 400 in), alpha = 0.02 rad, camber
+// Iyy = 40000 in4, btf = 40 in; K_theta = 40000 k-in/rad (r = 400 in), alpha = 0.02 rad, camber
 // 2 in, centre of gravity 70 in and roll centre 24 in above the road (y = 48 in), z0 = 5 in. With
 // the bunks a from each end, mid-span takes M = 1250 - 50 a k-ft and each bunk -a^2 / 2; the tilt
 // at cracking of a section (0.5 + 0.3 + 12 M / 15000) 40000 / 20 / (12 |M|) = (0.8 + 0.0008 M)
