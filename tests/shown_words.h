@@ -245,12 +245,13 @@ inline std::string NegativeZero(const std::string& text) {
 /// length, is its "Mid-Length" (in a sentence "mid-length"), no drape point and no midspan. The
 /// name found,
 /// empty where there is none. An end that is no place ("Stress End", the end a tendon is jacked
-/// from) is not taken for one, nor is the girder's midspan ("Section @ Midspan", "fb @ mid").
+/// from, the "@end of anchor zone") is not taken for one, nor is the girder's midspan ("Section
+/// @ Midspan", "fb @ mid").
 inline std::string BarePlaceName(const std::string& text) {
     static const std::regex bare(
         R"re(\b(CG|cg|Elev|Pattern|P/T)\s*(@|at)?\s*(L |the )?)re"
         R"re((end|End|mid|Mid|midspan|Midspan|drape|Drape)\b(?!\s*[Pp]oint|-[Ll]ength))re"
-        R"re(|(^|\s)@\s*(end|End|drape|Drape)\b(?!\s*[Pp]oint)|\b(CG|cg)@[EM]\b)re");
+        R"re(|(^|\s)@\s*(end|End|drape|Drape)\b(?!\s*[Pp]oint|\s+of\b)|\b(CG|cg)@[EM]\b)re");
     std::smatch m;
     return std::regex_search(text, m, bare) ? m.str() : std::string();
 }

@@ -140,6 +140,7 @@ TEST(ShownTexts, TheScreensWordRulesFindWhatBreaksThem) {
         {"CG at the girder end", BarePlaceName, false},
         {"CG at the drape point", BarePlaceName, false},
         {"Stress End", BarePlaceName, false},
+        {"L End: @anchorage: %s, @end of anchor zone: %s", BarePlaceName, false},
         {"End Debonding", BarePlaceName, false},
         {"Section @ Midspan", BarePlaceName, false},
         {"fb @ mid", BarePlaceName, false},
@@ -275,14 +276,15 @@ TEST(ShownTexts, EveryTitleLabelMessageAndReportLineKeepsTheWordRules) {
         EXPECT_TRUE(place.empty()) << t.where << ": \"" << t.text << "\" names a place of the "
                                    << "strand pattern \"" << place << "\": the program says "
                                    << "\"Beam End\" and \"Drape Point\"";
+        // Every text names a place of the pattern or of a tendon whole.
+        const std::string bare = BarePlaceName(t.text);
+        EXPECT_TRUE(bare.empty())
+            << t.where << ": \"" << t.text << "\" names a place bare (\"" << bare
+            << "\"): the pattern's are the \"Beam End\" and the \"Drape Point\", a tendon's "
+            << "vertex its \"Mid-Length\"";
         // The screen's words: its dialogs, menus, messages, views and printed sheets (the
         // reports' lines hold ReportWordsTest's rules).
         if (!t.where.starts_with("report/")) {
-            const std::string bare = BarePlaceName(t.text);
-            EXPECT_TRUE(bare.empty())
-                << t.where << ": \"" << t.text << "\" names a place bare (\"" << bare
-                << "\"): the pattern's are the \"Beam End\" and the \"Drape Point\", a tendon's "
-                << "vertex its \"Mid-Length\"";
             const std::string dash = UnevenDash(t.text);
             EXPECT_TRUE(dash.empty()) << t.where << ": \"" << t.text << "\" spaces a dash on one "
                                       << "side only (\"" << dash << "\")";
