@@ -268,7 +268,9 @@ Broken SectionNoGirder(const CKordelDoc& d) {
             if (composite && CompositeCase(c) && !(S[kFibreDeckTop] > 0))
                 return Break(d, "deck top section modulus above 0", S[kFibreDeckTop], i);
         }
-        // The girder less its open ducts, alone and with its strands transformed at release.
+        // The girder less its open ducts, alone and with its strands transformed at release
+        // (without open ducts, cases 0 and 3 themselves, held above).
+        if (d.m_bOpenDucts == 0) continue;
         for (int k = 0; k < kNetSectionCaseCount; ++k) {
             const double A = d.m_adNetAreaAtStation[i][k];
             const double yb = d.m_adNetCentroidAtStation[i][k];
