@@ -111,13 +111,17 @@ void CKordelDoc::ComputeLoadCaseStresses() {
         const bool net = release && m_bOpenDucts != 0;
         const int netCase = NetSectionCaseOf(sectionCase == kSectionCaseRelease);
         for (int i = 0; i < kStationCount; ++i) {
+            double* f = m_aLoadCaseStress[i][load.stressCase];
+            // The fibres the section does not have take 0, as every fibre does where there is no
+            // moment (whatever its modulus).
+            for (int fibre = 0; fibre < kSectionFibreCount; ++fibre) f[fibre] = 0.0;
+            const double M = m_aMoment[i][load.loadCase];  // kip-ft
+            if (M == 0.0) continue;
             // The moduli of the section's fibres at the station, from the bottom one up.
             const double* moduli =
                 net ? m_adNetModulusAtStation[i] + NetModulusSlot(netCase, kFibreGirderBottom)
                     : m_adSectionModulusAtStation[i] +
                           SectionModulusSlot(sectionCase, kFibreGirderBottom);
-            const double M = m_aMoment[i][load.loadCase];  // kip-ft
-            double* f = m_aLoadCaseStress[i][load.stressCase];
             for (int fibre = 0; fibre < fibres; ++fibre) {
                 const std::optional<double> stress =
                     MomentFibreStress(M, moduli[fibre], fibre == kFibreGirderBottom);
@@ -130,10 +134,8 @@ void CKordelDoc::ComputeLoadCaseStresses() {
                         sectionCase, release ? " less its open ducts" : "", fibre, i));
                     missingModulusShown = true;
                 }
-                f[fibre] = stress.value_or(0.0);
+                if (stress) f[fibre] = *stress;
             }
-            // The section has no such fibre.
-            for (int fibre = fibres; fibre < kSectionFibreCount; ++fibre) f[fibre] = 0.0;
         }
     }
 }
