@@ -465,6 +465,30 @@ TEST_F(StrandDevelopmentTest, PositionsOffTheGirderNameTheSectionAndTheStrands) 
               1u);
 }
 
+TEST_F(StrandDevelopmentTest, AGroupOffTheGirderTakesTheFractionOfTheGroupBeforeIt) {
+    // The 100 ft girder on a 102 ft span: station 0 lies before the girder, where no group has
+    // come before (nothing developed), and station 100 beyond it, where every group takes the
+    // fraction of the last group at the station before, the straight pair bonded along the
+    // girder (stress F fe there), not the debonded pair's.
+    auto doc = Girder();
+    doc->m_dDesignSpan = 102;
+    doc->ComputeStations();
+    doc->m_nStrandGroupCount = 2;
+    SetGroup(doc->m_aStrandGroup[0], 2, 4, 4, 10);
+    SetGroup(doc->m_aStrandGroup[1], 2, 2, 2, 0);
+    Develop(*doc);
+    const StrandDevelopment* rec = doc->m_aStrandRowDevelopment;
+    const double carried = rec[1][kDevStress + 99];  // ksi
+    ASSERT_GT(carried, 0.0);
+    ASSERT_EQ(rec[0][kDevStress + 99], 0.0) << "debonded 10 ft at the end";
+    for (int g = 0; g < 2; ++g) {
+        EXPECT_EQ(rec[g][kDevArea + 0], 0.0) << g;
+        EXPECT_EQ(rec[g][kDevStress + 100], carried) << g;
+        EXPECT_DOUBLE_EQ(rec[g][kDevArea + 100], carried / 150.0 * 2 * kAs) << g;
+    }
+    EXPECT_EQ(area[100], rec[0][kDevArea + 100] + rec[1][kDevArea + 100]);
+}
+
 TEST_F(StrandDevelopmentTest, NoFullStressIsReportedNotDividedBy) {
     for (int units : {kUnitsUS, kUnitsMetric}) {
         auto doc = Girder();
