@@ -84,6 +84,14 @@ class StrandDevelopmentTest : public EngineTest {
         doc->ComputeStations();
         return doc;
     }
+    /// Girder() on a 102 ft design span (e = -1 ft): station 0 lies 1 ft before the girder and
+    /// station 100 1 ft beyond it.
+    std::unique_ptr<CKordelDoc> GirderShorterThanItsSpan() {
+        auto doc = Girder();
+        doc->m_dDesignSpan = 102;
+        doc->ComputeStations();
+        return doc;
+    }
     static void SetGroup(StrandGroup& g, double n, double yEnd, double yDrape, double dE) {
         g[kGroupStrands] = n;
         g[kGroupElevationEnd] = yEnd;
@@ -412,13 +420,10 @@ TEST_F(StrandDevelopmentTest, TendonsJoinTheStrandsOfAOnePieceGirder) {
 }
 
 TEST_F(StrandDevelopmentTest, PositionsOffTheGirderNameTheSectionAndTheStrands) {
-    // A 100 ft girder on a 102 ft design span (e = -1 ft): station 0 lies 1 ft before the girder
-    // and station 100 1 ft beyond it. One group of each debonding case; each message names the
-    // section, the girder length and the group's strands with their debonding (one strand in the
-    // singular).
-    auto doc = Girder();
-    doc->m_dDesignSpan = 102;
-    doc->ComputeStations();
+    // Stations off the girder at both ends. One group of each debonding case; each message names
+    // the section, the girder length and the group's strands with their debonding (one strand in
+    // the singular).
+    auto doc = GirderShorterThanItsSpan();
     doc->m_nStrandGroupCount = 4;
     SetGroup(doc->m_aStrandGroup[0], 1, 2, 2, 0);
     SetGroup(doc->m_aStrandGroup[1], 2, 4, 4, 5);
@@ -466,13 +471,11 @@ TEST_F(StrandDevelopmentTest, PositionsOffTheGirderNameTheSectionAndTheStrands) 
 }
 
 TEST_F(StrandDevelopmentTest, AGroupOffTheGirderTakesTheFractionOfTheGroupBeforeIt) {
-    // The 100 ft girder on a 102 ft span: station 0 lies before the girder, where no group has
-    // come before (nothing developed), and station 100 beyond it, where every group takes the
-    // fraction of the last group at the station before, the straight pair bonded along the
-    // girder (stress F fe there), not the debonded pair's.
-    auto doc = Girder();
-    doc->m_dDesignSpan = 102;
-    doc->ComputeStations();
+    // Station 0 lies before the girder, where no group has come before (nothing developed), and
+    // station 100 beyond it, where every group takes the fraction of the last group at the
+    // station before, the straight pair bonded along the girder (stress F fe there), not the
+    // debonded pair's.
+    auto doc = GirderShorterThanItsSpan();
     doc->m_nStrandGroupCount = 2;
     SetGroup(doc->m_aStrandGroup[0], 2, 4, 4, 10);
     SetGroup(doc->m_aStrandGroup[1], 2, 2, 2, 0);
