@@ -37,10 +37,12 @@ inline constexpr int SectionModulusSlot(int sectionCase, int fibre) {
     return kSectionFibreCount * sectionCase + fibre;
 }
 
-/// Sections of the stages before the tendons are grouted (m_adNet...AtStation): the section the
-/// release stage stands on, the girder alone or with its pretensioned strands transformed at
-/// release, less the ducts of the tendons in use, open until grouted; a tendon in its open duct is
-/// no part of the section. Without tendons they are section cases 0 and 3 as they stand.
+/// Sections of the stages before the tendons are grouted: the section the release stage stands
+/// on, the girder alone or with its pretensioned strands transformed at release, less the ducts of
+/// the tendons in use, open until grouted; a tendon in its open duct is no part of the section.
+/// A girder with no open duct has no net section to compute: its net sections are section cases 0
+/// and 3 as they stand (NetSectionSourceCase). Read them through NetArea, NetCentroid,
+/// NetInertia and NetModulus, which know which.
 enum NetSectionCase : int {
     kNetSectionGirder = 0,   ///< case 0 less the open ducts
     kNetSectionRelease = 1,  ///< the net girder + the pretensioned strands transformed, Ep/Eci - 1
@@ -57,6 +59,12 @@ inline constexpr int NetSectionCaseOf(bool transformed) {
 /// kFibreGirderTop) of net section `netCase`.
 inline constexpr int NetModulusSlot(int netCase, int fibre) {
     return 2 * netCase + fibre;
+}
+
+/// The section case that net section `netCase` is where no duct is open: the girder alone, or
+/// with its strands transformed at release.
+inline constexpr int NetSectionSourceCase(int netCase) {
+    return netCase == kNetSectionRelease ? kSectionCaseRelease : kSectionCaseGirder;
 }
 
 struct SectionResults {
@@ -92,6 +100,10 @@ struct SectionResults {
     double m_adWebWidthAtStation[kStationCount] = {};  ///< web width bw, in [station]
 
     // ---- Sections net of the open ducts, per station -------------------------------------------
+    /// 1 when the girder has open ducts (tendons in use with a duct): the arrays below hold its
+    /// net sections; 0 when it has none: its net sections are section cases 0 and 3 themselves,
+    /// and the arrays below hold 0.
+    int m_bOpenDucts = 0;
     /// Area, in2 [station][NetSectionCase].
     double m_adNetAreaAtStation[kStationCount][kNetSectionCaseCount] = {};
     /// Centroid height above the girder bottom, in [station][NetSectionCase].
@@ -102,5 +114,26 @@ struct SectionResults {
     /// [station][NetModulusSlot(case, fibre)].
     double m_adNetModulusAtStation[kStationCount][2 * kNetSectionCaseCount] = {};
 };
+
+/// Area (in2), centroid height above the girder bottom (in), inertia (in4) and the section
+/// modulus of girder fibre `fibre` (kFibreGirderBottom or kFibreGirderTop, in3) of net section
+/// `netCase` at station `i`, with open ducts or without.
+inline double NetArea(const SectionResults& r, int i, int netCase) {
+    return r.m_bOpenDucts != 0 ? r.m_adNetAreaAtStation[i][netCase]
+                               : r.m_adAreaAtStation[i][NetSectionSourceCase(netCase)];
+}
+inline double NetCentroid(const SectionResults& r, int i, int netCase) {
+    return r.m_bOpenDucts != 0 ? r.m_adNetCentroidAtStation[i][netCase]
+                               : r.m_adCentroidAtStation[i][NetSectionSourceCase(netCase)];
+}
+inline double NetInertia(const SectionResults& r, int i, int netCase) {
+    return r.m_bOpenDucts != 0 ? r.m_adNetInertiaAtStation[i][netCase]
+                               : r.m_adInertiaAtStation[i][NetSectionSourceCase(netCase)];
+}
+inline double NetModulus(const SectionResults& r, int i, int netCase, int fibre) {
+    return r.m_bOpenDucts != 0 ? r.m_adNetModulusAtStation[i][NetModulusSlot(netCase, fibre)]
+                               : r.m_adSectionModulusAtStation[i][SectionModulusSlot(
+                                     NetSectionSourceCase(netCase), fibre)];
+}
 
 }  // namespace kordel

@@ -298,7 +298,10 @@ bool StrandGroups::Add(StrandGroup& g, int row, UnplacedKind kind, int& left) {
 }
 
 void StrandGroups::Build() {
-    for (auto& g : m_aGroups) g = StrandGroup{};
+    // No build writes a group past the count it leaves: those of the last build are cleared, and
+    // every group past them holds zeros already.
+    for (int g = 0; g < std::clamp(m_nGroupCount, 0, kMaxStrandGroups); ++g)
+        m_aGroups[g] = StrandGroup{};
     m_nGroupCount = 0;
     m_nTopPullStrandCount = 0;
     m_bHasDraped = 0;
@@ -409,21 +412,27 @@ int StrandsInGroups(const StrandGroup* groups, int groupCount) {
     return strands;
 }
 
+void BuildStrandGroups(StrandGroups& work, const GroupLayout& layout,
+                       const StrandPatternRow* endRows, const StrandPatternRow* drapeRows,
+                       const StrandTemplate& strandTemplate) {
+    work.m_dPullFraction = layout.pullFraction;
+    work.m_dTopPullFraction = layout.topPullFraction;
+    work.m_nRowCount = layout.rowCount;
+    work.m_nColumnCount = layout.columnCount;
+    work.m_nTemplateLayout = layout.templateLayout;
+    work.m_nPatternType = layout.patternType;
+    std::copy(endRows, endRows + kMaxPatternRows, work.m_aEndRows);
+    std::copy(drapeRows, drapeRows + kMaxPatternRows, work.m_aDrapeRows);
+    std::memcpy(work.m_adTemplate, strandTemplate, sizeof work.m_adTemplate);
+    work.Build();
+}
+
 std::unique_ptr<StrandGroups> BuildStrandGroups(const GroupLayout& layout,
                                                 const StrandPatternRow* endRows,
                                                 const StrandPatternRow* drapeRows,
                                                 const StrandTemplate& strandTemplate) {
     auto work = std::make_unique<StrandGroups>();
-    work->m_dPullFraction = layout.pullFraction;
-    work->m_dTopPullFraction = layout.topPullFraction;
-    work->m_nRowCount = layout.rowCount;
-    work->m_nColumnCount = layout.columnCount;
-    work->m_nTemplateLayout = layout.templateLayout;
-    work->m_nPatternType = layout.patternType;
-    std::copy(endRows, endRows + kMaxPatternRows, work->m_aEndRows);
-    std::copy(drapeRows, drapeRows + kMaxPatternRows, work->m_aDrapeRows);
-    std::memcpy(work->m_adTemplate, strandTemplate, sizeof work->m_adTemplate);
-    work->Build();
+    BuildStrandGroups(*work, layout, endRows, drapeRows, strandTemplate);
     return work;
 }
 
@@ -445,30 +454,36 @@ std::unique_ptr<StrandGroups> BuildStrandGroups(const SectionModel& section,
 }
 
 void CKordelDoc::RebuildStrandGroups() {
-    const std::unique_ptr<StrandGroups> work = BuildStrandGroups(*this, *this);
+    // The design tools rebuild the groups at every step of a pattern's growth: one builder a
+    // thread, loaded afresh each time (a build leaves nothing of the last one), spares clearing a
+    // new one. All it says is read from it before a message is shown.
+    thread_local StrandGroups work;
+    BuildStrandGroups(work, GroupLayoutOf(*this, *this), m_aEndRows, m_aDrapeRows,
+                      m_adStrandTemplate);
 
-    std::copy(std::begin(work->m_aGroups), std::end(work->m_aGroups), m_aStrandGroup);
-    m_nStrandGroupCount = work->m_nGroupCount;
-    m_nTopPullStrandCount = work->m_nTopPullStrandCount;
-    m_nDrapedStrandRows = work->m_bHasDraped;
+    std::copy(std::begin(work.m_aGroups), std::end(work.m_aGroups), m_aStrandGroup);
+    m_nStrandGroupCount = work.m_nGroupCount;
+    m_nTopPullStrandCount = work.m_nTopPullStrandCount;
+    m_nDrapedStrandRows = work.m_bHasDraped;
 
     // A pattern beyond the group table, or with strands the template has no place for, is
     // analysed with the groups built; say so, since the prestress of the analysis then falls
     // short of the pattern's.
-    m_bStrandGroupsTruncated = work->m_bGroupLimitReached != 0 || work->m_nStrandsUnplaced > 0;
-    m_nStrandsLeftOut = work->m_nStrandsLeftOut + work->m_nStrandsUnplaced;
-    if (work->m_bGroupLimitReached != 0) {
+    m_bStrandGroupsTruncated = work.m_bGroupLimitReached != 0 || work.m_nStrandsUnplaced > 0;
+    m_nStrandsLeftOut = work.m_nStrandsLeftOut + work.m_nStrandsUnplaced;
+    const bool limitReached = work.m_bGroupLimitReached != 0;
+    const int leftAtLimit = work.m_nStrandsLeftOut;
+    const std::string unplaced = UnplacedStrandsText(work);
+    if (limitReached) {
         platform::ShowMessage(
             Format("The strand pattern needs more than %d strand groups. Only the first %d "
                    "groups are analysed: %s of the pattern %s left out.",
-                   kMaxStrandGroups, kMaxStrandGroups,
-                   Counted(work->m_nStrandsLeftOut, "strand").c_str(),
-                   work->m_nStrandsLeftOut == 1 ? "is" : "are"),
+                   kMaxStrandGroups, kMaxStrandGroups, Counted(leftAtLimit, "strand").c_str(),
+                   leftAtLimit == 1 ? "is" : "are"),
             platform::MsgButtons::Ok);
     }
-    if (const std::string text = UnplacedStrandsText(*work); !text.empty()) {
-        platform::ShowMessage(text, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
-    }
+    if (!unplaced.empty())
+        platform::ShowMessage(unplaced, platform::MsgButtons::Ok, platform::MsgIcon::Warning);
 }
 
 std::string UnplacedStrandsText(const StrandGroups& b) {

@@ -205,10 +205,14 @@ struct GroupLayout {
 /// columns and layout.
 GroupLayout GroupLayoutOf(const SectionModel& section, const PrestressModel& p);
 
-/// The strand groups of a pattern: the builder loaded with `layout`, the pattern at the girder
-/// end and at the drape point (kMaxPatternRows rows each) and the strand template, in inches,
-/// and built. Its outputs hold the groups and what it left out; a caller may change an input
-/// and Build again.
+/// Loads `work` with `layout`, the pattern at the girder end and at the drape point
+/// (kMaxPatternRows rows each) and the strand template, in inches, and builds it: what it held
+/// before makes no difference.
+void BuildStrandGroups(StrandGroups& work, const GroupLayout& layout,
+                       const StrandPatternRow* endRows, const StrandPatternRow* drapeRows,
+                       const StrandTemplate& strandTemplate);
+/// The strand groups of a pattern: a new builder loaded and built as above. Its outputs hold the
+/// groups and what it left out; a caller may change an input and Build again.
 std::unique_ptr<StrandGroups> BuildStrandGroups(const GroupLayout& layout,
                                                 const StrandPatternRow* endRows,
                                                 const StrandPatternRow* drapeRows,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -36,20 +37,33 @@ char ToCp1252(std::uint32_t cp) {
     return '?';
 }
 
+/// The end of the run of ASCII bytes (below 0x80, the same in both encodings) of `text` from
+/// `from`, looked at eight bytes at a time: a report is nearly all ASCII.
+std::size_t AsciiRunEnd(const std::string& text, std::size_t from) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::size_t i = from;
+    for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if ((word & kHighBits) != 0) break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    return i;
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else if (c < 0xA0) {
-            AppendUtf8(out, kHighControls[c - 0x80]);
-        } else {
-            AppendUtf8(out, c);
-        }
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t end = AsciiRunEnd(text, i);
+        out.append(text, i, end - i);
+        if (end == text.size()) break;
+        const auto c = static_cast<unsigned char>(text[end]);
+        AppendUtf8(out, c < 0xA0 ? kHighControls[c - 0x80] : c);
+        i = end + 1;
     }
     return out;
 }

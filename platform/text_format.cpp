@@ -806,10 +806,11 @@ std::string WithoutNegativeZeros(std::string text) {
     const auto digit = [&](std::size_t i) {
         return i < text.size() && text[i] >= '0' && text[i] <= '9';
     };
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // Every minus in turn, found as the library finds a character: most lines hold none.
+    for (std::size_t i = text.find('-'); i != std::string::npos; i = text.find('-', i + 1)) {
         // A minus after a digit, a point or an exponent's e is no number's sign.
-        if (text[i] != '-' || (i > 0 && (digit(i - 1) || text[i - 1] == '.' || text[i - 1] == 'e' ||
-                                         text[i - 1] == 'E')))
+        if (i > 0 &&
+            (digit(i - 1) || text[i - 1] == '.' || text[i - 1] == 'e' || text[i - 1] == 'E'))
             continue;
         std::size_t j = i + 1;
         bool digits = false;

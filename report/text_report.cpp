@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
@@ -93,12 +94,45 @@ void AppendRowCell(std::string& line, int width, int precision, double value) {
     line += cell;
 }
 
+namespace {
+
+/// The digits at `p` as a number, `p` moved past them; nullopt where no digit stands at `p` or
+/// they run past what a cell's width can be.
+std::optional<int> CellDigits(const char*& p) {
+    if (*p < '0' || *p > '9') return std::nullopt;
+    int n = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (n > 9999) return std::nullopt;
+        n = 10 * n + (*p - '0');
+    }
+    return n;
+}
+
+/// The width and precision of a cell's format "%<width>.<precision>f" of digits alone, which
+/// every table's cell is: read with no scan of the C library, which a table row would pay for
+/// once a cell.
+bool PlainCellFormat(const char* format, int& width, int& precision) {
+    const char* p = format;
+    if (*p++ != '%') return false;
+    const std::optional<int> w = CellDigits(p);
+    if (!w || *p++ != '.') return false;
+    const std::optional<int> d = CellDigits(p);
+    if (!d || *p++ != 'f' || *p != '\0') return false;
+    width = *w;
+    precision = *d;
+    return true;
+}
+
+}  // namespace
+
 void AppendRowCell(std::string& line, const char* format, double value) {
     int width = 0;
     int precision = 0;
     int length = 0;
-    if (std::sscanf(format, "%%%d.%df%n", &width, &precision, &length) == 2 &&
-        format[length] == '\0') {
+    if (PlainCellFormat(format, width, precision)) {
+        AppendRowCell(line, width, precision, value);
+    } else if (std::sscanf(format, "%%%d.%df%n", &width, &precision, &length) == 2 &&
+               format[length] == '\0') {
         AppendRowCell(line, width, precision, value);
     } else {
         line += FormatCellsOf(format, {value});

@@ -3,8 +3,10 @@
 #include "engine/checks/girder_invariants.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -77,6 +79,22 @@ ResultBlock Whole(const char* name, const double (&a)[N]) {
     return {name, a, N, 0};
 }
 
+/// Whether every value of `block` is finite, looked at as bits with no branch a value, so that
+/// the values are taken several at a time; where one is not, the caller looks for it. A value is
+/// not finite where its exponent bits are all set: adding one to the lowest of them then carries
+/// into the sign bit.
+bool AllFinite(const ResultBlock& block) {
+    constexpr std::uint64_t kExponent = 0x7FF0000000000000u;
+    constexpr std::uint64_t kExponentOne = 0x0010000000000000u;
+    constexpr std::uint64_t kSign = 0x8000000000000000u;
+    std::uint64_t notFinite = 0;
+    for (std::size_t j = 0; j < block.count; ++j) {
+        const auto bits = std::bit_cast<std::uint64_t>(block.first[j]);
+        notFinite |= ((bits & kExponent) + kExponentOne) & kSign;
+    }
+    return notFinite == 0;
+}
+
 Broken NonFinite(const CKordelDoc& d) {
     static_assert(sizeof(LoadEffectRecord) == sizeof(double) * kLoadEffectFields);
     static_assert(sizeof(LoadCaseStress) == sizeof(double) * kStressCaseCount * kSectionFibreCount);
@@ -137,6 +155,7 @@ Broken NonFinite(const CKordelDoc& d) {
         Whole("deflection summary", d.m_adDeflectionSummary),
     };
     for (const ResultBlock& block : blocks) {
+        if (AllFinite(block)) continue;
         for (std::size_t j = 0; j < block.count; ++j) {
             const double v = block.first[j];
             if (std::isfinite(v)) continue;
@@ -268,7 +287,9 @@ Broken SectionNoGirder(const CKordelDoc& d) {
             if (composite && CompositeCase(c) && !(S[kFibreDeckTop] > 0))
                 return Break(d, "deck top section modulus above 0", S[kFibreDeckTop], i);
         }
-        // The girder less its open ducts, alone and with its strands transformed at release.
+        // The girder less its open ducts, alone and with its strands transformed at release
+        // (without open ducts, cases 0 and 3 themselves, held above).
+        if (d.m_bOpenDucts == 0) continue;
         for (int k = 0; k < kNetSectionCaseCount; ++k) {
             const double A = d.m_adNetAreaAtStation[i][k];
             const double yb = d.m_adNetCentroidAtStation[i][k];

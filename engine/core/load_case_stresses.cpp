@@ -105,33 +105,36 @@ void CKordelDoc::ComputeLoadCaseStresses() {
         const int sectionCase = SectionCaseOf(group, mode);
         const int fibres = FibreCountOf(group);
         // The ducts stay open until the tendons are grouted, after the release: the girder's
-        // weight then stands on the girder less its ducts.
+        // weight then stands on the girder less its ducts (a girder with none: the case itself).
         // AASHTO LRFD 6th ed. Art. 5.9.1.4 (net section before the ducts are grouted)
-        const bool net = group == SectionGroup::ReleaseGirder;
+        const bool release = group == SectionGroup::ReleaseGirder;
+        const bool net = release && m_bOpenDucts != 0;
         const int netCase = NetSectionCaseOf(sectionCase == kSectionCaseRelease);
         for (int i = 0; i < kStationCount; ++i) {
-            const double M = m_aMoment[i][load.loadCase];  // kip-ft
             double* f = m_aLoadCaseStress[i][load.stressCase];
-            for (int fibre = 0; fibre < kSectionFibreCount; ++fibre) {
-                if (fibre >= fibres) {
-                    f[fibre] = 0.0;  // the section has no such fibre
-                    continue;
-                }
-                const double S =
-                    net ? m_adNetModulusAtStation[i][NetModulusSlot(netCase, fibre)]
-                        : m_adSectionModulusAtStation[i][SectionModulusSlot(sectionCase, fibre)];
+            // The fibres the section does not have take 0, as every fibre does where there is no
+            // moment (whatever its modulus).
+            for (int fibre = 0; fibre < kSectionFibreCount; ++fibre) f[fibre] = 0.0;
+            const double M = m_aMoment[i][load.loadCase];  // kip-ft
+            if (M == 0.0) continue;
+            // The moduli of the section's fibres at the station, from the bottom one up.
+            const double* moduli =
+                net ? m_adNetModulusAtStation[i] + NetModulusSlot(netCase, kFibreGirderBottom)
+                    : m_adSectionModulusAtStation[i] +
+                          SectionModulusSlot(sectionCase, kFibreGirderBottom);
+            for (int fibre = 0; fibre < fibres; ++fibre) {
                 const std::optional<double> stress =
-                    MomentFibreStress(M, S, fibre == kFibreGirderBottom);
+                    MomentFibreStress(M, moduli[fibre], fibre == kFibreGirderBottom);
                 if (!stress && !missingModulusShown) {
                     // One message for the run, naming the first place where it happens.
                     messages.Show(Format(
                         "Load-case stresses: section case %d%s has no section modulus at fibre %d "
                         "at station %d; the stresses of a moment where a modulus is 0 are taken "
                         "as 0.",
-                        sectionCase, net ? " less its open ducts" : "", fibre, i));
+                        sectionCase, release ? " less its open ducts" : "", fibre, i));
                     missingModulusShown = true;
                 }
-                f[fibre] = stress.value_or(0.0);
+                if (stress) f[fibre] = *stress;
             }
         }
     }

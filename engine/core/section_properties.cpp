@@ -246,6 +246,20 @@ class StationSections {
     double* m_modulus;
 };
 
+/// The duct of tendon `t` where it is open: its diameter D, in, above 0.
+bool DuctOpen(const CKordelDoc& d, int t) {
+    return static_cast<double>(d.m_aTendons[t].m_fDuctDiameter) > 0.0;
+}
+
+/// Whether any tendon in use has an open duct, which takes the stages before grouting off the
+/// section cases onto net sections of their own.
+bool HasOpenDucts(const CKordelDoc& d) {
+    for (int t = 0; t < TendonsInUse(d); ++t) {
+        if (DuctOpen(d, t)) return true;
+    }
+    return false;
+}
+
 /// The girder and the ducts of the tendons in use at station i as holes in it, in `parts`: each
 /// duct a circle of its diameter D centred on its tendon where the analysis lays it
 /// (m_adTendonElevation), area pi D^2 / 4, own inertia pi D^4 / 64. Returns the parts written.
@@ -254,29 +268,28 @@ int GirderLessDucts(const CKordelDoc& d, int i, const SectionPart& girder,
     int n = 0;
     parts[n++] = girder;
     for (int t = 0; t < TendonsInUse(d); ++t) {
+        if (!DuctOpen(d, t)) continue;
         const double D = static_cast<double>(d.m_aTendons[t].m_fDuctDiameter);  // in
-        if (!(D > 0.0)) continue;
-        const double a = std::numbers::pi * D * D / 4.0;  // in2
+        const double a = std::numbers::pi * D * D / 4.0;                        // in2
         parts[n++] = {-a, d.m_adTendonElevation[t][i], -a * D * D / 16.0};
     }
     return n;
 }
 
-/// The sections of the stages before grouting at station i: the girder less its open ducts, and
-/// that with the developed pretensioned strands `strands` transformed at release (their tendons,
-/// unbonded, are no part of it). Without a duct they are cases 0 and 3 as stored. A girder its
-/// ducts leave no area or inertia keeps cases 0 and 3, after one message for the run.
+/// The sections of the stages before grouting at station i of a girder with open ducts: the
+/// girder less its open ducts, and that with the developed pretensioned strands `strands`
+/// transformed at release (their tendons, unbonded, are no part of it). A girder its ducts leave
+/// no area or inertia keeps cases 0 and 3, after one message for the run.
 // AASHTO LRFD 6th ed. Art. 5.9.1.4 (section properties before the tendons are bonded)
 void StoreNetSections(CKordelDoc& d, int i, std::span<const SectionPart> strands,
                       StageMessages& messages) {
-    const int fromCase[kNetSectionCaseCount] = {kSectionCaseGirder, kSectionCaseRelease};
     const auto store = [&](int k, const SectionPart& s) {
         d.m_adNetAreaAtStation[i][k] = s.A;
         d.m_adNetCentroidAtStation[i][k] = s.y;
         d.m_adNetInertiaAtStation[i][k] = s.I;
     };
     const auto storeCase = [&](int k) {
-        const int c = fromCase[k];
+        const int c = NetSectionSourceCase(k);
         store(k, {d.m_adAreaAtStation[i][c], d.m_adCentroidAtStation[i][c],
                   d.m_adInertiaAtStation[i][c]});
         for (int fibre : {kFibreGirderBottom, kFibreGirderTop}) {
@@ -290,18 +303,15 @@ void StoreNetSections(CKordelDoc& d, int i, std::span<const SectionPart> strands
                              d.m_adInertiaAtStation[i][kSectionCaseGirder]};
     std::array<SectionPart, 1 + kMaxTendons> parts{};
     const int nParts = GirderLessDucts(d, i, girder, parts);
-    std::optional<SectionPart> net =
-        nParts > 1 ? ComposeSection(std::span(parts.data(), nParts)) : std::nullopt;
+    std::optional<SectionPart> net = ComposeSection(std::span(parts.data(), nParts));
     // Ducts that take the whole girder, or more, leave it no section.
     if (net && !(net->A > 0.0 && net->I > 0.0)) net.reset();
     if (!net) {
-        if (nParts > 1) {
-            messages.Show(SectionMessage::NetNoArea,
-                          Format("The girder less its open ducts has no area at station %d; the "
-                                 "stresses before the tendons are grouted take the section "
-                                 "without the ducts there.",
-                                 i));
-        }
+        messages.Show(SectionMessage::NetNoArea,
+                      Format("The girder less its open ducts has no area at station %d; the "
+                             "stresses before the tendons are grouted take the section without "
+                             "the ducts there.",
+                             i));
         for (int k = 0; k < kNetSectionCaseCount; ++k) storeCase(k);
         return;
     }
@@ -329,11 +339,12 @@ void StoreNetSections(CKordelDoc& d, int i, std::span<const SectionPart> strands
     }
 }
 
-/// The seven section cases at station i. `steel` is room for the strand groups and tendons.
+/// The seven section cases at station i, and its net sections where the girder has open ducts
+/// (`openDucts`). `steel` is room for the strand groups and tendons.
 void ComputeStationSections(CKordelDoc& d, int i, const SectionGeometry& g,
                             const DeckLayers& layers,
                             std::array<SectionPart, kMaxStrandGroups + kMaxTendons>& steel,
-                            StageMessages& messages) {
+                            bool openDucts, StageMessages& messages) {
     StationSections sections(d, i, g, messages);
 
     // Case 0: the girder alone.
@@ -377,7 +388,7 @@ void ComputeStationSections(CKordelDoc& d, int i, const SectionGeometry& g,
                          kSectionCaseFinal, kSectionCaseGirder);
     sections.SetModuli(kSectionCaseRelease, false);
     sections.SetModuli(kSectionCaseFinal, false);
-    StoreNetSections(d, i, bars.first(nGroups), messages);
+    if (openDucts) StoreNetSections(d, i, bars.first(nGroups), messages);
 
     // Cases 5 and 6: the transformed girder with the deck, without and with the overlay.
     const SectionPart transformed = sections.Part(kSectionCaseFinal);
@@ -426,8 +437,21 @@ void CKordelDoc::ComputeSectionProperties() {
     StoreEffectiveWidths(*this, g, messages);
     const DeckLayers layers = DeckLayersOf(*this, g);
     std::array<SectionPart, kMaxStrandGroups + kMaxTendons> steel{};
+    // A girder without open ducts has no net section to compute: its net sections are cases 0
+    // and 3 (NetSectionSourceCase). The net arrays a girder with ducts filled are cleared.
+    const bool openDucts = HasOpenDucts(*this);
+    if (!openDucts && m_bOpenDucts != 0) {
+        for (int i = 0; i < kStationCount; ++i) {
+            for (int k = 0; k < kNetSectionCaseCount; ++k) {
+                m_adNetAreaAtStation[i][k] = m_adNetCentroidAtStation[i][k] =
+                    m_adNetInertiaAtStation[i][k] = 0.0;
+            }
+            for (double& S : m_adNetModulusAtStation[i]) S = 0.0;
+        }
+    }
+    m_bOpenDucts = openDucts ? 1 : 0;
     for (int i = 0; i < kStationCount; ++i)
-        ComputeStationSections(*this, i, g, layers, steel, messages);
+        ComputeStationSections(*this, i, g, layers, steel, openDucts, messages);
 
     StoreWeakAxisSection(*this);
 }

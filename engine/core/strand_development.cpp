@@ -160,6 +160,11 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
     bool classOnGirder[kMaxStrandGroups];    // the station lies on the girder
     double classFraction[kMaxStrandGroups];  // developed fraction, when fps is not 0
 
+    // The strands of each group, written once: every station of the group's record is written
+    // below.
+    for (int g = 0; g < nGroups; ++g)
+        m_aStrandRowDevelopment[g][kDevStrandCount] = groups[g][kGroupStrands];
+
     double F = 0.0;  // developed fraction; carried over where a position has none
     bool fpsZeroShown = false;
     bool offGirderShown = false;
@@ -168,6 +173,9 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
         double Aps = 0.0;                                   // in2
         double moment = 0.0;                                // in3
 
+        // Every group of a girder of one piece developed by its class's fraction, as at every
+        // station on the girder where a fully developed strand's stress is not 0.
+        bool plain = fps != 0.0;
         if (segmented) {
             // Each segment end is a bond start or end over the development length; a closure
             // pour carries practically nothing. The segments run from one girder end to the
@@ -189,27 +197,52 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
                 classOnGirder[c] = DevelopedStrandStress(
                     x, G, first[kGroupDebondEnd], first[kGroupDebondMid], bond, classStress[c]);
                 if (fps != 0.0) classFraction[c] = classStress[c] / fps;
+                plain = plain && classOnGirder[c];
             }
         }
 
-        for (int g = 0; g < nGroups; ++g) {
-            const StrandGroup& grp = groups[g];
-            StrandDevelopment& rec = m_aStrandRowDevelopment[g];
-            const double n = grp[kGroupStrands];
-            rec[kDevStrandCount] = n;
-            rec[kDevElevation + i] = 0.0;
-            rec[kDevArea + i] = 0.0;
-            rec[kDevStress + i] = 0.0;
+        // Group g at fraction Fg at elevation y, where `developed` (else nothing of it at the
+        // station): its area Fg n As, with its stress and elevation, where it lies within h.
+        const auto place = [&](int g, double Fg, bool developed, double y) {
+            double* rec = m_aStrandRowDevelopment[g].m_adValue;
+            if (developed && y <= h) {
+                const double a = Fg * groups[g][kGroupStrands] * As;  // in2
+                Aps += a;
+                moment += a * y;
+                rec[kDevArea + i] = a;
+                rec[kDevStress + i] = Fg * fe;
+                rec[kDevElevation + i] = y;
+            } else {
+                rec[kDevArea + i] = rec[kDevStress + i] = rec[kDevElevation + i] = 0.0;
+            }
+        };
+        // The elevation of a group at the station, draped along a girder of one piece.
+        const auto draped = [&](const StrandGroup& grp) {
+            return DrapedStrandElevation(x, G, runs, grp[kGroupElevationEnd],
+                                         grp[kGroupElevationDrape]);
+        };
 
-            double y = grp[kGroupElevationEnd];  // in
-            if (!segmented) {
+        if (segmented) {
+            // The segments' fraction, also where it is 0, at the groups' end elevations.
+            for (int g = 0; g < nGroups; ++g) place(g, F, true, groups[g][kGroupElevationEnd]);
+        } else if (plain) {
+            // A girder of one piece places no group of fraction 0.
+            for (int g = 0; g < nGroups; ++g) {
+                const double Fg = classFraction[classes.classOf[g]];
+                const bool developed = Fg != 0.0;
+                place(g, Fg, developed, developed ? draped(groups[g]) : 0.0);
+            }
+            if (nGroups > 0) F = classFraction[classes.classOf[nGroups - 1]];
+        } else {
+            for (int g = 0; g < nGroups; ++g) {
+                const StrandGroup& grp = groups[g];
                 const int c = classes.classOf[g];
                 if (!classOnGirder[c]) {
                     ShowDevelopmentMessage(
                         "The section " + units.Length(x) +
                         " from the left girder end lies off the girder, which is " +
                         units.Length(G) + " long: " + StrandsText(grp, units) +
-                        (n == 1.0 ? " is" : " are") +
+                        (grp[kGroupStrands] == 1.0 ? " is" : " are") +
                         " taken there as developed as the strands before them.");
                 } else if (fps != 0.0) {
                     F = classFraction[c];
@@ -225,17 +258,7 @@ void CKordelDoc::ComputeStrandDevelopment(double h, const StrandGroup* groups,
                     }
                     F = 0.0;
                 }
-                if (F == 0.0) continue;
-                y = DrapedStrandElevation(x, G, runs, grp[kGroupElevationEnd],
-                                          grp[kGroupElevationDrape]);
-            }
-            if (y <= h) {
-                const double a = F * n * As;  // in2
-                Aps += a;
-                moment += a * y;
-                rec[kDevArea + i] = a;
-                rec[kDevStress + i] = F * fe;
-                rec[kDevElevation + i] = y;
+                place(g, F, F != 0.0, F != 0.0 ? draped(grp) : 0.0);
             }
         }
 

@@ -46,15 +46,6 @@ DrapeRuns DrapeRunsOf(const CKordelDoc& d) {
     return {x104 + d.m_dEndDistance, x104 + d.m_dEndDistanceRight};
 }
 
-double DrapedStrandElevation(double x, double Lg, const DrapeRuns& runs, double yE, double yD) {
-    if (yD == yE) return yE;
-    if (!(runs.left > 0.0)) return yD;
-    if (x < runs.left) return yE - (yE - yD) * x / runs.left;
-    const double rightPoint = Lg - runs.right;  // ft from the left end
-    if (x < rightPoint || !(runs.right > 0.0)) return yD;
-    return yD + (yE - yD) * (x - rightPoint) / runs.right;
-}
-
 double JackingForceActing(const CKordelDoc& d, int station) {
     if (d.m_nPretensionEntryMode != kEntryStrandPattern) return d.m_dPForceJacking;
     return d.m_adJackingForceAtStation[station];

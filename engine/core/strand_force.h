@@ -38,8 +38,17 @@ DrapeRuns DrapeRunsOf(const CKordelDoc& d);
 /// straight from `yE` at the girder ends to `yD` at the hold-down points `runs` in from the ends:
 /// yE when the two are equal; yE - (yE - yD) x / left for x < left, yD up to Lg - right, and
 /// yD + (yE - yD)(x - (Lg - right)) / right beyond. A hold-down point at its girder end (a run of
-/// 0 or less) holds the group at yD.
-double DrapedStrandElevation(double x, double Lg, const DrapeRuns& runs, double yE, double yD);
+/// 0 or less) holds the group at yD. (Inline: the strand stages ask it for every group at every
+/// station.)
+inline double DrapedStrandElevation(double x, double Lg, const DrapeRuns& runs, double yE,
+                                    double yD) {
+    if (yD == yE) return yE;
+    if (!(runs.left > 0.0)) return yD;
+    if (x < runs.left) return yE - (yE - yD) * x / runs.left;
+    const double rightPoint = Lg - runs.right;  // ft from the left end
+    if (x < rightPoint || !(runs.right > 0.0)) return yD;
+    return yD + (yE - yD) * (x - rightPoint) / runs.right;
+}
 
 /// The message of the strand force routines for a strand group of debonding case `c` at a
 /// position off the girder.

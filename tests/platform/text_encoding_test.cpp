@@ -22,6 +22,19 @@ TEST(TextEncoding, ConvertsWindows1252AndUtf8) {
     EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?") << "a cut sequence";
 }
 
+TEST(TextEncoding, ConvertsACharacterAtAnyPlaceOfALongText) {
+    // The ASCII runs are taken eight bytes at a time: a character beyond ASCII at every place of
+    // such a word, and at the text's ends, is converted where it stands.
+    const std::string ascii = "Stresses at release (ksi): 0.125 f'c";
+    for (std::size_t at = 0; at <= ascii.size(); ++at) {
+        const std::string text = ascii.substr(0, at) + "\xB0" + ascii.substr(at);
+        EXPECT_EQ(Cp1252ToUtf8(text), ascii.substr(0, at) + "\xC2\xB0" + ascii.substr(at)) << at;
+        EXPECT_EQ(Cp1252ToUtf8(text + text), Cp1252ToUtf8(text) + Cp1252ToUtf8(text)) << at;
+    }
+    EXPECT_EQ(Cp1252ToUtf8(ascii), ascii);
+    EXPECT_EQ(Cp1252ToUtf8(""), "");
+}
+
 TEST(TextEncoding, PathTextShowsAFileNameAsProgramText) {
     struct Case {
         const char* what;

@@ -396,6 +396,37 @@ TEST_F(TextReportTest, LabelsFollowTheirFieldsWhateverTheFileStores) {
 
 // The pass counts the lines of a page; when the 88th would stand on it, " ", the break and " "
 // go in front of it, so that line opens the next page after its blank.
+TEST(AppendRowCell, AFormatOfWidthAndPrecisionIsTheCellOfThem) {
+    // A cell given as "%<width>.<precision>f" is the cell of that width and precision, also where
+    // a wide value after a label narrows it; any other format is applied as it stands.
+    const struct {
+        const char* line;
+        const char* format;
+        double value;
+        const char* expected;
+    } cases[] = {
+        {"", "%7.1f", 12.34, "   12.3"},
+        {"Vs,k", "%7.3f", 1234.5678, "Vs,k 1234.6"},  // a blank after the label, 6 places
+        {"Vs,k ", "%12.3f", -0.5, "Vs,k       -0.500"},
+        {"", "%7.1e", 12.34, "1.2e+01"},
+        {"", "%7.1fk", 12.34, "   12.3k"},
+        {"", "%7f", 12.34, "12.3400"},
+        {"", "%.2f", 12.345, "12.35"},
+    };
+    for (const auto& c : cases) {
+        std::string line = c.line;
+        AppendRowCell(line, c.format, c.value);
+        EXPECT_EQ(line, c.expected) << c.format;
+    }
+    for (const double v : {0.0, 3.25, -17.125, 123456.789, 1e9}) {
+        std::string byFormat = "Fl-prov,k";
+        std::string byNumbers = byFormat;
+        AppendRowCell(byFormat, "%8.2f", v);
+        AppendRowCell(byNumbers, 8, 2, v);
+        EXPECT_EQ(byFormat, byNumbers) << v;
+    }
+}
+
 TEST_F(TextReportTest, PaginationPassBreaksPagesBeforeTheir88thLine) {
     struct Case {
         const char* what;

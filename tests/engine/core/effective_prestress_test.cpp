@@ -247,11 +247,9 @@ TEST_F(EffectivePrestressTest, NoJackingStressLeavesNoForceAndNoNaN) {
 
 TEST_F(EffectivePrestressTest, SectionWithoutAreaIsReportedOnce) {
     Run();
-    // The girder without area, as the section stage leaves it net of no ducts too.
-    for (int i = 0; i < kStationCount; ++i) {
-        doc->m_adAreaAtStation[i][kSectionCaseGirder] = 0.0;
-        doc->m_adNetAreaAtStation[i][kNetSectionGirder] = 0.0;
-    }
+    // The girder without area; without open ducts it is its own net section too.
+    ASSERT_EQ(doc->m_bOpenDucts, 0);
+    for (int i = 0; i < kStationCount; ++i) doc->m_adAreaAtStation[i][kSectionCaseGirder] = 0.0;
     doc->ComputePrestressStresses();
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(doc->m_aPrestressStress[kStationMidspan][kPrestressReleaseBottom], 0.0);

@@ -34,6 +34,8 @@ class LoadCaseStressesTest : public EngineTest {
                         MarkedModulus(kSectionCaseCount + k, f);
             for (int k = 0; k < kLoadEffectFields; ++k) doc->m_aMoment[i][k] = 1000.0;
         }
+        // A girder with open ducts, whose net sections are its own.
+        doc->m_bOpenDucts = 1;
     }
 
     /// The section case whose moduli gave the stresses of stress case `sc` at station `i`, from
@@ -120,6 +122,21 @@ TEST_F(LoadCaseStressesTest, GirderWeightOnTheReleaseSectionUnderTheDetailedLoss
         EXPECT_EQ(CaseUsed(kStationMidspan, kStressGirder), c.expectedCase) << c.name;
         EXPECT_EQ(CaseUsed(kStationMidspan, kStressDeck), c.deckCase)
             << c.name << ": the deck stays on group B";
+    }
+}
+
+TEST_F(LoadCaseStressesTest, WithoutOpenDuctsTheSelfWeightAtReleaseStandsOnTheReleaseCases) {
+    // No duct open: the girder's weight at release stands on case 0, or 3 with the strands
+    // transformed, whatever the arrays of the net sections hold.
+    doc->m_bOpenDucts = 0;
+    doc->m_nLossMethod = kLossLrfd6thDetailed;
+    doc->m_nLossMode = kLossesComputed;
+    for (int mode = 0; mode < 4; ++mode) {
+        doc->m_nTransformStrandsMode = mode;
+        doc->ComputeLoadCaseStresses();
+        const int released = mode < kTransformAll ? kSectionCaseGirder : kSectionCaseRelease;
+        EXPECT_EQ(CaseUsed(kStationMidspan, kStressGirderRelease), released) << mode;
+        EXPECT_EQ(CaseUsed(kStationMidspan, kStressGirder), released) << mode;
     }
 }
 

@@ -825,23 +825,34 @@ TEST_F(SectionPropertiesTest, PostTensionedExampleNetOfItsOpenDucts) {
 
 TEST_F(SectionPropertiesTest, WithoutTendonsTheNetSectionsAreTheReleaseCases) {
     // Example 1 has no tendons, example 4 made a pretensioned girder none in use: nothing is taken
-    // out, and the stresses before grouting are those of cases 0 and 3, to the last bit.
+    // out, and the stresses before grouting are those of cases 0 and 3, to the last bit. No net
+    // section is computed: the arrays of one stay 0, also where the same document held the net
+    // sections of its ducts before.
     const auto example1 = SectionStageExample(1);
     auto pretensioned = Example(4);
     pretensioned->m_nPrestressType = kPretensionOnly;
     AtSectionStage(*pretensioned);
-    for (const CKordelDoc* d : {example1.get(), pretensioned.get()}) {
+    auto ductsBefore = SectionStageExample(4);
+    ASSERT_EQ(ductsBefore->m_bOpenDucts, 1);
+    ductsBefore->m_nPrestressType = kPretensionOnly;
+    AtSectionStage(*ductsBefore);
+    for (const CKordelDoc* d : {example1.get(), pretensioned.get(), ductsBefore.get()}) {
+        ASSERT_EQ(d->m_bOpenDucts, 0);
         for (int i = 0; i < kStationCount; ++i) {
             for (const auto& [k, c] : {std::pair{kNetSectionGirder, kSectionCaseGirder},
                                        std::pair{kNetSectionRelease, kSectionCaseRelease}}) {
-                ASSERT_EQ(d->m_adNetAreaAtStation[i][k], d->m_adAreaAtStation[i][c]) << i;
-                ASSERT_EQ(d->m_adNetCentroidAtStation[i][k], d->m_adCentroidAtStation[i][c]) << i;
-                ASSERT_EQ(d->m_adNetInertiaAtStation[i][k], d->m_adInertiaAtStation[i][c]) << i;
+                ASSERT_EQ(NetArea(*d, i, k), d->m_adAreaAtStation[i][c]) << i;
+                ASSERT_EQ(NetCentroid(*d, i, k), d->m_adCentroidAtStation[i][c]) << i;
+                ASSERT_EQ(NetInertia(*d, i, k), d->m_adInertiaAtStation[i][c]) << i;
                 for (int f : {kFibreGirderBottom, kFibreGirderTop}) {
-                    ASSERT_EQ(d->m_adNetModulusAtStation[i][NetModulusSlot(k, f)],
+                    ASSERT_EQ(NetModulus(*d, i, k, f),
                               d->m_adSectionModulusAtStation[i][SectionModulusSlot(c, f)])
                         << i;
+                    ASSERT_EQ(d->m_adNetModulusAtStation[i][NetModulusSlot(k, f)], 0.0) << i;
                 }
+                ASSERT_EQ(d->m_adNetAreaAtStation[i][k], 0.0) << i;
+                ASSERT_EQ(d->m_adNetCentroidAtStation[i][k], 0.0) << i;
+                ASSERT_EQ(d->m_adNetInertiaAtStation[i][k], 0.0) << i;
             }
         }
     }

@@ -84,6 +84,14 @@ class StrandDevelopmentTest : public EngineTest {
         doc->ComputeStations();
         return doc;
     }
+    /// Girder() on a 102 ft design span (e = -1 ft): station 0 lies 1 ft before the girder and
+    /// station 100 1 ft beyond it.
+    std::unique_ptr<CKordelDoc> GirderShorterThanItsSpan() {
+        auto doc = Girder();
+        doc->m_dDesignSpan = 102;
+        doc->ComputeStations();
+        return doc;
+    }
     static void SetGroup(StrandGroup& g, double n, double yEnd, double yDrape, double dE) {
         g[kGroupStrands] = n;
         g[kGroupElevationEnd] = yEnd;
@@ -412,13 +420,10 @@ TEST_F(StrandDevelopmentTest, TendonsJoinTheStrandsOfAOnePieceGirder) {
 }
 
 TEST_F(StrandDevelopmentTest, PositionsOffTheGirderNameTheSectionAndTheStrands) {
-    // A 100 ft girder on a 102 ft design span (e = -1 ft): station 0 lies 1 ft before the girder
-    // and station 100 1 ft beyond it. One group of each debonding case; each message names the
-    // section, the girder length and the group's strands with their debonding (one strand in the
-    // singular).
-    auto doc = Girder();
-    doc->m_dDesignSpan = 102;
-    doc->ComputeStations();
+    // Stations off the girder at both ends. One group of each debonding case; each message names
+    // the section, the girder length and the group's strands with their debonding (one strand in
+    // the singular).
+    auto doc = GirderShorterThanItsSpan();
     doc->m_nStrandGroupCount = 4;
     SetGroup(doc->m_aStrandGroup[0], 1, 2, 2, 0);
     SetGroup(doc->m_aStrandGroup[1], 2, 4, 4, 5);
@@ -463,6 +468,28 @@ TEST_F(StrandDevelopmentTest, PositionsOffTheGirderNameTheSectionAndTheStrands) 
                          "each end and 1.524 m either side of mid-length are taken there as "
                          "developed as the strands before them."),
               1u);
+}
+
+TEST_F(StrandDevelopmentTest, AGroupOffTheGirderTakesTheFractionOfTheGroupBeforeIt) {
+    // Station 0 lies before the girder, where no group has come before (nothing developed), and
+    // station 100 beyond it, where every group takes the fraction of the last group at the
+    // station before, the straight pair bonded along the girder (stress F fe there), not the
+    // debonded pair's.
+    auto doc = GirderShorterThanItsSpan();
+    doc->m_nStrandGroupCount = 2;
+    SetGroup(doc->m_aStrandGroup[0], 2, 4, 4, 10);
+    SetGroup(doc->m_aStrandGroup[1], 2, 2, 2, 0);
+    Develop(*doc);
+    const StrandDevelopment* rec = doc->m_aStrandRowDevelopment;
+    const double carried = rec[1][kDevStress + 99];  // ksi
+    ASSERT_GT(carried, 0.0);
+    ASSERT_EQ(rec[0][kDevStress + 99], 0.0) << "debonded 10 ft at the end";
+    for (int g = 0; g < 2; ++g) {
+        EXPECT_EQ(rec[g][kDevArea + 0], 0.0) << g;
+        EXPECT_EQ(rec[g][kDevStress + 100], carried) << g;
+        EXPECT_DOUBLE_EQ(rec[g][kDevArea + 100], carried / 150.0 * 2 * kAs) << g;
+    }
+    EXPECT_EQ(area[100], rec[0][kDevArea + 100] + rec[1][kDevArea + 100]);
 }
 
 TEST_F(StrandDevelopmentTest, NoFullStressIsReportedNotDividedBy) {
