@@ -30,6 +30,24 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${TEST_PACKAGES
     "${FUZZ_PACKAGES[@]}" "${VIRTUAL_DISPLAY_PACKAGES[@]}" "${CI_PACKAGES[@]}"
 ensure_clang_runtime
 
+# The sanitizer tree is built with clang, so that the code stays portable C++20 that both
+# compilers take with our warnings as errors (the plain tree is GCC's): every target of it, but
+# the benchmarks and the demonstrations, which run from the plain tree, are compiled for clang's
+# warnings alone (KORDEL_EXTRAS_SYNTAX_ONLY). It builds the fuzz targets as well (KORDEL_FUZZ):
+# they and the libraries they link take libFuzzer's coverage besides the sanitizers, and the
+# tests link those libraries as they are, so that no library is compiled twice with clang.
+# It is built from the start, beside the stages of the plain tree, at the lowest priority: it
+# takes only what they leave of the cores (the plain build waiting for one file, the last
+# entries of its tests, the desktop programs waiting for their windows), and they run about as
+# fast as alone. Its stage below is what is left of it after them; its output is shown then.
+mkdir -p "$B"
+SANITIZER_LOG=$B/ci-asan-build.log
+SANITIZER_START=$SECONDS
+CC=clang CXX=clang++ in_background "$SANITIZER_LOG" build_tree "$B/ci-asan" \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0 -DKORDEL_SANITIZE=ON -DKORDEL_FUZZ=ON \
+    -DKORDEL_EXTRAS_SYNTAX_ONLY=ON "${WERROR[@]}" "${UNITY[@]}" "${LLD[@]}" \
+    -DKORDEL_TEST_SHARDS="$(jobs)"
+
 stage "plain build"
 build_tree "$B/ci-plain" "${PLAIN_FLAGS[@]}" "${WERROR[@]}" "${UNITY[@]}" "${LLD[@]}" \
     -DKORDEL_TEST_SHARDS="$(jobs)"
@@ -47,19 +65,12 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$B/ci-plain/kordel" --batch --example 1 --exp
 stage "desktop programs on a virtual display"
 "$KORDEL_ROOT/scripts/screenshots.sh" "$B/ci-plain" "$B/ci-artifacts"
 
-# The sanitizer tree is built with clang, so that the code stays portable C++20 that both
-# compilers take with our warnings as errors (the plain tree is GCC's): every target of it, but
-# the benchmarks and the demonstrations, which run from the plain tree, are compiled for clang's
-# warnings alone (KORDEL_EXTRAS_SYNTAX_ONLY). It builds the fuzz targets as well (KORDEL_FUZZ):
-# they and the libraries they link take libFuzzer's coverage besides the sanitizers, and the
-# tests link those libraries as they are, so that no library is compiled twice with clang.
-stage "sanitizer build, with clang, the fuzz targets with it"
+stage "sanitizer build, with clang, the fuzz targets with it: the rest of it"
+await_background "$SANITIZER_LOG"
+echo "== the sanitizer build ended $((SECONDS - SANITIZER_START)) s after it started"
+stage "sanitizer tests"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-CC=clang CXX=clang++ build_tree "$B/ci-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0 \
-    -DKORDEL_SANITIZE=ON -DKORDEL_FUZZ=ON -DKORDEL_EXTRAS_SYNTAX_ONLY=ON "${WERROR[@]}" \
-    "${UNITY[@]}" "${LLD[@]}" -DKORDEL_TEST_SHARDS="$(jobs)"
-stage "sanitizer tests"
 run_tests "$B/ci-asan"
 
 stage "fuzz targets, ${FUZZ_SECONDS} s each, $(jobs) at a time"

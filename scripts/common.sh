@@ -117,9 +117,36 @@ build_tree() {
     cmake --build "$dir" -j "$(jobs)" "${targets[@]}"
 }
 
-# run_tests DIR: runs the tests of the build tree DIR (each test program's cases in shards, as
-# many processes as there are cores, side by side), shows the output of every entry that failed,
-# and sums up the test cases that ran, naming each one that failed.
+# in_background LOG COMMAND...: starts COMMAND (a function too) at the lowest priority (nice 19),
+# its output to LOG, as a process group of its own, BACKGROUND_PID, which is ended when the script
+# exits before await_background. It stays in the script's session: the scheduler weighs the nice
+# values of one session's processes against each other only.
+# await_background LOG: waits for it, prints LOG and returns its status.
+BACKGROUND_PID=""
+in_background() {
+    local log=$1
+    shift
+    set -m
+    (renice -n 19 -p "$BASHPID" >/dev/null && "$@") >"$log" 2>&1 &
+    BACKGROUND_PID=$!
+    set +m
+}
+await_background() {
+    local log=$1 status=0
+    wait "$BACKGROUND_PID" || status=$?
+    BACKGROUND_PID=""
+    cat "$log"
+    return "$status"
+}
+end_background() {
+    [ -z "$BACKGROUND_PID" ] || kill -- "-$BACKGROUND_PID" 2>/dev/null || true
+    BACKGROUND_PID=""
+}
+
+# run_tests DIR: runs the tests of the build tree DIR (each test program's slowest cases alone and
+# its other cases in shards, as many processes as there are cores side by side, the longest
+# first), shows the output of every entry that failed, and sums up the test cases that ran,
+# naming each one that failed.
 run_tests() {
     local dir=$1 status=0
     rm -rf "$dir/test-results"
@@ -145,6 +172,7 @@ stage() {
 stage_exit() {
     local status=$?
     local failed=$STAGE
+    end_background
     stage_close
     stage_report
     [ "$status" -eq 0 ] || echo "== failed: $failed (status $status)"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# What the test programs' shards ran, read from the GoogleTest results each shard writes
-# (BUILD/test-results/*.xml) after a CTest run: the test cases of each program, how many passed,
-# were skipped and failed, the name and message of every failure, and every shard that left no
-# results (it crashed or was stopped before its end), with the case it was running then.
+# What the test programs' entries ran (their shards, and the cases run alone), read from the
+# GoogleTest results each entry writes (BUILD/test-results/*.xml) after a CTest run: the test cases
+# of each program, how many passed, were skipped and failed, the name and message of every
+# failure, every entry that left no results (it crashed or was stopped before its end), with the
+# case it was running then, and every case run alone that its program no longer has.
 #
 #   scripts/test_summary.sh BUILD-FOLDER
 set -euo pipefail
@@ -12,23 +13,26 @@ RESULTS=$BUILD/test-results
 LOG=$BUILD/Testing/Temporary/LastTest.log
 missing=0
 files=()
-while read -r shard; do
-    if [ -s "$RESULTS/$shard.xml" ]; then
-        files+=("$RESULTS/$shard.xml")
+while read -r entry; do
+    if [ -s "$RESULTS/$entry.xml" ]; then
+        files+=("$RESULTS/$entry.xml")
+        if ! [[ $entry =~ -[0-9]+-of-[0-9]+$ ]] && ! grep -q '<testcase ' "$RESULTS/$entry.xml"; then
+            echo "$entry ran no case: tests/case_seconds.txt names a case its program no longer has"
+        fi
         continue
     fi
     missing=$((missing + 1))
-    # The last case the shard started, from its output in CTest's log.
-    running=$(awk -v shard="$shard" '
-        $0 ~ "^[0-9]+/[0-9]+ Testing: " { inside = ($3 == shard) }
+    # The last case the entry started, from its output in CTest's log.
+    running=$(awk -v entry="$entry" '
+        $0 ~ "^[0-9]+/[0-9]+ Testing: " { inside = ($3 == entry) }
         inside && /^\[ RUN      \] / { last = $4 }
         END { print last }' "$LOG" 2>/dev/null || true)
     if [ -n "$running" ]; then
-        echo "no results from $shard: it did not finish; it was running $running"
+        echo "no results from $entry: it did not finish; it was running $running"
     else
-        echo "no results from $shard: it did not finish"
+        echo "no results from $entry: it did not finish"
     fi
-done < <(grep -ho 'add_test(\[=\[kordel_[a-z]*_tests-[0-9]*-of-[0-9]*' "$BUILD"/tests/CTestTestfile.cmake |
+done < <(grep -ho 'add_test(\[=\[kordel_[a-z]*_tests-[^]]*' "$BUILD"/tests/CTestTestfile.cmake |
     sed 's/^add_test(\[=\[//')
 if ((${#files[@]} == 0)); then
     echo "no test results in $RESULTS"
@@ -38,7 +42,7 @@ awk '
     FNR == 1 {
         program = FILENAME
         sub(/.*\//, "", program)
-        sub(/-[0-9]+-of-[0-9]+\.xml$/, "", program)
+        sub(/-.*$/, "", program)
         if (!(program in cases)) order[++programs] = program
     }
     function attribute(line, name,    m) {
@@ -70,7 +74,7 @@ awk '
     }
 ' "${files[@]}" || status=1
 if ((missing)); then
-    echo "$missing shard(s) did not finish: their cases are not counted above"
+    echo "$missing entries did not finish: their cases are not counted above"
     status=1
 fi
 exit "${status:-0}"
