@@ -6,11 +6,23 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kordel::test {
+
+/// Whether `text` holds one of `parts`: a rule looks for its pattern only in a text that holds
+/// a part every match of it has, as the library's regular expressions are slow to find nothing
+/// in the many lines of a report that have none.
+template <typename Parts = std::initializer_list<std::string_view>>
+bool HoldsAny(std::string_view text, const Parts& parts) {
+    for (const std::string_view part : parts)
+        if (text.find(part) != std::string_view::npos) return true;
+    return false;
+}
 
 /// The first doubled blank between two words of `text`, its line shown with the blanks in
 /// brackets; empty where there is none. A run of blanks lays text out, and is none, at a line's
@@ -125,18 +137,20 @@ inline std::string OtherUnitSpelling(const std::string& text) {
     struct Other {
         std::regex pattern;  // group 1 the unit
         const char* spelled;
+        std::vector<std::string_view> parts;  // one of which each match holds
     };
     static const Other others[] = {
-        {std::regex(R"re((?:^|[0-9 ,(/])([kK])(?=$|[ ,)/:;.]))re"), "kip"},
-        {std::regex(R"re(\b(Kips?|kips|KIPS?)\b)re"), "kip"},
-        {std::regex(R"re(\b(kips?-ft|K-ft|ft-kips?|ft-k)\b)re"), "k-ft"},
-        {std::regex(R"re(\b(kips?/ft|[kK]/ft|[kK]/F)\b)re"), "klf"},
-        {std::regex(R"re(\b(in2/F)\b)re"), "in2/ft"},
-        {std::regex(R"re([0-9] ?(FT|Ft)\b)re"), "ft"},
-        {std::regex(R"re([0-9] ?(IN)\b)re"), "in"},
-        {std::regex(R"re(\b(lin\.? ?ft)\b)re"), "ft"},
+        {std::regex(R"re((?:^|[0-9 ,(/])([kK])(?=$|[ ,)/:;.]))re"), "kip", {"k", "K"}},
+        {std::regex(R"re(\b(Kips?|kips|KIPS?)\b)re"), "kip", {"Kip", "kip", "KIP"}},
+        {std::regex(R"re(\b(kips?-ft|K-ft|ft-kips?|ft-k)\b)re"), "k-ft", {"kip", "K-ft", "ft-k"}},
+        {std::regex(R"re(\b(kips?/ft|[kK]/ft|[kK]/F)\b)re"), "klf", {"kip", "k/", "K/"}},
+        {std::regex(R"re(\b(in2/F)\b)re"), "in2/ft", {"in2/F"}},
+        {std::regex(R"re([0-9] ?(FT|Ft)\b)re"), "ft", {"FT", "Ft"}},
+        {std::regex(R"re([0-9] ?(IN)\b)re"), "in", {"IN"}},
+        {std::regex(R"re(\b(lin\.? ?ft)\b)re"), "ft", {"lin"}},
     };
     for (const Other& o : others) {
+        if (!HoldsAny(text, o.parts)) continue;
         for (auto m = std::sregex_iterator(text.begin(), text.end(), o.pattern);
              m != std::sregex_iterator(); ++m) {
             const auto at = static_cast<std::size_t>(m->position(1));
@@ -198,7 +212,7 @@ inline std::string StationsOutOfOrder(const std::string& line) {
     static const std::regex lead(R"re(^(Location:|Loc ?\((ft|m)\)))re");
     static const std::regex place(R"re(-?[0-9]+\.[0-9]+)re");
     std::smatch m;
-    if (!std::regex_search(line, m, lead)) return {};
+    if (line.rfind("Loc", 0) != 0 || !std::regex_search(line, m, lead)) return {};
     const std::string places = m.suffix();
     std::string before;
     for (auto p = std::sregex_iterator(places.begin(), places.end(), place);
@@ -217,6 +231,7 @@ inline std::string StationsOutOfOrder(const std::string& line) {
 inline std::string OtherReportPlaceName(const std::string& text) {
     static const std::regex other(R"re(\b(Beam [Mm]id|CGend|CGmid|Dep\.Pt)\b)re");
     std::smatch m;
+    if (!HoldsAny(text, {"Beam ", "CGend", "CGmid", "Dep.Pt"})) return {};
     return std::regex_search(text, m, other) ? m.str() : std::string();
 }
 
@@ -224,6 +239,7 @@ inline std::string OtherReportPlaceName(const std::string& text) {
 inline std::string MisspeltWord(const std::string& text) {
     static const std::regex misspelt(R"re(\b(Concete)\b)re");
     std::smatch m;
+    if (!HoldsAny(text, {"Concete"})) return {};
     return std::regex_search(text, m, misspelt) ? m.str() : std::string();
 }
 
@@ -233,6 +249,7 @@ inline std::string NegativeZero(const std::string& text) {
     static const std::regex zero(
         R"re((?:^|[^A-Za-z0-9_.-])(-(?:0+\.?0*|\.0+))(?![A-Za-z0-9_.]))re");
     std::smatch m;
+    if (!HoldsAny(text, {"-0", "-."})) return {};
     return std::regex_search(text, m, zero) ? m.str(1) : std::string();
 }
 
@@ -253,6 +270,7 @@ inline std::string BarePlaceName(const std::string& text) {
         R"re((end|End|mid|Mid|midspan|Midspan|drape|Drape)\b(?!\s*[Pp]oint|-[Ll]ength))re"
         R"re(|(^|\s)@\s*(end|End|drape|Drape)\b(?!\s*[Pp]oint|\s+of\b)|\b(CG|cg)@[EM]\b)re");
     std::smatch m;
+    if (!HoldsAny(text, {"end", "End", "mid", "Mid", "rape", "G@", "g@"})) return {};
     return std::regex_search(text, m, bare) ? m.str() : std::string();
 }
 
