@@ -787,19 +787,22 @@ PatternRelease JudgePatternRelease(CKordelDoc& doc) {
 
 namespace {
 
+/// A concrete strength `ksi` as the strand design's messages name it, in the design's units and
+/// f'ci's steps: "5.80 ksi", "40.0 MPa".
+std::string StrengthText(const CKordelDoc& doc, double ksi) {
+    return doc.m_nUnits == kUnitsUS ? Format("%.2f ksi", ksi) : Format("%.1f MPa", ksi * kKsiToMpa);
+}
+
 /// What the message says of a release that no f'ci up to f'c brings within its limits: what the
 /// debonding design finds where every stress failing at the strongest strength lies within its
 /// reach, else the stress that stays beyond its limit where debonding does not reach it; empty
 /// where it says nothing.
 std::string DebondingText(const CKordelDoc& doc, const PatternRelease& r) {
-    const bool us = doc.m_nUnits == kUnitsUS;
-    const auto strength = [us](double ksi) {
-        return us ? Format("%.2f ksi", ksi) : Format("%.1f MPa", ksi * kKsiToMpa);
-    };
-    const MessageUnits units{!us};
+    const MessageUnits units{doc.m_nUnits != kUnitsUS};
     if (r.debondingTried) {
         const std::string within =
-            "\n\nAt f'ci = " + strength(r.debondingDelivers ? r.debondingFci : r.strongest) +
+            "\n\nAt f'ci = " +
+            StrengthText(doc, r.debondingDelivers ? r.debondingFci : r.strongest) +
             ", the release stresses beyond their limits lie within " + units.Length(r.reach) +
             " of the girder ends, which debonding reaches (" + ReachText(doc, r.ldDebonded);
         if (r.debondingDelivers)
@@ -810,7 +813,7 @@ std::string DebondingText(const CKordelDoc& doc, const PatternRelease& r) {
     }
     if (!r.beyond) return {};
     std::string text =
-        "\n\nAt f'ci = " + strength(r.strongest) +
+        "\n\nAt f'ci = " + StrengthText(doc, r.strongest) +
         ", a release stress fails that debonding cannot mend: " + CellText(doc, *r.beyond) + ".";
     if (const std::optional<std::string> why = DebondDesignRefusal(doc)) return text + " " + *why;
     return text + " Debonding reaches " + units.Length(r.reach) +
@@ -832,31 +835,26 @@ std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
                 "within the girder. The next strands would break a rule: " +
                 *pastTemplate;
     if (release.failsAtOwn) {
-        const bool us = doc.m_nUnits == kUnitsUS;
-        const double f = us ? 1.0 : kKsiToMpa;
-        const char* unit = us ? "ksi" : "MPa";
-        const int decimals = us ? 2 : 1;
         // A solution whose release fails at the design's own f'ci says at once what its release
         // needs, each need checked to deliver; the paragraphs below say why. A solution is found
         // only where its release can be had.
         if (found) {
             std::string needs;
             if (release.fciFound)
-                needs = Format("its release stresses need f'ci = %.*f %s", decimals,
-                               release.fci * f, unit);
+                needs = "its release stresses need f'ci = " + StrengthText(doc, release.fci);
             else if (release.debondingFci != doc.m_dBeamFci)
-                needs = Format(
-                    "its release stresses need f'ci = %.*f %s and debonding near the girder ends",
-                    decimals, release.debondingFci * f, unit);
+                needs =
+                    "its release stresses need f'ci = " + StrengthText(doc, release.debondingFci) +
+                    " and debonding near the girder ends";
             else
                 needs = "its release stresses need debonding near the girder ends";
             text = "Preliminary solution found: " + needs + ".\nPlease review it.";
         }
         if (release.fciFound) {
-            text += Format(
-                "\n\nWith f'ci raised to %.*f %s (f'c = %.*f %s), the release stresses of this "
-                "pattern are within their limits at every station",
-                decimals, release.fci * f, unit, decimals, doc.m_dBeamFc * f, unit);
+            text += "\n\nWith f'ci raised to " + StrengthText(doc, release.fci) +
+                    " (f'c = " + StrengthText(doc, doc.m_dBeamFc) +
+                    "), the release stresses of this pattern are within their limits at every "
+                    "station";
             text +=
                 release.failingAtFci.empty()
                     ? "."
@@ -864,10 +862,9 @@ std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
                           (release.failingAtFci.find(" and ") == std::string::npos ? "s." : ".");
         } else {
             if (!found)
-                text += Format(
-                    "\n\nNo f'ci up to f'c = %.*f %s brings the release stresses of this pattern "
-                    "within their limits at every station.",
-                    decimals, doc.m_dBeamFc * f, unit);
+                text += "\n\nNo f'ci up to f'c = " + StrengthText(doc, doc.m_dBeamFc) +
+                        " brings the release stresses of this pattern within their limits at "
+                        "every station.";
             text += DebondingText(doc, release);
         }
     }
