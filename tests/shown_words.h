@@ -14,6 +14,14 @@
 
 namespace kordel::test {
 
+/// A text a word rule is fed, and whether the rule is to find it broken: the rows of the tables
+/// that hold each rule to the faults it is for and to the texts it leaves alone.
+struct WordRuleCase {
+    const char* text;
+    std::string (*rule)(const std::string&);
+    bool broken;
+};
+
 /// Whether `text` holds one of `parts`: a rule looks for its pattern only in a text that holds
 /// a part every match of it has, as the library's regular expressions are slow to find nothing
 /// in the many lines of a report that have none.

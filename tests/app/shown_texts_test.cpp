@@ -58,12 +58,7 @@ void MenuTexts(const std::vector<platform::ui::MenuItem>& items, std::vector<std
 }
 
 TEST(ShownTexts, TheWordRulesFindWhatBreaksThem) {
-    struct Case {
-        const char* text;
-        std::string (*rule)(const std::string&);
-        bool broken;
-    };
-    const Case cases[] = {
+    const WordRuleCase cases[] = {
         // "@" between two words stands between blanks, or against what it joins or opens.
         {"Section@ Face of L Bearing", AtSignSpacing, true},
         {"Vert. spacing@ drape point:", AtSignSpacing, true},
@@ -106,17 +101,12 @@ TEST(ShownTexts, TheWordRulesFindWhatBreaksThem) {
         {" %1.0f@%5.3f/%5.3f for %4.2f,", PaddedConversion, true},
         {"Case %d of %d", PaddedConversion, false},
     };
-    for (const Case& c : cases)
+    for (const WordRuleCase& c : cases)
         EXPECT_EQ(!c.rule(c.text).empty(), c.broken) << "\"" << c.text << "\"";
 }
 
 TEST(ShownTexts, TheScreensWordRulesFindWhatBreaksThem) {
-    struct Case {
-        const char* text;
-        std::string (*rule)(const std::string&);
-        bool broken;
-    };
-    const Case cases[] = {
+    const WordRuleCase cases[] = {
         // A place of the pattern or of a tendon by its whole name.
         {"CG@end,in", BarePlaceName, true},
         {"CG@mid,m", BarePlaceName, true},
@@ -162,7 +152,7 @@ TEST(ShownTexts, TheScreensWordRulesFindWhatBreaksThem) {
         {"0.000000416231", ExponentNumber, false},
         {"Ixx,m4", ExponentNumber, false},
     };
-    for (const Case& c : cases)
+    for (const WordRuleCase& c : cases)
         EXPECT_EQ(!c.rule(c.text).empty(), c.broken) << "\"" << c.text << "\"";
 
     struct Pair {

@@ -101,12 +101,7 @@ TEST_F(ReportWordsTest, EveryReportLineKeepsTheWordRules) {
 // ---- The words of the report forms ---------------------------------------------------------
 
 TEST(ReportFormWords, TheRulesFindWhatBreaksThem) {
-    struct Case {
-        const char* text;
-        std::string (*rule)(const std::string&);
-        bool broken;
-    };
-    const Case cases[] = {
+    const WordRuleCase cases[] = {
         // One spelling of each unit: kip, k-ft, klf, in2/ft, ft and in in small letters.
         {"FlReqVsMin,k   495.6", OtherUnitSpelling, true},
         {"Pf= 861.1 k, alpha=0.755 deg", OtherUnitSpelling, true},
@@ -149,7 +144,7 @@ TEST(ReportFormWords, TheRulesFindWhatBreaksThem) {
         {"Location:      0.000m   0.152m   1.600m   1.615m", StationsOutOfOrder, false},
         {"Vu,kip          298.2    298.2    298.2    272.5", StationsOutOfOrder, false},
     };
-    for (const Case& c : cases)
+    for (const WordRuleCase& c : cases)
         EXPECT_EQ(!c.rule(c.text).empty(), c.broken) << "\"" << c.text << "\"";
 
     // One spelling of each quantity, its subscript joined by "_".
