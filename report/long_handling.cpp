@@ -625,14 +625,15 @@ void WriteShipping(ReportContext& ctx) {
         ctx.Add(FormatCells(
             "Lateral Deflection at Cracking   :%s m     "
             "Lateral Deflection at Failure    :%s m",
-            SpacedNum(Told(deflectionAtCracking, d.m_dShipLateralDeflection) * kInToM, 7, 4).c_str(),
+            SpacedNum(Told(deflectionAtCracking, d.m_dShipLateralDeflection) * kInToM, 7, 4)
+                .c_str(),
             SpacedNum(Told(told, d.m_dShipFailureDeflection) * kInToM, 7, 4).c_str()));
     } else {
-        ctx.Add(
-            FormatCells("Lateral Deflection at Cracking   :%s in    "
-                        "Lateral Deflection at Failure    :%s in",
-                        SpacedNum(Told(deflectionAtCracking, d.m_dShipLateralDeflection), 7, 3).c_str(),
-                        SpacedNum(Told(told, d.m_dShipFailureDeflection), 7, 3).c_str()));
+        ctx.Add(FormatCells(
+            "Lateral Deflection at Cracking   :%s in    "
+            "Lateral Deflection at Failure    :%s in",
+            SpacedNum(Told(deflectionAtCracking, d.m_dShipLateralDeflection), 7, 3).c_str(),
+            SpacedNum(Told(told, d.m_dShipFailureDeflection), 7, 3).c_str()));
     }
     AddFactorLines(ctx, true);
     if (!told) AddWeakAxisUnknownNote(ctx);

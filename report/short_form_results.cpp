@@ -435,8 +435,8 @@ void AddHandlingNotes(ReportContext& ctx) {
                    impactText(m.worstRowCase).c_str()));
         AddLongFormMarkNote(ctx, m.factorsMarked, m.factors, "factors of safety",
                             lifting ? "the lifting stability" : "the shipping stability",
-                            FormatCells("%s %.3f* (min %.1f)", m.worstFactorLabel,
-                                        m.worstFactor, m.worstFactorLeast));
+                            FormatCells("%s %.3f* (min %.1f)", m.worstFactorLabel, m.worstFactor,
+                                        m.worstFactorLeast));
     }
 }
 

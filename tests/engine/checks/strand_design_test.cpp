@@ -2256,8 +2256,8 @@ TEST_F(StrandDesignTest, AHeadLineNamesDebondingOnlyWhereTheDebondingDesignFinds
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + (c.units == kUnitsUS ? ", US" : ", metric"));
         auto doc = NewDoc();
-        ASSERT_TRUE(doc->OnOpenDocument(std::string(KORDEL_SOURCE_DIR) +
-                                        "/tests/report/cases/" + c.file + ".kdx"));
+        ASSERT_TRUE(doc->OnOpenDocument(std::string(KORDEL_SOURCE_DIR) + "/tests/report/cases/" +
+                                        c.file + ".kdx"));
         doc->m_nUnits = c.units;
         doc->RunAnalysis();
         host.ClearMessages();
