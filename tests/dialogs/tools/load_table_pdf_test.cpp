@@ -115,10 +115,12 @@ TEST_F(LoadTablePdfTest, FourTablesPrintOnTwoNumberedPages) {
     ASSERT_TRUE(printout.OnPreparePrinting(info));
     ASSERT_EQ(info.maxPage, 2);
 
+    // The folder is shared with the other cases here, which may print into it at the same time
+    // in another process: only this case's own file is cleared.
     const fs::path folder = fs::path(KORDEL_ARTEFACTS_DIR) / "load-tables";
-    fs::remove_all(folder);
     fs::create_directories(folder);
     const std::string pdf = (folder / "load_tables.pdf").string();
+    fs::remove(pdf);
     {
         platform::draw::PdfPrintSurface surface(pdf);
         EXPECT_EQ(platform::ui::RunPrintLoop(printout, surface, info), 2);
