@@ -593,7 +593,7 @@ void WriteShipping(ReportContext& ctx) {
         ctx.Add(
             FormatCells("Transport Stiff :%s kN-m/rad   Beam C. G. Above Road :%s m    "
                         "Transverse Dist :%s m",
-                        Num(d.m_dTransportStiffness * kInToM * kKipToKn, 6, 0).c_str(),
+                        NonZeroCell(d.m_dTransportStiffness * kInToM * kKipToKn, 6, 0).c_str(),
                         Num(d.m_dBeamCgAboveRoad * kInToM, 6, 3).c_str(),
                         Num(d.m_dDualTireDistance * kInToM, 6, 3).c_str()));
         ctx.Add(FormatCells("Super Elevation :%s rad        Roll Center Above Road:%s m",
@@ -603,7 +603,8 @@ void WriteShipping(ReportContext& ctx) {
         ctx.Add(FormatCells(
             "Transport Stiff :%s k-in/rad   Beam C. G. Above Road :%s in   "
             "Transverse Dist :%s in",
-            Num(d.m_dTransportStiffness, 6, 0).c_str(), Num(d.m_dBeamCgAboveRoad, 6, 2).c_str(),
+            NonZeroCell(d.m_dTransportStiffness, 6, 0).c_str(),
+            Num(d.m_dBeamCgAboveRoad, 6, 2).c_str(),
             Num(d.m_dDualTireDistance, 6, 2).c_str()));
         ctx.Add(FormatCells("Super Elevation :%s rad        Roll Center Above Road:%s in",
                             Num(d.m_dSuperElevation, 6, 4).c_str(),

@@ -229,20 +229,20 @@ void WriteSectionProperties(ReportContext& ctx) {
                  : "Flanges : Top: Wid=%6.2f in, Thk=%5.2f in   Bot: Width=%6.1f in, Ht=%5.1f in ",
                in(d.m_dTopFlangeWidth), in(d.m_dTopFlangeThickness), in(d.m_dBottomFlangeWidth),
                in(d.m_dBottomFlangeThickness)));
-    const double iyy = Conv(ctx, d.m_dSectionIyy, kIn4ToM4);
+    const std::string iyy = NonZeroCell(Conv(ctx, d.m_dSectionIyy, kIn4ToM4), 8, m ? 5 : 0);
     if (d.DesignCode().IsLrfd()) {
-        const std::string J = m ? SmallMetricCell(d.m_dTorsionConstant * kIn4ToM4, 8, 6)
-                                : Format("%7.0f", Fin(d.m_dTorsionConstant));
+        const std::string J = m ? NonZeroCell(Fin(d.m_dTorsionConstant * kIn4ToM4), 8, 6)
+                                : NonZeroCell(Fin(d.m_dTorsionConstant), 7, 0);
         ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%s m4   V/S=%6.4f "
-                           "m   Iyy=%8.5f m4"
+                           "m   Iyy=%s m4"
                          : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in    J=%s in4   "
-                           "V/S=%6.3f in   Iyy=%8.0fin4",
+                           "V/S=%6.3f in   Iyy=%sin4",
                        in(d.m_dWebWidth), d.m_nWebCount, in(d.m_dBwo), J.c_str(),
-                       in(d.m_dVolumeToSurface), iyy));
+                       in(d.m_dVolumeToSurface), iyy.c_str()));
     } else {
-        ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m   Iyy=%8.5f m4"
-                         : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in   Iyy=%8.0fin4",
-                       in(d.m_dWebWidth), d.m_nWebCount, in(d.m_dBwo), iyy));
+        ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m   Iyy=%s m4"
+                         : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in   Iyy=%sin4",
+                       in(d.m_dWebWidth), d.m_nWebCount, in(d.m_dBwo), iyy.c_str()));
     }
     WritePropertyTable(ctx);
 }

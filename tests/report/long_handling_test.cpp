@@ -420,6 +420,39 @@ TEST_F(LongHandlingTest, StabilityLines) {
     EXPECT_FALSE(HoldsNonFinite(lines));
 }
 
+// A transport stiffness that is not 0 never prints as 0, its cell in its column in both unit
+// systems: 1 k-in/rad, entered as 0.113 kN-m/rad (1 x 0.0254 x 4.4482 = 0.11298), which the
+// stability check divides by.
+TEST_F(LongHandlingTest, AnEnteredTransportStiffnessNeverPrintsAsZero) {
+    struct Case {
+        int units;
+        double stiffness;  // k-in/rad
+        const char* cell;
+    } const cases[] = {
+        {kUnitsUS, 40500, " 40500"}, {kUnitsMetric, 40500, "  4576"},
+        {kUnitsUS, 1, "     1"},     {kUnitsMetric, 1, " 0.113"},
+        {kUnitsUS, 0.4, " 0.400"},   {kUnitsMetric, 0.4, " 0.045"},
+    };
+    auto doc = CheckedExample(1);
+    doc->m_bDetensioningAnalysis = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stiffness << " k-in/rad, units " << c.units);
+        doc->m_nUnits = c.units;
+        doc->m_dTransportStiffness = c.stiffness;
+        const std::vector<std::string> lines = Lines(*doc);
+        const int line = FindPrefix(lines, "Transport Stiff :");
+        ASSERT_NE(line, -1);
+        EXPECT_EQ(lines[line].substr(17, 6), c.cell) << lines[line];
+        EXPECT_EQ(lines[line].substr(23, 9), c.units == kUnitsUS ? " k-in/rad" : " kN-m/rad");
+    }
+    // The design engineers reported, metric, as the batch front opens it.
+    auto reported = NewDoc();
+    ASSERT_TRUE(reported->OnOpenDocument(CasePath("metric_small_stiffness.kdx")));
+    reported->m_nReportForm = kReportLongForm;
+    reported->RunAnalysis();
+    EXPECT_NE(FindPrefix(reported->Report(), "Transport Stiff : 0.113 kN-m/rad "), -1);
+}
+
 // The tilt at cracking names the section whose flange cracks first, in both unit systems: example
 // 1 as it stands (9 ft from each end) at mid-length; example 4 lifted 42 ft from each end of its
 // 193 ft girder at the lifting points (0.179 rad there against 0.186 rad at mid-length). On the
