@@ -90,13 +90,14 @@ class HandlingTable {
     /// Eight-character label, then each stress followed at once by its mark.
     void Marked(const char* label, const std::function<double(int)>& value,
                 const TableLimits& lim) {
-        std::string line = label;
-        for (int c = 0; c < kColumns; ++c) {
-            const double v = value(m_station[c]);  // ksi
-            line += Cell(c, v * m_ksi);
-            line += RuptureMark(v, lim.tension, lim.compression, lim.rupture, m_showMarks);
-        }
-        m_ctx.Add(std::move(line));
+        Row(label, value, &lim);
+    }
+
+    /// A row laid out as a marked one whose values no limit judges, each followed by a blank:
+    /// the stripping cases' magnitudes of the girder's moment alone (12 M / S), which carry no
+    /// fibre's sign and are no stress the girder has at stripping.
+    void Unjudged(const char* label, const std::function<double(int)>& value) {
+        Row(label, value, nullptr);
     }
 
     /// "Astt" row of the tension-tie steel, in2 (mm2), with a dash where none is needed.
@@ -117,6 +118,19 @@ class HandlingTable {
     }
 
   private:
+    /// Eight-character label, then each value followed at once by its mark against `lim`, a
+    /// blank where there is none.
+    void Row(const char* label, const std::function<double(int)>& value, const TableLimits* lim) {
+        std::string line = label;
+        for (int c = 0; c < kColumns; ++c) {
+            const double v = value(m_station[c]);  // ksi
+            line += Cell(c, v * m_ksi);
+            line += lim ? RuptureMark(v, lim->tension, lim->compression, lim->rupture, m_showMarks)
+                        : ' ';
+        }
+        m_ctx.Add(std::move(line));
+    }
+
     /// A stress cell, keeping a blank before its value after the label and after the mark of
     /// the cell before.
     std::string Cell(int c, double v) const {
@@ -187,10 +201,8 @@ void WriteStripping(ReportContext& ctx) {
             continue;
         }
         ctx.Add(FormatCells("Case %s", CaseLetter(k)));
-        t.Marked(
-            "Beam  t:", [&](int s) { return d.m_adStripGirderTop[s][k]; }, lim);
-        t.Marked(
-            "      b:", [&](int s) { return d.m_adStripGirderBottom[s][k]; }, lim);
+        t.Unjudged("Beam  t:", [&](int s) { return d.m_adStripGirderTop[s][k]; });
+        t.Unjudged("      b:", [&](int s) { return d.m_adStripGirderBottom[s][k]; });
         t.Marked(
             "PS+Bm t:", [&](int s) { return d.m_adStripTotalTop[s][k]; }, lim);
         t.Marked(

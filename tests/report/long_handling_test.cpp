@@ -241,6 +241,53 @@ TEST_F(LongHandlingTest, TensionTieRowPrintsDashesWhereNoSteelIsNeeded) {
               "--     --      --      -- ");
 }
 
+// The stripping cases' "Beam" rows print the magnitudes of the girder's moment alone, 12 M / S,
+// which carry no fibre's sign (a bottom fibre in tension prints positive) and are no stress the
+// girder has at stripping: laid out as the marked rows, they judge nothing, however far beyond
+// the limits they lie. The totals keep their marks.
+TEST_F(LongHandlingTest, StrippingGirderMomentRowsJudgeNothing) {
+    auto doc = CheckedExample(1);
+    doc->m_bCheckHandling = 0;
+    doc->m_bDetensioningAnalysis = 0;
+    doc->m_bShowAsterisks = 1;
+    // Limits: tension -0.2, with bonded reinforcement -0.5, compression 3.0 ksi.
+    doc->m_dReleaseTensionAllowable = -0.2;
+    doc->m_dReleaseRuptureStress = -0.5;
+    doc->m_dReleaseCompressionAllowable = 3.0;
+    const int k = kStripCaseA;
+    for (int c = 0; c < kStripCaseCount; ++c) doc->m_abStripCaseActive[c] = c == k;
+    doc->m_abStripCaseConverged[k] = 1;
+    doc->m_abStripCaseTensionSteel[k] = 1;
+    for (int s = 0; s < kStationCount; ++s) {
+        doc->m_adStripGirderTop[s][k] = doc->m_adStripGirderBottom[s][k] = 0.5;
+        doc->m_adStripTotalTop[s][k] = 0.5;
+        doc->m_adStripTotalBottom[s][k] = 1.0;
+        doc->m_adStripTensionSteelArea[s][k] = 0;
+    }
+    // Column 0 (Lt): the moment's magnitudes beyond every limit; a top tension within the limit
+    // with bonded reinforcement, with 0.5 in2 of it; column 6 (0.5L): a bottom compression
+    // beyond its limit.
+    doc->m_adStripGirderTop[kStationLeftTransfer][k] = -0.9;
+    doc->m_adStripGirderBottom[kStationLeftTransfer][k] = 3.5;
+    doc->m_adStripTotalTop[kStationLeftTransfer][k] = -0.3;
+    doc->m_adStripTensionSteelArea[kStationLeftTransfer][k] = 0.5;
+    doc->m_adStripTotalBottom[kStationMidspan][k] = 3.2;
+
+    const std::vector<std::string> lines = Lines(*doc);
+    const int a = Find(lines, "Case A");
+    ASSERT_GT(a, 0);
+    // A row of a mark or a blank after every cell: the wide columns' cells are 8 characters,
+    // the narrow ones' (0.2L, 0.3L, 0.7L, 0.8L) 7.
+    EXPECT_EQ(lines[a + 1],
+              "Beam  t: -0.900   0.500   0.50   0.50   0.500   0.500   0.500   0.500   0.500   0.50"
+              "   0.50   0.500   0.500 ");
+    EXPECT_EQ(lines[a + 2],
+              "      b:  3.500   0.500   0.50   0.50   0.500   0.500   0.500   0.500   0.500   0.50"
+              "   0.50   0.500   0.500 ");
+    EXPECT_EQ(lines[a + 3].substr(0, 16), "PS+Bm t: -0.300*");
+    EXPECT_EQ(lines[a + 4].substr(54, 8), "  3.200*");
+}
+
 // Marks of a total stress: inside the open range blank, at either limit '*', below the rupture
 // stress '#'; the metric report marks the same cells since it compares the stored ksi values.
 TEST_F(LongHandlingTest, TotalStressMarks) {
