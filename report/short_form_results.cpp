@@ -103,6 +103,12 @@ void AddLongFormMarkNote(ReportContext& ctx, int marked, int judged, const char*
                    places, check.c_str(), worst.c_str()));
 }
 
+/// A stress as a note names it: its value and mark, then its unit ("2.794* ksi", "19.264* MPa").
+std::string MarkedStressText(const ReportContext& ctx, double ksi, char mark) {
+    return ctx.metric ? FormatCells("%.3f%c MPa", ksi * kKsiToMpa, mark)
+                      : FormatCells("%.3f%c ksi", ksi, mark);
+}
+
 // ---- Strand pattern ------------------------------------------------------------------------
 
 void WriteStrandPattern(ReportContext& ctx) {
@@ -405,13 +411,12 @@ void WriteReleaseStresses(ReportContext& ctx, const ServiceStressJudgement& mark
 /// handling is checked), each with the count of its marks and its worst (HandlingStageMarks).
 void AddHandlingNotes(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
-    const double ksi = ctx.metric ? kKsiToMpa : 1.0;
     const auto stresses = [&](const HandlingMarks& m, const char* check,
                               const std::string& inCase) {
-        AddLongFormMarkNote(
-            ctx, m.stressesMarked, m.stressCells, "stresses", check,
-            FormatCells("%.3f%c at %s (%s), %s", m.worstStress * ksi, m.worstMark, m.worstColumn,
-                        PlaceText(ctx, m.worstAt).c_str(), inCase.c_str()));
+        AddLongFormMarkNote(ctx, m.stressesMarked, m.stressCells, "stresses", check,
+                            MarkedStressText(ctx, m.worstStress, m.worstMark) + " at " +
+                                m.worstColumn + " (" + PlaceText(ctx, m.worstAt) + "), " +
+                                inCase);
     };
     if (StrippingTableHoldsRelease(d)) {
         const HandlingMarks m = HandlingStageMarks(d, HandlingStage::kStripping);
@@ -472,10 +477,9 @@ void WriteFinalStresses(ReportContext& ctx, const ServiceStressJudgement& marks)
         if (!row.judged || row.failing == 0) continue;
         const StressColumn& at = columns.column[row.worst];
         const JudgedStress& worst = row.cell[row.worst];
-        AddLongFormMarkNote(
-            ctx, row.failing, columns.count, "stations", StressRowName(d, r),
-            FormatCells("%.3f%c at %s (%s)", worst.stress * ksi, worst.mark, at.name,
-                        PlaceText(ctx, d.m_adStationX[at.station]).c_str()));
+        AddLongFormMarkNote(ctx, row.failing, columns.count, "stations", StressRowName(d, r),
+                            MarkedStressText(ctx, worst.stress, worst.mark) + " at " + at.name +
+                                " (" + PlaceText(ctx, d.m_adStationX[at.station]) + ")");
     }
 }
 

@@ -862,7 +862,7 @@ TEST_F(ShortFormTest, NamesEveryCheckTheLongFormMarks) {
 /// The short form keeps the long form's own marks and labels, as designs engineers reported
 /// show: a release tension beyond even the limit with bonded reinforcement is "#" (not the "*"
 /// of the reminder of that steel), a non-composite girder's all-loads row keeps its whole label,
-/// and a final combination it does not print is named with its mark.
+/// and a final combination it does not print is named with its mark and unit.
 TEST_F(ShortFormTest, KeepsTheLongFormsMarksAndLabels) {
     struct Case {
         const char* file;
@@ -873,7 +873,7 @@ TEST_F(ShortFormTest, KeepsTheLongFormsMarksAndLabels) {
         {"short_form_label.kdx", "P+Pm+Lt:", " 3.617* "},
         {"short_form_label.kdx", "(SIII)b:", " -1.165* "},
         {"pier_min_reinf_lrfd5.kdx", "Note: The long form marks 1 of 13 stations of P+Pm b,",
-         "the worst 2.794* at Lt (103.00 ft)."},
+         "the worst 2.794* ksi at Lt (103.00 ft)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
