@@ -134,9 +134,9 @@ void AddVerticalShearLines(const CKordelDoc& d, std::vector<std::string>& s) {
 
 /// The checks of the girder before it reaches the bridge that the long form prints (stripping
 /// where its table holds the release, lifting and shipping where handling is checked): a line
-/// each with the count of its stresses, strength rows and factors of safety marked
-/// (HandlingStageMarks), its governing value (the f'ci the controlling stripping case needs, the
-/// smallest Mr/Mu of the strength rows) and its verdict.
+/// each with the count of its stresses (of stripping, those failing and those that need Astt),
+/// strength rows and factors of safety marked (HandlingStageMarks), its governing value (the f'ci
+/// the controlling stripping case needs, the smallest Mr/Mu of the strength rows) and its verdict.
 void AddHandlingLines(const CKordelDoc& d, std::vector<std::string>& s) {
     const bool stripping = StrippingTableHoldsRelease(d);
     const bool handling = d.m_bCheckHandling == 1;
@@ -149,11 +149,14 @@ void AddHandlingLines(const CKordelDoc& d, std::vector<std::string>& s) {
         const HandlingMarks m = HandlingStageMarks(d, HandlingStage::kStripping);
         static const char* const kCases[kStripCaseCount] = {"A", "B", "C", "D", "E"};
         const int k = d.m_nStripGoverningCase;
+        // The marks as the service stress line names them: those failing, and apart the top
+        // tensions that need the bonded reinforcement (Astt) the cases size there.
         s.push_back(FormatCells(
-            " Stripping : Stresses %3d of %3d marked   f'ci needed %6.3f ksi (Case %s)%10s%s",
-            m.stressesMarked, m.stressCells,
+            " Stripping : Stresses %3d of %3d marked, %3d failing, %2d tensions need Astt   "
+            "f'ci needed %6.3f ksi (Case %s)   %s",
+            m.stressesMarked + m.bondedSteel, m.stressCells, m.stressesMarked, m.bondedSteel,
             k >= 0 && k < kStripCaseCount ? d.m_adStripCaseFci[k] : kNoNumber,
-            k >= 0 && k < kStripCaseCount ? kCases[k] : "-", "", Verdict(d, m.Failing())));
+            k >= 0 && k < kStripCaseCount ? kCases[k] : "-", Verdict(d, m.Failing())));
     }
     if (!handling) return;
     for (const HandlingStage stage : {HandlingStage::kLifting, HandlingStage::kShipping}) {

@@ -15,6 +15,7 @@
 #include "engine/checks/flexural_strength.h"
 #include "engine/checks/girder_stability.h"
 #include "engine/checks/handling_strength.h"
+#include "engine/checks/release_stresses.h"
 #include "platform/text_format.h"
 #include "report/stress_cells.h"
 #include "report/text_report.h"
@@ -504,26 +505,22 @@ std::string FactorCell(bool told, double v) {
 
 /// A factor of safety of the stability of lifting or shipping, as its line prints it.
 struct StabilityFactor {
-    const char* label;  ///< the line's label, before its colon
-    double fs;          ///< the factor
-    double least;       ///< its least value
+    const char* kind;  ///< its line's label after "Factor of Safety " ("Against Rollover")
+    double fs;         ///< the factor
+    double least;      ///< its least value
 };
 
 /// The factors of safety of the stability of lifting (the hanging girder's against cracking) or
 /// of `shipping` (against cracking and against rollover), in the order of their lines.
 struct StabilityFactors {
-    StabilityFactor factor[2];
+    StabilityFactor factor[kMostStabilityFactors];
     int count;
 };
 StabilityFactors StabilityFactorsOf(const CKordelDoc& d, bool shipping) {
     if (!shipping)
-        return {{{"Factor of Safety for Stability", d.m_dLiftSafetyFactor,
-                  kLeastFactorAgainstCracking}},
-                1};
-    return {{{"Factor of Safety Against Cracking", d.m_dShipCrackingSafetyFactor,
-              kLeastFactorAgainstCracking},
-             {"Factor of Safety Against Rollover", d.m_dShipFailureSafetyFactor,
-              kLeastFactorAgainstRollover}},
+        return {{{"for Stability", d.m_dLiftSafetyFactor, kLeastFactorAgainstCracking}}, 1};
+    return {{{"Against Cracking", d.m_dShipCrackingSafetyFactor, kLeastFactorAgainstCracking},
+             {"Against Rollover", d.m_dShipFailureSafetyFactor, kLeastFactorAgainstRollover}},
             2};
 }
 
@@ -543,7 +540,7 @@ void AddFactorLines(ReportContext& ctx, bool shipping) {
     for (int i = 0; i < factors.count; ++i) {
         const StabilityFactor& f = factors.factor[i];
         const bool marked = d.m_bShowAsterisks != 0 && FactorFallsShort(d, f);
-        ctx.Add(FormatCells("%s:%s%s (min %.1f)", f.label,
+        ctx.Add(FormatCells("Factor of Safety %s:%s%s (min %.1f)", f.kind,
                             FactorCell(WeakAxisKnown(d), f.fs).c_str(), marked ? "*" : " ",
                             f.least));
     }
@@ -616,8 +613,7 @@ void WriteShipping(ReportContext& ctx) {
             "Transport Stiff :%s k-in/rad   Beam C. G. Above Road :%s in   "
             "Transverse Dist :%s in",
             NonZeroCell(d.m_dTransportStiffness, 6, 0).c_str(),
-            Num(d.m_dBeamCgAboveRoad, 6, 2).c_str(),
-            Num(d.m_dDualTireDistance, 6, 2).c_str()));
+            Num(d.m_dBeamCgAboveRoad, 6, 2).c_str(), Num(d.m_dDualTireDistance, 6, 2).c_str()));
         ctx.Add(FormatCells("Super Elevation :%s rad        Roll Center Above Road:%s in",
                             Num(d.m_dSuperElevation, 6, 4).c_str(),
                             Num(d.m_dRollCenterAboveRoad, 6, 2).c_str()));
@@ -729,39 +725,36 @@ HandlingMarks HandlingStageMarks(const CKordelDoc& d, HandlingStage stage) {
     const bool shipping = stage == HandlingStage::kShipping;
     const StressColumns columns = HandlingColumnsAt(d.m_adStationX, shipping);
     double worst = 0;  // ksi beyond its limit, of the worst stress marked failing
-    // A stress of column `c` of case `k` as its table marks it; `carried` where the bonded
-    // reinforcement of its row's case carries a top tension there. `offset`: the table's end
-    // offset, ft.
-    const auto judge = [&](double v, const TableLimits& lim, bool carried, int c, int k,
-                           double offset) {
-        ++marks.stressCells;
-        const char mark = RuptureMark(v, lim.tension, lim.compression, lim.rupture);
-        if (mark == ' ' || (carried && mark == '*' && v < 0)) return;
+    // A stress failing its table's limits, `v` (ksi) with `mark`, in the column headed `column`
+    // (at `at`, ft from the girder's left end) of case `k`: the worst so far where it lies
+    // farthest beyond them.
+    const auto failing = [&](double v, char mark, const TableLimits& lim, const char* column,
+                             double at, int k) {
         ++marks.stressesMarked;
         const double excess = StressExcess(v, lim.tension, lim.compression);
         if (marks.worstCase >= 0 && !(excess > worst)) return;
         worst = excess;
-        const StressColumn& at = columns.column[c];
         marks.worstCase = k;
         marks.worstStress = v;
         marks.worstMark = mark;
-        marks.worstColumn = at.name;
-        marks.worstAt = d.m_adStationX[at.station] + offset;
+        marks.worstColumn = column;
+        marks.worstAt = at;
     };
     if (stage == HandlingStage::kStripping) {
-        const TableLimits lim{d.m_dReleaseTensionAllowable, d.m_dReleaseCompressionAllowable,
-                              d.m_dReleaseRuptureStress};
-        const double offset = d.m_dStripEndOffset;
-        for (int k = 0; k < kStripCaseCount; ++k) {
-            if (d.m_abStripCaseActive[k] != 1 || d.m_abStripCaseConverged[k] != 1) continue;
-            for (int c = 0; c < columns.count; ++c) {
-                const int s = columns.column[c].station;
-                const bool steel =
-                    d.m_abStripCaseTensionSteel[k] == 1 && d.m_adStripTensionSteelArea[s][k] > 0;
-                judge(d.m_adStripGirderTop[s][k], lim, steel, c, k, offset);
-                judge(d.m_adStripGirderBottom[s][k], lim, false, c, k, offset);
-                judge(d.m_adStripTotalTop[s][k], lim, steel, c, k, offset);
-                judge(d.m_adStripTotalBottom[s][k], lim, false, c, k, offset);
+        // The release stresses the stripping cases print, judged as the design tools judge them.
+        for (const PrintedReleaseStress& c : PrintedReleaseStresses(d)) {
+            if (c.table == kReleaseTable) continue;
+            ++marks.stressCells;
+            if (c.mark == ReleaseMark::Failing) {
+                failing(c.stress, RuptureMark(c.stress, c.tension, c.compression, c.withSteel),
+                        {c.tension, c.compression, c.withSteel}, c.column, c.at, c.table);
+            } else if (c.mark == ReleaseMark::BondedSteel) {
+                ++marks.bondedSteel;
+                if (marks.steelCase >= 0 && !(c.steel > marks.steelArea)) continue;
+                marks.steelCase = c.table;
+                marks.steelArea = c.steel;
+                marks.steelColumn = c.column;
+                marks.steelAt = c.at;
             }
         }
         return marks;
@@ -771,14 +764,8 @@ HandlingMarks HandlingStageMarks(const CKordelDoc& d, HandlingStage stage) {
         const StabilityFactor& f = factors.factor[i];
         ++marks.factors;
         if (!FactorFallsShort(d, f)) continue;
-        ++marks.factorsMarked;
         // A factor that is not a number is shown, and taken, as 0.
-        const double share = f.fs >= 0 ? f.fs / f.least : 0.0;
-        if (*marks.worstFactorLabel && !(share < marks.worstFactor / marks.worstFactorLeast))
-            continue;
-        marks.worstFactorLabel = f.label;
-        marks.worstFactor = f.fs >= 0 ? f.fs : 0.0;
-        marks.worstFactorLeast = f.least;
+        marks.factorMarked[marks.factorsMarked++] = {f.kind, f.fs >= 0 ? f.fs : 0.0, f.least};
     }
     const HandlingStrengthArrays& H = shipping ? d.m_ShippingArrays : d.m_LiftingArrays;
     const TableLimits lim =
@@ -793,8 +780,13 @@ HandlingMarks HandlingStageMarks(const CKordelDoc& d, HandlingStage stage) {
         const int slot = HandlingStressSlot(dir, kHandlingStressTotal);
         for (int c = 0; c < columns.count; ++c) {
             const int s = columns.column[c].station;
-            judge(H.m_adStressTop[s][slot], lim, false, c, dir, H.m_dEndOffset);
-            judge(H.m_adStressBottom[s][slot], lim, false, c, dir, H.m_dEndOffset);
+            for (const double v : {H.m_adStressTop[s][slot], H.m_adStressBottom[s][slot]}) {
+                ++marks.stressCells;
+                const char mark = RuptureMark(v, lim.tension, lim.compression, lim.rupture);
+                if (mark != ' ')
+                    failing(v, mark, lim, columns.column[c].name,
+                            d.m_adStationX[s] + H.m_dEndOffset, dir);
+            }
         }
         for (const int s : {left, right}) {
             ++marks.strengthRows;

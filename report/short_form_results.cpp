@@ -92,15 +92,22 @@ std::string PlaceText(const ReportContext& ctx, double ft) {
     return ctx.metric ? FormatCells("%.3f m", ft * kFtToM) : FormatCells("%.2f ft", ft);
 }
 
+/// The opening of a note that names what the long form marks of a check and this form does not
+/// print: "Note: The long form marks <marked> of <judged> <places> of <check>", the places' noun
+/// in the singular for one ("1 of 1 factor of safety").
+std::string LongFormMarksLead(int marked, int judged, const char* place, const char* places,
+                              const std::string& check) {
+    return Format("Note: The long form marks %d of %s of %s", marked,
+                  Counted(judged, place, places).c_str(), check.c_str());
+}
+
 /// The note after this form's table of a check (or where it would stand) that names what the
-/// long form marks of it and this form does not print, with asterisks on: "Note: The long form
-/// marks <marked> of <judged> <places> of <check>, the worst <worst>.", as many as the long form
-/// marks. Nothing where it marks none.
-void AddLongFormMarkNote(ReportContext& ctx, int marked, int judged, const char* places,
-                         const std::string& check, const std::string& worst) {
+/// long form marks of it and this form does not print, with asterisks on: LongFormMarksLead,
+/// then ", the worst <worst>.". Nothing where it marks none.
+void AddLongFormMarkNote(ReportContext& ctx, int marked, int judged, const char* place,
+                         const char* places, const std::string& check, const std::string& worst) {
     if (ctx.doc.m_bShowAsterisks == 0 || marked == 0) return;
-    ctx.Add(Format("Note: The long form marks %d of %d %s of %s, the worst %s.", marked, judged,
-                   places, check.c_str(), worst.c_str()));
+    ctx.Add(LongFormMarksLead(marked, judged, place, places, check) + ", the worst " + worst + ".");
 }
 
 /// A stress as a note names it: its value and mark, then its unit ("2.794* ksi", "19.264* MPa").
@@ -405,43 +412,78 @@ void WriteReleaseStresses(ReportContext& ctx, const ServiceStressJudgement& mark
     WriteTendonStressCheck(ctx);
 }
 
+/// The note of the stresses of the stripping cases the long form marks (where they hold the
+/// stresses at release): how many of them fail, with the worst, and how many are top tensions
+/// that need the bonded reinforcement (Astt) the long form sizes there, with the largest of it.
+/// Where both are marked, the counts in the girder summary's words ("20 failing, 16 tensions
+/// need Astt"), then a note of the worst and the largest Astt.
+void AddStrippingNote(ReportContext& ctx) {
+    const HandlingMarks m = HandlingStageMarks(ctx.doc, HandlingStage::kStripping);
+    const int marked = m.stressesMarked + m.bondedSteel;
+    if (ctx.doc.m_bShowAsterisks == 0 || marked == 0) return;
+    const auto at = [&ctx](const char* column, double ft, int k) {
+        return Format("%s (%s), Case %c", column, PlaceText(ctx, ft).c_str(),
+                      static_cast<char>('A' + std::max(k, 0)));
+    };
+    const std::string failing = Format("%d failing", m.stressesMarked);
+    const std::string tensions = Counted(m.bondedSteel, "tension needs Astt", "tensions need Astt");
+    const std::string worst = MarkedStressText(ctx, m.worstStress, m.worstMark) + " at " +
+                              at(m.worstColumn, m.worstAt, m.worstCase);
+    const std::string steel = (ctx.metric ? FormatCells("%.1f mm2", m.steelArea * kSqInToSqMm)
+                                          : FormatCells("%.3f in2", m.steelArea)) +
+                              " at " + at(m.steelColumn, m.steelAt, m.steelCase);
+    const std::string lead =
+        LongFormMarksLead(marked, m.stressCells, "stress", "stresses", "the stripping cases") +
+        ": ";
+    if (m.bondedSteel == 0) {
+        ctx.Add(lead + failing + ", the worst " + worst + ".");
+    } else if (m.stressesMarked == 0) {
+        ctx.Add(lead + tensions + ", the largest " + steel + ".");
+    } else {
+        ctx.Add(lead + failing + ", " + tensions + ".");
+        ctx.Add("Note: The worst stripping stress is " + worst + "; the largest Astt " + steel +
+                ".");
+    }
+}
+
 /// The notes of the checks of the girder before it reaches the bridge that the long form prints
 /// and marks and this form does not print: the stresses of the stripping cases (where they hold
-/// the stresses at release), and the stresses and strength rows of lifting and shipping (where
-/// handling is checked), each with the count of its marks and its worst (HandlingStageMarks).
+/// the stresses at release), and the stresses, strength rows and factors of safety of lifting
+/// and shipping (where handling is checked), each with the count of its marks (HandlingStageMarks)
+/// and its worst, every marked factor named.
 void AddHandlingNotes(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
-    const auto stresses = [&](const HandlingMarks& m, const char* check,
-                              const std::string& inCase) {
-        AddLongFormMarkNote(ctx, m.stressesMarked, m.stressCells, "stresses", check,
-                            MarkedStressText(ctx, m.worstStress, m.worstMark) + " at " +
-                                m.worstColumn + " (" + PlaceText(ctx, m.worstAt) + "), " +
-                                inCase);
-    };
-    if (StrippingTableHoldsRelease(d)) {
-        const HandlingMarks m = HandlingStageMarks(d, HandlingStage::kStripping);
-        stresses(m, "the stripping cases",
-                 Format("Case %c", static_cast<char>('A' + std::max(m.worstCase, 0))));
-    }
+    if (StrippingTableHoldsRelease(d)) AddStrippingNote(ctx);
     if (d.m_bCheckHandling != 1) return;
     for (const HandlingStage stage : {HandlingStage::kLifting, HandlingStage::kShipping}) {
         const bool lifting = stage == HandlingStage::kLifting;
+        const char* check = lifting ? "the lifting check" : "the shipping check";
         const HandlingMarks m = HandlingStageMarks(d, stage);
         const double impact = lifting ? d.m_dImpactHandling : d.m_dImpactShipping;  // %
         const auto impactText = [impact](int dir) {
             return FormatCells("(%c%.2f%% Impact)", dir == kImpactDown ? '+' : '-', impact);
         };
-        stresses(m, lifting ? "the lifting check" : "the shipping check", impactText(m.worstCase));
+        AddLongFormMarkNote(ctx, m.stressesMarked, m.stressCells, "stress", "stresses", check,
+                            MarkedStressText(ctx, m.worstStress, m.worstMark) + " at " +
+                                m.worstColumn + " (" + PlaceText(ctx, m.worstAt) + "), " +
+                                impactText(m.worstCase));
         const std::string ratio = FormatCells("Mr/Mu %.2f", m.worstRowMrMu);
         AddLongFormMarkNote(
-            ctx, m.strengthMarked, m.strengthRows, "strength rows",
-            lifting ? "the lifting check" : "the shipping check",
+            ctx, m.strengthMarked, m.strengthRows, "strength row", "strength rows", check,
             Format("%s at %s %s", ratio.c_str(), PlaceText(ctx, m.worstRowAt).c_str(),
                    impactText(m.worstRowCase).c_str()));
-        AddLongFormMarkNote(ctx, m.factorsMarked, m.factors, "factors of safety",
-                            lifting ? "the lifting stability" : "the shipping stability",
-                            FormatCells("%s %.3f* (min %.1f)", m.worstFactorLabel, m.worstFactor,
-                                        m.worstFactorLeast));
+        if (d.m_bShowAsterisks == 0 || m.factorsMarked == 0) continue;
+        // Each factor marked, by its line's label: two factors are two checks.
+        std::string factors;
+        for (int i = 0; i < m.factorsMarked; ++i) {
+            const MarkedFactor& f = m.factorMarked[i];
+            factors +=
+                FormatCells("%s%s %.3f* (min %.1f)", i > 0 ? ", " : "", f.kind, f.fs, f.least);
+        }
+        ctx.Add(LongFormMarksLead(m.factorsMarked, m.factors, "factor of safety",
+                                  "factors of safety",
+                                  lifting ? "the lifting stability" : "the shipping stability") +
+                ": " + factors + ".");
     }
 }
 
@@ -477,7 +519,8 @@ void WriteFinalStresses(ReportContext& ctx, const ServiceStressJudgement& marks)
         if (!row.judged || row.failing == 0) continue;
         const StressColumn& at = columns.column[row.worst];
         const JudgedStress& worst = row.cell[row.worst];
-        AddLongFormMarkNote(ctx, row.failing, columns.count, "stations", StressRowName(d, r),
+        AddLongFormMarkNote(ctx, row.failing, columns.count, "station", "stations",
+                            StressRowName(d, r),
                             MarkedStressText(ctx, worst.stress, worst.mark) + " at " + at.name +
                                 " (" + PlaceText(ctx, d.m_adStationX[at.station]) + ")");
     }
@@ -636,7 +679,7 @@ void WriteVerticalShear(ReportContext& ctx) {
     const auto note = [&](ShearTableCheck check, const char* capacity, const char* demand) {
         const ShearTableJudgement j = JudgeShearTables(d, check);
         AddLongFormMarkNote(
-            ctx, j.marked, j.stations, "stations", capacity,
+            ctx, j.marked, j.stations, "station", "stations", capacity,
             FormatCells("%.1f*/%.1f %s (%s/%s) at %s", j.capacity * kip, j.demand * kip, force,
                         capacity, demand, PlaceText(ctx, d.m_adStationX[j.governing]).c_str()));
     };
@@ -941,7 +984,7 @@ void AddFlexureNote(ReportContext& ctx, int sign, bool tablePrinted) {
                               : 0.0;  // ft
     const std::string ratioText =
         FormatCells("Mr/Mu %.2f", IfInUse(FlexureRowHasDemand(d, s, sign), ratio));
-    AddLongFormMarkNote(ctx, t.marked, t.rows, "rows",
+    AddLongFormMarkNote(ctx, t.marked, t.rows, "row", "rows",
                         sign == kFlexurePositive ? "its +M flexure table" : "its -M flexure table",
                         FormatCells("%s at %s: %s", ratioText.c_str(),
                                     PlaceText(ctx, d.m_adStationX[s] + offset).c_str(),

@@ -232,10 +232,24 @@ void WriteHandlingBlock(ReportContext& ctx);
 /// prints: the stripping cases, lifting (its "HANDLING ANALYSIS") and shipping.
 enum class HandlingStage { kStripping, kLifting, kShipping };
 
+/// The factors of safety of the stability of a handling stage, at most: lifting's one, shipping's
+/// two (against cracking and against rollover).
+inline constexpr int kMostStabilityFactors = 2;
+
+/// A factor of safety of the stability of lifting or shipping that the long form marks: short
+/// of its least value.
+struct MarkedFactor {
+    const char* kind = "";  ///< its line's label after "Factor of Safety " ("Against Rollover")
+    double fs = 0;          ///< the factor as its line prints it (0 where it is not a number)
+    double least = 0;       ///< its least value
+};
+
 /// What the long form's tables of one handling stage print and mark, counted by the judges that
-/// mark them (the marks of Show Asterisks on). A top fibre's tension that a stripping case's
-/// bonded reinforcement (its Astt) carries is marked as a reminder of that steel, not counted
-/// as failing.
+/// mark them (the marks of Show Asterisks on). The stresses of the stripping cases are the
+/// release stresses the design tools judge too (PrintedReleaseStresses: the total "PS+Bm" rows,
+/// the girder's weight alone judging nothing): a top fibre's tension that a case's bonded
+/// reinforcement (its Astt) carries is marked as a reminder of that steel, counted apart from
+/// those failing.
 struct HandlingMarks {
     int stressCells = 0;     ///< the stresses of the marked rows
     int stressesMarked = 0;  ///< of them failing
@@ -245,11 +259,8 @@ struct HandlingMarks {
     /// out: none where the section's Iyy is not known.
     int factors = 0;
     int factorsMarked = 0;  ///< of them marked: short of their least value
-    /// The marked factor farthest short of its least value (the smallest share of it): its
-    /// line's label, its value and its least value; an empty label where none is marked.
-    const char* worstFactorLabel = "";
-    double worstFactor = 0;
-    double worstFactorLeast = 0;
+    /// Each factor marked, in the order of their lines (the first factorsMarked).
+    MarkedFactor factorMarked[kMostStabilityFactors];
     /// The smallest Mr/Mu of the strength rows whose moment asks something of Mr; not a number
     /// where none does (and for stripping).
     double smallestMrMu = 0;
@@ -262,6 +273,14 @@ struct HandlingMarks {
     char worstMark = ' ';
     const char* worstColumn = "";
     double worstAt = 0;
+    /// The top tensions of the stripping cases marked as needing the bonded reinforcement (Astt)
+    /// their case sizes there, and the largest of that steel (in2) with its column, place (ft)
+    /// and case (-1 where none is marked).
+    int bondedSteel = 0;
+    int steelCase = -1;
+    double steelArea = 0;
+    const char* steelColumn = "";
+    double steelAt = 0;
     /// The marked strength row of the smallest Mr/Mu (one whose moment asks nothing of Mr
     /// counting as the largest): its place (ft), its Mr/Mu and its impact's direction; -1 where
     /// no row is marked.

@@ -329,11 +329,15 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
         std::vector<std::string> unmatched;
         int tendonMarks = 0;
         int bondedSteel = 0;  // the stress tables' reminders of bonded reinforcement
+        int strippingSteel = 0;  // the stripping cases' reminders of their Astt
         bool debonding = false, interface = false;
         int deflections = 0;  // vehicles whose live-load deflection the long form says NG
         for (const MarkedCheck& m : MarkedChecks(text.report)) {
             if (m.answeredByBondedSteel) {
-                if (m.block.rfind("Service Limit State: Stresses", 0) == 0) ++bondedSteel;
+                if (m.table.rfind("STRIPPING ANALYSIS", 0) == 0)
+                    ++strippingSteel;
+                else if (m.block.rfind("Service Limit State: Stresses", 0) == 0)
+                    ++bondedSteel;
                 continue;
             }
             const auto has = [&m](const char* words) {
@@ -413,7 +417,19 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
                 EXPECT_EQ(marked + strength + factors, 0) << "marks no line counts";
                 continue;
             }
-            EXPECT_EQ(c.marked, marked) << *c.line;
+            // The stripping line counts every stress it marks, then apart those failing and
+            // the tensions that need Astt.
+            const bool stripping = std::string(l.lead) == " Stripping";
+            EXPECT_EQ(c.marked, marked + (stripping ? strippingSteel : 0)) << *c.line;
+            if (stripping) {
+                int failing = -1, tensions = -1;
+                const std::size_t at = c.line->find("marked, ");
+                if (at != std::string::npos)
+                    std::sscanf(c.line->c_str() + at, "marked, %d failing, %d tensions need Astt",
+                                &failing, &tensions);
+                EXPECT_EQ(failing, marked) << *c.line;
+                EXPECT_EQ(tensions, strippingSteel) << *c.line;
+            }
             if (l.strength) {
                 // The count after `word` in the line, -1 where it prints none.
                 const auto countAfter = [&c](const char* word) {
@@ -478,6 +494,33 @@ TEST_F(GirderSummaryTest, FlexureLineSaysWhichLimitFails) {
     const std::string* right = LineStartingWith(doc->GirderSummary(), "  Right End ");
     ASSERT_NE(right, nullptr);
     EXPECT_NE(right->find("   NG  As/Ab 2.506 > 0.75"), std::string::npos) << *right;
+}
+
+// The stripping line counts the stresses the long form marks of the cases' 130 totals, then
+// apart, as the service stress line does, those failing and the top tensions that need the Astt
+// the cases size: NG only for a failure.
+TEST_F(GirderSummaryTest, StrippingLineNamesItsAsttTensionsApart) {
+    struct Case {
+        const char* file;
+        const char* line;
+    } const cases[] = {
+        {"stripping_failing_and_astt.kdx",
+         " Stripping : Stresses  36 of 130 marked,  20 failing, 16 tensions need Astt   "
+         "f'ci needed  4.127 ksi (Case C)   NG"},
+        {"strands_found_unreleasable.kdx",
+         " Stripping : Stresses   4 of 130 marked,   0 failing,  4 tensions need Astt   "
+         "f'ci needed  5.800 ksi (Case A)   OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto doc = NewDoc();
+        ASSERT_TRUE(doc->OnOpenDocument(CasePath(c.file)));
+        doc->m_bShowAsterisks = 1;
+        doc->RunAnalysis();
+        const std::string* line = LineStartingWith(doc->GirderSummary(), " Stripping :");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(*line, c.line);
+    }
 }
 
 }  // namespace

@@ -244,7 +244,8 @@ TEST_F(LongHandlingTest, TensionTieRowPrintsDashesWhereNoSteelIsNeeded) {
 // The stripping cases' "Beam" rows print the magnitudes of the girder's moment alone, 12 M / S,
 // which carry no fibre's sign (a bottom fibre in tension prints positive) and are no stress the
 // girder has at stripping: laid out as the marked rows, they judge nothing, however far beyond
-// the limits they lie. The totals keep their marks.
+// the limits they lie. The totals are judged as the release check judges them: a top tension its
+// case's Astt carries marked apart from those failing, and counted so.
 TEST_F(LongHandlingTest, StrippingGirderMomentRowsJudgeNothing) {
     auto doc = CheckedExample(1);
     doc->m_bCheckHandling = 0;
@@ -286,6 +287,15 @@ TEST_F(LongHandlingTest, StrippingGirderMomentRowsJudgeNothing) {
               "   0.50   0.500   0.500 ");
     EXPECT_EQ(lines[a + 3].substr(0, 16), "PS+Bm t: -0.300*");
     EXPECT_EQ(lines[a + 4].substr(54, 8), "  3.200*");
+
+    const HandlingMarks marks = HandlingStageMarks(*doc, HandlingStage::kStripping);
+    EXPECT_EQ(marks.stressCells, 26);  // the totals of one case: 13 columns, two fibres
+    EXPECT_EQ(marks.stressesMarked, 1);
+    EXPECT_EQ(marks.worstStress, 3.2);
+    EXPECT_EQ(marks.bondedSteel, 1);
+    EXPECT_EQ(marks.steelArea, 0.5);
+    EXPECT_STREQ(marks.steelColumn, "Lt");
+    EXPECT_EQ(marks.steelCase, k);
 }
 
 // Marks of a total stress: inside the open range blank, at either limit '*', below the rupture
@@ -472,25 +482,28 @@ TEST_F(LongHandlingTest, StabilityLines) {
 // stability check divides by.
 TEST_F(LongHandlingTest, AnEnteredTransportStiffnessNeverPrintsAsZero) {
     struct Case {
-        int units;
         double stiffness;  // k-in/rad
-        const char* cell;
+        const char* us;
+        const char* metric;  // x 0.0254 x 4.4482 kN-m/rad
     } const cases[] = {
-        {kUnitsUS, 40500, " 40500"}, {kUnitsMetric, 40500, "  4576"},
-        {kUnitsUS, 1, "     1"},     {kUnitsMetric, 1, " 0.113"},
-        {kUnitsUS, 0.4, " 0.400"},   {kUnitsMetric, 0.4, " 0.045"},
+        {40500, " 40500", "  4576"},
+        {1, "     1", " 0.113"},
+        {0.4, " 0.400", " 0.045"},
     };
     auto doc = CheckedExample(1);
     doc->m_bDetensioningAnalysis = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.stiffness << " k-in/rad, units " << c.units);
-        doc->m_nUnits = c.units;
-        doc->m_dTransportStiffness = c.stiffness;
-        const std::vector<std::string> lines = Lines(*doc);
-        const int line = FindPrefix(lines, "Transport Stiff :");
-        ASSERT_NE(line, -1);
-        EXPECT_EQ(lines[line].substr(17, 6), c.cell) << lines[line];
-        EXPECT_EQ(lines[line].substr(23, 9), c.units == kUnitsUS ? " k-in/rad" : " kN-m/rad");
+        for (const int units : {kUnitsUS, kUnitsMetric}) {
+            SCOPED_TRACE(testing::Message() << c.stiffness << " k-in/rad, units " << units);
+            doc->m_nUnits = units;
+            doc->m_dTransportStiffness = c.stiffness;
+            const std::vector<std::string> lines = Lines(*doc);
+            const int line = FindPrefix(lines, "Transport Stiff :");
+            ASSERT_NE(line, -1);
+            EXPECT_EQ(lines[line].substr(17, 6), units == kUnitsUS ? c.us : c.metric)
+                << lines[line];
+            EXPECT_EQ(lines[line].substr(23, 9), units == kUnitsUS ? " k-in/rad" : " kN-m/rad");
+        }
     }
     // The design engineers reported, metric, as the batch front opens it.
     auto reported = NewDoc();

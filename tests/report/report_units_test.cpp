@@ -1,13 +1,13 @@
 // The cell of an entered value: a value that is not 0 never prints as 0, and the cell keeps its
 // width.
+#include "report/report_units.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
-
-#include "report/report_units.h"
 
 namespace kordel::test {
 namespace {

@@ -648,25 +648,44 @@ TEST_F(ShortFormTest, JackingForceEntryReplacesThePatternInBothUnits) {
 }
 
 /// A note of the short form that names what the long form marks of a check it does not print:
-/// "Note: The long form marks <marked> of <judged> <places> of <check>, the worst <worst>.".
+/// "Note: The long form marks <marked> of <judged> <places> of <check>", then ", the worst
+/// <worst>." or ": " and what the marks are (the stripping cases' failing stresses and Astt
+/// tensions, each factor of safety marked).
 struct MarkNote {
     std::string line;
     int marked = 0;
-    std::string places;
+    int judged = 0;
+    std::string places;  ///< the noun as the note gives it, in the singular for one
     std::string check;
-    std::string worst;
+    std::string detail;  ///< after the check: the worst, or what the marks are
 };
 
 std::vector<MarkNote> MarkNotes(const std::vector<std::string>& report) {
     static const std::regex note(
-        "^Note: The long form marks ([0-9]+) of [0-9]+ ([a-z ]+) of (.+), the worst (.+)\\.$");
+        "^Note: The long form marks ([0-9]+) of ([0-9]+) (stresse?s?|stations?|strength rows?|"
+        "rows?|factors? of safety) of (.+?)(?:, the worst |: )(.+)$");
     std::vector<MarkNote> notes;
     std::smatch m;
     for (const std::string& line : report) {
         if (std::regex_match(line, m, note))
-            notes.push_back({line, std::stoi(m[1]), m[2], m[3], m[4]});
+            notes.push_back({line, std::stoi(m[1]), std::stoi(m[2]), m[3], m[4], m[5]});
+    }
+    for (const MarkNote& n : notes) {
+        // The noun agrees with the count it follows; the note ends with its full stop.
+        const bool one = n.judged == 1;
+        EXPECT_EQ(one, n.places == "stress" || n.places == "station" || n.places == "row" ||
+                           n.places == "strength row" || n.places == "factor of safety")
+            << n.line;
+        EXPECT_EQ(n.detail.back(), '.') << n.line;
     }
     return notes;
+}
+
+/// The noun of a note's places in the plural.
+std::string Plural(const std::string& places) {
+    if (places == "stress") return "stresses";
+    if (places.rfind("factor", 0) == 0) return "factors of safety";
+    return places.back() == 's' ? places : places + 's';
 }
 
 /// The part of a mark's place after its value: "* at Lt (103.00 ft)" of "2.794* at Lt (103.00
@@ -754,20 +773,24 @@ TEST_F(ShortFormTest, NamesEveryCheckTheLongFormMarks) {
         std::vector<bool> noteMet(notes.size(), false);
         // The note of `check` (its words after "of"), which must count `marked` `places`.
         const auto expectNote = [&](const std::string& check, const std::string& places,
-                                    int marked) {
+                                    int marked) -> const MarkNote* {
             for (std::size_t i = 0; i < notes.size(); ++i) {
-                if (notes[i].check != check || notes[i].places != places) continue;
+                if (notes[i].check != check || Plural(notes[i].places) != places) continue;
                 noteMet[i] = true;
                 ++notesMet;
                 EXPECT_EQ(notes[i].marked, marked) << notes[i].line;
-                return;
+                return &notes[i];
             }
             ADD_FAILURE() << "no note of the " << marked << " " << places << " of " << check
                           << " the long form marks";
+            return nullptr;
         };
         // The marks of the long form, by the check the short form names them under.
         std::map<std::string, std::multiset<std::string>> longRows, shortRows;
         std::map<std::pair<std::string, std::string>, std::set<std::string>> counted;
+        int strippingFailing = 0, strippingSteel = 0;
+        // The factors of safety marked, as a note names them: "Against Rollover 0.758*".
+        std::map<std::string, std::vector<std::string>> factors;
         std::vector<std::string> unmatched;
         const bool releaseTable = !StrippingTableHoldsRelease(*doc);
         for (const MarkedCheck& m : longMarks) {
@@ -779,10 +802,12 @@ TEST_F(ShortFormTest, NamesEveryCheckTheLongFormMarks) {
                 (m.table.rfind("CONCRETE STRESSES AT", 0) == 0 ||
                  m.table.rfind("STRESS COMBOS", 0) == 0)) {
                 longRows[RowOf(m)].insert(place + (m.answeredByBondedSteel ? " Astt" : ""));
-            } else if (m.answeredByBondedSteel) {
-                continue;  // a stripping case's reminder: no failure
             } else if (m.table.rfind("STRIPPING ANALYSIS", 0) == 0) {
+                // A failure, or a tension its case's Astt carries: both marks are counted.
                 counted[{"the stripping cases", "stresses"}].insert(m.key);
+                ++(m.answeredByBondedSteel ? strippingSteel : strippingFailing);
+            } else if (m.answeredByBondedSteel) {
+                unmatched.push_back(m.name);  // a reminder of no table the notes count
             } else if (m.table.rfind("HANDLING ANALYSIS", 0) == 0 ||
                        m.table.rfind("SHIPPING ANALYSIS", 0) == 0) {
                 const std::string stage =
@@ -794,9 +819,12 @@ TEST_F(ShortFormTest, NamesEveryCheckTheLongFormMarks) {
                                                              m.where.substr(m.where.find(" at ")));
             } else if (m.table.rfind("STABILITY ANALYSIS", 0) == 0) {
                 const bool shipping = m.table.find("shipping") != std::string::npos;
-                counted[{shipping ? "the shipping stability" : "the lifting stability",
-                         "factors of safety"}]
-                    .insert(m.key);
+                const std::string stability =
+                    shipping ? "the shipping stability" : "the lifting stability";
+                counted[{stability, "factors of safety"}].insert(m.key);
+                const std::string label = "Factor of Safety ";
+                factors[stability].push_back(m.check.substr(m.check.find(label) + label.size()) +
+                                             " " + m.where.substr(0, m.where.find(' ')));
             } else if (m.block == "Strength Limit State: Vertical Shear" &&
                        (has("Vr_max") || has("phiVn_max"))) {
                 counted[{has("Vr_max") ? "Vr_max" : "phiVn_max", "stations"}].insert(place);
@@ -851,7 +879,24 @@ TEST_F(ShortFormTest, NamesEveryCheckTheLongFormMarks) {
             // The flexure rows it prints are compared above: a note only where one is not.
             bool noted = check.first.find("flexure") == std::string::npos;
             for (const MarkNote& n : notes) noted = noted || n.check == check.first;
-            if (noted) expectNote(check.first, check.second, static_cast<int>(places.size()));
+            if (!noted) continue;
+            const MarkNote* n =
+                expectNote(check.first, check.second, static_cast<int>(places.size()));
+            if (n == nullptr) continue;
+            // The stripping note says how many fail and how many need Astt, in the summary's
+            // words; a stability note names each factor marked, with its value and mark.
+            if (check.first == "the stripping cases") {
+                EXPECT_EQ(
+                    n->detail.find(Format("%d failing", strippingFailing)) != std::string::npos,
+                    strippingFailing > 0)
+                    << n->line;
+                EXPECT_EQ(n->detail.find(Counted(strippingSteel, "tension needs Astt",
+                                                 "tensions need Astt")) != std::string::npos,
+                          strippingSteel > 0)
+                    << n->line;
+            }
+            for (const std::string& factor : factors[check.first])
+                EXPECT_NE(n->detail.find(factor), std::string::npos) << factor << ": " << n->line;
         }
         for (std::size_t i = 0; i < notes.size(); ++i)
             EXPECT_TRUE(noteMet[i]) << "a note of no mark of the long form: " << notes[i].line;
@@ -862,24 +907,51 @@ TEST_F(ShortFormTest, NamesEveryCheckTheLongFormMarks) {
 /// The short form keeps the long form's own marks and labels, as designs engineers reported
 /// show: a release tension beyond even the limit with bonded reinforcement is "#" (not the "*"
 /// of the reminder of that steel), a non-composite girder's all-loads row keeps its whole label,
-/// and a final combination it does not print is named with its mark and unit.
+/// and a final combination it does not print is named with its mark and unit. A note says of
+/// each kind of mark what it is: the stripping cases' failing stresses apart from the top
+/// tensions that need the Astt the long form sizes (of the 130 totals of five cases, the girder's
+/// moment alone judging nothing), with the largest Astt, also where every mark is such a tension;
+/// and each factor of safety marked, one factor in the singular.
 TEST_F(ShortFormTest, KeepsTheLongFormsMarksAndLabels) {
     struct Case {
         const char* file;
+        int units;
         const char* lead;  // of the line
         const char* holds;
     } const cases[] = {
-        {"short_form_marks.kdx", "PS+Bm t:", " -0.575# "},
-        {"short_form_label.kdx", "P+Pm+Lt:", " 3.617* "},
-        {"short_form_label.kdx", "(SIII)b:", " -1.165* "},
-        {"pier_min_reinf_lrfd5.kdx", "Note: The long form marks 1 of 13 stations of P+Pm b,",
+        {"short_form_marks.kdx", kUnitsUS, "PS+Bm t:", " -0.575# "},
+        {"short_form_label.kdx", kUnitsUS, "P+Pm+Lt:", " 3.617* "},
+        {"short_form_label.kdx", kUnitsUS, "(SIII)b:", " -1.165* "},
+        {"pier_min_reinf_lrfd5.kdx", kUnitsUS,
+         "Note: The long form marks 1 of 13 stations of P+Pm b,",
          "the worst 2.794* ksi at Lt (103.00 ft)."},
+        // Cases A to E: 20 compressions beyond 2.250 ksi and 16 top tensions within -0.459 ksi
+        // where Astt is sized; its largest, 1.4187 in2 x 645.16 = 915.3 mm2.
+        {"stripping_failing_and_astt.kdx", kUnitsUS,
+         "Note: The long form marks 36 of 130 stresses of the stripping cases: ",
+         ": 20 failing, 16 tensions need Astt."},
+        {"stripping_failing_and_astt.kdx", kUnitsUS, "Note: The worst stripping stress is ",
+         " is 2.476* ksi at Lift (6.00 ft), Case C; the largest Astt 1.419 in2 at Lift (6.00 "
+         "ft), Case C."},
+        {"stripping_failing_and_astt.kdx", kUnitsMetric, "Note: The worst stripping stress is ",
+         " is 17.073* MPa at Lift (1.829 m), Case C; the largest Astt 915.3 mm2 at Lift (1.829 "
+         "m), Case C."},
+        // Cases C, D and E: -0.205* at the lifting points, each with its 0.624 in2.
+        {"strands_found_unreleasable.kdx", kUnitsUS,
+         "Note: The long form marks 4 of 130 stresses of the stripping cases: ",
+         ": 4 tensions need Astt, the largest 0.624 in2 at Lift (9.00 ft), Case C."},
+        {"shipping_rollover_below_one.kdx", kUnitsUS,
+         "Note: The long form marks 2 of 2 factors of safety of the shipping stability: ",
+         ": Against Cracking 0.585* (min 1.0), Against Rollover 0.758* (min 1.5)."},
+        {"lifting_below_one.kdx", kUnitsMetric,
+         "Note: The long form marks 1 of 1 factor of safety of the lifting stability: ",
+         ": for Stability 0.671* (min 1.0)."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(testing::Message() << c.file << ", units " << c.units);
         auto doc = NewDoc();
         ASSERT_TRUE(doc->OnOpenDocument(CasePath(c.file)));
-        doc->m_nUnits = kUnitsUS;
+        doc->m_nUnits = c.units;
         doc->m_bShowAsterisks = 1;
         doc->m_nReportForm = kReportShortForm;
         doc->RunAnalysis();

@@ -287,7 +287,8 @@ TEST(CheckMarksTest, AFactorOfSafetyIsNamedByItsStageAndIsTheSummarysHandlingVer
     text.summary = {
         "Handling Checks:",
         "---------------",
-        " Stripping : Stresses   1 of  40 marked   f'ci needed  4.100 ksi (Case B)          NG",
+        " Stripping : Stresses   3 of  40 marked,   1 failing,  2 tensions need Astt   f'ci "
+        "needed  4.100 ksi (Case B)   NG",
         " Lifting   : Stresses   0 of  52 marked   Strength 0 of 4 marked   FS 1 of 1 marked   "
         "Mr/Mu min 99.99   NG",
         " Shipping  : Stresses   0 of  52 marked   Strength 0 of 4 marked   FS 1 of 2 marked   "
