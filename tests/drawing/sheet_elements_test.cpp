@@ -46,7 +46,7 @@ TEST_F(SheetElementsTest, StrandDotsBeamElevationAndClosurePoursScaleFromInches)
     m_doc->m_dGirderLength = 100.0;
     m_doc->m_dSectionHeight = 72.0;
     dc->Clear();
-    DrawBeamElevation(*dc, *m_doc, -300, 0.5);
+    DrawBeamElevation(*dc, *m_doc, {15, -300, 0.5});
     ASSERT_EQ(dc->Ops().size(), 1u);
     EXPECT_EQ(dc->Ops()[0].points[0], (platform::ui::PointD{15.0, 264.0}));
     EXPECT_EQ(dc->Ops()[0].points[1], (platform::ui::PointD{615.0, 300.0}));
@@ -59,7 +59,7 @@ TEST_F(SheetElementsTest, StrandDotsBeamElevationAndClosurePoursScaleFromInches)
     m_doc->m_adSegments[1][kSegmentClosure] = 1.0;
     m_doc->m_adSegments[2][kSegmentLength] = 30.0;
     dc->Clear();
-    DrawClosurePours(*dc, *m_doc, -300, 0.5);
+    DrawClosurePours(*dc, *m_doc, {15, -300, 0.5});
     auto pours = dc->OpsOf(OpKind::Rectangle);
     ASSERT_EQ(pours.size(), 2u);
     std::sort(pours.begin(), pours.end(),

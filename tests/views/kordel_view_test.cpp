@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
+#include "document/rebar_layout.h"
 #include "drawing/drawing_style.h"
 #include "drawing/title_block.h"
 #include "platform/text_format.h"
@@ -576,6 +578,98 @@ TEST_F(SheetTest, OnEveryPaperTheSheetStaysInsideThePrintableArea) {
             auto printed = Print(page);
             ASSERT_EQ(printed->PageCount(), 3);
             test::ExpectTitleBlocksOnThePrintableArea(*printed, page);
+        }
+    }
+}
+
+// ---- Every drawing within its box ------------------------------------------------------------
+
+/// Example 1 (not analysed) with its girder bars laid by one row of 61 #4 bars at the 2 in pitch,
+/// 120 in across (wider than the deck), running 2 ft past both girder ends.
+void BarsPastTheEndsAndTheDeck(CKordelDoc& d) {
+    d.m_nGirderRebarRowCount = 1;
+    double* row = d.m_adGirderRebarRows[0];
+    row[kRebarRowBars] = 61;
+    row[kRebarRowBarSize] = 4;
+    row[kRebarRowElevation] = 2.0;
+    row[kRebarRowStart] = 0.0;
+    row[kRebarRowEnd] = d.m_dGirderLength;
+    d.m_nGirderBarCount = ExpandRebarRows(d.m_adGirderRebarRows, 1, 1.0, d.m_dBarSpacing, 0.0,
+                                          d.m_aGirderBars);
+    for (int i = 0; i < d.m_nGirderBarCount; ++i) {
+        d.m_aGirderBars[i].m_adStart[kBarX] = -2.0;
+        d.m_aGirderBars[i].m_adEnd[kBarX] = d.m_dGirderLength + 2.0;
+    }
+}
+
+/// Example `n` (not analysed) shortened to a girder of `length` ft on a design span 1 ft shorter,
+/// what lies along it following.
+std::function<void(CKordelDoc&)> Shortened(double length) {
+    return [length](CKordelDoc& d) {
+        const ProjectModel before = d;
+        d.m_dGirderLength = d.m_dReleaseSpan = length;
+        d.m_dDesignSpan = length - 1.0;
+        FollowGirderLength(before, LengthDependents(d));
+    };
+}
+
+// Every drawing of every printed sheet stays within its box, and everything printed within the
+// sheet's frame, on every paper both ways round: for the examples and for designs whose bars,
+// strands, debonding or girder run to and past the girder's ends, or whose drawings a short
+// girder makes tall. Example 3's deck bars run from 0 to 109 ft over its 106 ft girder (over the
+// pier), and ran past the elevation's box and the frame.
+TEST_F(SheetTest, EveryDrawingStaysWithinItsBoxAndEverySheetWithinItsFrame) {
+    struct Design {
+        std::string name;
+        std::function<std::unique_ptr<CKordelDoc>()> make;
+    };
+    const auto example = [](int n, std::function<void(CKordelDoc&)> change = {}) {
+        return [n, change] { return test::Example(n, kUnitsUS, change); };
+    };
+    const auto file = [](const std::string& name) {
+        return [name] {
+            auto doc = CKordelDoc::CreateObject();
+            EXPECT_TRUE(doc->OnOpenDocument(test::CasePath(name))) << name;
+            return doc;
+        };
+    };
+    const std::vector<Design> designs = {
+        {"example 1", example(1)},
+        {"example 2", example(2)},
+        {"example 3", example(3)},
+        {"example 4", example(4)},
+        {"example 3, span 2 current", file("ex3_span2_current.kdx")},
+        {"example 3, span 2, deck bars short of its ends", file("ex3_span2_deck_bars_short.kdx")},
+        {"example 3, span 1's girder 10 ft past its left bearing", example(3, [](CKordelDoc& d) {
+             test::PlaceSpanOneWithUnequalEnds(d);
+         })},
+        {"example 1, girder bars past both ends and wider than the deck",
+         example(1, BarsPastTheEndsAndTheDeck)},
+        {"example 1, strands debonded over half the girder", example(1, [](CKordelDoc& d) {
+             for (int g = 0; g < d.m_nStrandGroupCount; g += 2)
+                 d.m_aStrandGroup[g][kGroupDebondEnd] = d.m_dGirderLength / 2.0 - 1.0;
+         })},
+        {"example 1 on 60 ft", example(1, Shortened(60.0))},
+        {"example 2 on 30 ft", example(2, Shortened(30.0))},
+        {"example 4 on 75 ft", example(4, Shortened(75.0))},
+    };
+    for (const Design& design : designs) {
+        SCOPED_TRACE(design.name);
+        m_doc = design.make();
+        ASSERT_FALSE(m_doc->HeldBy()) << *m_doc->HeldBy();
+        view.SetDocument(m_doc.get());
+        view.OnInitialUpdate();
+        for (auto paper : {platform::ui::PaperSize::Letter, platform::ui::PaperSize::A4,
+                           platform::ui::PaperSize::Legal}) {
+            for (auto turn : {platform::ui::PageOrientation::Portrait,
+                              platform::ui::PageOrientation::Landscape}) {
+                SCOPED_TRACE(std::string(PageSetup::PaperName(paper)) +
+                             (turn == platform::ui::PageOrientation::Landscape ? " landscape"
+                                                                               : " portrait"));
+                auto printed = Print(PageGeometry::ForPaper({paper, turn}, 100.0));
+                ASSERT_EQ(printed->PageCount(), view.SheetPages());
+                test::ExpectDrawingsWithinTheirBoxes(*printed);
+            }
         }
     }
 }
