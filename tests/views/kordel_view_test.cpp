@@ -914,6 +914,33 @@ TEST_F(SheetTest, ASectionShowsTheBarsThatReachItAndNoDeckWithoutComposite) {
     for (const auto& op : dc->OpsOf(OpKind::Rectangle)) EXPECT_NE(op.fill, kGrey);
 }
 
+// Example 3's deck bars run from 0 to 109 ft, over the pier 3 ft past the end of its 106 ft
+// girder: the elevation takes the 109 ft across its 705 units, the girder and its deck ending at
+// 15 + 705 x 106 / 109 = 700.6 and the bars at 720, inside the box's right edge at 725.
+TEST_F(SheetTest, DeckBarsRunningPastTheGirdersEndAreDrawnToScaleInsideTheBox) {
+    Example(3);
+    ASSERT_EQ(m_doc->m_nDeckBarCount, 20);
+    ASSERT_EQ(m_doc->m_aDeckBars[0].m_adEnd[kBarX], 109.0);
+    auto dc = LoEnglish();
+    DrawRebarElevation(*dc, Prepared(*dc), 0);
+    int bars = 0;
+    for (const auto& op : dc->OpsOf(OpKind::Polyline)) {
+        if (op.penColour != drawing::kRebarPen.colour) continue;
+        ++bars;
+        EXPECT_EQ(op.points[0].x, 15.0);
+        EXPECT_EQ(op.points[1].x, 720.0);
+    }
+    EXPECT_EQ(bars, 20);
+    // The box, then the girder and its deck.
+    const auto rectangles = dc->OpsOf(OpKind::Rectangle);
+    ASSERT_EQ(rectangles.size(), 3u);
+    EXPECT_EQ(rectangles[0].points[1].x, 725.0) << "the box";
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(rectangles[i].points[0].x, 15.0);
+        EXPECT_EQ(rectangles[i].points[1].x, 700.0);
+    }
+}
+
 TEST_F(SheetTest, PageThreesTableCaptionsStandClearOfTheirTablesAndItsSectionFramesLineUp) {
     Example(1);
     auto dc = LoEnglish();
