@@ -192,21 +192,35 @@ void DrawBeamElevation(DC& dc, const CKordelDoc& doc, const ElevationPlace& at) 
     dc.Rectangle({at.X, at.Y, at.AtFeet(doc.m_dGirderLength), at.AtHeight(doc.m_dSectionHeight)});
 }
 
+std::vector<ClosurePour> ClosurePours(const CKordelDoc& doc) {
+    std::vector<ClosurePour> pours;
+    float P = 0.0F;  // running position along the girder, in
+    const int segments = std::clamp(doc.m_nSegments, 0, kMaxSegmentSlots);
+    for (int i = 0; i + 2 <= segments; ++i) {
+        P += static_cast<float>(12.0 * doc.m_adSegments[i][kSegmentLength]);
+        const double closure = 12.0 * doc.m_adSegments[i][kSegmentClosure];
+        pours.push_back({static_cast<double>(P), closure});
+        P += static_cast<float>(closure);
+    }
+    return pours;
+}
+
+void TakeClosurePours(DrawingExtent& extent, const CKordelDoc& doc) {
+    for (const ClosurePour& pour : ClosurePours(doc)) {
+        extent.across.Take(pour.at);
+        extent.across.Take(pour.at + pour.length);
+    }
+}
+
 void DrawClosurePours(DC& dc, const CKordelDoc& doc, const ElevationPlace& place) {
     const int X = place.X;
     const int Y = place.Y;
     const double s = place.s;
     dc.SelectPen(drawing::kBlackPen);
     dc.SelectBrush(drawing::kGreyBrush);
-    float P = 0.0F;  // running position along the girder, in
-    const int segments = std::clamp(doc.m_nSegments, 0, kMaxSegmentSlots);
-    for (int i = 0; i + 2 <= segments; ++i) {
-        P += static_cast<float>(12.0 * doc.m_adSegments[i][kSegmentLength]);
-        const double at = static_cast<double>(P);
-        const double closure = 12.0 * doc.m_adSegments[i][kSegmentClosure];
-        dc.Rectangle({ToLogical(at * s) + X, ToLogical(s * doc.m_dSectionHeight) + Y,
-                      ToLogical((at + closure) * s) + X, Y});
-        P += static_cast<float>(closure);
+    for (const ClosurePour& pour : ClosurePours(doc)) {
+        dc.Rectangle({ToLogical(pour.at * s) + X, ToLogical(s * doc.m_dSectionHeight) + Y,
+                      ToLogical((pour.at + pour.length) * s) + X, Y});
     }
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "document/model_limits.h"
 #include "platform/ui/dc.h"
@@ -180,6 +181,17 @@ ElevationPlace PlaceElevation(const platform::ui::Rect& box, const DrawingExtent
 
 /// The beam elevation at its place: the girder length by the section height, black pen.
 void DrawBeamElevation(platform::ui::DC& dc, const CKordelDoc& doc, const ElevationPlace& at);
+
+/// A closure pour of a spliced girder: where it starts, in from the girder's left end (where the
+/// segments and pours before it end, summed in single precision), and its length, in.
+struct ClosurePour {
+    double at = 0.0;
+    double length = 0.0;
+};
+/// The closure pours of a spliced girder, one after each segment but the last.
+std::vector<ClosurePour> ClosurePours(const CKordelDoc& doc);
+/// The closure pours along the girder, which segments longer than the girder put past its end.
+void TakeClosurePours(DrawingExtent& extent, const CKordelDoc& doc);
 
 /// The closure pours of a spliced girder along its elevation at its place, in the grey brush.
 void DrawClosurePours(platform::ui::DC& dc, const CKordelDoc& doc, const ElevationPlace& place);

@@ -121,11 +121,14 @@ void DrawPatternProfile(DC& dc, const SheetDrawing& sheet, int K) {
     const Rect box{10, K - 1005, 725, K - 1115};
     DrawBox(dc, box, "Beam Elevation - Pattern Profile", {367, K - 1095});
     const double L = doc.m_dGirderLength;  // ft
-    // The girder, and the strands' centroid at its ends and between its drape points.
+    // The girder, the strands' centroid at its ends and between its drape points, and the closure
+    // pours of a spliced girder.
     DrawingExtent extent;
     extent.Take(12.0 * L, doc.m_dSectionHeight);
     extent.up.Take(doc.m_dStrandCgEnd);
     extent.up.Take(doc.m_dStrandCgMid);
+    const bool pours = doc.m_nPrestressType == kPostTensioned;
+    if (pours) TakeClosurePours(extent, doc);
     const ElevationPlace at = PlaceElevation(box, extent);
     const double s = at.s;
     DrawBeamElevation(dc, doc, at);
@@ -144,7 +147,7 @@ void DrawPatternProfile(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SelectPen(previous);
 
     dc.SelectPen(drawing::kBlackPen);
-    if (doc.m_nPrestressType == kPostTensioned) DrawClosurePours(dc, doc, at);
+    if (pours) DrawClosurePours(dc, doc, at);
 }
 
 // ---- Pattern @ Beam End and Pattern @ Drape Point -----------------------------------------------

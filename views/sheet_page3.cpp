@@ -123,13 +123,15 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
             layout ? "Beam Elevation - Stirrup Layout" : "Beam Elevation - Shear Steel Layout",
             {357, K - 2090});
     const double height = DeckTop(doc);
+    const bool pours = doc.m_nPrestressType == kPostTensioned;
     DrawingExtent extent;
     extent.Take(12.0 * doc.m_dGirderLength, height);
+    if (pours) TakeClosurePours(extent, doc);
     const ElevationPlace at = PlaceElevation(box, extent);
     const int Y = at.Y;
     const double s = at.s;
     DrawBeamElevation(dc, doc, at);
-    if (doc.m_nPrestressType == kPostTensioned) DrawClosurePours(dc, doc, at);
+    if (pours) DrawClosurePours(dc, doc, at);
 
     // The boundaries of each zone: its start and its end.
     dc.SelectPen(drawing::kBlackPen);
@@ -229,10 +231,12 @@ void DrawRebarElevation(DC& dc, const SheetDrawing& sheet, int K) {
     const double L = doc.m_dGirderLength;
     // A girder without a composite deck has no deck bars.
     const int deckBars = HasCompositeDeck(doc) ? doc.m_nDeckBarCount : 0;
-    // The girder with its deck, and every bar its whole length: a deck bar that runs on over a
-    // pier past the girder's end is drawn so, to the scale of the rest.
+    // The girder with its deck and its closure pours, and every bar its whole length: a deck bar
+    // that runs on over a pier past the girder's end is drawn so, to the scale of the rest.
+    const bool pours = doc.m_nPrestressType == kPostTensioned;
     DrawingExtent extent;
     extent.Take(12.0 * L, DeckTop(doc));
+    if (pours) TakeClosurePours(extent, doc);
     for (const auto& [list, count] : {std::pair{doc.m_aGirderBars, doc.m_nGirderBarCount},
                                       std::pair{doc.m_aDeckBars, deckBars}}) {
         for (int i = 0; i < std::clamp(count, 0, kMaxRebarBars); ++i) {
@@ -260,7 +264,7 @@ void DrawRebarElevation(DC& dc, const SheetDrawing& sheet, int K) {
     bars(doc.m_aGirderBars, doc.m_nGirderBarCount);
     bars(doc.m_aDeckBars, deckBars);
     dc.SelectPen(drawing::kBlackPen);
-    if (doc.m_nPrestressType == kPostTensioned) DrawClosurePours(dc, doc, at);
+    if (pours) DrawClosurePours(dc, doc, at);
 }
 
 void DrawRebarSections(DC& dc, const SheetDrawing& sheet, int K) {

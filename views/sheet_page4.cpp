@@ -66,10 +66,11 @@ void DrawTendonProfiles(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
     const Rect box{10, K - 3025, 725, K - 3125};
     DrawBox(dc, box, "Beam Elevation - Post-Tensioning", {367, K - 3105});
-    // The girder, and each tendon over its length from the girder's left end, its parabola
-    // between its centroids at the ends and at the vertex.
+    // The girder with its closure pours, and each tendon over its length from the girder's left
+    // end, its parabola between its centroids at the ends and at the vertex.
     DrawingExtent extent;
     extent.Take(12.0 * doc.m_dGirderLength, doc.m_dSectionHeight);
+    TakeClosurePours(extent, doc);
     for (int i = 0; i < TendonCount(doc); ++i) {
         const PostTensioningTendon& t = doc.m_aTendons[i];
         extent.across.Take(12.0 * TendonLength(t));

@@ -615,9 +615,9 @@ std::function<void(CKordelDoc&)> Shortened(double length) {
 
 // Every drawing of every printed sheet stays within its box, and everything printed within the
 // sheet's frame, on every paper both ways round: for the examples and for designs whose bars,
-// strands, debonding or girder run to and past the girder's ends, or whose drawings a short
-// girder makes tall. Example 3's deck bars run from 0 to 109 ft over its 106 ft girder (over the
-// pier), and ran past the elevation's box and the frame.
+// strands, debonding, girder or closure pours run to and past the girder's ends, or whose
+// drawings a short girder makes tall. Example 3's deck bars run from 0 to 109 ft over its 106 ft
+// girder (over the pier), and ran past the elevation's box and the frame.
 TEST_F(SheetTest, EveryDrawingStaysWithinItsBoxAndEverySheetWithinItsFrame) {
     struct Design {
         std::string name;
@@ -651,7 +651,12 @@ TEST_F(SheetTest, EveryDrawingStaysWithinItsBoxAndEverySheetWithinItsFrame) {
          })},
         {"example 1 on 60 ft", example(1, Shortened(60.0))},
         {"example 2 on 30 ft", example(2, Shortened(30.0))},
-        {"example 4 on 75 ft", example(4, Shortened(75.0))},
+        {"example 4 on 75 ft in segments of 23.5, 23.5 and 24 ft", example(4, [](CKordelDoc& d) {
+             Shortened(75.0)(d);
+             for (int i = 0; i < 3; ++i) d.m_adSegments[i][kSegmentLength] = i < 2 ? 23.5 : 24.0;
+         })},
+        // No rule asks the segments to make the girder: their pours lie past its end.
+        {"example 4 on 75 ft, its segments of 63 ft left", example(4, Shortened(75.0))},
     };
     for (const Design& design : designs) {
         SCOPED_TRACE(design.name);

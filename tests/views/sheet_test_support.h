@@ -127,7 +127,8 @@ inline void ExpectTitleBlocksOnThePrintableArea(const platform::ui::RecordingPri
 /// middle lies in a box (a caption, a debonding symbol) lies wholly within that box. (The
 /// recording measures a text wider than the printer's font does: where the texts end on paper
 /// is for the printed PDF to tell.) A primitive belongs to the sheet whose band (its clip) holds
-/// its first point: the recording holds the whole drawing, the other sheets' bands among it.
+/// its first point's height, wherever it lies across: the recording holds the whole drawing, the
+/// other sheets' bands above and below it.
 inline void ExpectDrawingsWithinTheirBoxes(const platform::ui::RecordingPrintSurface& printed) {
     using Kind = platform::ui::RecordingDC::OpKind;
     using Op = platform::ui::RecordingDC::Op;
@@ -141,7 +142,8 @@ inline void ExpectDrawingsWithinTheirBoxes(const platform::ui::RecordingPrintSur
         std::vector<const Op*> ops;
         for (const Op& op : page.Ops()) {
             if (op.kind == Kind::Clip || op.points.empty()) continue;
-            if (band.Holds(op.points[0].x, op.points[0].y)) ops.push_back(&op);
+            const double y = op.points[0].y;
+            if (y >= band.top && y <= band.bottom) ops.push_back(&op);
         }
         const auto rectangle = [](const Op* op) {
             return op->kind == Kind::Rectangle && op->hasPen;
