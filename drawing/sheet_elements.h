@@ -1,7 +1,8 @@
 // The input summary sheet's common parts: the unit table, the line height, what each drawing
-// prepares before its pages, and the drawing elements the pages share (drawing boxes, the section
-// outline, strand dots, the beam elevation, closure pours, table frames). The pens, brushes and
-// fonts are drawing/drawing_style.h's.
+// prepares before its pages, the drawing elements the pages share (drawing boxes, the section
+// outline, strand dots, the beam elevation, closure pours, table frames), and the scale each
+// drawing takes from all it draws, so that it stays within its box. The pens, brushes and fonts
+// are drawing/drawing_style.h's.
 //
 // The sheet is drawn in MapMode::LoEnglish (0.01 inch, y up, so the sheet runs into negative y).
 // A coordinate computed from a double is truncated toward zero (ToLogical).

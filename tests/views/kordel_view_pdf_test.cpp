@@ -157,8 +157,8 @@ TEST_F(KordelViewPdfTest, NoSheetOfTheExamplesInksOutsideItsFrame) {
     platform::ui::PageSetup a4;
     a4.paper = platform::ui::PaperSize::A4;
     a4.orientation = platform::ui::PageOrientation::Landscape;
-    for (const auto& [setup, paper] : {std::pair{platform::ui::PageSetup{}, "letter"},
-                                       std::pair{a4, "a4-landscape"}}) {
+    for (const auto& [setup, paper] :
+         {std::pair{platform::ui::PageSetup{}, "letter"}, std::pair{a4, "a4-landscape"}}) {
         for (int n = 1; n <= 4; ++n) {
             const std::string name = "kordel-view-example" + std::to_string(n) + "-" + paper;
             SCOPED_TRACE(name);
@@ -166,8 +166,8 @@ TEST_F(KordelViewPdfTest, NoSheetOfTheExamplesInksOutsideItsFrame) {
             if (pdf.empty()) GTEST_SKIP() << "poppler-utils is not installed";
             // At 100 px/in: the program line stands in the 0.15 in under the frame.
             const std::string picture = pdf.substr(0, pdf.size() - 4) + "-grey";
-            ASSERT_EQ(std::system(("pdftoppm -gray -r 100 '" + pdf + "' '" + picture + "'").c_str()),
-                      0);
+            ASSERT_EQ(
+                std::system(("pdftoppm -gray -r 100 '" + pdf + "' '" + picture + "'").c_str()), 0);
             for (int p = 1; p <= m_pages; ++p) {
                 SCOPED_TRACE("sheet " + std::to_string(p));
                 const test::GreyPicture sheet =

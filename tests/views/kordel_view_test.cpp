@@ -594,15 +594,15 @@ void BarsPastTheEndsAndTheDeck(CKordelDoc& d) {
     row[kRebarRowElevation] = 2.0;
     row[kRebarRowStart] = 0.0;
     row[kRebarRowEnd] = d.m_dGirderLength;
-    d.m_nGirderBarCount = ExpandRebarRows(d.m_adGirderRebarRows, 1, 1.0, d.m_dBarSpacing, 0.0,
-                                          d.m_aGirderBars);
+    d.m_nGirderBarCount =
+        ExpandRebarRows(d.m_adGirderRebarRows, 1, 1.0, d.m_dBarSpacing, 0.0, d.m_aGirderBars);
     for (int i = 0; i < d.m_nGirderBarCount; ++i) {
         d.m_aGirderBars[i].m_adStart[kBarX] = -2.0;
         d.m_aGirderBars[i].m_adEnd[kBarX] = d.m_dGirderLength + 2.0;
     }
 }
 
-/// Example `n` (not analysed) shortened to a girder of `length` ft on a design span 1 ft shorter,
+/// A design (not analysed) shortened to a girder of `length` ft on a design span 1 ft shorter,
 /// what lies along it following.
 std::function<void(CKordelDoc&)> Shortened(double length) {
     return [length](CKordelDoc& d) {
@@ -640,21 +640,25 @@ TEST_F(SheetTest, EveryDrawingStaysWithinItsBoxAndEverySheetWithinItsFrame) {
         {"example 4", example(4)},
         {"example 3, span 2 current", file("ex3_span2_current.kdx")},
         {"example 3, span 2, deck bars short of its ends", file("ex3_span2_deck_bars_short.kdx")},
-        {"example 3, span 1's girder 10 ft past its left bearing", example(3, [](CKordelDoc& d) {
-             test::PlaceSpanOneWithUnequalEnds(d);
-         })},
+        {"example 3, span 1's girder 10 ft past its left bearing",
+         example(3, [](CKordelDoc& d) { test::PlaceSpanOneWithUnequalEnds(d); })},
         {"example 1, girder bars past both ends and wider than the deck",
          example(1, BarsPastTheEndsAndTheDeck)},
-        {"example 1, strands debonded over half the girder", example(1, [](CKordelDoc& d) {
-             for (int g = 0; g < d.m_nStrandGroupCount; g += 2)
-                 d.m_aStrandGroup[g][kGroupDebondEnd] = d.m_dGirderLength / 2.0 - 1.0;
-         })},
+        {"example 1, strands debonded over half the girder",
+         example(1,
+                 [](CKordelDoc& d) {
+                     for (int g = 0; g < d.m_nStrandGroupCount; g += 2)
+                         d.m_aStrandGroup[g][kGroupDebondEnd] = d.m_dGirderLength / 2.0 - 1.0;
+                 })},
         {"example 1 on 60 ft", example(1, Shortened(60.0))},
         {"example 2 on 30 ft", example(2, Shortened(30.0))},
-        {"example 4 on 75 ft in segments of 23.5, 23.5 and 24 ft", example(4, [](CKordelDoc& d) {
-             Shortened(75.0)(d);
-             for (int i = 0; i < 3; ++i) d.m_adSegments[i][kSegmentLength] = i < 2 ? 23.5 : 24.0;
-         })},
+        {"example 4 on 75 ft in segments of 23.5, 23.5 and 24 ft",
+         example(4,
+                 [](CKordelDoc& d) {
+                     Shortened(75.0)(d);
+                     for (int i = 0; i < 3; ++i)
+                         d.m_adSegments[i][kSegmentLength] = i < 2 ? 23.5 : 24.0;
+                 })},
         // No rule asks the segments to make the girder: their pours lie past its end.
         {"example 4 on 75 ft, its segments of 63 ft left", example(4, Shortened(75.0))},
     };

@@ -171,7 +171,8 @@ inline void ExpectDrawingsWithinTheirBoxes(const platform::ui::RecordingPrintSur
                 boxes.push_back(BoxOf(*op));
         }
         for (const Op* op : ops) {
-            if (!rectangle(op) || op == frame || op->penColour == drawing::kGreyPen.colour) continue;
+            if (!rectangle(op) || op == frame || op->penColour == drawing::kGreyPen.colour)
+                continue;
             const InkBox box = BoxOf(*op);
             if (std::none_of(boxes.begin(), boxes.end(),
                              [&](const InkBox& b) { return b.Meets(box); }))
