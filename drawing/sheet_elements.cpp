@@ -1,6 +1,7 @@
 #include "drawing/sheet_elements.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "document/kordel_doc.h"
@@ -142,7 +143,7 @@ void DrawSectionOutline(DC& dc, const CKordelDoc& doc, int X, int Y, double s) {
 }
 
 void DrawStrandDot(DC& dc, double x, double y, int X, int Y, double s, bool pair) {
-    constexpr double r = 0.45;  // in, half of the 0.9 in dot
+    constexpr double r = kStrandDotRadius;  // in
     dc.SelectBrush(drawing::kStrandBrush);
     const int top = ToLogical((r + y) * s) + Y;
     const int bottom = ToLogical((y - r) * s) + Y;
@@ -150,26 +151,76 @@ void DrawStrandDot(DC& dc, double x, double y, int X, int Y, double s, bool pair
     if (pair) dc.Ellipse({X - ToLogical((x - r) * s), top, X - ToLogical((r + x) * s), bottom});
 }
 
-void DrawBeamElevation(DC& dc, const CKordelDoc& doc, int Y, double s) {
-    constexpr int X = 15;
-    dc.SelectPen(drawing::kBlackPen);
-    dc.Rectangle({X, Y, ToLogical(s * doc.m_dGirderLength * 12.0) + X,
-                  ToLogical(s * doc.m_dSectionHeight) + Y});
+// ---- What a drawing takes, and its scale ------------------------------------------------------
+
+void Extent::Take(double v) {
+    if (!std::isfinite(v)) return;
+    low = std::min(low, v);
+    high = std::max(high, v);
 }
 
-void DrawClosurePours(DC& dc, const CKordelDoc& doc, int Y, double s) {
-    constexpr int X = 15;
+double Extent::CentredSize() const {
+    return 2.0 * std::max(high, -low);
+}
+
+void DrawingExtent::TakeCircle(double x, double y, double r) {
+    Take(x - r, y - r);
+    Take(x + r, y + r);
+}
+
+void DrawingExtent::TakeOutline(const double (*points)[kPointValueCount], int count) {
+    for (int i = 0; i < std::clamp(count, 0, kMaxOutlinePoints); ++i)
+        Take(points[i][kPointX], points[i][kPointY]);
+}
+
+ElevationPlace PlaceElevation(const Rect& box, const DrawingExtent& extent) {
+    constexpr int kInside = 5;     // the room's edges inside the box's
+    constexpr int kBaseLine = 30;  // the base line over the box's foot, clear of its caption
+    const int left = std::min(box.left, box.right) + kInside;
+    const int width = std::abs(box.right - box.left) - 2 * kInside;
+    const int base = std::min(box.top, box.bottom) + kBaseLine;
+    const int height = std::max(box.top, box.bottom) - kInside - base;
+    ElevationPlace at;
+    at.s = FitScale(width, extent.across.Size(), height, extent.up.Size());
+    at.X = left + ToLogical(-extent.across.low * at.s);
+    at.Y = base + ToLogical(-extent.up.low * at.s);
+    return at;
+}
+
+void DrawBeamElevation(DC& dc, const CKordelDoc& doc, const ElevationPlace& at) {
     dc.SelectPen(drawing::kBlackPen);
-    dc.SelectBrush(drawing::kGreyBrush);
+    dc.Rectangle({at.X, at.Y, at.AtFeet(doc.m_dGirderLength), at.AtHeight(doc.m_dSectionHeight)});
+}
+
+std::vector<ClosurePour> ClosurePours(const CKordelDoc& doc) {
+    std::vector<ClosurePour> pours;
     float P = 0.0F;  // running position along the girder, in
     const int segments = std::clamp(doc.m_nSegments, 0, kMaxSegmentSlots);
     for (int i = 0; i + 2 <= segments; ++i) {
         P += static_cast<float>(12.0 * doc.m_adSegments[i][kSegmentLength]);
-        const double at = static_cast<double>(P);
         const double closure = 12.0 * doc.m_adSegments[i][kSegmentClosure];
-        dc.Rectangle({ToLogical(at * s) + X, ToLogical(s * doc.m_dSectionHeight) + Y,
-                      ToLogical((at + closure) * s) + X, Y});
+        pours.push_back({static_cast<double>(P), closure});
         P += static_cast<float>(closure);
+    }
+    return pours;
+}
+
+void TakeClosurePours(DrawingExtent& extent, const CKordelDoc& doc) {
+    for (const ClosurePour& pour : ClosurePours(doc)) {
+        extent.across.Take(pour.at);
+        extent.across.Take(pour.at + pour.length);
+    }
+}
+
+void DrawClosurePours(DC& dc, const CKordelDoc& doc, const ElevationPlace& place) {
+    const int X = place.X;
+    const int Y = place.Y;
+    const double s = place.s;
+    dc.SelectPen(drawing::kBlackPen);
+    dc.SelectBrush(drawing::kGreyBrush);
+    for (const ClosurePour& pour : ClosurePours(doc)) {
+        dc.Rectangle({ToLogical(pour.at * s) + X, ToLogical(s * doc.m_dSectionHeight) + Y,
+                      ToLogical((pour.at + pour.length) * s) + X, Y});
     }
 }
 
@@ -197,16 +248,8 @@ double FitScale(double roomA, double a, double roomB, double b) {
     return 1.0;
 }
 
-double SectionScale(const double (*points)[kPointValueCount], int count, double width,
-                    double height) {
-    double xLow = 0.0, xHigh = 0.0, yLow = 0.0, yHigh = 0.0;
-    for (int i = 0; i < std::clamp(count, 0, kMaxOutlinePoints); ++i) {
-        xLow = std::min(xLow, points[i][kPointX]);
-        xHigh = std::max(xHigh, points[i][kPointX]);
-        yLow = std::min(yLow, points[i][kPointY]);
-        yHigh = std::max(yHigh, points[i][kPointY]);
-    }
-    return FitScale(width, xHigh - xLow, height, yHigh - yLow);
+double SectionScale(const DrawingExtent& extent, double width, double height) {
+    return FitScale(width, extent.across.CentredSize(), height, extent.up.Size());
 }
 
 std::string DebondSymbol(const std::string& symbols, int n) {

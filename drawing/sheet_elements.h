@@ -1,13 +1,15 @@
 // The input summary sheet's common parts: the unit table, the line height, what each drawing
-// prepares before its pages, and the drawing elements the pages share (drawing boxes, the section
-// outline, strand dots, the beam elevation, closure pours, table frames). The pens, brushes and
-// fonts are drawing/drawing_style.h's.
+// prepares before its pages, the drawing elements the pages share (drawing boxes, the section
+// outline, strand dots, the beam elevation, closure pours, table frames), and the scale each
+// drawing takes from all it draws, so that it stays within its box. The pens, brushes and fonts
+// are drawing/drawing_style.h's.
 //
 // The sheet is drawn in MapMode::LoEnglish (0.01 inch, y up, so the sheet runs into negative y).
 // A coordinate computed from a double is truncated toward zero (ToLogical).
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "document/model_limits.h"
 #include "platform/ui/dc.h"
@@ -123,15 +125,77 @@ void DrawSectionOutline(platform::ui::DC& dc, const CKordelDoc& doc,
 /// The same with the document's own outline and its voids.
 void DrawSectionOutline(platform::ui::DC& dc, const CKordelDoc& doc, int X, int Y, double s);
 
+/// The radius of a strand dot, in: half of its 0.9 in diameter.
+inline constexpr double kStrandDotRadius = 0.45;
+
 /// A strand dot of 0.9 in diameter around (x, y) in, filled blue; with `pair` a second dot at -x.
 void DrawStrandDot(platform::ui::DC& dc, double x, double y, int X, int Y, double s, bool pair);
 
-/// The beam elevation at (15, Y), scale `s`: the girder length by the section height, black pen.
-void DrawBeamElevation(platform::ui::DC& dc, const CKordelDoc& doc, int Y, double s);
+// ---- What a drawing takes, and its scale --------------------------------------------------------
+// Every drawing of the sheet is scaled to hold all it draws within its box: a bar that runs past
+// the girder's end over a pier, a row of bars wider than the section, a girder short and deep.
 
-/// The closure pours of a spliced girder along its elevation at (15, Y), scale `s`, in the grey
-/// brush.
-void DrawClosurePours(platform::ui::DC& dc, const CKordelDoc& doc, int Y, double s);
+/// What a drawing takes along one direction, in: from its lowest to its highest value, with 0 (a
+/// girder's left end or bottom, a section's centre line) always among them.
+struct Extent {
+    double low = 0.0;
+    double high = 0.0;
+    /// Takes `v` in; a value that is not finite takes nothing.
+    void Take(double v);
+    double Size() const { return high - low; }
+    /// The size of a drawing centred on 0 that holds the extent: twice its farther end.
+    double CentredSize() const;
+};
+
+/// What a drawing takes across and up, in.
+struct DrawingExtent {
+    Extent across;
+    Extent up;
+    void Take(double x, double y) {
+        across.Take(x);
+        up.Take(y);
+    }
+    /// A circle of radius `r` about (x, y).
+    void TakeCircle(double x, double y, double r);
+    /// The points of an outline.
+    void TakeOutline(const double (*points)[kPointValueCount], int count);
+};
+
+/// Where an elevation of the girder goes in its drawing box: the girder's left end at x = X, its
+/// bottom at y = Y, `s` logical units to the inch.
+struct ElevationPlace {
+    int X = 15;
+    int Y = 0;
+    double s = 1.0;
+    /// The sheet's x of a point `ft` along the girder from its left end.
+    int AtFeet(double ft) const { return platform::ui::ToLogical(s * ft * 12.0) + X; }
+    /// The sheet's y of a point `in` above the girder's bottom.
+    int AtHeight(double in) const { return platform::ui::ToLogical(s * in) + Y; }
+};
+
+/// The place of an elevation in `box` (its drawing box) that takes `extent`, across in along the
+/// girder from its left end and up in above its bottom: the largest scale that holds the whole
+/// extent in the box's room, 705 units across from 5 inside the box's left edge and up from the
+/// base line 30 units above its foot (over its caption) to 5 inside its top, the extent's lowest
+/// ends at the room's left edge and on the base line.
+ElevationPlace PlaceElevation(const platform::ui::Rect& box, const DrawingExtent& extent);
+
+/// The beam elevation at its place: the girder length by the section height, black pen.
+void DrawBeamElevation(platform::ui::DC& dc, const CKordelDoc& doc, const ElevationPlace& at);
+
+/// A closure pour of a spliced girder: where it starts, in from the girder's left end (where the
+/// segments and pours before it end, summed in single precision), and its length, in.
+struct ClosurePour {
+    double at = 0.0;
+    double length = 0.0;
+};
+/// The closure pours of a spliced girder, one after each segment but the last.
+std::vector<ClosurePour> ClosurePours(const CKordelDoc& doc);
+/// The closure pours along the girder, which segments longer than the girder put past its end.
+void TakeClosurePours(DrawingExtent& extent, const CKordelDoc& doc);
+
+/// The closure pours of a spliced girder along its elevation at its place, in the grey brush.
+void DrawClosurePours(platform::ui::DC& dc, const CKordelDoc& doc, const ElevationPlace& place);
 
 /// A table frame: the rectangle in the black pen and the white brush.
 void DrawTableFrame(platform::ui::DC& dc, const platform::ui::Rect& frame);
@@ -147,11 +211,10 @@ void DrawCentredText(platform::ui::DC& dc, platform::ui::Point at, const std::st
 /// it is 1), so a degenerate design draws at a finite scale.
 double FitScale(double roomA, double a, double roomB, double b);
 
-/// The scale of a section view that fits `points` into `width` by `height` logical units: the
-/// smaller of width / (x range) and height / (y range), each range taken from 0 so that it
-/// always holds the origin (see FitScale).
-double SectionScale(const double (*points)[kPointValueCount], int count, double width,
-                    double height);
+/// The scale of a section view centred on its centre line that fits `extent` into `width` by
+/// `height` logical units: the smaller of width / (its centred size across) and height / (its
+/// size up), each taken from 0 (see FitScale).
+double SectionScale(const DrawingExtent& extent, double width, double height);
 
 /// The debonding symbol at place `n` (from 0) of `symbols`: its character there, and past its
 /// end a pair of characters (the (n / size)-th, then the (n % size)-th) so that every place has

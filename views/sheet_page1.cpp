@@ -217,9 +217,22 @@ void DrawFramingPlan(DC& dc, const SheetDrawing& sheet, int K) {
     const double W = sheet.planWidth;         // in
     double T = 0.0;                           // ft
     for (int i = 1; i <= spans; ++i) T += sheet.spanLength[i];
-    const double length = 12.0 * T + kSupportWidth;  // in
+    // Along the plan, in from the first support's centre: the supports, and each span's girders,
+    // which may reach past a support (a girder placed past its bearing).
+    Extent along;
+    along.Take(-kSupportWidth / 2.0);
+    along.Take(12.0 * T + kSupportWidth / 2.0);
+    double start = 0.0;  // ft, the span's first support
+    for (int i = 1; i <= spans; ++i) {
+        along.Take(12.0 * (start + sheet.girderOffset[i]));
+        along.Take(12.0 * (start + sheet.girderOffset[i] + sheet.girderLength[i]));
+        start += sheet.spanLength[i];
+    }
+    const double length = along.Size();  // in
     const double s = std::min(465.0 / length, 115.0 / W);
-    const int x0 = ToLogical((465.0 - length * s) / 2.0 + 255.0);
+    // The first support's left edge, with the plan's length in the middle of the box.
+    const int x0 =
+        ToLogical((465.0 - length * s) / 2.0 + 255.0 + (-kSupportWidth / 2.0 - along.low) * s);
     const int y0 = K - 125;
 
     // The supports, one more than the spans.

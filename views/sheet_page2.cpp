@@ -23,6 +23,17 @@ bool IsPair(const StrandGroup& group) {
     return group[kGroupStrands] == 2.0;
 }
 
+/// The strand dots of every group at its elevation `elevation` (at the end or the drape point),
+/// the mirrored dot of a pair among them.
+void TakeStrands(DrawingExtent& extent, const CKordelDoc& doc, int elevation) {
+    for (int g = 0; g < GroupCount(doc); ++g) {
+        const StrandGroup& group = doc.m_aStrandGroup[g];
+        const double x = group[kGroupLocation];
+        extent.TakeCircle(x, group[elevation], kStrandDotRadius);
+        if (IsPair(group)) extent.TakeCircle(-x, group[elevation], kStrandDotRadius);
+    }
+}
+
 /// A length, elevation or table value in the sheet's format for the unit system.
 const char* TableFormat(const SheetDrawing& sheet) {
     return sheet.Metric() ? "%5.3f" : "%5.2f";
@@ -78,8 +89,9 @@ void DrawDebondTable(DC& dc, const SheetDrawing& sheet, const std::vector<double
     const double f = sheet.Factor(kUnitFeet);
     if (lengths.empty()) {
         const int y = top - 41;
-        dc.Ellipse({ToLogical(-0.45 * s) + 295, ToLogical(0.45 * s) + y, ToLogical(0.45 * s) + 295,
-                    ToLogical(-0.45 * s) + y});
+        constexpr double r = kStrandDotRadius;
+        dc.Ellipse({ToLogical(-r * s) + 295, ToLogical(r * s) + y, ToLogical(r * s) + 295,
+                    ToLogical(-r * s) + y});
         dc.TextOut({340, top - 33}, FormatValue(TableFormat(sheet), 0.0));
         return;
     }
@@ -106,27 +118,36 @@ void DrawSheetPage2(DC& dc, const SheetDrawing& sheet, int K) {
 void DrawPatternProfile(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
     dc.SelectFont(drawing::kLargeFont);
-    DrawBox(dc, {10, K - 1005, 725, K - 1115}, "Beam Elevation - Pattern Profile", {367, K - 1095});
-    const int Y = K - 1085;
+    const Rect box{10, K - 1005, 725, K - 1115};
+    DrawBox(dc, box, "Beam Elevation - Pattern Profile", {367, K - 1095});
     const double L = doc.m_dGirderLength;  // ft
-    const double s = FitScale(705.0, 12.0 * L, 0.0, 0.0);
-    DrawBeamElevation(dc, doc, Y, s);
+    // The girder, the strands' centroid at its ends and between its drape points, and the closure
+    // pours of a spliced girder.
+    DrawingExtent extent;
+    extent.Take(12.0 * L, doc.m_dSectionHeight);
+    extent.up.Take(doc.m_dStrandCgEnd);
+    extent.up.Take(doc.m_dStrandCgMid);
+    const bool pours = doc.m_nPrestressType == kPostTensioned;
+    if (pours) TakeClosurePours(extent, doc);
+    const ElevationPlace at = PlaceElevation(box, extent);
+    const double s = at.s;
+    DrawBeamElevation(dc, doc, at);
 
     // The centroid runs straight from each end to the drape point on its side and level between
     // them.
     const DrapeRuns runs = DrapeRunsOf(doc);
     const double xd = runs.left * 12.0;          // in from the left end
     const double xd2 = (L - runs.right) * 12.0;  // in from the left end
-    const int yEnd = ToLogical(s * doc.m_dStrandCgEnd) + Y;
-    const int yMid = ToLogical(s * doc.m_dStrandCgMid) + Y;
+    const int yEnd = at.AtHeight(doc.m_dStrandCgEnd);
+    const int yMid = at.AtHeight(doc.m_dStrandCgMid);
     const Pen previous = dc.SelectPen(drawing::kCentroidPen);
-    DrawRule(dc, {15, yEnd}, {ToLogical(s * xd) + 15, yMid});
-    DrawRule(dc, {ToLogical(s * xd) + 15, yMid}, {ToLogical(s * xd2) + 15, yMid});
-    DrawRule(dc, {ToLogical(s * xd2) + 15, yMid}, {ToLogical(12.0 * s * L) + 15, yEnd});
+    DrawRule(dc, {at.X, yEnd}, {ToLogical(s * xd) + at.X, yMid});
+    DrawRule(dc, {ToLogical(s * xd) + at.X, yMid}, {ToLogical(s * xd2) + at.X, yMid});
+    DrawRule(dc, {ToLogical(s * xd2) + at.X, yMid}, {ToLogical(12.0 * s * L) + at.X, yEnd});
     dc.SelectPen(previous);
 
     dc.SelectPen(drawing::kBlackPen);
-    if (doc.m_nPrestressType == kPostTensioned) DrawClosurePours(dc, doc, Y, s);
+    if (pours) DrawClosurePours(dc, doc, at);
 }
 
 // ---- Pattern @ Beam End and Pattern @ Drape Point -----------------------------------------------
@@ -137,7 +158,13 @@ void DrawPatternSections(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SelectBrush(drawing::kWhiteBrush);
     dc.Rectangle({10, K - 1130, 375, K - 1365});
     dc.SelectPen(drawing::kBlackPen);
-    const double s = SectionScale(sheet.endOutline, sheet.endOutlineCount, 160.0, 200.0);
+    // Both views at one scale, which holds the outline at the end and every strand at either.
+    DrawingExtent extent;
+    extent.TakeOutline(sheet.endOutline, sheet.endOutlineCount);
+    TakeStrands(extent, doc, kGroupElevationEnd);
+    extent.TakeOutline(doc.m_adOutline, doc.m_nOutlinePointCount);
+    TakeStrands(extent, doc, kGroupElevationDrape);
+    const double s = SectionScale(extent, 160.0, 200.0);
     const int Y = K - 1340;
 
     DrawSectionOutline(dc, doc, sheet.endOutline, sheet.endOutlineCount, 94, Y, s,
@@ -249,7 +276,10 @@ void DrawDebonding(DC& dc, const SheetDrawing& sheet, int K) {
     // The end view: a debonded strand shows its symbol in place of its dot.
     dc.SelectFont(drawing::kLargeFont);
     DrawBox(dc, {10, K - 1375, 250, K - 1600}, "Debonding Pattern (End View)", {130, K - 1580});
-    const double sEnd = SectionScale(sheet.endOutline, sheet.endOutlineCount, 230.0, 190.0);
+    DrawingExtent endView;
+    endView.TakeOutline(sheet.endOutline, sheet.endOutlineCount);
+    TakeStrands(endView, doc, kGroupElevationEnd);
+    const double sEnd = SectionScale(endView, 230.0, 190.0);
     DrawSectionOutline(dc, doc, sheet.endOutline, sheet.endOutlineCount, 130, K - 1575, sEnd,
                        doc.m_bIncludeEndBlocks != 0);
     dc.SelectBrush(drawing::kStrandBrush);
@@ -262,7 +292,10 @@ void DrawDebonding(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SelectFont(drawing::kLargeFont);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     DrawBox(dc, {10, K - 1605, 250, K - 1830}, "Debonding Pattern (Mid View)", {130, K - 1810});
-    const double sMid = SectionScale(doc.m_adOutline, doc.m_nOutlinePointCount, 230.0, 190.0);
+    DrawingExtent midView;
+    midView.TakeOutline(doc.m_adOutline, doc.m_nOutlinePointCount);
+    TakeStrands(midView, doc, kGroupElevationDrape);
+    const double sMid = SectionScale(midView, 230.0, 190.0);
     const int Y = K - 1805;
     DrawSectionOutline(dc, doc, 130, Y, sMid);
     for (int g = 0; g < GroupCount(doc); ++g) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/fields_in_use.h"
@@ -31,13 +32,28 @@ void DrawDeck(DC& dc, const CKordelDoc& doc, int X, int Y, double s) {
                   ToLogical(s * dw / 2.0) + X, ToLogical(s * doc.m_dSectionHeight) + Y});
 }
 
+/// Whether `bar` crosses the section `x` ft from the girder end: its run holds x, a bar that ends
+/// there among them.
+bool Crosses(const RebarBar& bar, double x) {
+    return bar.m_adStart[kBarX] <= x && x <= bar.m_adEnd[kBarX];
+}
+
+/// The circles of the bars of `bars` that cross the section `x` ft from the girder end.
+void TakeCutBars(DrawingExtent& extent, const RebarBar* bars, int count, double x) {
+    for (int i = 0; i < std::clamp(count, 0, kMaxRebarBars); ++i) {
+        const RebarBar& bar = bars[i];
+        if (Crosses(bar, x))
+            extent.TakeCircle(bar.m_adStart[kBarZ], bar.m_adStart[kBarY], bar.m_nBarSize / 16.0);
+    }
+}
+
 /// Every bar of `bars` whose run holds `x` (ft from the girder end), as a circle of its size.
 void DrawCutBars(DC& dc, const RebarBar* bars, int count, double x, int X, int Y, double s) {
     dc.SelectPen(drawing::kBlackPen);
     dc.SelectBrush(drawing::kGreyBrush);
     for (int i = 0; i < std::clamp(count, 0, kMaxRebarBars); ++i) {
         const RebarBar& bar = bars[i];
-        if (!(bar.m_adStart[kBarX] <= x && x <= bar.m_adEnd[kBarX])) continue;
+        if (!Crosses(bar, x)) continue;
         const double r = (bar.m_nBarSize / 8.0 * s) / 2.0;
         const double cx = X + s * bar.m_adStart[kBarZ];
         const double cy = Y + s * bar.m_adStart[kBarY];
@@ -102,14 +118,20 @@ void DrawSheetPage3(DC& dc, const SheetDrawing& sheet, int K) {
 void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
     const bool layout = doc.m_bStirrupLayout != 0;
-    DrawBox(dc, {10, K - 2010, 725, K - 2110},
+    const Rect box{10, K - 2010, 725, K - 2110};
+    DrawBox(dc, box,
             layout ? "Beam Elevation - Stirrup Layout" : "Beam Elevation - Shear Steel Layout",
             {357, K - 2090});
-    const int Y = K - 2080;
     const double height = DeckTop(doc);
-    const double s = FitScale(705.0, 12.0 * doc.m_dGirderLength, 65.0, height);
-    DrawBeamElevation(dc, doc, Y, s);
-    if (doc.m_nPrestressType == kPostTensioned) DrawClosurePours(dc, doc, Y, s);
+    const bool pours = doc.m_nPrestressType == kPostTensioned;
+    DrawingExtent extent;
+    extent.Take(12.0 * doc.m_dGirderLength, height);
+    if (pours) TakeClosurePours(extent, doc);
+    const ElevationPlace at = PlaceElevation(box, extent);
+    const int Y = at.Y;
+    const double s = at.s;
+    DrawBeamElevation(dc, doc, at);
+    if (pours) DrawClosurePours(dc, doc, at);
 
     // The boundaries of each zone: its start and its end.
     dc.SelectPen(drawing::kBlackPen);
@@ -118,14 +140,14 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
     // The zones as the analysis takes them, their ends worked out from what is entered.
     const StirrupZonesInUse taken = StirrupZonesOf(doc, doc.m_dGirderLength);
     const int zones = taken.count;
-    double x = 15.0;
+    double x = at.X;
     for (int i = 0; i < zones; ++i) {
         const double* zone = taken.zones[i];
         x = layout ? x + s * zone[kZoneGap] * 12.0
-                   : (zone[kZoneEnd] - zone[kZoneLength]) * s * 12.0 + 15.0;
+                   : (zone[kZoneEnd] - zone[kZoneLength]) * s * 12.0 + at.X;
         DrawRule(dc, {ToLogical(x), Yb}, {ToLogical(x), Yb + Hs});
         x = layout ? x + s * zone[kZoneSpaces] * zone[kZoneSpacing]
-                   : s * zone[kZoneEnd] * 12.0 + 15.0;
+                   : s * zone[kZoneEnd] * 12.0 + at.X;
         DrawRule(dc, {ToLogical(x), Yb}, {ToLogical(x), Yb + Hs});
     }
 
@@ -204,54 +226,78 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
 
 void DrawRebarElevation(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
-    DrawBox(dc, {10, K - 2330, 725, K - 2430}, "Beam Elevation - Longitudinal Rebar",
-            {367, K - 2410});
-    const int Y = K - 2400;
+    const Rect box{10, K - 2330, 725, K - 2430};
+    DrawBox(dc, box, "Beam Elevation - Longitudinal Rebar", {367, K - 2410});
     const double L = doc.m_dGirderLength;
-    const double s = FitScale(705.0, 12.0 * L, 245.0, DeckTop(doc));
-    DrawBeamElevation(dc, doc, Y, s);
+    // A girder without a composite deck has no deck bars.
+    const int deckBars = HasCompositeDeck(doc) ? doc.m_nDeckBarCount : 0;
+    // The girder with its deck and its closure pours, and every bar its whole length: a deck bar
+    // that runs on over a pier past the girder's end is drawn so, to the scale of the rest.
+    const bool pours = doc.m_nPrestressType == kPostTensioned;
+    DrawingExtent extent;
+    extent.Take(12.0 * L, DeckTop(doc));
+    if (pours) TakeClosurePours(extent, doc);
+    for (const auto& [list, count] : {std::pair{doc.m_aGirderBars, doc.m_nGirderBarCount},
+                                      std::pair{doc.m_aDeckBars, deckBars}}) {
+        for (int i = 0; i < std::clamp(count, 0, kMaxRebarBars); ++i) {
+            extent.Take(12.0 * list[i].m_adStart[kBarX], list[i].m_adStart[kBarY]);
+            extent.across.Take(12.0 * list[i].m_adEnd[kBarX]);
+        }
+    }
+    const ElevationPlace at = PlaceElevation(box, extent);
+    const double s = at.s;
+    DrawBeamElevation(dc, doc, at);
     dc.SelectPen(drawing::kBlackPen);
     dc.SelectBrush(drawing::kGreyBrush);
     if (doc.m_bCompositeDeck) {
-        dc.Rectangle({15, ToLogical(DeckTop(doc) * s) + Y, ToLogical(12.0 * s * L) + 15,
-                      ToLogical(s * doc.m_dSectionHeight) + Y});
+        dc.Rectangle({at.X, at.AtHeight(DeckTop(doc)), ToLogical(12.0 * s * L) + at.X,
+                      at.AtHeight(doc.m_dSectionHeight)});
     }
     dc.SelectPen(drawing::kRebarPen);
     auto bars = [&](const RebarBar* list, int count) {
         for (int i = 0; i < std::clamp(count, 0, kMaxRebarBars); ++i) {
             const RebarBar& bar = list[i];
-            const int y = ToLogical(s * bar.m_adStart[kBarY]) + Y;
-            DrawRule(dc, {ToLogical(s * bar.m_adStart[kBarX] * 12.0) + 15, y},
-                     {ToLogical(s * bar.m_adEnd[kBarX] * 12.0) + 15, y});
+            const int y = at.AtHeight(bar.m_adStart[kBarY]);
+            DrawRule(dc, {at.AtFeet(bar.m_adStart[kBarX]), y}, {at.AtFeet(bar.m_adEnd[kBarX]), y});
         }
     };
     bars(doc.m_aGirderBars, doc.m_nGirderBarCount);
-    // A girder without a composite deck has no deck bars.
-    bars(doc.m_aDeckBars, HasCompositeDeck(doc) ? doc.m_nDeckBarCount : 0);
+    bars(doc.m_aDeckBars, deckBars);
     dc.SelectPen(drawing::kBlackPen);
-    if (doc.m_nPrestressType == kPostTensioned) DrawClosurePours(dc, doc, Y, s);
+    if (pours) DrawClosurePours(dc, doc, at);
 }
 
 void DrawRebarSections(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
+    const double xs = doc.m_adStationX[kStationLeftBearingFace] + doc.m_dEndDistance;
+    const double xm = doc.m_adStationX[kStationMidspan] + doc.m_dEndDistance;
+    const int deckBars = HasCompositeDeck(doc) ? doc.m_nDeckBarCount : 0;
+    // Both views at one scale: the top flange and the deck over the girder's height with both,
+    // and whatever either view draws beyond them (a row of bars wider than the section).
     const double W = std::max(doc.m_dTopFlangeWidth, doc.m_dDeckWidth);
-    const double s = FitScale(175.0, W, 245.0, DeckTop(doc));
+    DrawingExtent extent;
+    extent.Take(-W / 2.0, DeckTop(doc));
+    extent.across.Take(W / 2.0);
+    extent.TakeOutline(sheet.endOutline, sheet.endOutlineCount);
+    extent.TakeOutline(doc.m_adOutline, doc.m_nOutlinePointCount);
+    for (double x : {xs, xm}) {
+        TakeCutBars(extent, doc.m_aGirderBars, doc.m_nGirderBarCount, x);
+        TakeCutBars(extent, doc.m_aDeckBars, deckBars, x);
+    }
+    const double s = SectionScale(extent, 175.0, 245.0);
     const int Y = K - 2690;
 
     DrawBox(dc, {10, K - 2435, 195, K - 2720}, "Face L Bearing", {102, K - 2705});
     DrawSectionOutline(dc, doc, sheet.endOutline, sheet.endOutlineCount, 102, Y, s,
                        doc.m_bIncludeEndBlocks != 0);
     DrawDeck(dc, doc, 102, Y, s);
-    const double xs = doc.m_adStationX[kStationLeftBearingFace] + doc.m_dEndDistance;
     DrawCutBars(dc, doc.m_aGirderBars, doc.m_nGirderBarCount, xs, 102, Y, s);
-    const int deckBars = HasCompositeDeck(doc) ? doc.m_nDeckBarCount : 0;
     DrawCutBars(dc, doc.m_aDeckBars, deckBars, xs, 102, Y, s);
 
     // The two sections side by side in frames of one height.
     DrawBox(dc, {200, K - 2435, 385, K - 2720}, "Midspan", {292, K - 2705});
     DrawSectionOutline(dc, doc, 292, Y, s);
     DrawDeck(dc, doc, 292, Y, s);
-    const double xm = doc.m_adStationX[kStationMidspan] + doc.m_dEndDistance;
     DrawCutBars(dc, doc.m_aGirderBars, doc.m_nGirderBarCount, xm, 292, Y, s);
     DrawCutBars(dc, doc.m_aDeckBars, deckBars, xm, 292, Y, s);
 }

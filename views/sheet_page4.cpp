@@ -18,6 +18,20 @@ int TendonCount(const CKordelDoc& doc) {
     return TendonsInUse(doc);
 }
 
+/// A tendon's length, ft: from its start to its end.
+double TendonLength(const PostTensioningTendon& t) {
+    return t.m_adProfile[kProfileEnd][kProfileX] - t.m_adProfile[kProfileStart][kProfileX];
+}
+
+/// The ducts of every tendon at its profile point `point` (the start or the vertex).
+void TakeDucts(DrawingExtent& extent, const CKordelDoc& doc, int point) {
+    for (int i = 0; i < TendonCount(doc); ++i) {
+        const PostTensioningTendon& t = doc.m_aTendons[i];
+        extent.TakeCircle(t.m_adProfile[point][kProfileLocation], t.m_adProfile[point][kProfileCg],
+                          static_cast<double>(t.m_fDuctDiameter) / 2.0);
+    }
+}
+
 /// Each tendon's duct, in the cyan brush, at its profile point `point` (the start or the
 /// vertex), with its diameter.
 void DrawDucts(DC& dc, const CKordelDoc& doc, int point, int X, int Y, double s) {
@@ -50,11 +64,24 @@ void DrawSheetPage4(DC& dc, const SheetDrawing& sheet, int K) {
 
 void DrawTendonProfiles(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
-    DrawBox(dc, {10, K - 3025, 725, K - 3125}, "Beam Elevation - Post-Tensioning", {367, K - 3105});
-    const int Y = K - 3095;
-    const double s = FitScale(705.0, 12.0 * doc.m_dGirderLength, 245.0, doc.m_dSectionHeight);
-    DrawBeamElevation(dc, doc, Y, s);
-    DrawClosurePours(dc, doc, Y, s);
+    const Rect box{10, K - 3025, 725, K - 3125};
+    DrawBox(dc, box, "Beam Elevation - Post-Tensioning", {367, K - 3105});
+    // The girder with its closure pours, and each tendon over its length from the girder's left
+    // end, its parabola between its centroids at the ends and at the vertex.
+    DrawingExtent extent;
+    extent.Take(12.0 * doc.m_dGirderLength, doc.m_dSectionHeight);
+    TakeClosurePours(extent, doc);
+    for (int i = 0; i < TendonCount(doc); ++i) {
+        const PostTensioningTendon& t = doc.m_aTendons[i];
+        extent.across.Take(12.0 * TendonLength(t));
+        extent.up.Take(t.m_adProfile[kProfileStart][kProfileCg]);
+        extent.up.Take(t.m_adProfile[kProfileVertex][kProfileCg]);
+    }
+    const ElevationPlace place = PlaceElevation(box, extent);
+    const int Y = place.Y;
+    const double s = place.s;
+    DrawBeamElevation(dc, doc, place);
+    DrawClosurePours(dc, doc, place);
 
     // Each tendon's parabola through its end and mid-span centroids, from the girder's left end
     // over the tendon's length, in a hundred chords.
@@ -64,13 +91,12 @@ void DrawTendonProfiles(DC& dc, const SheetDrawing& sheet, int K) {
         const double cgEnd = t.m_adProfile[kProfileStart][kProfileCg];
         const double cgMid = t.m_adProfile[kProfileVertex][kProfileCg];
         const double e = cgEnd - cgMid;  // in
-        const double Lt =
-            t.m_adProfile[kProfileEnd][kProfileX] - t.m_adProfile[kProfileStart][kProfileX];  // ft
+        const double Lt = TendonLength(t);  // ft
         if (!(Lt > 0.0)) continue;  // a tendon of no length has no profile
         auto at = [&](int k) {
             const double x = k / 100.0 * Lt;
             const double y = 4.0 * e / (Lt * Lt) * (x - Lt / 2.0) * (x - Lt / 2.0) + cgMid;
-            return Point{ToLogical(x * s * 12.0) + 15, ToLogical(y * s) + Y};
+            return Point{ToLogical(x * s * 12.0) + place.X, ToLogical(y * s) + Y};
         };
         for (int k = 0; k < 100; ++k) DrawRule(dc, at(k), at(k + 1));
     }
@@ -83,7 +109,12 @@ void DrawTendonProfiles(DC& dc, const SheetDrawing& sheet, int K) {
 // The tendons at the girder's end and at mid-length, where their parabolas have their vertex.
 void DrawTendonSections(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
-    const double s = SectionScale(doc.m_adOutline, doc.m_nOutlinePointCount, 175.0, 245.0);
+    // Both views at one scale, which holds the outline and every duct at either place.
+    DrawingExtent extent;
+    extent.TakeOutline(doc.m_adOutline, doc.m_nOutlinePointCount);
+    TakeDucts(extent, doc, kProfileStart);
+    TakeDucts(extent, doc, kProfileVertex);
+    const double s = SectionScale(extent, 175.0, 245.0);
     const int Y = K - 3385;
     DrawBox(dc, {10, K - 3130, 195, K - 3415}, "P/T @ Beam End", {102, K - 3395});
     DrawSectionOutline(dc, doc, 102, Y, s);

@@ -46,7 +46,7 @@ TEST_F(SheetElementsTest, StrandDotsBeamElevationAndClosurePoursScaleFromInches)
     m_doc->m_dGirderLength = 100.0;
     m_doc->m_dSectionHeight = 72.0;
     dc->Clear();
-    DrawBeamElevation(*dc, *m_doc, -300, 0.5);
+    DrawBeamElevation(*dc, *m_doc, {15, -300, 0.5});
     ASSERT_EQ(dc->Ops().size(), 1u);
     EXPECT_EQ(dc->Ops()[0].points[0], (platform::ui::PointD{15.0, 264.0}));
     EXPECT_EQ(dc->Ops()[0].points[1], (platform::ui::PointD{615.0, 300.0}));
@@ -59,7 +59,7 @@ TEST_F(SheetElementsTest, StrandDotsBeamElevationAndClosurePoursScaleFromInches)
     m_doc->m_adSegments[1][kSegmentClosure] = 1.0;
     m_doc->m_adSegments[2][kSegmentLength] = 30.0;
     dc->Clear();
-    DrawClosurePours(*dc, *m_doc, -300, 0.5);
+    DrawClosurePours(*dc, *m_doc, {15, -300, 0.5});
     auto pours = dc->OpsOf(OpKind::Rectangle);
     ASSERT_EQ(pours.size(), 2u);
     std::sort(pours.begin(), pours.end(),
@@ -69,6 +69,43 @@ TEST_F(SheetElementsTest, StrandDotsBeamElevationAndClosurePoursScaleFromInches)
     EXPECT_EQ(pours[1].points[0].x, 15.0 + 552.0);  // 600 + 24 + 480 in
     EXPECT_EQ(pours[1].points[1].x, 15.0 + 558.0);
     for (const auto& pour : pours) EXPECT_EQ(pour.fill, (platform::ui::Colour{195, 195, 195}));
+}
+
+// An elevation in the box from (10, -100) to (725, -200) has the room 705 units across from
+// x = 15 and 65 up from its base line at y = -170 (30 over the box's foot, 5 inside its top),
+// and takes the scale that holds all it draws in it, its lowest ends at the room's left edge
+// and on the base line.
+TEST_F(SheetElementsTest, AnElevationTakesTheScaleThatHoldsAllItDrawsInItsBox) {
+    struct Case {
+        const char* what;
+        double from, to;   // in along the girder from its left end
+        double low, high;  // in above its bottom
+        double s;
+        int X, Y;
+    };
+    const Case cases[] = {
+        {"a girder of 100 ft, 60 in deep: its length", 0, 1200, 0, 60, 705.0 / 1200.0, 15, -170},
+        // 36 in x 705 / 1272 = 19.95 units left of the girder's end.
+        {"bars 3 ft past both ends of it: 106 ft", -36, 1236, 0, 60, 705.0 / 1272.0, 34, -170},
+        {"a girder of 20 ft, 82 in deep with its deck: its height", 0, 240, 0, 82, 65.0 / 82.0, 15,
+         -170},
+        // 2 in x 0.5875 = 1.175 units under the girder's bottom.
+        {"a line 2 in under its bottom", 0, 1200, -2, 60, 705.0 / 1200.0, 15, -169},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawingExtent extent;
+        extent.Take(c.from, c.low);
+        extent.Take(c.to, c.high);
+        const ElevationPlace at = PlaceElevation({10, -100, 725, -200}, extent);
+        EXPECT_DOUBLE_EQ(at.s, c.s);
+        EXPECT_EQ(at.X, c.X);
+        EXPECT_EQ(at.Y, c.Y);
+        EXPECT_GE(at.AtFeet(c.from / 12.0), 15);
+        EXPECT_LE(at.AtFeet(c.to / 12.0), 720);
+        EXPECT_GE(at.AtHeight(c.low), -170);
+        EXPECT_LE(at.AtHeight(c.high), -105);
+    }
 }
 
 TEST_F(SheetElementsTest, TheSectionOutlineDrawsItsVoidsUnlessLeftOut) {

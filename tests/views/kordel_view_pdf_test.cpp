@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "drawing/drawing_style.h"
 #include "drawing/sheet_elements.h"
@@ -147,6 +148,36 @@ TEST_F(KordelViewPdfTest, OnA4EverySheetFitsThePage) {
     EXPECT_GT(words, 200);
     // The program line under the frame of the last sheet is there whole.
     EXPECT_NE(PageText(pdf, 3).find("version 4.62"), std::string::npos);
+}
+
+// Examples 1 to 4 print every sheet with no ink outside its frame but the program line under it,
+// upright on Letter paper and turned on A4: example 3's deck bars, which run over the pier 3 ft
+// past its girder's end, ran past the elevation's box and across the frame.
+TEST_F(KordelViewPdfTest, NoSheetOfTheExamplesInksOutsideItsFrame) {
+    platform::ui::PageSetup a4;
+    a4.paper = platform::ui::PaperSize::A4;
+    a4.orientation = platform::ui::PageOrientation::Landscape;
+    for (const auto& [setup, paper] :
+         {std::pair{platform::ui::PageSetup{}, "letter"}, std::pair{a4, "a4-landscape"}}) {
+        for (int n = 1; n <= 4; ++n) {
+            const std::string name = "kordel-view-example" + std::to_string(n) + "-" + paper;
+            SCOPED_TRACE(name);
+            const std::string pdf = PrintSheet(n, name, setup);
+            if (pdf.empty()) GTEST_SKIP() << "poppler-utils is not installed";
+            // At 100 px/in: the program line stands in the 0.15 in under the frame.
+            const std::string picture = pdf.substr(0, pdf.size() - 4) + "-grey";
+            ASSERT_EQ(
+                std::system(("pdftoppm -gray -r 100 '" + pdf + "' '" + picture + "'").c_str()), 0);
+            for (int p = 1; p <= m_pages; ++p) {
+                SCOPED_TRACE("sheet " + std::to_string(p));
+                const test::GreyPicture sheet =
+                    test::ReadGreyPicture(picture + "-" + std::to_string(p) + ".pgm");
+                const test::PictureFrame edges = test::FrameOf(sheet);
+                ASSERT_TRUE(edges.Found()) << "no frame";
+                EXPECT_EQ(test::InkOutsideFrame(sheet, edges, 15), 0);
+            }
+        }
+    }
 }
 
 // Every line of the input column, label and value with its unit, ends clear of the drawings

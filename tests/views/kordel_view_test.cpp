@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "document/girder_length_fit.h"
 #include "document/kordel_doc.h"
+#include "document/rebar_layout.h"
 #include "drawing/drawing_style.h"
 #include "drawing/title_block.h"
 #include "platform/text_format.h"
@@ -580,6 +582,107 @@ TEST_F(SheetTest, OnEveryPaperTheSheetStaysInsideThePrintableArea) {
     }
 }
 
+// ---- Every drawing within its box ------------------------------------------------------------
+
+/// Example 1 (not analysed) with its girder bars laid by one row of 61 #4 bars at the 2 in pitch,
+/// 120 in across (wider than the deck), running 2 ft past both girder ends.
+void BarsPastTheEndsAndTheDeck(CKordelDoc& d) {
+    d.m_nGirderRebarRowCount = 1;
+    double* row = d.m_adGirderRebarRows[0];
+    row[kRebarRowBars] = 61;
+    row[kRebarRowBarSize] = 4;
+    row[kRebarRowElevation] = 2.0;
+    row[kRebarRowStart] = 0.0;
+    row[kRebarRowEnd] = d.m_dGirderLength;
+    d.m_nGirderBarCount =
+        ExpandRebarRows(d.m_adGirderRebarRows, 1, 1.0, d.m_dBarSpacing, 0.0, d.m_aGirderBars);
+    for (int i = 0; i < d.m_nGirderBarCount; ++i) {
+        d.m_aGirderBars[i].m_adStart[kBarX] = -2.0;
+        d.m_aGirderBars[i].m_adEnd[kBarX] = d.m_dGirderLength + 2.0;
+    }
+}
+
+/// A design (not analysed) shortened to a girder of `length` ft on a design span 1 ft shorter,
+/// what lies along it following.
+std::function<void(CKordelDoc&)> Shortened(double length) {
+    return [length](CKordelDoc& d) {
+        const ProjectModel before = d;
+        d.m_dGirderLength = d.m_dReleaseSpan = length;
+        d.m_dDesignSpan = length - 1.0;
+        FollowGirderLength(before, LengthDependents(d));
+    };
+}
+
+// Every drawing of every printed sheet stays within its box, and everything printed within the
+// sheet's frame, on every paper both ways round: for the examples and for designs whose bars,
+// strands, debonding, girder or closure pours run to and past the girder's ends, or whose
+// drawings a short girder makes tall. Example 3's deck bars run from 0 to 109 ft over its 106 ft
+// girder (over the pier), and ran past the elevation's box and the frame.
+TEST_F(SheetTest, EveryDrawingStaysWithinItsBoxAndEverySheetWithinItsFrame) {
+    struct Design {
+        std::string name;
+        std::function<std::unique_ptr<CKordelDoc>()> make;
+    };
+    const auto example = [](int n, std::function<void(CKordelDoc&)> change = {}) {
+        return [n, change] { return test::Example(n, kUnitsUS, change); };
+    };
+    const auto file = [](const std::string& name) {
+        return [name] {
+            auto doc = CKordelDoc::CreateObject();
+            EXPECT_TRUE(doc->OnOpenDocument(test::CasePath(name))) << name;
+            return doc;
+        };
+    };
+    const std::vector<Design> designs = {
+        {"example 1", example(1)},
+        {"example 2", example(2)},
+        {"example 3", example(3)},
+        {"example 4", example(4)},
+        {"example 3, span 2 current", file("ex3_span2_current.kdx")},
+        {"example 3, span 2, deck bars short of its ends", file("ex3_span2_deck_bars_short.kdx")},
+        {"example 3, span 1's girder 10 ft past its left bearing",
+         example(3, [](CKordelDoc& d) { test::PlaceSpanOneWithUnequalEnds(d); })},
+        {"example 1, girder bars past both ends and wider than the deck",
+         example(1, BarsPastTheEndsAndTheDeck)},
+        {"example 1, strands debonded over half the girder",
+         example(1,
+                 [](CKordelDoc& d) {
+                     for (int g = 0; g < d.m_nStrandGroupCount; g += 2)
+                         d.m_aStrandGroup[g][kGroupDebondEnd] = d.m_dGirderLength / 2.0 - 1.0;
+                 })},
+        {"example 1 on 60 ft", example(1, Shortened(60.0))},
+        {"example 2 on 30 ft", example(2, Shortened(30.0))},
+        {"example 4 on 75 ft in segments of 23.5, 23.5 and 24 ft",
+         example(4,
+                 [](CKordelDoc& d) {
+                     Shortened(75.0)(d);
+                     for (int i = 0; i < 3; ++i)
+                         d.m_adSegments[i][kSegmentLength] = i < 2 ? 23.5 : 24.0;
+                 })},
+        // No rule asks the segments to make the girder: their pours lie past its end.
+        {"example 4 on 75 ft, its segments of 63 ft left", example(4, Shortened(75.0))},
+    };
+    for (const Design& design : designs) {
+        SCOPED_TRACE(design.name);
+        m_doc = design.make();
+        ASSERT_FALSE(m_doc->HeldBy()) << *m_doc->HeldBy();
+        view.SetDocument(m_doc.get());
+        view.OnInitialUpdate();
+        for (auto paper : {platform::ui::PaperSize::Letter, platform::ui::PaperSize::A4,
+                           platform::ui::PaperSize::Legal}) {
+            for (auto turn : {platform::ui::PageOrientation::Portrait,
+                              platform::ui::PageOrientation::Landscape}) {
+                SCOPED_TRACE(std::string(PageSetup::PaperName(paper)) +
+                             (turn == platform::ui::PageOrientation::Landscape ? " landscape"
+                                                                               : " portrait"));
+                auto printed = Print(PageGeometry::ForPaper({paper, turn}, 100.0));
+                ASSERT_EQ(printed->PageCount(), view.SheetPages());
+                test::ExpectDrawingsWithinTheirBoxes(*printed);
+            }
+        }
+    }
+}
+
 // ---- The title block ------------------------------------------------------------------------
 
 TEST_F(SheetTest, SheetsPrintedFromARangeCountThePrintoutsSheets) {
@@ -818,6 +921,33 @@ TEST_F(SheetTest, ASectionShowsTheBarsThatReachItAndNoDeckWithoutComposite) {
     EXPECT_EQ(mid, 1);
     // No deck: no grey rectangle.
     for (const auto& op : dc->OpsOf(OpKind::Rectangle)) EXPECT_NE(op.fill, kGrey);
+}
+
+// Example 3's deck bars run from 0 to 109 ft, over the pier 3 ft past the end of its 106 ft
+// girder: the elevation takes the 109 ft across its 705 units, the girder and its deck ending at
+// 15 + 705 x 106 / 109 = 700.6 and the bars at 720, inside the box's right edge at 725.
+TEST_F(SheetTest, DeckBarsRunningPastTheGirdersEndAreDrawnToScaleInsideTheBox) {
+    Example(3);
+    ASSERT_EQ(m_doc->m_nDeckBarCount, 20);
+    ASSERT_EQ(m_doc->m_aDeckBars[0].m_adEnd[kBarX], 109.0);
+    auto dc = LoEnglish();
+    DrawRebarElevation(*dc, Prepared(*dc), 0);
+    int bars = 0;
+    for (const auto& op : dc->OpsOf(OpKind::Polyline)) {
+        if (op.penColour != drawing::kRebarPen.colour) continue;
+        ++bars;
+        EXPECT_EQ(op.points[0].x, 15.0);
+        EXPECT_EQ(op.points[1].x, 720.0);
+    }
+    EXPECT_EQ(bars, 20);
+    // The box, then the girder and its deck.
+    const auto rectangles = dc->OpsOf(OpKind::Rectangle);
+    ASSERT_EQ(rectangles.size(), 3u);
+    EXPECT_EQ(rectangles[0].points[1].x, 725.0) << "the box";
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(rectangles[i].points[0].x, 15.0);
+        EXPECT_EQ(rectangles[i].points[1].x, 700.0);
+    }
 }
 
 TEST_F(SheetTest, PageThreesTableCaptionsStandClearOfTheirTablesAndItsSectionFramesLineUp) {

@@ -162,4 +162,52 @@ inline int InkInStrips(const std::string& pgmPath, int strip) {
     return dark;
 }
 
+/// The frame of a printed sheet in a picture of its page, pixels: its outermost columns and rows
+/// dark over three quarters of the picture's height and width (the sides, the top and the foot
+/// of the title block's frame; the title area's rule lies within). All -1 when there is none.
+struct PictureFrame {
+    int left = -1, top = -1, right = -1, bottom = -1;
+    bool Found() const { return left >= 0 && top >= 0; }
+};
+inline PictureFrame FrameOf(const GreyPicture& picture) {
+    PictureFrame frame;
+    for (int x = 0; x < picture.width; ++x) {
+        int dark = 0;
+        for (int y = 0; y < picture.height; ++y) dark += picture.Dark(x, y) ? 1 : 0;
+        if (dark * 4 < picture.height * 3) continue;
+        if (frame.left < 0) frame.left = x;
+        frame.right = x;
+    }
+    if (frame.left < 0) return {};
+    const int width = frame.right - frame.left + 1;
+    for (int y = 0; y < picture.height; ++y) {
+        int dark = 0;
+        for (int x = 0; x < picture.width; ++x) dark += picture.Dark(x, y) ? 1 : 0;
+        if (dark * 4 < width * 3) continue;
+        if (frame.top < 0) frame.top = y;
+        frame.bottom = y;
+    }
+    return frame.top < 0 ? PictureFrame{} : frame;
+}
+
+/// The pixels of `picture` with any ink on them (not white) outside its sheet's frame `frame`,
+/// the line's own pixel either side of it aside, and outside the strip `footDepth` pixels deep
+/// under the frame that the program line stands in.
+inline int InkOutsideFrame(const GreyPicture& picture, const PictureFrame& frame, int footDepth) {
+    constexpr unsigned char kWhite = 250;
+    int ink = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const bool across = x >= frame.left - 1 && x <= frame.right + 1;
+            const bool inside = across && y >= frame.top - 1 && y <= frame.bottom + 1;
+            const bool foot = across && y > frame.bottom && y <= frame.bottom + footDepth;
+            const auto grey = static_cast<unsigned char>(
+                picture.pixels[static_cast<size_t>(y) * static_cast<size_t>(picture.width) +
+                               static_cast<size_t>(x)]);
+            ink += !inside && !foot && grey < kWhite ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
 }  // namespace kordel::test

@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "drawing/drawing_style.h"
 #include "platform/ui/print.h"
 #include "platform/ui/recording_dc.h"
 #include "platform/ui/recording_print.h"
+#include "tests/platform/ui/recording_ink.h"
 #include "tests/report/report_test_support.h"
 
 namespace kordel::test {
@@ -115,6 +117,94 @@ inline void ExpectTitleBlocksOnThePrintableArea(const platform::ui::RecordingPri
                       platform::ui::RecordingDC::kDescentPerEm * programLine.fontSize,
                   depth)
             << "program line cut off";
+    }
+}
+
+/// Every drawing of every sheet of `printed` keeps within its box and the sheet's frame: a
+/// primitive other than a text lies wholly within the title block's frame and within a drawing
+/// box (a rectangle in the boxes' grey pen) or a table frame (a rectangle outlined on no box),
+/// unless it is one of the title block's own, in the title area at the frame's top; a text whose
+/// middle lies in a box (a caption, a debonding symbol) lies wholly within that box. (The
+/// recording measures a text wider than the printer's font does: where the texts end on paper
+/// is for the printed PDF to tell.) A primitive belongs to the sheet whose band (its clip) holds
+/// its first point's height, wherever it lies across: the recording holds the whole drawing, the
+/// other sheets' bands above and below it.
+inline void ExpectDrawingsWithinTheirBoxes(const platform::ui::RecordingPrintSurface& printed) {
+    using Kind = platform::ui::RecordingDC::OpKind;
+    using Op = platform::ui::RecordingDC::Op;
+    constexpr double kTolerance = 0.01;  // device pixels
+    for (int p = 0; p < printed.PageCount(); ++p) {
+        SCOPED_TRACE("sheet " + std::to_string(p + 1));
+        const platform::ui::RecordingDC& page = printed.Page(p);
+        const std::vector<Op> clips = page.OpsOf(Kind::Clip);
+        ASSERT_FALSE(clips.empty()) << "the sheet's band is clipped to";
+        const InkBox band = BoxOf(clips.front());
+        std::vector<const Op*> ops;
+        for (const Op& op : page.Ops()) {
+            if (op.kind == Kind::Clip || op.points.empty()) continue;
+            const double y = op.points[0].y;
+            if (y >= band.top && y <= band.bottom) ops.push_back(&op);
+        }
+        const auto rectangle = [](const Op* op) {
+            return op->kind == Kind::Rectangle && op->hasPen;
+        };
+        // The frame: the widest rectangle of the band; the title area: above the rule across it.
+        const Op* frame = nullptr;
+        for (const Op* op : ops) {
+            if (rectangle(op) && (!frame || BoxOf(*op).right - BoxOf(*op).left >
+                                                BoxOf(*frame).right - BoxOf(*frame).left))
+                frame = op;
+        }
+        ASSERT_NE(frame, nullptr) << "no frame";
+        const InkBox sheet = BoxOf(*frame);
+        InkBox title = sheet;
+        title.bottom = sheet.top;
+        for (const Op* op : ops) {
+            const InkBox box = BoxOf(*op);
+            if (op->kind == Kind::Polyline && box.top == box.bottom &&
+                std::abs(box.left - sheet.left) < 1.0 && std::abs(box.right - sheet.right) < 1.0)
+                title.bottom = std::max(title.bottom, box.bottom);
+        }
+        std::vector<InkBox> boxes, tables;
+        for (const Op* op : ops) {
+            if (rectangle(op) && op != frame && op->penColour == drawing::kGreyPen.colour)
+                boxes.push_back(BoxOf(*op));
+        }
+        for (const Op* op : ops) {
+            if (!rectangle(op) || op == frame || op->penColour == drawing::kGreyPen.colour)
+                continue;
+            const InkBox box = BoxOf(*op);
+            if (std::none_of(boxes.begin(), boxes.end(),
+                             [&](const InkBox& b) { return b.Meets(box); }))
+                tables.push_back(box);
+        }
+        std::vector<std::string> astray;
+        const auto within = [&](const InkBox& box, const std::vector<InkBox>& places) {
+            return std::any_of(places.begin(), places.end(),
+                               [&](const InkBox& place) { return box.Within(place, kTolerance); });
+        };
+        for (const Op* op : ops) {
+            if (op == frame) continue;
+            const InkBox box = BoxOf(*op);
+            if (op->kind != Kind::Text && !box.Within(sheet, kTolerance)) {
+                astray.push_back("outside the frame: " + Describe(*op));
+                continue;
+            }
+            if (box.Within(title, kTolerance)) continue;
+            if (op->kind == Kind::Text) {
+                const double x = (box.left + box.right) / 2.0, y = (box.top + box.bottom) / 2.0;
+                for (const InkBox& b : boxes) {
+                    if (b.Holds(x, y) && !box.Within(b, kTolerance))
+                        astray.push_back("out of its box: " + Describe(*op));
+                }
+                continue;
+            }
+            if (!within(box, boxes) && !within(box, tables))
+                astray.push_back("in no box: " + Describe(*op));
+        }
+        std::string shown;
+        for (std::size_t i = 0; i < astray.size() && i < 5; ++i) shown += "\n  " + astray[i];
+        EXPECT_TRUE(astray.empty()) << astray.size() << " primitives astray" << shown;
     }
 }
 

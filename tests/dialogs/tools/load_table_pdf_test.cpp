@@ -380,6 +380,10 @@ TEST_F(LoadTablePdfTest, EveryLineOfTheTablesIsOnTheSheetOfEveryPaper) {
                 if (dark * 4 >= sheet.height * 3) sides.push_back(x);
             }
             ASSERT_FALSE(sides.empty()) << "no frame";
+            // Nothing inks outside the frame but the program line in the 0.15 in under it.
+            const test::PictureFrame edges = test::FrameOf(sheet);
+            ASSERT_TRUE(edges.Found()) << "no frame";
+            EXPECT_EQ(test::InkOutsideFrame(sheet, edges, 30), 0);
             // Inches from the sheet's left edge to the middle of each side's line.
             const double left = (sides.front() + 0.5) / 200.0;
             const double right = (sides.back() + 0.5) / 200.0;

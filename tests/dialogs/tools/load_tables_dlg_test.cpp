@@ -20,6 +20,7 @@
 #include "platform/ui/recording_dc.h"
 #include "platform/ui/recording_print.h"
 #include "report/load_table_text.h"
+#include "tests/platform/ui/recording_ink.h"
 #include "tests/report/load_table_test_support.h"
 #include "tests/shown_words.h"
 #include "tests/test_support.h"
@@ -339,38 +340,6 @@ TEST(LoadTableChartTest, ATableRunningOnToANewPageOpensItUnderItsOwnLine) {
         }
         EXPECT_EQ(continued, c.continued);
     }
-}
-
-/// The box a recorded op inks, device pixels (y down): its points, and for a text its run as the
-/// recording measures it (0.6 em a character along the baseline, 0.8 em above it and 0.2 em
-/// below), turned with the text.
-struct InkBox {
-    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-    void Add(double x, double y) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-    }
-};
-InkBox BoxOf(const ChartOp& op) {
-    using platform::ui::RecordingDC;
-    InkBox box;
-    if (op.kind != ChartOpKind::Text) {
-        for (const platform::ui::PointD& p : op.points) box.Add(p.x, p.y);
-        return box;
-    }
-    const double em = op.fontSize;
-    const double length = static_cast<double>(op.text.size()) * RecordingDC::kAdvancePerEm * em;
-    const double turn = op.angle * std::acos(-1.0) / 180.0;  // counter-clockwise on the page
-    const double alongX = std::cos(turn), alongY = -std::sin(turn);
-    const double downX = std::sin(turn), downY = std::cos(turn);  // toward the letters' feet
-    for (const double along : {0.0, length}) {
-        for (const double down : {-RecordingDC::kAscentPerEm * em, RecordingDC::kDescentPerEm * em})
-            box.Add(op.points[0].x + along * alongX + down * downX,
-                    op.points[0].y + along * alongY + down * downY);
-    }
-    return box;
 }
 
 TEST_F(LoadTableChartDrawingTest, OnEveryPaperEveryLinePrintsOnceInsideTheFrameAndTheSheet) {
