@@ -6,6 +6,7 @@
 #include "app/kordel_app.h"
 #include "app/main_frame.h"
 #include "dialogs/prestress/debonding_dlg.h"
+#include "dialogs/prestress/design_tools_at_work.h"
 #include "dialogs/prestress/post_tensioning_dlg.h"
 #include "document/design_inputs.h"
 #include "document/held_refusals.h"
@@ -92,7 +93,7 @@ void CMainFrame::OnInputPrelimDebondDesign() {
         return;
     }
     const DesignSnapshot before(*doc);
-    doc->DesignDebonding();
+    DebondingDesignAtWork(*doc);
     RepaintDesign();
     if (!OnInputDebonding()) {
         // The proposal turned down: the design as it was, analysed again.

@@ -6,6 +6,7 @@
 #include "app/input_commands.h"
 #include "app/kordel_app.h"
 #include "app/main_frame.h"
+#include "dialogs/prestress/design_tools_at_work.h"
 #include "dialogs/prestress/pretensioning_dlg.h"
 #include "dialogs/prestress/strand_levels_dlg.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
@@ -149,7 +150,7 @@ void CMainFrame::OnInputPrelimStrandDesign() {
         return;
     }
     const DesignSnapshot before(*design);
-    design->DesignStrandPattern();
+    StrandDesignAtWork(*design);
     RepaintDesign();
     CStrandPatDlg dlg;
     const bool ok = RunInputDialog(

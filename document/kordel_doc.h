@@ -526,7 +526,8 @@ class CKordelDoc : public platform::Document,
     void BuildPageHeader();
     /// "Filename: <name> ----..." cut or padded to 87 columns.
     static std::string FormatFileNameLine(const std::string& fileName);
-    /// Writes the progress text to status-bar pane 1.
+    /// Writes the progress text to status-bar pane 1, and tells the host that the task under
+    /// way has moved on (platform::ReportProgress).
     void ShowProgress();
     /// The progress text: "Analyzing: " and a bar per step while the analysis runs, else
     /// "Done".

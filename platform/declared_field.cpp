@@ -188,8 +188,11 @@ std::string RangeRefusal(const std::string& name, const NumberRange& range, cons
 
 std::string PlainNumberRefusal(const std::string& name, const NumberRange& range,
                                const std::string& unit, int decimals) {
-    return Refusal(name, "a plain number (digits with at most one point)", range, unit, 6,
-                   decimals);
+    // A field that takes a value below 0 takes its minus sign too: the words say how it is typed.
+    const char* what = range.min < 0.0 ? "a plain number (digits with at most one point, and a "
+                                         "leading minus for a value below 0)"
+                                       : "a plain number (digits with at most one point)";
+    return Refusal(name, what, range, unit, 6, decimals);
 }
 
 std::string FieldRefusal(const DeclaredField& field, const std::string& name, bool metric) {

@@ -113,7 +113,9 @@ std::string RangeRefusal(const std::string& name, const NumberRange& range, cons
 
 /// The refusal of a text that is no plain number, where the form rather than the value is
 /// wrong ("1e5", "2,5", "abc"): "Beam f'c: enter a plain number (digits with at most one
-/// point) greater than 0 and at most 100 ksi."
+/// point) greater than 0 and at most 100 ksi."; where `range` goes below 0 the words name the
+/// minus sign too: "Other uniform dead load: enter a plain number (digits with at most one
+/// point, and a leading minus for a value below 0) between -0.798 and 20 klf."
 std::string PlainNumberRefusal(const std::string& name, const NumberRange& range,
                                const std::string& unit, int decimals = FieldUnit::kSignificant);
 

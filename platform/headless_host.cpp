@@ -36,6 +36,11 @@ void HeadlessHost::SetStatusText(int pane, const std::string& text) {
     m_statusHistory[static_cast<size_t>(pane)].push_back(text);
 }
 
+void HeadlessHost::ReportProgress(const TaskProgress& progress) {
+    ++m_progressSteps;
+    if (!progress.text.empty() || progress.done >= 0.0) m_progress.push_back(progress);
+}
+
 LocalTime HeadlessHost::Now() {
     return m_fixedTime ? *m_fixedTime : SystemNow();
 }

@@ -31,6 +31,8 @@ class HeadlessHost : public Host {
     LocalTime Now() override;
     std::optional<std::string> GetOpenFileName(const FileDialogRequest& request) override;
     std::optional<std::string> GetSaveFileName(const FileDialogRequest& request) override;
+    /// Counts the step; keeps a report that tells something (a text or a part done).
+    void ReportProgress(const TaskProgress& progress) override;
 
     // Script. Answers are used in order; with none left a box gets its first button and a
     // file dialog is cancelled.
@@ -51,6 +53,10 @@ class HeadlessHost : public Host {
         return m_statusHistory.at(static_cast<size_t>(pane));
     }
     int FileDialogsShown() const { return m_fileDialogs; }
+    /// The progress reports that told a text or a part done, in order.
+    const std::vector<TaskProgress>& ProgressReports() const { return m_progress; }
+    /// Every progress report, each step a task told it had moved on included.
+    int ProgressSteps() const { return m_progressSteps; }
     /// The owner of each file dialog shown, in order.
     const std::vector<std::string>& FileDialogOwners() const { return m_fileDialogOwners; }
 
@@ -70,6 +76,8 @@ class HeadlessHost : public Host {
     std::array<std::string, 6> m_status;
     std::array<std::vector<std::string>, 6> m_statusHistory;
     int m_fileDialogs = 0;
+    std::vector<TaskProgress> m_progress;
+    int m_progressSteps = 0;
 };
 
 /// Installs a host for the lifetime of the guard and restores the previous one after.

@@ -69,6 +69,16 @@ std::optional<std::string> StandInHost::GetSaveFileName(const FileDialogRequest&
     return m_host.GetSaveFileName(request);
 }
 
+void StandInHost::ReportProgress(const TaskProgress& progress) {
+    m_host.ReportProgress(progress);
+}
+
+void Host::ReportProgress(const TaskProgress& /*progress*/) {}
+
+void ReportProgress(const TaskProgress& progress) {
+    GetHost().ReportProgress(progress);
+}
+
 MsgResult ShowMessage(const std::string& text, MsgButtons buttons, MsgIcon icon) {
     if (g_onceGuards > 0 && buttons == MsgButtons::Ok && !ShownOnce().insert(text).second)
         return MsgResult::Ok;

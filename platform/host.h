@@ -1,6 +1,7 @@
 // The host: what the engine and the document need of the program around them (message boxes,
-// status-bar panes, file dialogs, the clock). The desktop program installs a windowed host;
-// tests and the batch front install a headless one. No GUI header is needed to use it.
+// status-bar panes, file dialogs, the clock, the progress of a long task). The desktop program
+// installs a windowed host; tests and the batch front install a headless one. No GUI header is
+// needed to use it.
 #pragma once
 
 #include <iosfwd>
@@ -33,6 +34,15 @@ struct FileDialogRequest {
     bool promptOverwrite = true;
 };
 
+/// How far a long task has come, as the task tells the host (Host::ReportProgress).
+struct TaskProgress {
+    /// What the task does now ("span 5 of 48"); empty where the step goes on as told last.
+    std::string text;
+    /// The part of the task done, 0 to 1; below 0 where the step does not tell it (the part told
+    /// last stands: none, where the task cannot tell how far it has come).
+    double done = -1.0;
+};
+
 class Host {
   public:
     virtual ~Host() = default;
@@ -47,6 +57,11 @@ class Host {
     /// Asks for a file to open or to save; empty when cancelled.
     virtual std::optional<std::string> GetOpenFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> GetSaveFileName(const FileDialogRequest& request) = 0;
+    /// Told how far the long task under way has come: a design tool or the load tables, at each
+    /// step (every analysis tells that its task moves on). A task tells every step, however
+    /// short; the desktop shows them only as often as the eye follows (platform/ui/busy_work.h).
+    /// A host shows nothing of them unless it says otherwise.
+    virtual void ReportProgress(const TaskProgress& progress);
 };
 
 /// The installed host; a headless host that answers every box with its first button until a
@@ -73,6 +88,7 @@ class StandInHost : public Host {
     LocalTime Now() override;
     std::optional<std::string> GetOpenFileName(const FileDialogRequest& request) override;
     std::optional<std::string> GetSaveFileName(const FileDialogRequest& request) override;
+    void ReportProgress(const TaskProgress& progress) override;
 
   protected:
     /// The host it stands in for.
@@ -91,6 +107,10 @@ class StandInHost : public Host {
 /// guard began is not shown again (it is answered OK).
 MsgResult ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
                       MsgIcon icon = MsgIcon::Warning);
+
+/// Tells the installed host how far the long task under way has come (Host::ReportProgress); with
+/// no argument, that it has moved on a step.
+void ReportProgress(const TaskProgress& progress = {});
 
 /// Tells each message of a run once: an analysis that meets one fault in several of its stages,
 /// or a design tool or a batch run that analyses the design many times, shows the message the

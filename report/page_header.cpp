@@ -59,6 +59,8 @@ std::string CKordelDoc::ProgressText(bool analyzing, int step) {
 
 void CKordelDoc::ShowProgress() {
     GetMainFrame().SetStatusText(kPaneProgress, ProgressText(m_bAnalyzing != 0, m_nProgressStep));
+    // A tool that analyses the design again and again moves on with each analysis.
+    platform::ReportProgress();
 }
 
 }  // namespace kordel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "dialogs/prestress/design_tools_at_work.h"
 #include "dialogs/prestress/detension_sequence_dlg.h"
 #include "document/agreement_rules.h"
 #include "document/field_declarations.h"
@@ -359,7 +360,7 @@ void CDebondingDlg::OnDesign() {
     CKordelDoc& doc = *m_pDoc;
     const UnitExchange units(m_nUnits);
     units.Back(doc.m_dDebondLengthStep, m_dDebondLengthStep, ConvertFeetMeters);
-    doc.DesignDebonding();
+    DebondingDesignAtWork(doc);
     m_bDesigned = true;
 
     m_nGroupCount = std::clamp(doc.m_nStrandGroupCount, 0, kMaxStrandGroups);

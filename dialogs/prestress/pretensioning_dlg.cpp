@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "dialogs/prestress/design_tools_at_work.h"
 #include "dialogs/prestress/strand_constraints_dlg.h"
 #include "dialogs/prestress/strand_layout_dlg.h"
 #include "dialogs/prestress/strand_list_dlg.h"
@@ -550,7 +551,7 @@ void CStrandPatDlgV3::OnDesign() {
     doc.m_adGirderTotals[kTotalStrandLength] = us.totalLength;
     doc.m_dStrandCgEnd = us.cgEnd;
     doc.m_dStrandCgMid = us.cgDrape;
-    doc.DesignStrandPattern();
+    StrandDesignAtWork(doc);
     m_bDesignRan = 1;
     m_cleared.reset();  // the design's pattern is the one shown now
     if (m_onDesigned) m_onDesigned();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "dialogs/prestress/design_tools_at_work.h"
 #include "dialogs/prestress/strand_constraints_dlg.h"
 #include "dialogs/prestress/strand_pattern_edit.h"
 #include "document/field_declarations.h"
@@ -480,7 +481,7 @@ void CStrandPatDlg::OnDesignPattern() {
     }
     doc.m_bDesignIncludeTopStrands = constraints.m_bIncludeTopStrands;
     doc.m_dDesignTopStrandCount = constraints.m_dTopStrandCount;
-    doc.DesignStrandPattern();
+    StrandDesignAtWork(doc);
     m_bDesignRan = 1;
     CopyIn(doc);
     ResetSelection();

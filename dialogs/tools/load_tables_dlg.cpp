@@ -11,6 +11,7 @@
 #include "engine/checks/load_tables.h"
 #include "platform/host.h"
 #include "platform/text_format.h"
+#include "platform/ui/busy_work.h"
 #include "platform/ui/dc.h"
 #include "platform/ui/toolkit.h"
 #include "report/load_table_text.h"
@@ -262,6 +263,7 @@ void CLoadTablesDlg::OnGenerate() {
     }
 
     double shownSpacing = -1.0;
+    const BusyWork work(kGenerateTask);
     m_tables = GenerateLoadTables(m_doc, request, [&](double spacing, double span) {
         if (spacing != shownSpacing) {
             shownSpacing = spacing;
@@ -296,6 +298,7 @@ void CLoadTablesDlg::OnResults() {
     dlg.m_strSectionName = m_strSectionName;
     dlg.m_tables = m_tables;
     if (dlg.DoModal() != kIdOk) return;
+    const BusyWork work(kApplyRowTask);
     if (!ApplyLoadTableCase(m_doc, m_tables, dlg.m_nSelTable, dlg.m_nSelRow)) return;
     m_bDesignApplied = true;
     InvalidateItem(IDC_LT_CHART);

@@ -58,6 +58,10 @@ using LoadTablesField = platform::ui::NumberField<CLoadTablesDlg, CKordelDoc>;
 
 class CLoadTablesDlg : public platform::ui::Dialog {
   public:
+    /// What the status bar's progress line names the generation and "Set as Current Design".
+    static constexpr const char* kGenerateTask = "Generating the load tables";
+    static constexpr const char* kApplyRowTask = "Making the row the design";
+
     explicit CLoadTablesDlg(CKordelDoc& doc);
     bool OnInitDialog() override;
     void OnOK() override;

@@ -12,6 +12,7 @@
 #include "document/model_limits.h"
 #include "document/results_flexure.h"
 #include "document/unit_conversions.h"
+#include "platform/host.h"
 #include "platform/text_format.h"
 
 namespace kordel {
@@ -87,6 +88,8 @@ void CKordelDoc::ShowDesignStatus() {
     frame.SetStatusText(kPaneStrands, t.strands);
     frame.SetStatusText(kPaneConcrete, t.concrete);
     frame.SetStatusText(kPaneDesignCode, t.code);
+    // The design loops' shortened analyses end here: their tool has moved on a step.
+    platform::ReportProgress();
 }
 
 }  // namespace kordel

@@ -632,6 +632,12 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
     const auto saved = std::make_unique<SavedInputs>(doc);
     const double ownFci = doc.m_dBeamFci;  // ksi
     set.m_dDesignFci = ownFci;
+    // The spans of the range at each spacing, as the progress counts them.
+    int spans = 0;
+    for (int p = 1; p <= kMaxLoadTableSpacings; ++p) {
+        if (request.spacing[p] > 0.0) spans += LoadTableSpanCount(request);
+    }
+    int span = 0;
 
     for (int p = 1; p <= kMaxLoadTableSpacings; ++p) {
         const double s = request.spacing[p];  // ft
@@ -655,6 +661,9 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
         };
         for (double L = request.spanMin; L <= request.spanMax && r <= kMaxLoadTableRows;
              L += request.spanInc) {
+            platform::ReportProgress(
+                {Format("span %d of %d", span + 1, spans), static_cast<double>(span) / spans});
+            ++span;
             if (!designing) {
                 leaveOut(L, kLoadTableLeftNotDesigned);
                 continue;

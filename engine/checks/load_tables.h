@@ -134,7 +134,9 @@ using LoadTableProgress = std::function<void(double spacing, double span)>;
 /// a check at mid-span fails with all the strands the template takes (each in a place of its own
 /// within the girder), the longer ones of its table, which would fail it too, are not designed.
 /// Then puts every input of the design back as it was and analyses it again. `progress` (may be
-/// empty) hears of every case before it is designed.
+/// empty) hears of every case before it is designed; the host is told of every span of the
+/// range at each spacing as it comes to it ("span 5 of 48", with the part of them done:
+/// platform::ReportProgress).
 LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request,
                                 const LoadTableProgress& progress = {});
 

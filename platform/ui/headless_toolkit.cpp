@@ -311,6 +311,21 @@ void HeadlessToolkit::KillTimer(int timerId) {
     m_timers.erase(timerId);
 }
 
+long long HeadlessToolkit::Milliseconds() {
+    const long long now = m_now + m_paced;
+    m_paced += m_pace;
+    return now;
+}
+
+void HeadlessToolkit::SetBusyPointer(bool on) {
+    m_busyPointer = on;
+    m_busyPointerChanges.push_back(on);
+}
+
+void HeadlessToolkit::ShowTaskProgress(const std::string& line, double done) {
+    m_progressShown.push_back({line, done, m_busyPointer});
+}
+
 void HeadlessToolkit::AdvanceTime(int milliseconds) {
     const long long end = m_now + milliseconds;
     for (;;) {

@@ -512,6 +512,14 @@ class HeadlessToolkit : public Toolkit {
     /// Records the request (HelpRequests): the page's name.
     void ShowHelpPage(const std::string& page) override { m_helpRequests.push_back(page); }
     void SetContextHelpPointer(bool on) override { m_helpPointer = on; }
+    /// The clock AdvanceTime moves, and the clock pace's time on it (SetClockPace).
+    long long Milliseconds() override;
+    /// Records the pointer (BusyPointerShown, BusyPointerChanges).
+    void SetBusyPointer(bool on) override;
+    /// Records what the status bar shows (ProgressShown).
+    void ShowTaskProgress(const std::string& line, double done) override;
+    /// Counts the repaint (Repaints).
+    void RepaintNow() override { ++m_repaints; }
 
     // ---- Script ----------------------------------------------------------------------------
     /// The next modal dialog runs `script`; a dialog with no script left (or whose script does
@@ -534,6 +542,10 @@ class HeadlessToolkit : public Toolkit {
     void SetDefaultPrinter(std::optional<PageGeometry> page) { m_printer = page; }
     /// Moves the clock on by `milliseconds`, running every timer that falls due, in order.
     void AdvanceTime(int milliseconds);
+    /// Moves the clock on by `milliseconds` each time the program reads it (Milliseconds), as on
+    /// a machine that takes that long between two reads; no timer runs for it. 0 (as made): the
+    /// clock moves only as AdvanceTime moves it.
+    void SetClockPace(int milliseconds) { m_pace = milliseconds; }
     /// The screen's room for windows, where message boxes, dialogs and the main window are
     /// placed: unless set, a screen of 1280 x 1024 pixels less a panel 32 pixels high across
     /// its top.
@@ -566,6 +578,20 @@ class HeadlessToolkit : public Toolkit {
     const std::vector<std::string>& HelpRequests() const { return m_helpRequests; }
     /// Whether the pointer of the context help mode shows.
     bool HelpPointerShown() const { return m_helpPointer; }
+    /// Whether the busy pointer shows now, and every change of it, in order (true: shown).
+    bool BusyPointerShown() const { return m_busyPointer; }
+    const std::vector<bool>& BusyPointerChanges() const { return m_busyPointerChanges; }
+    /// A long task's progress as the status bar showed it (an empty line: taken away), and
+    /// whether the busy pointer showed then.
+    struct ShownProgress {
+        std::string line;
+        double done;
+        bool busyPointer;
+    };
+    /// What the status bar showed of long tasks' progress, in order.
+    const std::vector<ShownProgress>& ProgressShown() const { return m_progressShown; }
+    /// The repaints of every window asked for (RepaintNow).
+    int Repaints() const { return m_repaints; }
     /// The page every print job, preview and printer measuring takes: the default printer's,
     /// or Letter at 100 pixels per inch with no printer.
     PageGeometry PrinterPage() const;
@@ -589,6 +615,8 @@ class HeadlessToolkit : public Toolkit {
     std::map<int, Timer> m_timers;
     int m_nextTimer = 1;
     long long m_now = 0;
+    int m_pace = 0;
+    long long m_paced = 0;  ///< the time the pace has added to the clock
     int m_bitmapsRendered = 0;
     bool m_quitRequested = false;
     int m_exitCode = 0;
@@ -601,6 +629,10 @@ class HeadlessToolkit : public Toolkit {
     int m_previewsShown = 0;
     std::vector<std::string> m_helpRequests;
     bool m_helpPointer = false;
+    bool m_busyPointer = false;
+    std::vector<bool> m_busyPointerChanges;
+    std::vector<ShownProgress> m_progressShown;
+    int m_repaints = 0;
     Rect m_workArea{0, 32, 1280, 1024};
 };
 

@@ -1,11 +1,18 @@
 #include "platform/ui/toolkit.h"
 
+#include <chrono>
 #include <stdexcept>
 
 namespace platform::ui {
 
 namespace {
 Toolkit* g_toolkit = nullptr;
+}
+
+long long Toolkit::Milliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 Toolkit& GetToolkit() {

@@ -54,6 +54,21 @@ class Toolkit {
     /// The desktop's colours, font and mouse settings.
     virtual SystemLook Look() const { return SystemLook::Classic(); }
 
+    /// A steady clock in milliseconds, for timing the program's work (BusyWork).
+    virtual long long Milliseconds();
+
+    // ---- A long task at work (platform/ui/busy_work.h) -----------------------------------------
+    /// Shows the busy pointer over every window of the program (`on`), or the usual one again.
+    virtual void SetBusyPointer(bool /*on*/) {}
+    /// Shows a long task's progress in the main window's status bar: `line` in its first pane
+    /// and a bar beside it, `done` full (0 to 1), or, where `done` is below 0, moved on a step to
+    /// show that the task works though it cannot tell how far it has come. An empty `line`
+    /// takes both away, and the pane shows again what it showed before.
+    virtual void ShowTaskProgress(const std::string& /*line*/, double /*done*/) {}
+    /// Repaints every window of the program that waits to be repainted, without taking the
+    /// user's input (clicks and keys wait until the task is done).
+    virtual void RepaintNow() {}
+
     /// Calls `onTimer` every `milliseconds` until KillTimer; returns the timer's id (> 0).
     virtual int SetTimer(int milliseconds, std::function<void()> onTimer) = 0;
     virtual void KillTimer(int timerId) = 0;

@@ -73,6 +73,22 @@ std::unique_ptr<PrintSurface> WxToolkit::CreatePrintSurface(const std::string& p
     return std::make_unique<draw::PdfPrintSurface>(path, GetPageSetup());
 }
 
+void WxToolkit::SetBusyPointer(bool on) {
+    if (on) {
+        wxBeginBusyCursor();
+    } else {
+        wxEndBusyCursor();
+    }
+}
+
+void WxToolkit::ShowTaskProgress(const std::string& line, double done) {
+    ShowMainWindowProgress(line, done);
+}
+
+void WxToolkit::RepaintNow() {
+    RepaintWithoutInput();
+}
+
 std::unique_ptr<DC> WxToolkit::CreateScreenMeasureDC() {
     const wxSize screen = wxGetDisplaySize();
     return draw::CreateScreenMeasureDC({screen.x, screen.y});

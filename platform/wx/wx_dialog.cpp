@@ -2,7 +2,6 @@
 // dialog units of the dialog's font, with a few controls of our own where GTK has none of the
 // kind (a list box with tab stops, the small up and down arrows of a spin).
 // wx_support.h brings wx/wx.h, which the other wx headers need first.
-#include <wx/evtloop.h>
 #include <wx/renderer.h>
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
@@ -720,8 +719,7 @@ class DialogPeerImpl : public DialogPeer {
     }
     void UpdateNow() override {
         if (!m_window) return;
-        // Paint and size events only: the user's clicks and keys wait until the task is done.
-        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
+        RepaintWithoutInput();
         m_window->Update();
     }
     wxDialog* Window() const { return m_window; }

@@ -1,6 +1,7 @@
 #include "platform/wx/wx_support.h"
 
 #include <cairo.h>
+#include <wx/evtloop.h>
 
 #include <vector>
 
@@ -103,6 +104,10 @@ unsigned ToModifiers(const wxKeyEvent& event) {
     if (event.ShiftDown()) modifiers |= ui::kModShift;
     if (event.AltDown()) modifiers |= ui::kModAlt;
     return modifiers;
+}
+
+void RepaintWithoutInput() {
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
 }
 
 wxWindow* MainWindow() {

@@ -73,6 +73,14 @@ class OwnedModal {
     wxWeakRef<wxWindow> m_focus;  ///< the owner's control that had the focus
 };
 
+/// Repaints every window that waits to be repainted, from a task under way: paint and size
+/// events only, the user's clicks and keys waiting until the task is done.
+void RepaintWithoutInput();
+
+/// A long task's progress in the main window's status bar (ui::Toolkit::ShowTaskProgress;
+/// wx_windows.cpp).
+void ShowMainWindowProgress(const std::string& line, double done);
+
 /// The frame peer that shows status texts (the main window's).
 ui::FramePeer* MainFramePeer();
 void SetMainFramePeer(ui::FramePeer* peer);

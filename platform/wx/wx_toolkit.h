@@ -63,6 +63,12 @@ class WxToolkit : public ui::Toolkit {
     void ShowHelpPage(const std::string& page) override { ShowHelp(page); }
     /// The question-mark pointer over every window of the program.
     void SetContextHelpPointer(bool on) override;
+    /// wxWidgets' busy pointer over every window.
+    void SetBusyPointer(bool on) override;
+    /// A line and a bar in the main window's status bar (wx_windows.cpp).
+    void ShowTaskProgress(const std::string& line, double done) override;
+    /// Paint and size events only (RepaintWithoutInput).
+    void RepaintNow() override;
 
     /// The program icon (for dialogs that show it).
     const ui::Bitmap& Icon() const { return m_icon; }

@@ -1,9 +1,11 @@
 // The main frame, the child windows and their views, and the splash pop-up on wxWidgets.
 #include <wx/dnd.h>
+#include <wx/gauge.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "platform/ui/help.h"
@@ -584,8 +586,34 @@ class MainFrame : public wxFrame {
         m_statusWanted = m_spec.statusWidths;
         m_statusBar->Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
             FitStatusBar();
+            PlaceProgress();
             e.Skip();
         });
+    }
+
+    /// A long task's progress: `line` in the first pane and a bar at the pane's right end (see
+    /// ui::Toolkit::ShowTaskProgress); an empty line takes them away.
+    void ShowTaskProgress(const std::string& line, double done) {
+        if (!m_statusBar) return;
+        if (line.empty()) {
+            if (!m_progress) return;
+            m_progress->Destroy();
+            m_progress = nullptr;
+            m_statusBar->SetStatusText(m_paneBeforeTask, 0);
+            return;
+        }
+        if (!m_progress) {
+            m_paneBeforeTask = m_statusBar->GetStatusText(0);
+            m_progress = new wxGauge(m_statusBar, wxID_ANY, kProgressRange);
+            PlaceProgress();
+        }
+        m_statusBar->SetStatusText(ToWx(line), 0);
+        if (done < 0.0) {
+            m_progress->Pulse();
+        } else {
+            m_progress->SetValue(
+                static_cast<int>(std::lround(std::min(done, 1.0) * kProgressRange)));
+        }
     }
 
     /// The width in pixels a pane needs to show `text` whole.
@@ -616,6 +644,17 @@ class MainFrame : public wxFrame {
         if (widths == m_statusFitted) return;
         m_statusFitted = widths;
         m_statusBar->SetStatusWidths(panes, widths.data());
+        PlaceProgress();
+    }
+    /// The bar of a long task's progress at the right end of the first pane, as wide as a third
+    /// of the pane at most, in the middle of its height.
+    void PlaceProgress() {
+        wxRect field;
+        if (!m_progress || !m_statusBar->GetFieldRect(0, field)) return;
+        const int width = std::min(kProgressWidth, field.width / 3);
+        const int height = std::min(m_progress->GetBestSize().y, field.height);
+        m_progress->SetSize(field.x + field.width - width - kProgressMargin,
+                            field.y + (field.height - height) / 2, width, height);
     }
 
     void SetMenuModel(const Menu& menu) {
@@ -746,6 +785,13 @@ class MainFrame : public wxFrame {
     MdiClient* m_client = nullptr;
     wxToolBar* m_toolBar = nullptr;
     wxStatusBar* m_statusBar = nullptr;
+    /// The bar of a long task's progress while one shows, its steps, its most width and its
+    /// distance from the pane's right end (pixels), and what the first pane showed before.
+    wxGauge* m_progress = nullptr;
+    static constexpr int kProgressRange = 1000;
+    static constexpr int kProgressWidth = 200;
+    static constexpr int kProgressMargin = 4;
+    wxString m_paneBeforeTask;
     std::vector<int> m_statusWanted;  ///< the panes' widths as the program wants them
     std::vector<int> m_statusFitted;  ///< the widths the bar was given last
     Rect m_normal;
@@ -921,6 +967,10 @@ class PopupPeerImpl : public PopupPeer {
 };
 
 }  // namespace
+
+void ShowMainWindowProgress(const std::string& line, double done) {
+    if (auto* frame = dynamic_cast<MainFrame*>(MainWindow())) frame->ShowTaskProgress(line, done);
+}
 
 void RaisePopups() {
     for (wxWindow* w : g_splashes) w->Raise();

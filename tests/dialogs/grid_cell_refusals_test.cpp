@@ -87,8 +87,8 @@ TEST_F(GridCellRefusalTest, TheBarListRefusesATransverseLocationThatIsNoNumberOr
             {"-1000.5", 2, 5,
              "Bar 2, transverse location: enter a number between -1000 and 1000 in."},
             {"3 in", 2, 5,
-             "Bar 2, transverse location: enter a plain number (digits with at most one point) "
-             "between -1000 and 1000 in."},
+             "Bar 2, transverse location: enter a plain number (digits with at most one point, "
+             "and a leading minus for a value below 0) between -1000 and 1000 in."},
         });
 }
 
@@ -139,8 +139,8 @@ TEST_F(GridCellRefusalTest, TheTendonTableRefusesACountNoTendonHasAndAHeightBelo
             {"96", 5, kTendonColCgEnd,
              "Tendon 5, CG at the girder end: enter a number between 1.575 and 93.425 in."},
             {"abc", 2, kTendonColZ,
-             "Tendon 2, Z: enter a plain number (digits with at most one point) between -1000 and "
-             "1000 in."},
+             "Tendon 2, Z: enter a plain number (digits with at most one point, and a leading "
+             "minus for a value below 0) between -1000 and 1000 in."},
         });
 }
 

@@ -656,7 +656,8 @@ TEST_F(GridFinishTest, SectionCoordinatesKeepTheFocusInTheCellTheyRefuse) {
     ExpectRefusedEitherWay(kCoordinatesGrid,
                            {{{2, 1, "abc"},
                              "Point 2, x': enter a plain number (digits with at most "
-                             "one point) between -1000 and 1000 in."}});
+                             "one point, and a leading minus for a value below 0) between "
+                             "-1000 and 1000 in."}});
     // A coordinate moved makes the properties stale: OK asks for them either way.
     const Outcome out = ExpectSameEitherWay(kCoordinatesGrid, {{2, 1, "-13.5"}});
     EXPECT_FALSE(out.ok);

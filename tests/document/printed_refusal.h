@@ -70,7 +70,9 @@ inline std::optional<PrintedRefusal> ReadRefusal(const std::string& refusal) {
         return p;
     }
     for (const char* what :
-         {"a whole number ", "a number ", "a plain number (digits with at most one point) "}) {
+         {"a whole number ", "a number ", "a plain number (digits with at most one point) ",
+          "a plain number (digits with at most one point, and a leading minus for a value below "
+          "0) "}) {
         if (rest.starts_with(what)) {
             p.whole = std::string(what) == "a whole number ";
             rest = rest.substr(std::string(what).size());

@@ -142,6 +142,10 @@ TEST(DeclaredFieldTest, ARangesEndsPrintAtTheFieldsPlacesRoundedIntoTheRange) {
     EXPECT_EQ(PlainNumberRefusal("f'c", Between(6.8948, 689.48), "MPa", 2),
               "f'c: enter a plain number (digits with at most one point) between 6.9 and 689.48 "
               "MPa.");
+    // A range that goes below 0 names the minus sign such a value is typed with.
+    EXPECT_EQ(PlainNumberRefusal(uplift.name, uplift.range, "klf", 3),
+              "Other uniform dead load: enter a plain number (digits with at most one point, and a "
+              "leading minus for a value below 0) between -0.798 and 20 klf.");
     EXPECT_EQ(RangeRefusal("f'c", Between(6.8948, 689.48), "MPa"),
               "f'c: enter a number between 6.8948 and 689.48 MPa.");
     EXPECT_EQ(RangeRefusal("gap", Above(0, 0.004), "ft", false, 2),

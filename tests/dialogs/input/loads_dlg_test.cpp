@@ -266,6 +266,7 @@ TEST_F(LoadsDlgTest, OkRefusesWhatIsNoNumberAndASelfWeightMultiplierOutOfRange) 
         int field;
         const char* typed;
         const char* message;  // nullptr: accepted
+        int units = kUnitsUS;
     };
     const Case cases[] = {
         {IDC_LOADS_SELF_WEIGHT, "0", "Self-weight multiplier: enter a number between 0.5 and 2."},
@@ -274,11 +275,25 @@ TEST_F(LoadsDlgTest, OkRefusesWhatIsNoNumberAndASelfWeightMultiplierOutOfRange) 
         {IDC_LOADS_BARRIER_LOAD, "heavy",
          "Barrier load: enter a plain number (digits with at most one point) between 0 and "
          "20 klf."},
+        {IDC_LOADS_BARRIER_LOAD, "1e-7",
+         "Barrier load: enter a plain number (digits with at most one point) between 0 and "
+         "291.878 kN/m.",
+         kUnitsMetric},
+        // An uplift down to the girder's own weight (0.799 klf) is taken: its minus is named.
+        {IDC_LOADS_OTHER_NONCOMPOSITE, "-0.5", nullptr},
+        {IDC_LOADS_OTHER_NONCOMPOSITE, "1e-7",
+         "Other uniform dead load: enter a plain number (digits with at most one point, and a "
+         "leading minus for a value below 0) between -0.798 and 20 klf."},
+        {IDC_LOADS_OTHER_NONCOMPOSITE, "1e-7",
+         "Other uniform dead load: enter a plain number (digits with at most one point, and a "
+         "leading minus for a value below 0) between -11.659 and 291.878 kN/m.",
+         kUnitsMetric},
     };
     Doc()->m_nBarrierLoadMode = kLoadVariable;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Doc()->m_nBarrierLoadMode = kLoadConstant;
+        Doc()->m_nUnits = c.units;
         const std::size_t shown = host.Messages().size();
         Loads([&](DialogDriver& d) {
             d.Type(c.field, c.typed);
@@ -291,6 +306,7 @@ TEST_F(LoadsDlgTest, OkRefusesWhatIsNoNumberAndASelfWeightMultiplierOutOfRange) 
             d.Cancel();
         });
     }
+    Doc()->m_nUnits = kUnitsUS;
     Doc()->m_nBarrierLoadMode = kLoadVariable;
     Loads([this](DialogDriver& d) {
         d.Type(IDC_LOADS_BARRIER_COUNT, "2.5");

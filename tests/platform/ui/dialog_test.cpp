@@ -329,8 +329,8 @@ TEST_F(DialogTest, EveryRefusalKeepsTheDialogOpenWithTheFocusOnItsField) {
         std::string message;
     };
     const std::string plainLength =
-        "Length: enter a plain number (digits with at most one point) between -1000 and 1000 "
-        "ft.";
+        "Length: enter a plain number (digits with at most one point, and a leading minus for a "
+        "value below 0) between -1000 and 1000 ft.";
     const std::string count = "Count: enter a whole number between 1 and 10.";
     const std::string factor = "Factor: enter a number between 0 and 100.";
     const Case cases[] = {
