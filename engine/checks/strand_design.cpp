@@ -589,10 +589,6 @@ std::string LinesMended(StrandDesignChecks own, const StrandDesignChecks& at) {
     return LinesBroken(at, own);
 }
 
-}  // namespace
-
-namespace {
-
 /// The checks `c` of the design at its own f'ci, with no release judged (JudgeStrandDesign(doc,
 /// {})), with the means of `release` applied.
 StrandDesignChecks WithRelease(StrandDesignChecks c, const PatternRelease& release) {
@@ -709,10 +705,6 @@ std::optional<std::string> DebondingShortfall(CKordelDoc& doc, const StrandDesig
     before.Restore(doc);
     return why;
 }
-
-}  // namespace
-
-namespace {
 
 /// JudgePatternRelease of the design whose lines at its own f'ci are `lines`
 /// (JudgeStrandDesign(doc, {})).
@@ -870,17 +862,14 @@ std::string StrengthText(const CKordelDoc& doc, double ksi) {
     return doc.m_nUnits == kUnitsUS ? Format("%.2f ksi", ksi) : Format("%.1f MPa", ksi * kKsiToMpa);
 }
 
-/// Whether `lines`, status lines as LinesBroken names them, are more than one.
-bool Plural(const std::string& lines) {
-    return lines.find(" and ") != std::string::npos;
-}
-
-/// "Final Tension (mid-span), which fails at f'ci = 3.90 ksi, passes": `lines` (LinesMended),
-/// which fail at the design's own f'ci and pass at the strength the message names.
-std::string MendedText(const CKordelDoc& doc, const std::string& lines) {
-    const bool plural = Plural(lines);
-    return lines + (plural ? ", which fail" : ", which fails") +
-           " at f'ci = " + StrengthText(doc, doc.m_dBeamFci) + (plural ? ", pass" : ", passes");
+/// "Final Tension (mid-span) fails at f'ci = 3.72 ksi and passes at f'ci = 5.56 ksi.": `lines`
+/// (LinesMended), which fail at the design's own f'ci and pass at `fci` (ksi).
+std::string MendedText(const CKordelDoc& doc, const std::string& lines, double fci) {
+    const bool plural = lines.find(" and ") != std::string::npos;
+    return lines + (plural ? " fail at f'ci = " : " fails at f'ci = ") +
+           StrengthText(doc, doc.m_dBeamFci) +
+           (plural ? " and pass at f'ci = " : " and passes at f'ci = ") + StrengthText(doc, fci) +
+           ".";
 }
 
 /// What the message says of a release that no f'ci up to f'c brings within its limits: what the
@@ -930,17 +919,27 @@ std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
         // stronger one, says at once what it needs, each need checked to deliver; the paragraphs
         // below say why. A solution is found only where its release can be had.
         if (found) {
-            std::string what = release.failsAtOwn ? "its release stresses" : "";
-            if (mended) what += (what.empty() ? "" : " and ") + release.linesMended;
-            std::string needs =
-                what + (release.failsAtOwn || Plural(release.linesMended) ? " need " : " needs ");
-            if (release.fciFound)
-                needs += "f'ci = " + StrengthText(doc, release.fci);
-            else if (release.debondingFci != doc.m_dBeamFci)
-                needs += "f'ci = " + StrengthText(doc, release.debondingFci) +
-                         " and debonding near the girder ends";
-            else
-                needs += "debonding near the girder ends";
+            std::string needs;
+            if (mended) {
+                // The lines the f'ci mends, and the release where it fails at the design's own.
+                const bool plural = release.linesMended.find(" and ") != std::string::npos;
+                const double fci = release.fciFound ? release.fci : release.debondingFci;
+                needs = release.linesMended;
+                if (release.fciFound && release.failsAtOwn)
+                    needs += " and its release stresses need f'ci = " + StrengthText(doc, fci);
+                else
+                    needs += (plural ? " need f'ci = " : " needs f'ci = ") + StrengthText(doc, fci);
+                if (!release.fciFound)
+                    needs += ", and its release stresses need debonding near the girder ends";
+            } else if (release.fciFound) {
+                needs = "its release stresses need f'ci = " + StrengthText(doc, release.fci);
+            } else if (release.debondingFci != doc.m_dBeamFci) {
+                needs =
+                    "its release stresses need f'ci = " + StrengthText(doc, release.debondingFci) +
+                    " and debonding near the girder ends";
+            } else {
+                needs = "its release stresses need debonding near the girder ends";
+            }
             text = "Preliminary solution found: " + needs + ".\nPlease review it.";
         }
         if (release.fciFound) {
@@ -948,15 +947,14 @@ std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
                     " (f'c = " + StrengthText(doc, doc.m_dBeamFc) +
                     "), the release stresses of this pattern are within their limits at every "
                     "station";
-            if (mended) text += ", and " + MendedText(doc, release.linesMended);
-            text += release.failingAtFci.empty() ? "."
-                                                 : ", but " + release.failingAtFci + " then fail" +
-                                                       (Plural(release.failingAtFci) ? "." : "s.");
+            text +=
+                release.failingAtFci.empty()
+                    ? "."
+                    : ", but " + release.failingAtFci + " then fail" +
+                          (release.failingAtFci.find(" and ") == std::string::npos ? "s." : ".");
+            if (mended) text += " " + MendedText(doc, release.linesMended, release.fci);
         } else {
-            if (mended)
-                text += "\n\nWith f'ci raised to " + StrengthText(doc, release.debondingFci) +
-                        " (f'c = " + StrengthText(doc, doc.m_dBeamFc) + "), " +
-                        MendedText(doc, release.linesMended) + ".";
+            if (mended) text += "\n\n" + MendedText(doc, release.linesMended, release.debondingFci);
             if (!found)
                 text += "\n\nNo f'ci up to f'c = " + StrengthText(doc, doc.m_dBeamFc) +
                         " brings the release stresses of this pattern within their limits at "

@@ -63,6 +63,16 @@ class StrandDesignTest : public EngineTest {
         return ExampleWithSpan(SeedSimpleSpan, span);
     }
 
+    /// The design of tests/report/cases/`file`.kdx in `units`, analysed.
+    std::unique_ptr<CKordelDoc> SharedCase(const std::string& file, int units) {
+        auto doc = NewDoc();
+        EXPECT_TRUE(doc->OnOpenDocument(std::string(KORDEL_SOURCE_DIR) + "/tests/report/cases/" +
+                                        file + ".kdx"));
+        doc->m_nUnits = units;
+        doc->RunAnalysis();
+        return doc;
+    }
+
     /// Example `example` on a simple span of `span` ft, fitted as Example1WithSpan fits example 1.
     std::unique_ptr<CKordelDoc> ExampleWithSpan(int example, double span) {
         auto doc = NewDoc();
@@ -2266,11 +2276,7 @@ TEST_F(StrandDesignTest, AHeadLineNamesDebondingOnlyWhereTheDebondingDesignFinds
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + (c.units == kUnitsUS ? ", US" : ", metric"));
-        auto doc = NewDoc();
-        ASSERT_TRUE(doc->OnOpenDocument(std::string(KORDEL_SOURCE_DIR) + "/tests/report/cases/" +
-                                        c.file + ".kdx"));
-        doc->m_nUnits = c.units;
-        doc->RunAnalysis();
+        auto doc = SharedCase(c.file, c.units);
         host.ClearMessages();
         const bool found = doc->DesignStrandPattern();
         ASSERT_FALSE(host.Messages().empty());
@@ -2314,11 +2320,7 @@ TEST_F(StrandDesignTest, ADrapedPatternThatAStrongerFciReleasesIsFoundWithThatFc
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + (c.units == kUnitsUS ? ", US" : ", metric"));
-        auto doc = NewDoc();
-        ASSERT_TRUE(doc->OnOpenDocument(std::string(KORDEL_SOURCE_DIR) + "/tests/report/cases/" +
-                                        c.file + ".kdx"));
-        doc->m_nUnits = c.units;
-        doc->RunAnalysis();
+        auto doc = SharedCase(c.file, c.units);
         const int first = FirstPatternThatPasses(*doc);
         EXPECT_TRUE(DesignAndConfirm(host, *doc, kStrandDesign));
         EXPECT_EQ(doc->m_nStrandCount, c.strands);
@@ -2410,7 +2412,7 @@ TEST_F(StrandDesignTest, ANoSolutionHoldsAtEveryFciUpToFcAndEveryNeedNamedIsDeli
           {{"Prestressing type", 0}}},
          kUnitsUS,
          false,
-         "Preliminary solution found: its release stresses and Final Tension (mid-span) need f'ci "
+         "Preliminary solution found: Final Tension (mid-span) and its release stresses need f'ci "
          "= 5.56 ksi."},
         {{1,
           21u,
@@ -2567,7 +2569,9 @@ TEST_F(StrandDesignTest, ANoSolutionHoldsAtEveryFciUpToFcAndEveryNeedNamedIsDeli
             ++found;
             fciNamed += needs.fci > 0;
             debondingNamed += needs.debonding;
-            linesMended += text.find("Final Tension (mid-span) need") != std::string::npos;
+            linesMended +=
+                text.find("Final Tension (mid-span) and its release stresses need f'ci") <
+                text.find('\n');
             continue;
         }
         ++noSolution;
