@@ -638,8 +638,9 @@ StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc, const PatternRelease
 std::string StrandDesignOutcome(const CKordelDoc& doc, const PatternRelease& release, bool& found) {
     const StrandDesignChecks c = JudgeStrandDesign(doc, release);
     // Each line names what it judges, its verdict in one column: the release stresses of a
-    // draped pattern at the transfer point and the drape point at the design's f'ci (the
-    // report's "Lt" and "DepPt"), the release of every pattern at any f'ci up to f'c (near its
+    // draped pattern at the transfer point and the drape point (the report's "Lt" and "DepPt"),
+    // at the design's f'ci or by the release's means, the release of every pattern at any f'ci
+    // up to f'c (near its
     // ends, as far as debonding reaches, what the debonding design relieves is left to it), the
     // final stresses at mid-span by every limit, and the strength of the positive moment (Mr / Mu
     // at every station, and every mark of the +M flexure table), which the strands govern. What
