@@ -637,23 +637,22 @@ StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc, const PatternRelease
 
 std::string StrandDesignOutcome(const CKordelDoc& doc, const PatternRelease& release, bool& found) {
     const StrandDesignChecks c = JudgeStrandDesign(doc, release);
+    found = c.Pass();
+    if (found) return "Preliminary solution found.\nPlease review it.";
     // Each line names what it judges, its verdict in one column: the release stresses of a
     // draped pattern at the transfer point and the drape point (the report's "Lt" and "DepPt"),
     // at the design's f'ci or by the release's means, the release of every pattern at any f'ci
-    // up to f'c (near its
-    // ends, as far as debonding reaches, what the debonding design relieves is left to it), the
-    // final stresses at mid-span by every limit, and the strength of the positive moment (Mr / Mu
-    // at every station, and every mark of the +M flexure table), which the strands govern. What
-    // the full report marks elsewhere (a pier's negative moment, which the deck's bars carry)
-    // the message lists below the lines.
+    // up to f'c (near its ends, as far as debonding reaches, what the debonding design relieves
+    // is left to it), the final stresses at mid-span by every limit, and the strength of the
+    // positive moment (Mr / Mu at every station, and every mark of the +M flexure table), which
+    // the strands govern. What the full report marks elsewhere (a pier's negative moment, which
+    // the deck's bars carry) the message lists below the lines.
     std::string lines;
     for (const StatusLine& l : kStatusLines) {
         if (l.drapedOnly && !c.draped) continue;
         if (!lines.empty()) lines += "\n";
         lines += Format("  %-31s: %s", l.judged, c.*l.ok ? "OK" : "NG");
     }
-    found = c.Pass();
-    if (found) return "Preliminary solution found.\nPlease review it.";
     return "No solution found. Status: \n" + lines;
 }
 
@@ -1087,13 +1086,13 @@ bool CKordelDoc::DesignStrandPattern(DrapeSearch search) {
             [&] {
                 // A draped pattern whose transfer lines fail at the design's own f'ci is judged
                 // by its release all the same: a stronger f'ci or debonding may release it.
-                const PatternJudgement j = JudgePattern(*this);
+                PatternJudgement j = JudgePattern(*this);
                 if (!j.release) return false;
-                judged->release = *j.release;
+                accepted = j.Pass();
+                judged->release = std::move(*j.release);
                 std::memcpy(judged->end, m_aEndRows, sizeof judged->end);
                 std::memcpy(judged->drape, m_aDrapeRows, sizeof judged->drape);
                 anyJudged = true;
-                accepted = j.Pass();
                 return accepted;
             });
     };
