@@ -33,11 +33,16 @@ ReleaseMark ReleaseStressMark(double v, double tension, double compression, doub
 }
 
 std::vector<PrintedReleaseStress> PrintedReleaseStresses(const CKordelDoc& d) {
-    std::vector<PrintedReleaseStress> cells;
     const bool stripping = StrippingTableHoldsRelease(d);
+    const StressColumns columns =
+        stripping ? HandlingColumnsAt(d.m_adStationX, false) : StressColumns{};
+    const StressColumns release = ReleaseTableColumns(d);
+    // Both fibres of every column: laid once, where the judgements of the design tools ask for
+    // them again and again.
+    std::vector<PrintedReleaseStress> cells;
+    cells.reserve(2 * (release.count + (stripping ? kStripCaseCount * columns.count : 0)));
     if (stripping) {
         // A case whose strength search did not settle prints its warning in place of its rows.
-        const StressColumns columns = HandlingColumnsAt(d.m_adStationX, false);
         for (int k = 0; k < kStripCaseCount; ++k) {
             if (d.m_abStripCaseActive[k] != 1 || d.m_abStripCaseConverged[k] != 1) continue;
             for (int c = 0; c < columns.count; ++c) {
@@ -56,7 +61,7 @@ std::vector<PrintedReleaseStress> PrintedReleaseStresses(const CKordelDoc& d) {
             }
         }
     }
-    for (const StressColumn& c : ReleaseTableColumns(d)) {
+    for (const StressColumn& c : release) {
         PrintedReleaseStress cell;
         cell.station = c.station;
         cell.column = c.name;

@@ -581,6 +581,33 @@ std::string LinesBroken(const StrandDesignChecks& before, const StrandDesignChec
     return text;
 }
 
+/// The lines beside the release (StrandDesignChecks::PassBesideRelease) that `own` fails and `at`
+/// passes, named as LinesBroken names them; empty where none.
+std::string LinesMended(StrandDesignChecks own, const StrandDesignChecks& at) {
+    own.transferTension = own.transferCompression = true;
+    own.releaseTension = own.releaseCompression = true;
+    return LinesBroken(at, own);
+}
+
+/// The checks `c` of the design at its own f'ci, with no release judged (JudgeStrandDesign(doc,
+/// {})), with the means of `release` applied.
+StrandDesignChecks WithRelease(StrandDesignChecks c, const PatternRelease& release) {
+    // Both transfer points are columns of the release table, judged there by the same limits (a
+    // stress at its limit marked): one failing at the design's own f'ci fails among the release
+    // stresses, and the means that release them (a stronger f'ci, debonding near the ends)
+    // release it too.
+    if (c.draped && release.failsAtOwn) {
+        c.transferTension = c.transferTension || release.tension;
+        c.transferCompression = c.transferCompression || release.compression;
+    }
+    c.releaseTension = release.tension;
+    c.releaseCompression = release.compression;
+    // Lines failing at the design's own f'ci that the release's means mend: every one of them
+    // passes with those means.
+    if (!release.linesMended.empty()) c.finalTension = c.finalCompression = c.strength = true;
+    return c;
+}
+
 }  // namespace
 
 StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc, const PatternRelease& release) {
@@ -601,37 +628,31 @@ StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc, const PatternRelease
             if (!(f[kServiceBottom] <= compression)) c.transferCompression = false;
         }
     }
-    c.releaseTension = release.tension;
-    c.releaseCompression = release.compression;
     const MidspanFinalStresses final = JudgeMidspanFinalStresses(doc);
     c.finalTension = final.tension;
     c.finalCompression = final.topCompression && final.bottomCompression;
     c.strength = StrengthOk(doc);
-    return c;
-}
-
-bool StrandDesignPasses(CKordelDoc& doc) {
-    return JudgeStrandDesign(doc, {}).Pass() && JudgePatternRelease(doc).Pass();
+    return WithRelease(c, release);
 }
 
 std::string StrandDesignOutcome(const CKordelDoc& doc, const PatternRelease& release, bool& found) {
     const StrandDesignChecks c = JudgeStrandDesign(doc, release);
+    found = c.Pass();
+    if (found) return "Preliminary solution found.\nPlease review it.";
     // Each line names what it judges, its verdict in one column: the release stresses of a
-    // draped pattern at the transfer point and the drape point at the design's f'ci (the
-    // report's "Lt" and "DepPt"), the release of every pattern at any f'ci up to f'c (near its
-    // ends, as far as debonding reaches, what the debonding design relieves is left to it), the
-    // final stresses at mid-span by every limit, and the strength of the positive moment (Mr / Mu
-    // at every station, and every mark of the +M flexure table), which the strands govern. What
-    // the full report marks elsewhere (a pier's negative moment, which the deck's bars carry)
-    // the message lists below the lines.
+    // draped pattern at the transfer point and the drape point (the report's "Lt" and "DepPt"),
+    // at the design's f'ci or by the release's means, the release of every pattern at any f'ci
+    // up to f'c (near its ends, as far as debonding reaches, what the debonding design relieves
+    // is left to it), the final stresses at mid-span by every limit, and the strength of the
+    // positive moment (Mr / Mu at every station, and every mark of the +M flexure table), which
+    // the strands govern. What the full report marks elsewhere (a pier's negative moment, which
+    // the deck's bars carry) the message lists below the lines.
     std::string lines;
     for (const StatusLine& l : kStatusLines) {
         if (l.drapedOnly && !c.draped) continue;
         if (!lines.empty()) lines += "\n";
         lines += Format("  %-31s: %s", l.judged, c.*l.ok ? "OK" : "NG");
     }
-    found = c.Pass();
-    if (found) return "Preliminary solution found.\nPlease review it.";
     return "No solution found. Status: \n" + lines;
 }
 
@@ -658,19 +679,26 @@ struct ReleaseSteps {
     double Strength(long k) const { return us ? k / 100.0 : k / 10.0 / kKsiToMpa; }
     /// The step of the strongest strength not above `fc` (ksi).
     long Strongest(double fc) const { return static_cast<long>(std::floor(fc * PerKsi() + 1e-9)); }
+    /// The step of the strongest release strength of `doc` not above its f'c; 0 where its f'c is
+    /// not above its f'ci.
+    long StrongestOf(const CKordelDoc& doc) const {
+        const double fc = doc.m_dBeamFc;  // ksi
+        return std::isfinite(fc) && fc > doc.m_dBeamFci ? Strongest(fc) : 0;
+    }
 };
 
 /// Whether the debonding design, run on the analysed design `doc` at its f'ci, delivers what a
 /// head line naming it promises: it finds its pattern, and that pattern breaks none of the lines
-/// `own` passes (those of the design at its own f'ci, with no debonding). The design is put back
-/// as it was, not analysed again. Why not, where it does not.
-std::optional<std::string> DebondingShortfall(CKordelDoc& doc, const StrandDesignChecks& own) {
+/// `kept` passes (those of the design with no debonding: at its own f'ci, or, where they fail
+/// there, at the f'ci that mends them). The design is put back as it was, not analysed again. Why
+/// not, where it does not.
+std::optional<std::string> DebondingShortfall(CKordelDoc& doc, const StrandDesignChecks& kept) {
     const DesignSnapshot before(doc);
     const DebondDesignOutcome outcome = RunDebondingDesign(doc);
     std::optional<std::string> why;
     if (!outcome.found) {
         why = outcome.shortfall;
-    } else if (const std::string broken = LinesBroken(own, JudgeStrandDesign(doc, {}));
+    } else if (const std::string broken = LinesBroken(kept, JudgeStrandDesign(doc, {}));
                !broken.empty()) {
         why = "Its pattern leaves " + broken + " failing.";
     }
@@ -678,18 +706,21 @@ std::optional<std::string> DebondingShortfall(CKordelDoc& doc, const StrandDesig
     return why;
 }
 
-}  // namespace
-
-PatternRelease JudgePatternRelease(CKordelDoc& doc) {
+/// JudgePatternRelease of the design whose lines at its own f'ci are `lines`
+/// (JudgeStrandDesign(doc, {})).
+PatternRelease JudgeRelease(CKordelDoc& doc, const StrandDesignChecks& lines) {
     PatternRelease r;
     const double own = doc.m_dBeamFci;  // ksi
     r.strongest = own;
     const std::vector<PrintedReleaseStress> atOwn = PrintedReleaseStresses(doc);
     const auto fails = [](const PrintedReleaseStress& c) { return c.mark == ReleaseMark::Failing; };
-    if (std::none_of(atOwn.begin(), atOwn.end(), fails)) return r;
-    r.failsAtOwn = true;
-    // The lines the means must leave passing, and the fibres that fail at the design's f'ci.
-    const StrandDesignChecks lines = JudgeStrandDesign(doc, {});
+    r.failsAtOwn = std::any_of(atOwn.begin(), atOwn.end(), fails);
+    // `lines` are the lines the means must leave passing; below, the fibres that fail at the
+    // design's f'ci. The final stresses and the strength follow the prestress the girder keeps,
+    // which depends on its stiffness at release too: where they fail at the design's f'ci, a
+    // stronger one may mend them.
+    const bool linesFail = !lines.PassBesideRelease();
+    if (!r.failsAtOwn && !linesFail) return r;
     bool tensionFails = false, compressionFails = false;
     for (const PrintedReleaseStress& c : atOwn)
         if (fails(c)) (c.stress < c.compression ? tensionFails : compressionFails) = true;
@@ -711,10 +742,21 @@ PatternRelease JudgePatternRelease(CKordelDoc& doc) {
     };
     // The strongest release strength of the steps not above f'c.
     const ReleaseSteps steps(doc);
-    const double fc = doc.m_dBeamFc;  // ksi
-    const long strongestStep = std::isfinite(fc) && fc > own ? steps.Strongest(fc) : 0;
+    const long strongestStep = steps.StrongestOf(doc);
     if (steps.Strength(strongestStep) > own) r.strongest = steps.Strength(strongestStep);
+    if (!r.failsAtOwn && !(r.strongest > own)) return r;
     analyseAt(r.strongest);
+    // The lines as the strongest strength leaves them: where they pass there, the strength named
+    // keeps them passing, and mends those failing at the design's f'ci.
+    const StrandDesignChecks atStrongest = JudgeStrandDesign(doc, {});
+    const bool linesAtFci = atStrongest.PassBesideRelease();
+    const bool mendsLines = linesFail && linesAtFci;
+    // A pattern released at its own f'ci whose lines no stronger one mends with its release
+    // stresses within their limits needs nothing of its release.
+    if (!r.failsAtOwn && !(mendsLines && ReleasePassesEverywhere(doc))) {
+        analyseAt(own);
+        return r;
+    }
 
     // The strongest release strength: the stresses failing there that debonding relieves (a top
     // tension and a bottom compression within its reach: debonding the lowest strands near the
@@ -733,17 +775,19 @@ PatternRelease JudgePatternRelease(CKordelDoc& doc) {
     }
 
     if (relieved.empty() && r.Pass()) {
-        // Every release stress passes at the strongest strength: the least that passes, by
-        // bisection over the steps, the lines judged at each strength that passes.
-        StrandDesignChecks atFci = JudgeStrandDesign(doc, {});
+        // Every release stress passes at the strongest strength: the least that passes them (and
+        // the lines, where they pass there), by bisection over the steps, the lines judged at
+        // each strength that passes.
+        StrandDesignChecks atFci = atStrongest;
         long lo = static_cast<long>(std::floor(own * steps.PerKsi()));  // at or below own: fails
         long hi = strongestStep;
         while (hi - lo > 1) {
             const long mid = lo + (hi - lo) / 2;
             analyseAt(steps.Strength(mid));
-            if (ReleasePassesEverywhere(doc)) {
+            const StrandDesignChecks at = JudgeStrandDesign(doc, {});
+            if (ReleasePassesEverywhere(doc) && (!linesAtFci || at.PassBesideRelease())) {
                 hi = mid;
-                atFci = JudgeStrandDesign(doc, {});
+                atFci = at;
             } else {
                 lo = mid;
             }
@@ -751,6 +795,7 @@ PatternRelease JudgePatternRelease(CKordelDoc& doc) {
         r.fciFound = true;
         r.fci = steps.Strength(hi);
         r.failingAtFci = LinesBroken(lines, atFci);
+        if (mendsLines) r.linesMended = LinesMended(lines, atFci);
         // A strength that releases the pattern but breaks a line releases nothing the design
         // can take: the release stresses that need it fail.
         if (!r.failingAtFci.empty()) {
@@ -760,11 +805,13 @@ PatternRelease JudgePatternRelease(CKordelDoc& doc) {
     } else if (r.Pass()) {
         // Every stress failing at the strongest strength lies within the reach of debonding: the
         // debonding design there, where the release limits are the widest, and, where it finds
-        // its pattern, at the design's own f'ci too, so that the least need is named.
+        // its pattern, at the design's own f'ci too, so that the least need is named (not where
+        // the lines fail at the design's own f'ci: the strongest strength mends them).
         r.debondingTried = true;
+        const StrandDesignChecks& kept = mendsLines ? atStrongest : lines;
         // Each run puts the design back as it was, with the debonding design's analysis.
         const auto shortfall = [&] {
-            std::optional<std::string> why = DebondingShortfall(doc, lines);
+            std::optional<std::string> why = DebondingShortfall(doc, kept);
             analysedAt = std::numeric_limits<double>::quiet_NaN();
             return why;
         };
@@ -775,7 +822,9 @@ PatternRelease JudgePatternRelease(CKordelDoc& doc) {
         } else {
             r.debondingDelivers = true;
             r.debondingFci = r.strongest;
-            if (r.strongest != own) {
+            if (mendsLines) {
+                r.linesMended = LinesMended(lines, atStrongest);
+            } else if (r.strongest != own) {
                 analyseAt(own);
                 if (!shortfall()) r.debondingFci = own;
             }
@@ -785,12 +834,42 @@ PatternRelease JudgePatternRelease(CKordelDoc& doc) {
     return r;
 }
 
+}  // namespace
+
+PatternRelease JudgePatternRelease(CKordelDoc& doc) {
+    return JudgeRelease(doc, JudgeStrandDesign(doc, {}));
+}
+
+PatternJudgement JudgePattern(CKordelDoc& doc) {
+    PatternJudgement j;
+    j.checks = JudgeStrandDesign(doc, {});
+    if (!j.checks.PassBesideRelease()) return j;
+    // The release analyses the design again where it fails, and leaves it analysed as it was.
+    j.release = JudgeRelease(doc, j.checks);
+    j.checks = WithRelease(j.checks, *j.release);
+    return j;
+}
+
+bool StrandDesignPasses(CKordelDoc& doc) {
+    return JudgePattern(doc).Pass();
+}
+
 namespace {
 
 /// A concrete strength `ksi` as the strand design's messages name it, in the design's units and
 /// f'ci's steps: "5.80 ksi", "40.0 MPa".
 std::string StrengthText(const CKordelDoc& doc, double ksi) {
     return doc.m_nUnits == kUnitsUS ? Format("%.2f ksi", ksi) : Format("%.1f MPa", ksi * kKsiToMpa);
+}
+
+/// "Final Tension (mid-span) fails at f'ci = 3.72 ksi and passes at f'ci = 5.56 ksi.": `lines`
+/// (LinesMended), which fail at the design's own f'ci and pass at `fci` (ksi).
+std::string MendedText(const CKordelDoc& doc, const std::string& lines, double fci) {
+    const bool plural = lines.find(" and ") != std::string::npos;
+    return lines + (plural ? " fail at f'ci = " : " fails at f'ci = ") +
+           StrengthText(doc, doc.m_dBeamFci) +
+           (plural ? " and pass at f'ci = " : " and passes at f'ci = ") + StrengthText(doc, fci) +
+           ".";
 }
 
 /// What the message says of a release that no f'ci up to f'c brings within its limits: what the
@@ -834,20 +913,33 @@ std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
                 ", is the last of the growth whose strands each have a place of their own "
                 "within the girder. The next strands would break a rule: " +
                 *pastTemplate;
-    if (release.failsAtOwn) {
-        // A solution whose release fails at the design's own f'ci says at once what its release
-        // needs, each need checked to deliver; the paragraphs below say why. A solution is found
-        // only where its release can be had.
+    const bool mended = !release.linesMended.empty();
+    if (release.failsAtOwn || mended) {
+        // A solution whose release fails at the design's own f'ci, or whose lines pass only at a
+        // stronger one, says at once what it needs, each need checked to deliver; the paragraphs
+        // below say why. A solution is found only where its release can be had.
         if (found) {
             std::string needs;
-            if (release.fciFound)
+            if (mended) {
+                // The lines the f'ci mends, and the release where it fails at the design's own.
+                const bool plural = release.linesMended.find(" and ") != std::string::npos;
+                const double fci = release.fciFound ? release.fci : release.debondingFci;
+                needs = release.linesMended;
+                if (release.fciFound && release.failsAtOwn)
+                    needs += " and its release stresses need f'ci = " + StrengthText(doc, fci);
+                else
+                    needs += (plural ? " need f'ci = " : " needs f'ci = ") + StrengthText(doc, fci);
+                if (!release.fciFound)
+                    needs += ", and its release stresses need debonding near the girder ends";
+            } else if (release.fciFound) {
                 needs = "its release stresses need f'ci = " + StrengthText(doc, release.fci);
-            else if (release.debondingFci != doc.m_dBeamFci)
+            } else if (release.debondingFci != doc.m_dBeamFci) {
                 needs =
                     "its release stresses need f'ci = " + StrengthText(doc, release.debondingFci) +
                     " and debonding near the girder ends";
-            else
+            } else {
                 needs = "its release stresses need debonding near the girder ends";
+            }
             text = "Preliminary solution found: " + needs + ".\nPlease review it.";
         }
         if (release.fciFound) {
@@ -860,7 +952,9 @@ std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
                     ? "."
                     : ", but " + release.failingAtFci + " then fail" +
                           (release.failingAtFci.find(" and ") == std::string::npos ? "s." : ".");
+            if (mended) text += " " + MendedText(doc, release.linesMended, release.fci);
         } else {
+            if (mended) text += "\n\n" + MendedText(doc, release.linesMended, release.debondingFci);
             if (!found)
                 text += "\n\nNo f'ci up to f'c = " + StrengthText(doc, doc.m_dBeamFc) +
                         " brings the release stresses of this pattern within their limits at "
@@ -980,27 +1074,65 @@ bool CKordelDoc::DesignStrandPattern(DrapeSearch search) {
     };
     const auto judged = std::make_unique<Judged>();
     bool anyJudged = false;
+    bool accepted = false;
     const auto samePattern = [this, &judged] {
         return std::memcmp(judged->end, m_aEndRows, sizeof judged->end) == 0 &&
                std::memcmp(judged->drape, m_aDrapeRows, sizeof judged->drape) == 0;
     };
-    growth.Design(
-        DesignAnalysis::PatternGrowth, false, search,
-        [this] { return FinalTensionOk(*this) && StrengthOk(*this); }, [] {},
-        [&] {
-            if (!JudgeStrandDesign(*this, {}).Pass()) return false;
-            judged->release = JudgePatternRelease(*this);
-            std::memcpy(judged->end, m_aEndRows, sizeof judged->end);
-            std::memcpy(judged->drape, m_aDrapeRows, sizeof judged->drape);
-            anyJudged = true;
-            return judged->release.Pass();
-        });
+    const auto design = [&](StrandPatternGrowth& g) {
+        g.Design(
+            DesignAnalysis::PatternGrowth, false, search,
+            [this] { return FinalTensionOk(*this) && StrengthOk(*this); }, [] {},
+            [&] {
+                // A draped pattern whose transfer lines fail at the design's own f'ci is judged
+                // by its release all the same: a stronger f'ci or debonding may release it.
+                PatternJudgement j = JudgePattern(*this);
+                if (!j.release) return false;
+                accepted = j.Pass();
+                judged->release = std::move(*j.release);
+                std::memcpy(judged->end, m_aEndRows, sizeof judged->end);
+                std::memcpy(judged->drape, m_aDrapeRows, sizeof judged->drape);
+                anyJudged = true;
+                return accepted;
+            });
+    };
+    design(growth);
+    std::optional<std::string> pastTemplate = growth.PastTemplate();
+
+    // The growth judges the final stresses and the strength at the design's own f'ci. Where no
+    // pattern of it passes, a stronger f'ci may still carry one: a girder stiffer at release keeps
+    // more of its prestress, and its draped strands need raising less far. The growth runs again
+    // at the strongest f'ci up to f'c, where the release limits are the widest; a pattern that
+    // passes there is proposed, its message naming the f'ci it needs. Where none does, the
+    // pattern the first growth left stays.
+    const double own = m_dBeamFci;  // ksi
+    const ReleaseSteps steps(*this);
+    const double strongest = steps.Strength(steps.StrongestOf(*this));  // ksi
+    if (!accepted && strongest > own) {
+        const auto left = std::make_unique<PrestressModel>(*this);
+        const int truncated = m_bStrandGroupsTruncated;
+        const int leftOut = m_nStrandsLeftOut;
+        m_dBeamFci = strongest;
+        StrandPatternGrowth stronger(*this);
+        design(stronger);
+        if (accepted) {
+            pastTemplate.reset();
+        } else {
+            static_cast<PrestressModel&>(*this) = *left;
+            m_bStrandGroupsTruncated = truncated;
+            m_nStrandsLeftOut = leftOut;
+        }
+        m_dBeamFci = own;
+        RunAnalysis();
+        // The releases judged there were judged at the strongest f'ci.
+        anyJudged = false;
+    }
     if (!DesignToolProposalAgrees(*this, before, "strand design")) return false;
 
     bool found = false;
     bool failing = false;
     const std::string text =
-        StrandDesignMessage(*this, found, failing, growth.PastTemplate(),
+        StrandDesignMessage(*this, found, failing, pastTemplate,
                             anyJudged && samePattern() ? &judged->release : nullptr);
     platform::ShowMessage(
         text, platform::MsgButtons::Ok,

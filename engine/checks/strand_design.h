@@ -181,7 +181,8 @@ class StrandPatternGrowth {
 /// debonding near the girder ends:
 /// - where every release stress passes at the strongest f'ci, the least f'ci at which they all
 ///   pass (a stronger girder loses less prestress at transfer, but its limits grow faster than
-///   its release stresses: the release passes from one strength on);
+///   its release stresses: the release passes from one strength on), and with them every line of
+///   the strand design where those lines pass at the strongest f'ci;
 /// - else, where each one failing there is a top tension or a bottom compression within the reach
 ///   of debonding (half the girder length less the development length of debonded strands, on a
 ///   girder the debonding design takes: DebondDesignRefusal), the debonding design itself, run at
@@ -190,6 +191,11 @@ class StrandPatternGrowth {
 /// A means delivers only where it breaks no line of the strand design that passes without it
 /// (JudgeStrandDesign), and the debonding design only where it finds its pattern: what the head
 /// line names is what the next step finds.
+/// The lines beside the release (the final stresses at mid-span, the strength) follow the
+/// prestress the girder keeps, which a girder stiffer at release keeps more of: where they fail at
+/// the design's own f'ci and pass at the strongest, with the release passing there or had by
+/// debonding, the means are sought as above with every line kept passing, and they mend those
+/// lines too (`linesMended`), also of a pattern whose release passes at its own f'ci.
 struct PatternRelease {
     bool failsAtOwn = false;  ///< a release stress fails at the design's own f'ci
     bool tension = true;      ///< no release tension fails that the means do not mend
@@ -212,21 +218,28 @@ struct PatternRelease {
     double debondingFci = 0;
     /// Where it does not: why, at the strongest strength, in the words of the debonding design.
     std::string debondingShortfall;
+    /// The lines beside the release that fail at the design's own f'ci and pass, with every other
+    /// line, at `fci`, or at `debondingFci` with debonding ("Final Tension (mid-span)"); empty
+    /// where the means mend none.
+    std::string linesMended;
 
     bool Pass() const { return tension && compression; }
 };
-/// The release of the pattern of the analysed design `doc`. Where a release stress fails at the
-/// design's own f'ci, `doc` is analysed at other strengths and the debonding design may run on it;
-/// it is put back and analysed at its own f'ci again.
+/// The release of the pattern of the analysed design `doc`. Where a release stress or a line
+/// beside the release fails at the design's own f'ci, `doc` is analysed at other strengths and the
+/// debonding design may run on it; it is put back and analysed at its own f'ci again.
 PatternRelease JudgePatternRelease(CKordelDoc& doc);
 
 /// The checks of the preliminary strand design on the analysed design, as its status lines judge
-/// them. A draped pattern has two lines more, at the left transfer and hold-down points at the
-/// design's own f'ci, which the raising of its draped strands aims at: the top fibre's tension
-/// fails beyond the release tension limit, unless the report takes it as carried by the bonded
-/// reinforcement it sizes there (ReleaseStressMark's BondedSteel); the bottom fibre's compression
-/// fails beyond the release compression limit. The release lines of every pattern are `release`
-/// (JudgePatternRelease): whether it can be released at all.
+/// them. A draped pattern has two lines more, at the left transfer and hold-down points, which the
+/// raising of its draped strands aims at: the top fibre's tension fails beyond the release tension
+/// limit, unless the report takes it as carried by the bonded reinforcement it sizes there
+/// (ReleaseStressMark's BondedSteel); the bottom fibre's compression fails beyond the release
+/// compression limit. They are release stresses like any other (the release table prints both
+/// points, by the same limits), so where one fails at the design's own f'ci it is had by the means
+/// that `release` names, as the release line of its fibre says. The release lines of every pattern
+/// are `release` (JudgePatternRelease): whether it can be released at all. Passed `{}` (no release
+/// judged), the transfer lines read the design's own f'ci alone.
 struct StrandDesignChecks {
     bool draped = false;  ///< a draped pattern: the transfer lines judge Lt and DepPt
     bool transferTension = true;
@@ -236,17 +249,31 @@ struct StrandDesignChecks {
     bool finalTension = true;
     bool finalCompression = true;
     bool strength = true;
+    /// The lines that no release strength and no debonding mend pass: the final stresses at
+    /// mid-span and the strength, which only the strands govern.
+    bool PassBesideRelease() const { return finalTension && finalCompression && strength; }
     /// Every line passes: the design has found its pattern.
     bool Pass() const {
-        return finalTension && finalCompression && strength && transferTension &&
-               transferCompression && releaseTension && releaseCompression;
+        return PassBesideRelease() && transferTension && transferCompression && releaseTension &&
+               releaseCompression;
     }
 };
 StrandDesignChecks JudgeStrandDesign(const CKordelDoc& doc, const PatternRelease& release);
 
-/// Whether every status line of the strand design passes on the analysed design `doc`: the
-/// pattern it accepts. The release (JudgePatternRelease, which may analyse the design again and
-/// run the debonding design) is judged only where the rest passes.
+/// The strand design's judgement of the pattern of the analysed design `doc`, as its growth judges
+/// each pattern: the lines at the design's own f'ci and, only where every line beside the release
+/// passes there (StrandDesignChecks::PassBesideRelease), the release (JudgePatternRelease, which
+/// may analyse the design again and run the debonding design), its means applied to the lines.
+struct PatternJudgement {
+    StrandDesignChecks checks;
+    std::optional<PatternRelease> release;  ///< nullopt where it was not judged
+    /// Every status line passes: the pattern the strand design accepts.
+    bool Pass() const { return release && checks.Pass(); }
+};
+PatternJudgement JudgePattern(CKordelDoc& doc);
+
+/// Whether every status line of the strand design passes on the analysed design `doc` as its
+/// growth judges it (JudgePattern): the pattern it accepts.
 bool StrandDesignPasses(CKordelDoc& doc);
 
 /// The outcome of the preliminary strand design: its status lines (JudgeStrandDesign); `found`

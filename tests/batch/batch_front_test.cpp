@@ -989,6 +989,8 @@ TEST_F(BatchToolsTest, DesignToolsRunInOrderTellTheirOutcomeAndSaveTheResult) {
 // reinforcement with as many strands debonded as the limits allow), is no solution: status 3. A
 // draped pattern once "found" with no f'ci releasing it (stripping cases B to E) is found with
 // debonding at its own f'ci, and the debonding design run after it finds its pattern: status 0.
+// Two draped patterns whose bottom at the hold-down points a stronger f'ci releases, once no
+// solution (status 3), are found with that f'ci named, in either unit system: status 0.
 TEST_F(BatchToolsTest, TheStrandDesignsStatusIsWhatTheDebondingDesignThenFinds) {
     const std::string cases = std::string(KORDEL_SOURCE_DIR) + "/tests/report/cases/";
     struct Case {
@@ -1013,12 +1015,34 @@ TEST_F(BatchToolsTest, TheStrandDesignsStatusIsWhatTheDebondingDesignThenFinds) 
          {"kordel: Preliminary solution found: its release stresses need debonding near the "
           "girder ends. Please review it.",
           "kordel: Preliminary debonding pattern found. Please review it."}},
+        {"draped_release_fci.kdx",
+         {"--design", "strands"},
+         kBatchOk,
+         {"kordel: Preliminary solution found: its release stresses need f'ci = 4.63 ksi. Please "
+          "review it."}},
+        {"draped_release_fci.kdx",
+         {"--design", "strands", "--units", "metric"},
+         kBatchOk,
+         {"kordel: Preliminary solution found: its release stresses need f'ci = 32.0 MPa. Please "
+          "review it."}},
+        {"draped_release_fci_grown.kdx",
+         {"--design", "strands"},
+         kBatchOk,
+         {"kordel: Preliminary solution found: its release stresses need f'ci = 5.89 ksi. Please "
+          "review it."}},
+        {"draped_release_fci_grown.kdx",
+         {"--design", "strands", "--units", "metric"},
+         kBatchOk,
+         {"kordel: Preliminary solution found: its release stresses need f'ci = 40.6 MPa. Please "
+          "review it."}},
     };
     for (const Case& c : runs) {
         std::vector<std::string> args{"--batch", cases + c.file};
         args.insert(args.end(), c.tools.begin(), c.tools.end());
         args.insert(args.end(), {"--export", "/dev/null"});
-        SCOPED_TRACE(std::string(c.file) + (c.tools.size() > 2 ? ", both tools" : ""));
+        std::string options;
+        for (const std::string& o : c.tools) options += " " + o;
+        SCOPED_TRACE(c.file + options);
         const BatchRun r = Batch(args);
         EXPECT_EQ(r.status, c.status) << r.err;
         std::size_t at = 0;

@@ -53,8 +53,9 @@ inline bool IsTableRow(const std::string& text) {
 
 /// Whether `lines` print `block` as an underlined heading (with or without a colon after it), a
 /// line of words, never a row of a table that happens to stand over a rule; `table` at the start
-/// of a line, as a title in capitals does; `subheading` before a colon; and the case as a line
-/// of its own.
+/// of a line, as a title in capitals does (a title with a note in words after its colon named
+/// with the note, "STABILITY ANALYSIS (during shipping)" of "STABILITY ANALYSIS: (during
+/// shipping)"); `subheading` before a colon; and the case as a line of its own.
 inline bool PrintsHeadings(const std::vector<std::string>& lines, const MarkedCheck& m) {
     if (IsTableRow(m.block)) return false;
     const auto trimmed = [](const std::string& s) {
@@ -71,6 +72,11 @@ inline bool PrintsHeadings(const std::vector<std::string>& lines, const MarkedCh
             block = !rule.empty() && rule.find_first_not_of('-') == std::string::npos;
         }
         if (!table && text.rfind(m.table, 0) == 0) table = true;
+        if (const std::size_t note = m.table.find(" (");
+            !table && note != std::string::npos && m.table.back() == ')') {
+            const std::string titled = m.table.substr(0, note) + ":" + m.table.substr(note);
+            table = text.rfind(titled, 0) == 0;
+        }
         if (!subheading && text.rfind(m.subheading + ":", 0) == 0) subheading = true;
         if (!caseLine && text == m.caseName) caseLine = true;
     }

@@ -63,6 +63,16 @@ class StrandDesignTest : public EngineTest {
         return ExampleWithSpan(SeedSimpleSpan, span);
     }
 
+    /// The design of tests/report/cases/`file`.kdx in `units`, analysed.
+    std::unique_ptr<CKordelDoc> SharedCase(const std::string& file, int units) {
+        auto doc = NewDoc();
+        EXPECT_TRUE(doc->OnOpenDocument(std::string(KORDEL_SOURCE_DIR) + "/tests/report/cases/" +
+                                        file + ".kdx"));
+        doc->m_nUnits = units;
+        doc->RunAnalysis();
+        return doc;
+    }
+
     /// Example `example` on a simple span of `span` ft, fitted as Example1WithSpan fits example 1.
     std::unique_ptr<CKordelDoc> ExampleWithSpan(int example, double span) {
         auto doc = NewDoc();
@@ -1006,6 +1016,62 @@ void ExpectNextPatternFails(CKordelDoc& proposal) {
     EXPECT_EQ(NextPatternThatPasses(proposal), 0) << "strands of the next pattern, which passes";
 }
 
+// ---- What a head line names, applied ---------------------------------------------------------
+
+/// What the head line of a strand design's message says its solution needs.
+struct HeadLineNeeds {
+    bool found = false;      ///< "Preliminary solution found"
+    double fci = 0;          ///< ksi, the f'ci it names; 0 for none
+    bool debonding = false;  ///< "and debonding near the girder ends"
+    bool noFci = false;      ///< "no f'ci up to f'c ... brings the release stresses ..."
+};
+
+HeadLineNeeds ReadHeadLine(const std::string& text) {
+    HeadLineNeeds needs;
+    const std::string head = text.substr(0, text.find('\n'));
+    const std::string found = "Preliminary solution found";
+    if (head.rfind(found, 0) != 0) return needs;
+    needs.found = true;
+    needs.noFci = head.find("no f'ci up to f'c") != std::string::npos;
+    needs.debonding = head.ends_with("debonding near the girder ends.");
+    // "its release stresses need f'ci = ", "Final Tension (mid-span) needs f'ci = "
+    const std::string need = " f'ci = ";
+    const std::size_t at = head.find(need);
+    if (at == std::string::npos) return needs;
+    std::size_t used = 0;
+    const double value = std::stod(head.substr(at + need.size()), &used);
+    const std::string unit = head.substr(at + need.size() + used, 4);
+    EXPECT_TRUE(unit == " MPa" || unit == " ksi") << head;
+    needs.fci = unit == " MPa" ? value / kKsiToMpa : value;
+    return needs;
+}
+
+/// Applies to `applied`, the proposal of a strand design, what the head line of its message
+/// `text` names as needed (the f'ci named, at most f'c, then the debonding design where debonding
+/// is named) and holds that the result passes what the head line promised: the debonding design
+/// finds its pattern, every release stress the report prints is within its limits, and every line
+/// of the strand design passes with nothing more needed. "Found" never stands beside "no f'ci".
+/// Returns the head line read.
+HeadLineNeeds ExpectNeedsDelivered(platform::HeadlessHost& host, CKordelDoc& applied,
+                                   const std::string& text) {
+    const HeadLineNeeds needs = ReadHeadLine(text);
+    if (!needs.found) return needs;
+    EXPECT_FALSE(needs.noFci) << text.substr(0, text.find('\n'));
+    if (needs.fci > 0) {
+        EXPECT_LE(needs.fci, applied.m_dBeamFc);
+        applied.m_dBeamFci = needs.fci;
+        applied.RunAnalysis();
+    }
+    if (needs.debonding) {
+        host.ClearMessages();
+        EXPECT_TRUE(applied.DesignDebonding())
+            << (host.Messages().empty() ? "" : host.Messages().back().text);
+    }
+    EXPECT_TRUE(ReleasePassesEverywhere(applied)) << text.substr(0, text.find('\n'));
+    EXPECT_TRUE(JudgeStrandDesign(applied, {}).Pass()) << text.substr(0, text.find('\n'));
+    return needs;
+}
+
 TEST_F(StrandDesignTest, SweepProposesOnlyWhatTheFullAnalysisPasses) {
     // Every example, and example 1 on spans of 40 to 140 ft: the design's message is what a
     // fresh full analysis of its proposal gives, and a design that finds nothing could not have
@@ -1036,10 +1102,12 @@ TEST_F(StrandDesignTest, SweepProposesOnlyWhatTheFullAnalysisPasses) {
          false},
     };
     for (int span = 40; span <= 140; span += 10) {
-        // From 120 ft the strands that the final tension asks for overstress the bottom at the
-        // hold-down point at release (above 0.6 f'ci = 3.0 ksi); more strands add to it.
+        // At 120 ft the strands that the final tension asks for overstress the bottom at the
+        // hold-down point at release (above 0.6 f'ci = 3.0 ksi): the 48 strands are found with
+        // f'ci raised to 5.40 ksi (they were once no solution, the hold-down point judged at the
+        // design's f'ci alone). From 130 ft the template's strands fail the final tension.
         cases.push_back({"example 1, " + std::to_string(span) + " ft", SeedSimpleSpan, double(span),
-                         nullptr, span <= 110});
+                         nullptr, span <= 120});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1200,18 +1268,20 @@ TEST_F(StrandDesignTest, Bt95FindsItsPatternWhereTheReportTakesTheReleaseTension
     }
 }
 
-TEST_F(StrandDesignTest, WhereRaisingCannotMendTheReleaseTheGrowthGoesOn) {
+TEST_F(StrandDesignTest, WhereRaisingCannotMendTheReleaseItsMeansAreNamedAndDeliver) {
     // The BT-95 on 120 ft with a release tension limit of 0.03 sqrt(f'ci) = 0.082 ksi. The
     // growth ends at 24 strands, and with the draped pairs raised to the top rows the top at the
     // transfer point is still at -0.126 ksi: beyond that limit, and short of -0.200 ksi, from
     // which on the analysis sizes bonded reinforcement, so the report marks it failing. The
-    // design grows on in its own order and raises again: 26 strands fail too, 28 pass (the top
-    // at -0.219 ksi, which the bonded reinforcement the report sizes there carries).
+    // design once grew on past it to 28 strands (the top at -0.219 ksi, which the bonded
+    // reinforcement the report sizes there carries), the transfer line judged at the design's
+    // f'ci alone. That top is a release stress like any other, within the reach of debonding
+    // from the ends: the 24 strands are found with debonding named, and debonding them mends it.
     auto doc = Bt95Girder(120);
     SpecifyStressLimit(*doc, kLimitReleaseTension, -0.03);  // x sqrt(f'ci), ksi
     doc->RunAnalysis();
 
-    // Where the growth's own checks stop, and the next pattern of the growth.
+    // Where the growth's own checks stop.
     auto stop = FreshlyAnalysedCopy(*doc);
     StrandPatternGrowth growth(*stop);
     growth.Design(
@@ -1220,14 +1290,18 @@ TEST_F(StrandDesignTest, WhereRaisingCannotMendTheReleaseTheGrowthGoesOn) {
     EXPECT_EQ(stop->m_nStrandCount, 24);
     EXPECT_FALSE(JudgeStrandDesign(*stop, {}).transferTension);
     EXPECT_TRUE(ReportFailsReleaseTop(*stop));
-    EXPECT_EQ(NextPatternThatPasses(*stop), 0) << "26 strands";
 
     EXPECT_TRUE(DesignAndConfirm(host, *doc, kStrandDesign));
-    EXPECT_EQ(doc->m_nStrandCount, 28);
-    EXPECT_EQ(host.Messages().back().text.rfind("Preliminary solution found.", 0), 0u);
-    EXPECT_FALSE(ReportFailsReleaseTop(*doc)) << host.Messages().back().text;
-    EXPECT_GT(doc->m_adReleaseTensionSteel[kStationLeftTransfer], 0.0);
+    EXPECT_EQ(doc->m_nStrandCount, 24);
+    const std::string text = host.Messages().back().text;
+    EXPECT_EQ(text.rfind("Preliminary solution found: its release stresses need debonding near the "
+                         "girder ends.\n",
+                         0),
+              0u)
+        << text;
     ExpectPatternFitsTemplate(*doc);
+    EXPECT_TRUE(ExpectNeedsDelivered(host, *doc, text).debonding);
+    EXPECT_FALSE(ReportFailsReleaseTop(*doc));
 }
 
 TEST_F(StrandDesignTest, LoopGrowsOnUntilAPatternIsAcceptedOrTheTemplateIsFull) {
@@ -2083,59 +2157,6 @@ TEST_F(StrandDesignTest, TheLinesJudgeTheMidSpanStressesAndFlexureRowsTheReportM
     EXPECT_TRUE(StrengthOk(*doc));
 }
 
-// ---- What a head line names, applied ---------------------------------------------------------
-
-/// What the head line of a strand design's message says the release of its solution needs.
-struct HeadLineNeeds {
-    bool found = false;      ///< "Preliminary solution found"
-    double fci = 0;          ///< ksi, the f'ci it names; 0 for none
-    bool debonding = false;  ///< "and debonding near the girder ends"
-    bool noFci = false;      ///< "no f'ci up to f'c ... brings the release stresses ..."
-};
-
-HeadLineNeeds ReadHeadLine(const std::string& text) {
-    HeadLineNeeds needs;
-    const std::string head = text.substr(0, text.find('\n'));
-    const std::string found = "Preliminary solution found";
-    if (head.rfind(found, 0) != 0) return needs;
-    needs.found = true;
-    needs.noFci = head.find("no f'ci up to f'c") != std::string::npos;
-    needs.debonding = head.ends_with("debonding near the girder ends.");
-    const std::string need = "its release stresses need f'ci = ";
-    const std::size_t at = head.find(need);
-    if (at == std::string::npos) return needs;
-    std::size_t used = 0;
-    const double value = std::stod(head.substr(at + need.size()), &used);
-    const std::string unit = head.substr(at + need.size() + used, 4);
-    EXPECT_TRUE(unit == " MPa" || unit == " ksi") << head;
-    needs.fci = unit == " MPa" ? value / kKsiToMpa : value;
-    return needs;
-}
-
-/// Applies to `applied`, the proposal of a strand design, what the head line of its message
-/// `text` names as needed (the f'ci named, then the debonding design where debonding is named)
-/// and holds that the result passes what the head line promised: the debonding design finds its
-/// pattern, every release stress the report prints is within its limits, and every line of the
-/// strand design passes. "Found" never stands beside "no f'ci". Returns the head line read.
-HeadLineNeeds ExpectNeedsDelivered(platform::HeadlessHost& host, CKordelDoc& applied,
-                                   const std::string& text) {
-    const HeadLineNeeds needs = ReadHeadLine(text);
-    if (!needs.found) return needs;
-    EXPECT_FALSE(needs.noFci) << text.substr(0, text.find('\n'));
-    if (needs.fci > 0) {
-        applied.m_dBeamFci = needs.fci;
-        applied.RunAnalysis();
-    }
-    if (needs.debonding) {
-        host.ClearMessages();
-        EXPECT_TRUE(applied.DesignDebonding())
-            << (host.Messages().empty() ? "" : host.Messages().back().text);
-    }
-    EXPECT_TRUE(ReleasePassesEverywhere(applied)) << text.substr(0, text.find('\n'));
-    EXPECT_TRUE(StrandDesignPasses(applied)) << text.substr(0, text.find('\n'));
-    return needs;
-}
-
 // The sweep of variants of examples 1 and 2 (f'c 5 and 8 ksi, 0.6 in strands, example 1's
 // pattern straight), with the stripping check off and on, on the spans where the release begins
 // to need more than the design's f'ci, 70 to 140 ft: every need a head line names is delivered
@@ -2255,11 +2276,7 @@ TEST_F(StrandDesignTest, AHeadLineNamesDebondingOnlyWhereTheDebondingDesignFinds
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + (c.units == kUnitsUS ? ", US" : ", metric"));
-        auto doc = NewDoc();
-        ASSERT_TRUE(doc->OnOpenDocument(std::string(KORDEL_SOURCE_DIR) + "/tests/report/cases/" +
-                                        c.file + ".kdx"));
-        doc->m_nUnits = c.units;
-        doc->RunAnalysis();
+        auto doc = SharedCase(c.file, c.units);
         host.ClearMessages();
         const bool found = doc->DesignStrandPattern();
         ASSERT_FALSE(host.Messages().empty());
@@ -2269,6 +2286,309 @@ TEST_F(StrandDesignTest, AHeadLineNamesDebondingOnlyWhereTheDebondingDesignFinds
         EXPECT_EQ(text.find("Preliminary solution found: no f'ci"), std::string::npos);
         ExpectNeedsDelivered(host, *doc, text);
     }
+}
+
+// Two shared designs of a draped pattern whose bottom at the hold-down points is beyond the
+// release limit at the design's own f'ci (0.6 f'ci), a continuous one and a simple span. The
+// strand design once judged the release at the transfer and hold-down points ("Lt, DepPt") at
+// that f'ci alone: it said "No solution found" with "Release Compression (Lt, DepPt): NG" beside
+// "Release Compression (any f'ci): OK" and, for the continuous design, the f'ci that releases the
+// pattern in its own message, and grew the simple span on to 58 strands, where no f'ci up to f'c
+// releases anything. Those points are release stresses like any other: the first pattern of the
+// growth that a stronger f'ci releases is found, its head line naming that f'ci, in both unit
+// systems. Analysed at the f'ci named every status line passes with nothing more needed; one step
+// below it the release does not.
+TEST_F(StrandDesignTest, ADrapedPatternThatAStrongerFciReleasesIsFoundWithThatFciNamed) {
+    struct Case {
+        const char* file;
+        int units;
+        int strands;
+        const char* head;  // the message's first line
+        double below;      // ksi, one step of the design's units below the f'ci named
+    };
+    const Case cases[] = {
+        {"draped_release_fci", kUnitsUS, 38,
+         "Preliminary solution found: its release stresses need f'ci = 4.63 ksi.", 4.62},
+        {"draped_release_fci", kUnitsMetric, 38,
+         "Preliminary solution found: its release stresses need f'ci = 32.0 MPa.",
+         31.9 / kKsiToMpa},
+        {"draped_release_fci_grown", kUnitsUS, 44,
+         "Preliminary solution found: its release stresses need f'ci = 5.89 ksi.", 5.88},
+        {"draped_release_fci_grown", kUnitsMetric, 44,
+         "Preliminary solution found: its release stresses need f'ci = 40.6 MPa.",
+         40.5 / kKsiToMpa},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.units == kUnitsUS ? ", US" : ", metric"));
+        auto doc = SharedCase(c.file, c.units);
+        const int first = FirstPatternThatPasses(*doc);
+        EXPECT_TRUE(DesignAndConfirm(host, *doc, kStrandDesign));
+        EXPECT_EQ(doc->m_nStrandCount, c.strands);
+        EXPECT_EQ(doc->m_nStrandCount, first) << "the first pattern of the growth that passes";
+        const std::string text = host.Messages().back().text;
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.head) << text;
+        // At the design's own f'ci the bottom at the hold-down points fails.
+        EXPECT_FALSE(JudgeStrandDesign(*doc, {}).transferCompression);
+
+        auto below = FreshlyAnalysedCopy(*doc);
+        EXPECT_LE(ExpectNeedsDelivered(host, *doc, text).fci, doc->m_dBeamFc);
+        below->m_dBeamFci = c.below;
+        below->RunAnalysis();
+        EXPECT_FALSE(ReleasePassesEverywhere(*below));
+    }
+}
+
+// Designs the generator of mutated designs made from examples 1 and 3: draped and straight
+// patterns, simple spans and continuous ones, LRFD and the Standard Specifications, US and metric
+// units. Every need a head line names is delivered when applied, and every "No solution found"
+// holds at every f'ci up to f'c: the strand design run on the design with its f'ci raised half
+// way to f'c, and to f'c, finds nothing either. (The strand design run at an f'ci grows its
+// patterns at it and judges each at every stronger f'ci up to f'c, with debonding near the ends.)
+// The designs whose draped strands' release at the transfer and hold-down points a stronger f'ci
+// mends were once no solution; one of them needs that f'ci for its final tension at mid-span too,
+// the girder keeping more of its prestress.
+TEST_F(StrandDesignTest, ANoSolutionHoldsAtEveryFciUpToFcAndEveryNeedNamedIsDelivered) {
+    struct Case {
+        fuzz::MutatedDesign design;
+        int units;
+        bool straight;     // the pattern made straight
+        const char* head;  // the message's first line
+    };
+    const char* const none = "No solution found. Status: ";
+    const Case cases[] = {
+        // Draped.
+        {{3,
+          60u,
+          {{"deck thickness, in", 5.8748966902494431},
+           {"release supports in from the girder ends, ft", 12.335567092522979},
+           {"age at deck casting, days", 171.8426113948226},
+           {"form suction, %", 47.508805943652987},
+           {"design span, ft", 99.0007718000561},
+           {"girder f'c, ksi", 6.1780461864545941},
+           {"girder f'ci, ksi", 4.5}},
+          {{"Strand pattern type", 2}, {"Final compression limit, permanent loads", 0}}},
+         kUnitsMetric,
+         false,
+         "Preliminary solution found: its release stresses need f'ci = 31.8 MPa."},
+        {{3,
+          40u,
+          {{"girder ultimate shrinkage, x 10^6", 814.25258729141206},
+           {"pedestrian load, klf", 0.39799557533115149},
+           {"design span, ft", 115.97669859416783},
+           {"girder f'c, ksi", 6.6871087625622749},
+           {"girder f'ci, ksi", 4.5}}},
+         kUnitsMetric,
+         false,
+         "Preliminary solution found: its release stresses need f'ci = 35.0 MPa."},
+        {{1,
+          42u,
+          {{"girder ultimate shrinkage, x 10^6", 344.46534146554768},
+           {"design span, ft", 100.16742929816246},
+           {"girder f'c, ksi", 5.8105405485257506},
+           {"girder f'ci, ksi", 3.6101331722106806}}},
+         kUnitsUS,
+         false,
+         "Preliminary solution found: its release stresses need f'ci = 4.13 ksi."},
+        {{1,
+          16u,
+          {{"deck overhang, ft", 5.3906850731000304},
+           {"drape point, fraction of the span", 0.37612327809911222},
+           {"age at transfer, days", 6.9779721252853051},
+           {"lifting devices a quarter of the girder from each end", -7.5147430971264842e-07},
+           {"design span, ft", 111.456602034159},
+           {"girder f'c, ksi", 5.6075975736603141},
+           {"girder f'ci, ksi", 4.6400889238997136}},
+          {{"Load combination of vehicle 1", 1}}},
+         kUnitsUS,
+         false,
+         "Preliminary solution found: its release stresses need f'ci = 4.78 ksi."},
+        {{1,
+          48u,
+          {{"deck f'c, ksi", 6.109031138010323},
+           {"beams", 7.8960910798050463},
+           {"design span, ft", 135.15278197824955},
+           {"girder f'c, ksi", 5.5787676265463233},
+           {"girder f'ci, ksi", 3.7188887411109963}},
+          {{"Prestressing type", 0}}},
+         kUnitsUS,
+         false,
+         "Preliminary solution found: Final Tension (mid-span) and its release stresses need f'ci "
+         "= 5.56 ksi."},
+        {{1,
+          21u,
+          {{"roll centre above the road, in", 15.075181811116636},
+           {"shipping impact, %", 97.474098764359951},
+           {"design span, ft", 112.93730550911278},
+           {"girder f'c, ksi", 7.7402729168534279},
+           {"girder f'ci, ksi", 4.7394370425199632}}},
+         kUnitsMetric,
+         false,
+         "Preliminary solution found: its release stresses need f'ci = 38.8 MPa."},
+        {{3,
+          48u,
+          {{"lifting device from the left end, fraction of the girder", 0.35494208091404289},
+           {"lifting device from the right end, fraction of the girder", 0.49977548397146165},
+           {"design span, ft", 60.653368351049721},
+           {"girder f'c, ksi", 7.4621158307418227},
+           {"girder f'ci, ksi", 4.5}}},
+         kUnitsUS,
+         false,
+         "Preliminary solution found."},
+        {{3,
+          57u,
+          {{"strand diameter, in", 0.54646142530255015},
+           {"deflection limit, span /", 1539.4455548375845},
+           {"design span, ft", 118.38981752749532},
+           {"girder f'c, ksi", 8.3454069001600146},
+           {"girder f'ci, ksi", 4.5}}},
+         kUnitsMetric,
+         false,
+         none},
+        {{1,
+          59u,
+          {{"wearing surface load, klf", 0.36735815368592739},
+           {"loss method", 1.3146609882824123},
+           {"design span, ft", 153.26830022037029},
+           {"girder f'c, ksi", 7.9077104981988668},
+           {"girder f'ci, ksi", 5}},
+          {{"Loss mode", 1}, {"Specification", 0}}},
+         kUnitsUS,
+         false,
+         none},
+        {{3,
+          35u,
+          {{"wearing surface load, klf", 0.27077968849334866},
+           {"design span, ft", 159.39130188431591},
+           {"girder f'c, ksi", 8.9713062699884176},
+           {"girder f'ci, ksi", 4.5}},
+          {{"Section type", 5}}},
+         kUnitsUS,
+         false,
+         none},
+        {{1,
+          2u,
+          {{"end blocks at each girder end, ft (0: none)", 1.1242714771069586},
+           {"design span, ft", 150.38792627397925},
+           {"girder f'c, ksi", 6.3806881997734308},
+           {"girder f'ci, ksi", 4.737953359366351}}},
+         kUnitsMetric,
+         false,
+         none},
+        // Straight.
+        {{1,
+          35u,
+          {{"transport stiffness, in-k/rad", 71163.709433749318},
+           {"transform strands mode", 1.3487922241911292},
+           {"design span, ft", 126.18457462172955},
+           {"girder f'c, ksi", 6.7792494734749198},
+           {"girder f'ci, ksi", 4.0888708352577083}}},
+         kUnitsMetric,
+         true,
+         "Preliminary solution found: its release stresses need f'ci = 46.7 MPa and debonding near "
+         "the girder ends."},
+        {{3,
+          60u,
+          {{"superelevation, rad", 0.028337143640965224},
+           {"ultimate creep coefficient", 1.2849790086038411},
+           {"shipping impact, %", 91.008380311541259},
+           {"design lanes", 1.2373172310180962},
+           {"design span, ft", 66.029360694810748},
+           {"girder f'c, ksi", 7.9272065619006753},
+           {"girder f'ci, ksi", 4.5}},
+          {{"Girder concrete type", 0}, {"Effective width method", 2}}},
+         kUnitsMetric,
+         true,
+         "Preliminary solution found: its release stresses need f'ci = 33.9 MPa."},
+        {{3,
+          60u,
+          {{"age at transfer, days", 2.5910295235225931},
+           {"deck thickness, in", 4.9400626979768276},
+           {"girder ultimate shrinkage, x 10^6", 451.77940907888114},
+           {"design span, ft", 104.61701232939959},
+           {"girder f'c, ksi", 6.7864313079044223},
+           {"girder f'ci, ksi", 4.5}}},
+         kUnitsUS,
+         true,
+         "Preliminary solution found: its release stresses need debonding near the girder ends."},
+        {{3,
+          56u,
+          {{"beams", 8.342735948972404},
+           {"beams", 3.3566571695264429},
+           {"design span, ft", 136.10847461037338},
+           {"girder f'c, ksi", 5.7395832622423768},
+           {"girder f'ci, ksi", 3.7675139774200703}},
+          {{"Cross-section type", 8}, {"Jacking basis", 2}}},
+         kUnitsUS,
+         true,
+         none},
+        {{1,
+          50u,
+          {{"truck support from the left end, fraction of the girder", 0.16512662800960243},
+           {"truck support from the left end, fraction of the girder", 0.041369281709194183},
+           {"ultimate creep coefficient", 2.0534351211972535},
+           {"design span, ft", 149.29842952638865},
+           {"girder f'c, ksi", 5.5122055029496551},
+           {"girder f'ci, ksi", 4.9033673255176584}}},
+         kUnitsMetric,
+         true,
+         none},
+        {{1,
+          9u,
+          {{"final age, days", 10995.550862979144},
+           {"design span, ft", 130.16348328907043},
+           {"girder f'c, ksi", 6.9419410657137632},
+           {"girder f'ci, ksi", 4.8980305758866711}}},
+         kUnitsUS,
+         true,
+         none},
+    };
+    // The design of `c` with f'ci `fci` (ksi; 0 keeps its own), analysed.
+    const auto design = [this](const Case& c, double fci) {
+        auto doc = NewDoc();
+        EXPECT_TRUE(fuzz::Build(*doc, c.design));
+        if (fci > 0) doc->m_dBeamFci = fci;
+        doc->m_nUnits = c.units;
+        if (c.straight) doc->m_nPatternType = kPatternStraight;
+        doc->RunAnalysis();
+        return doc;
+    };
+    int found = 0, fciNamed = 0, debondingNamed = 0, linesMended = 0, noSolution = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fuzz::Describe(c.design) + (c.units == kUnitsUS ? ", US" : ", metric") +
+                     (c.straight ? ", straight" : ""));
+        auto doc = design(c, 0);
+        const double own = doc->m_dBeamFci, fc = doc->m_dBeamFc;  // ksi
+        host.ClearMessages();
+        const bool proposed = doc->DesignStrandPattern();
+        ASSERT_FALSE(host.Messages().empty());
+        const std::string text = host.Messages().back().text;
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.head) << text;
+        const HeadLineNeeds needs = ExpectNeedsDelivered(host, *doc, text);
+        EXPECT_EQ(proposed, needs.found);
+        if (proposed) {
+            ++found;
+            fciNamed += needs.fci > 0;
+            debondingNamed += needs.debonding;
+            linesMended +=
+                text.find("Final Tension (mid-span) and its release stresses need f'ci") <
+                text.find('\n');
+            continue;
+        }
+        ++noSolution;
+        for (const double fci : {(own + fc) / 2, fc}) {
+            SCOPED_TRACE("f'ci " + std::to_string(fci) + " ksi");
+            auto stronger = design(c, fci);
+            host.ClearMessages();
+            EXPECT_FALSE(stronger->DesignStrandPattern()) << host.Messages().back().text;
+        }
+    }
+    EXPECT_GT(fciNamed, 0);
+    EXPECT_GT(debondingNamed, 0);
+    EXPECT_GT(linesMended, 0);
+    EXPECT_GT(noSolution, 0);
+    std::printf(
+        "generated designs: %d found, %d naming f'ci, %d naming debonding, %d no solution\n", found,
+        fciNamed, debondingNamed, noSolution);
 }
 
 }  // namespace
