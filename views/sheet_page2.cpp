@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "drawing/drawing_style.h"
 #include "engine/core/strand_force.h"
@@ -118,18 +119,10 @@ void DrawSheetPage2(DC& dc, const SheetDrawing& sheet, int K) {
 void DrawPatternProfile(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
     dc.SelectFont(drawing::kLargeFont);
-    const Rect box{10, K - 1005, 725, K - 1115};
-    DrawBox(dc, box, "Beam Elevation - Pattern Profile", {367, K - 1095});
+    DrawBox(dc, ElevationBox(kElevationStrandProfile, K), "Beam Elevation - Pattern Profile",
+            {367, K - 1095});
     const double L = doc.m_dGirderLength;  // ft
-    // The girder, the strands' centroid at its ends and between its drape points, and the closure
-    // pours of a spliced girder.
-    DrawingExtent extent;
-    extent.Take(12.0 * L, doc.m_dSectionHeight);
-    extent.up.Take(doc.m_dStrandCgEnd);
-    extent.up.Take(doc.m_dStrandCgMid);
-    const bool pours = doc.m_nPrestressType == kPostTensioned;
-    if (pours) TakeClosurePours(extent, doc);
-    const ElevationPlace at = PlaceElevation(box, extent);
+    const ElevationPlace at = sheet.Elevation(kElevationStrandProfile, K);
     const double s = at.s;
     DrawBeamElevation(dc, doc, at);
 
@@ -147,7 +140,7 @@ void DrawPatternProfile(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SelectPen(previous);
 
     dc.SelectPen(drawing::kBlackPen);
-    if (pours) DrawClosurePours(dc, doc, at);
+    if (IsPostTensioned(doc)) DrawClosurePours(dc, doc, at);
 }
 
 // ---- Pattern @ Beam End and Pattern @ Drape Point -----------------------------------------------

@@ -17,11 +17,6 @@ using namespace platform::ui;
 
 namespace {
 
-/// Height of the girder with its haunch and deck, in.
-double DeckTop(const CKordelDoc& doc) {
-    return doc.m_dSectionHeight + doc.m_dHaunchThickness + doc.m_dDeckThickness;
-}
-
 /// The deck of a composite design centred on X, over the girder's height.
 void DrawDeck(DC& dc, const CKordelDoc& doc, int X, int Y, double s) {
     dc.SelectPen(drawing::kBlackPen);
@@ -118,20 +113,15 @@ void DrawSheetPage3(DC& dc, const SheetDrawing& sheet, int K) {
 void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
     const bool layout = doc.m_bStirrupLayout != 0;
-    const Rect box{10, K - 2010, 725, K - 2110};
-    DrawBox(dc, box,
+    DrawBox(dc, ElevationBox(kElevationShearZones, K),
             layout ? "Beam Elevation - Stirrup Layout" : "Beam Elevation - Shear Steel Layout",
             {357, K - 2090});
     const double height = DeckTop(doc);
-    const bool pours = doc.m_nPrestressType == kPostTensioned;
-    DrawingExtent extent;
-    extent.Take(12.0 * doc.m_dGirderLength, height);
-    if (pours) TakeClosurePours(extent, doc);
-    const ElevationPlace at = PlaceElevation(box, extent);
+    const ElevationPlace at = sheet.Elevation(kElevationShearZones, K);
     const int Y = at.Y;
     const double s = at.s;
     DrawBeamElevation(dc, doc, at);
-    if (pours) DrawClosurePours(dc, doc, at);
+    if (IsPostTensioned(doc)) DrawClosurePours(dc, doc, at);
 
     // The boundaries of each zone: its start and its end.
     dc.SelectPen(drawing::kBlackPen);
@@ -226,25 +216,14 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
 
 void DrawRebarElevation(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
-    const Rect box{10, K - 2330, 725, K - 2430};
-    DrawBox(dc, box, "Beam Elevation - Longitudinal Rebar", {367, K - 2410});
+    DrawBox(dc, ElevationBox(kElevationRebar, K), "Beam Elevation - Longitudinal Rebar",
+            {367, K - 2410});
     const double L = doc.m_dGirderLength;
     // A girder without a composite deck has no deck bars.
     const int deckBars = HasCompositeDeck(doc) ? doc.m_nDeckBarCount : 0;
-    // The girder with its deck and its closure pours, and every bar its whole length: a deck bar
-    // that runs on over a pier past the girder's end is drawn so, to the scale of the rest.
-    const bool pours = doc.m_nPrestressType == kPostTensioned;
-    DrawingExtent extent;
-    extent.Take(12.0 * L, DeckTop(doc));
-    if (pours) TakeClosurePours(extent, doc);
-    for (const auto& [list, count] : {std::pair{doc.m_aGirderBars, doc.m_nGirderBarCount},
-                                      std::pair{doc.m_aDeckBars, deckBars}}) {
-        for (int i = 0; i < std::clamp(count, 0, kMaxRebarBars); ++i) {
-            extent.Take(12.0 * list[i].m_adStart[kBarX], list[i].m_adStart[kBarY]);
-            extent.across.Take(12.0 * list[i].m_adEnd[kBarX]);
-        }
-    }
-    const ElevationPlace at = PlaceElevation(box, extent);
+    // Every bar its whole length: a deck bar that runs on over a pier past the girder's end is
+    // drawn so, to the scale of the rest.
+    const ElevationPlace at = sheet.Elevation(kElevationRebar, K);
     const double s = at.s;
     DrawBeamElevation(dc, doc, at);
     dc.SelectPen(drawing::kBlackPen);
@@ -264,7 +243,7 @@ void DrawRebarElevation(DC& dc, const SheetDrawing& sheet, int K) {
     bars(doc.m_aGirderBars, doc.m_nGirderBarCount);
     bars(doc.m_aDeckBars, deckBars);
     dc.SelectPen(drawing::kBlackPen);
-    if (pours) DrawClosurePours(dc, doc, at);
+    if (IsPostTensioned(doc)) DrawClosurePours(dc, doc, at);
 }
 
 void DrawRebarSections(DC& dc, const SheetDrawing& sheet, int K) {

@@ -18,11 +18,6 @@ int TendonCount(const CKordelDoc& doc) {
     return TendonsInUse(doc);
 }
 
-/// A tendon's length, ft: from its start to its end.
-double TendonLength(const PostTensioningTendon& t) {
-    return t.m_adProfile[kProfileEnd][kProfileX] - t.m_adProfile[kProfileStart][kProfileX];
-}
-
 /// The ducts of every tendon at its profile point `point` (the start or the vertex).
 void TakeDucts(DrawingExtent& extent, const CKordelDoc& doc, int point) {
     for (int i = 0; i < TendonCount(doc); ++i) {
@@ -64,20 +59,9 @@ void DrawSheetPage4(DC& dc, const SheetDrawing& sheet, int K) {
 
 void DrawTendonProfiles(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
-    const Rect box{10, K - 3025, 725, K - 3125};
-    DrawBox(dc, box, "Beam Elevation - Post-Tensioning", {367, K - 3105});
-    // The girder with its closure pours, and each tendon over its length from the girder's left
-    // end, its parabola between its centroids at the ends and at the vertex.
-    DrawingExtent extent;
-    extent.Take(12.0 * doc.m_dGirderLength, doc.m_dSectionHeight);
-    TakeClosurePours(extent, doc);
-    for (int i = 0; i < TendonCount(doc); ++i) {
-        const PostTensioningTendon& t = doc.m_aTendons[i];
-        extent.across.Take(12.0 * TendonLength(t));
-        extent.up.Take(t.m_adProfile[kProfileStart][kProfileCg]);
-        extent.up.Take(t.m_adProfile[kProfileVertex][kProfileCg]);
-    }
-    const ElevationPlace place = PlaceElevation(box, extent);
+    DrawBox(dc, ElevationBox(kElevationTendons, K), "Beam Elevation - Post-Tensioning",
+            {367, K - 3105});
+    const ElevationPlace place = sheet.Elevation(kElevationTendons, K);
     const int Y = place.Y;
     const double s = place.s;
     DrawBeamElevation(dc, doc, place);
@@ -90,9 +74,9 @@ void DrawTendonProfiles(DC& dc, const SheetDrawing& sheet, int K) {
         const PostTensioningTendon& t = doc.m_aTendons[i];
         const double cgEnd = t.m_adProfile[kProfileStart][kProfileCg];
         const double cgMid = t.m_adProfile[kProfileVertex][kProfileCg];
-        const double e = cgEnd - cgMid;  // in
+        const double e = cgEnd - cgMid;     // in
         const double Lt = TendonLength(t);  // ft
-        if (!(Lt > 0.0)) continue;  // a tendon of no length has no profile
+        if (!(Lt > 0.0)) continue;          // a tendon of no length has no profile
         auto at = [&](int k) {
             const double x = k / 100.0 * Lt;
             const double y = 4.0 * e / (Lt * Lt) * (x - Lt / 2.0) * (x - Lt / 2.0) + cgMid;

@@ -683,6 +683,53 @@ TEST_F(SheetTest, EveryDrawingStaysWithinItsBoxAndEverySheetWithinItsFrame) {
     }
 }
 
+// An engineer reads the sheet's elevations of the girder against one another: every one draws
+// the girder from the same x to the same x, on one page and on the next, at one scale that holds
+// all any of them draws. Example 3's deck bars run 3 ft past its girder's right end in the rebar
+// elevation, and the elevations above it drew the girder 20 units longer; a short girder is
+// scaled by the tallest of them.
+TEST_F(SheetTest, EveryElevationDrawsTheGirderFromOneXToOneX) {
+    struct Design {
+        const char* name;
+        std::function<std::unique_ptr<CKordelDoc>()> make;
+        int elevations;
+    };
+    const Design designs[] = {
+        {"example 3", [] { return test::Example(3); }, 3},
+        {"example 4", [] { return test::Example(4); }, 4},
+        {"example 2 on 30 ft", [] { return test::Example(2, kUnitsUS, Shortened(30.0)); }, 3},
+    };
+    for (const Design& design : designs) {
+        SCOPED_TRACE(design.name);
+        m_doc = design.make();
+        auto dc = LoEnglish();
+        const SheetDrawing sheet = Prepared(*dc);
+        DrawPatternProfile(*dc, sheet, 0);
+        DrawShearZones(*dc, sheet, 0);
+        DrawRebarElevation(*dc, sheet, 0);
+        if (design.elevations == 4) DrawTendonProfiles(*dc, sheet, 0);
+        // The girder of each box: the rectangle in the black pen filled white (device pixels,
+        // y down: the logical y negated).
+        std::vector<std::pair<double, double>> girders;  // left and right x
+        for (int which = 0; which < design.elevations; ++which) {
+            const platform::ui::Rect box = ElevationBox(which, 0);
+            std::vector<std::pair<double, double>> found;
+            for (const auto& op : dc->OpsOf(OpKind::Rectangle)) {
+                const bool inBox = op.points[0].y >= -box.top && op.points[1].y <= -box.bottom;
+                if (inBox && op.penColour == drawing::kBlackPen.colour &&
+                    op.fill == drawing::kWhiteBrush.colour)
+                    found.push_back({op.points[0].x, op.points[1].x});
+            }
+            ASSERT_EQ(found.size(), 1u) << "elevation " << which;
+            girders.push_back(found[0]);
+            EXPECT_DOUBLE_EQ(sheet.elevations[which].s, sheet.elevations[0].s) << which;
+        }
+        for (size_t i = 1; i < girders.size(); ++i) {
+            EXPECT_EQ(girders[i], girders[0]) << "elevation " << i << " against the first";
+        }
+    }
+}
+
 // ---- The title block ------------------------------------------------------------------------
 
 TEST_F(SheetTest, SheetsPrintedFromARangeCountThePrintoutsSheets) {
