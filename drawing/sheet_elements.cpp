@@ -334,6 +334,11 @@ void DrawRule(DC& dc, Point from, Point to) {
     dc.LineTo(to);
 }
 
+int RowPitch(int usual, int h, int room, int rows) {
+    if (rows <= 1 || (rows - 1) * usual + h <= room) return usual;
+    return std::max(1, (room - h) / (rows - 1));
+}
+
 void DrawCentredText(DC& dc, Point at, const std::string& text) {
     dc.SetTextAlign(kAlignCenter | kAlignTop);
     dc.TextOut(at, text);

@@ -248,6 +248,11 @@ void DrawTableFrame(platform::ui::DC& dc, const platform::ui::Rect& frame);
 /// A rule of a table: one segment in the pen selected.
 void DrawRule(platform::ui::DC& dc, platform::ui::Point from, platform::ui::Point to);
 
+/// The pitch of a table's rows, logical units: `usual` (the line height `h` or 0.9 of it), or
+/// closer where `rows` rows of text `h` high would not otherwise end within `room` units of the
+/// first one's top, so that every row the frame is made for stays within it.
+int RowPitch(int usual, int h, int room, int rows);
+
 /// `text` centred at `at` (top-aligned); the alignment is left afterwards.
 void DrawCentredText(platform::ui::DC& dc, platform::ui::Point at, const std::string& text);
 

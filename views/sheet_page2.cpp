@@ -187,13 +187,27 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
     const char* unit = sheet.Label(kUnitInchesAsMetres).c_str();
     const char* format = TableFormat(sheet);
     const int h = sheet.h;
+    // The frames reach down to the casting data, and hold every row a pattern may have: the
+    // rows of all three lists stand at one pitch, the line height, or closer where one of them
+    // needs it.
+    const int bottom = K - 1820;
+    const int firstRow = K - 1192;
+    const int rows = std::clamp(doc.m_nTemplateRowCount, 0, kMaxPatternRows);
+    const auto listed = [](const StrandPatternRow* pattern, int count, int value) {
+        return static_cast<int>(std::count_if(
+            pattern, pattern + count, [value](const auto& row) { return row[value] != 0.0; }));
+    };
+    const int step = RowPitch(h, h, firstRow - bottom - 2,
+                              std::max({listed(doc.m_aEndRows, rows, kRowStraightCount),
+                                        listed(doc.m_aEndRows, rows, kRowDrapedCount),
+                                        listed(doc.m_aDrapeRows, rows, kRowDrapedCount)}));
 
     // Straight strands across the beam: the template's rows only.
-    DrawTableFrame(dc, {400, K - 1150, 500, K - 1610});
+    DrawTableFrame(dc, {400, K - 1150, 500, bottom});
     DrawRule(dc, {400, K - 1170}, {500, K - 1170});
     DrawRule(dc, {400, K - 1190}, {500, K - 1190});
-    DrawRule(dc, {425, K - 1170}, {425, K - 1610});
-    DrawRule(dc, {450, K - 1170}, {450, K - 1610});
+    DrawRule(dc, {425, K - 1170}, {425, bottom});
+    DrawRule(dc, {450, K - 1170}, {450, bottom});
     dc.SelectFont(drawing::kLargeFont);
     DrawCentredText(dc, {450, K - 1134}, "Straight Pattern");
     DrawCentredText(dc, {450, K - 1152}, "Across Beam");
@@ -203,8 +217,7 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
     DrawCentredText(dc, {475, K - 1172}, Format("Elev (%s)", unit));
     dc.SelectFont(drawing::kLargeFont);
     dc.SetTextAlign(kAlignRight | kAlignTop);
-    const int rows = std::clamp(doc.m_nTemplateRowCount, 0, kMaxPatternRows);
-    int y = K - 1192;
+    int y = firstRow;
     int n = 0;
     for (int i = 0; i < rows; ++i) {
         const StrandPatternRow& row = doc.m_aEndRows[i];
@@ -212,15 +225,15 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
         dc.TextOut({420, y}, Format("%2d", ++n));
         dc.TextOut({445, y}, Format("%2.0f", row[kRowStraightCount]));
         dc.TextOut({495, y}, FormatValue(format, row[kRowStraightElevation] * f));
-        y -= h;
+        y -= step;
     }
 
     // Draped strands at the beam end and at the drape point: every level of each pattern.
-    DrawTableFrame(dc, {525, K - 1150, 725, K - 1610});
+    DrawTableFrame(dc, {525, K - 1150, 725, bottom});
     DrawRule(dc, {525, K - 1170}, {725, K - 1170});
     DrawRule(dc, {525, K - 1190}, {725, K - 1190});
-    DrawRule(dc, {625, K - 1150}, {625, K - 1610});
-    for (int x : {550, 575, 650, 675}) DrawRule(dc, {x, K - 1170}, {x, K - 1610});
+    DrawRule(dc, {625, K - 1150}, {625, bottom});
+    for (int x : {550, 575, 650, 675}) DrawRule(dc, {x, K - 1170}, {x, bottom});
     DrawCentredText(dc, {625, K - 1134}, "Draped Pattern");
     DrawCentredText(dc, {575, K - 1152}, "Beam End");
     DrawCentredText(dc, {675, K - 1152}, "Drape Point");
@@ -234,7 +247,7 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SetTextAlign(kAlignRight | kAlignTop);
     for (int c : {0, 100}) {
         const StrandPatternRow* pattern = c == 0 ? doc.m_aEndRows : doc.m_aDrapeRows;
-        y = K - 1192;
+        y = firstRow;
         n = 0;
         for (int i = 0; i < rows; ++i) {
             const StrandPatternRow& row = pattern[i];
@@ -242,7 +255,7 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
             dc.TextOut({545 + c, y}, Format("%2d", ++n));
             dc.TextOut({570 + c, y}, Format("%2.0f", row[kRowDrapedCount]));
             dc.TextOut({620 + c, y}, FormatValue(format, row[kRowDrapedElevation] * f));
-            y -= h;
+            y -= step;
         }
     }
     dc.SetTextAlign(kAlignLeft | kAlignTop);

@@ -57,7 +57,8 @@ void DrawCutBars(DC& dc, const RebarBar* bars, int count, double x, int X, int Y
     }
 }
 
-/// A bar layout table: frame, rules and headings from `top`, one row per layout row.
+/// A bar layout table: frame, rules and headings from `top`, one row per layout row, 0.9 of a line
+/// apart or closer where the frame needs it (RowPitch).
 void DrawLayoutTable(DC& dc, const SheetDrawing& sheet, const double (*rows)[kRebarRowValueCount],
                      int count, int top, int bottom, int rulesTop, int firstRow) {
     DrawTableFrame(dc, {400, top, 725, bottom});
@@ -73,11 +74,13 @@ void DrawLayoutTable(DC& dc, const SheetDrawing& sheet, const double (*rows)[kRe
     DrawCentredText(dc, {640, top - 2}, Format("End(%s)", ft));
     DrawCentredText(dc, {697, top - 2}, Format("Area(%s)", sheet.Label(kUnitSquareInches).c_str()));
     dc.SelectFont(large);
-    const int step = ToLogical(0.9 * MeasureLineHeight(dc));
+    const int h = MeasureLineHeight(dc);
+    const int rowCount = std::clamp(count, 0, kMaxLongitRebarRows);
+    const int step = RowPitch(ToLogical(0.9 * h), h, firstRow - bottom - 2, rowCount);
     const bool metric = sheet.Metric();
     dc.SetTextAlign(kAlignRight | kAlignTop);
     int y = firstRow;
-    for (int i = 0; i < std::clamp(count, 0, kMaxLongitRebarRows); ++i) {
+    for (int i = 0; i < rowCount; ++i) {
         const double* row = rows[i];
         dc.TextOut({440, y}, Format("%2.0f", row[kRebarRowBars]));
         dc.TextOut({485, y}, Format("%2.0f", row[kRebarRowBarSize]));
@@ -286,13 +289,14 @@ void DrawRebarTables(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SelectPen(drawing::kBlackPen);
     dc.SelectBrush(drawing::kWhiteBrush);
     dc.SelectFont(drawing::kLargeFont);
-    // Each table's caption stands a line above its frame, clear of its rows and rules; the deck
-    // table's frame ends with the section frames beside it and still holds seven rows.
+    // Each table's caption stands a line above its frame, clear of its rows and rules; each
+    // frame holds all the layout rows a design may have, the deck table's reaching below the
+    // section frames beside it.
     DrawCentredText(dc, {562, K - 2430}, "Longitudinal Rebar (Beam)");
     DrawLayoutTable(dc, sheet, doc.m_adGirderRebarRows, doc.m_nGirderRebarRowCount, K - 2445,
                     K - 2605, K - 2447, K - 2461);
     DrawCentredText(dc, {562, K - 2608}, "Longitudinal Rebar (Deck)");
-    DrawLayoutTable(dc, sheet, doc.m_adDeckRebarRows, DeckBarRowsInUse(doc), K - 2623, K - 2720,
+    DrawLayoutTable(dc, sheet, doc.m_adDeckRebarRows, DeckBarRowsInUse(doc), K - 2623, K - 2790,
                     K - 2623, K - 2640);
 }
 
