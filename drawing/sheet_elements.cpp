@@ -356,6 +356,34 @@ double SectionScale(const DrawingExtent& extent, double width, double height) {
     return FitScale(width, extent.across.CentredSize(), height, extent.up.Size());
 }
 
+// ---- The sheet's pages and its debonding tables -------------------------------------------------
+
+std::vector<double> DebondTableLengths(const CKordelDoc& doc, int which) {
+    std::vector<double> lengths;
+    double last = 0.0;
+    for (int g = 0; g < std::clamp(doc.m_nStrandGroupCount, 0, kMaxStrandGroups); ++g) {
+        const double length = doc.m_aStrandGroup[g][which];
+        if (length != 0.0 && length != last) {
+            lengths.push_back(length);
+            last = length;
+        }
+    }
+    return lengths;
+}
+
+int DebondContinuedPage(const CKordelDoc& doc) {
+    for (int which : {kGroupDebondEnd, kGroupDebondMid}) {
+        if (DebondTableLengths(doc, which).size() > static_cast<size_t>(kDebondTableRows))
+            return IsPostTensioned(doc) ? 5 : 4;
+    }
+    return 0;
+}
+
+int SheetPageCount(const CKordelDoc& doc) {
+    const int page = DebondContinuedPage(doc);
+    return page != 0 ? page : IsPostTensioned(doc) ? 4 : 3;
+}
+
 std::string DebondSymbol(const std::string& symbols, int n) {
     const int size = static_cast<int>(symbols.size());
     if (n < 0 || size == 0) return "";

@@ -266,6 +266,30 @@ double FitScale(double roomA, double a, double roomB, double b);
 /// size up), each taken from 0 (see FitScale).
 double SectionScale(const DrawingExtent& extent, double width, double height);
 
+// ---- The sheet's pages and its debonding tables -------------------------------------------------
+
+/// The distance between the pages of the sheet as one drawing: page p's content lies from
+/// y = K - (p - 1) x 1005 down.
+inline constexpr int kSheetPagePitch = 1005;
+
+/// The rows of each debonding table on page 2; the lengths after them go on to a page of their
+/// own (DebondContinuedPage).
+inline constexpr int kDebondTableRows = 11;
+
+/// The distinct debond lengths of the strand groups in their order, ft: each non-zero length
+/// (value `which` of a group: kGroupDebondEnd or kGroupDebondMid) that differs from the last one
+/// listed. The k-th entry (from 0) carries the debonding symbol at place k.
+std::vector<double> DebondTableLengths(const CKordelDoc& doc, int which);
+
+/// The page the debonding tables go on to where either lists more than kDebondTableRows
+/// lengths: the last of the sheet, after the tendons' page of a post-tensioned girder or else
+/// after page 3; 0 where both end on page 2.
+int DebondContinuedPage(const CKordelDoc& doc);
+
+/// The pages of the design's sheet: three, the tendons' fourth of a post-tensioned girder, and
+/// the page the debonding tables go on to.
+int SheetPageCount(const CKordelDoc& doc);
+
 /// The debonding symbol at place `n` (from 0) of `symbols`: its character there, and past its
 /// end a pair of characters (the (n / size)-th, then the (n % size)-th) so that every place has
 /// a symbol of its own.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
@@ -72,35 +73,63 @@ void DrawDebondSymbols(DC& dc, const SheetDrawing& sheet, int which, int elevati
     dc.SelectFont(previous);
 }
 
-/// A debonding table: its frame, headings and one row per listed length, or a dot and a
-/// length of 0 when nothing is debonded. `top` is the heading's y; `s` the view's scale.
-void DrawDebondTable(DC& dc, const SheetDrawing& sheet, const std::vector<double>& lengths,
-                     const std::string& symbols, const std::string& title, int top, double s) {
-    DrawTableFrame(dc, {270, top - 16, 380, top - 186});
-    DrawRule(dc, {270, top - 31}, {380, top - 31});
-    DrawRule(dc, {320, top - 16}, {320, top - 186});
+/// Where a debonding table's rows go: from 33 under its title a line apart, or closer where
+/// the rows it is made for need it.
+int DebondRowPitch(int h, int top, int bottom, int rows) {
+    return RowPitch(h, h, (top - 33) - bottom - 2, rows);
+}
+
+/// A column of a debonding table with its left edge at `left`: its title centred over it at
+/// `top`, the frame from 16 under the title down to `bottom` with its headings, and a row for
+/// each of lengths `first` to `last` (not included) of `lengths` with its symbol (the one at its
+/// place in `symbols`), `pitch` apart.
+void DrawDebondColumn(DC& dc, const SheetDrawing& sheet, int left, int top, int bottom,
+                      const std::string& title, const std::vector<double>& lengths,
+                      const std::string& symbols, size_t first, size_t last, int pitch) {
+    DrawTableFrame(dc, {left, top - 16, left + 110, bottom});
+    DrawRule(dc, {left, top - 31}, {left + 110, top - 31});
+    DrawRule(dc, {left + 50, top - 16}, {left + 50, bottom});
     const Font large = dc.SelectFont(drawing::kMiddleFont);
-    DrawCentredText(dc, {325, top}, title);
-    DrawCentredText(dc, {295, top - 18}, "Symbol");
-    DrawCentredText(dc, {350, top - 18}, Format("Length (%s)", sheet.Label(kUnitFeet).c_str()));
+    DrawCentredText(dc, {left + 55, top}, title);
+    DrawCentredText(dc, {left + 25, top - 18}, "Symbol");
+    DrawCentredText(dc, {left + 80, top - 18},
+                    Format("Length (%s)", sheet.Label(kUnitFeet).c_str()));
     dc.SelectFont(large);
-    const int h = MeasureLineHeight(dc);
-    dc.SelectBrush(drawing::kStrandBrush);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     const double f = sheet.Factor(kUnitFeet);
+    int y = top - 33;
+    for (size_t k = first; k < last && k < lengths.size(); ++k) {
+        dc.TextOut({left + 20, y},
+                   Format("%-1s", DebondSymbol(symbols, static_cast<int>(k)).c_str()));
+        dc.TextOut({left + 70, y}, FormatValue(TableFormat(sheet), lengths[k] * f));
+        y -= pitch;
+    }
+}
+
+/// A debonding table of page 2: its frame, headings and a row for each of its first
+/// kDebondTableRows lengths, the rest continued on the page DebondContinuedPage gives, which a
+/// line under the frame names; or a dot and a length of 0 when nothing is debonded. `top` is
+/// the title's y; `s` the view's scale.
+void DrawDebondTable(DC& dc, const SheetDrawing& sheet, const std::vector<double>& lengths,
+                     const std::string& symbols, const std::string& title, int top, double s) {
+    const int bottom = top - 186;
+    const int h = MeasureLineHeight(dc);
+    const size_t rows = std::min(lengths.size(), static_cast<size_t>(kDebondTableRows));
+    DrawDebondColumn(dc, sheet, 270, top, bottom, title, lengths, symbols, 0, rows,
+                     DebondRowPitch(h, top, bottom, static_cast<int>(rows)));
     if (lengths.empty()) {
         const int y = top - 41;
         constexpr double r = kStrandDotRadius;
+        dc.SelectBrush(drawing::kStrandBrush);
         dc.Ellipse({ToLogical(-r * s) + 295, ToLogical(r * s) + y, ToLogical(r * s) + 295,
                     ToLogical(-r * s) + y});
         dc.TextOut({340, top - 33}, FormatValue(TableFormat(sheet), 0.0));
-        return;
     }
-    int y = top - 33;
-    for (size_t k = 0; k < lengths.size(); ++k) {
-        dc.TextOut({290, y}, Format("%-1s", DebondSymbol(symbols, static_cast<int>(k)).c_str()));
-        dc.TextOut({340, y}, FormatValue(TableFormat(sheet), lengths[k] * f));
-        y -= h;
+    if (lengths.size() > rows) {
+        const Font large = dc.SelectFont(drawing::kMiddleFont);
+        DrawCentredText(dc, {325, bottom - 2},
+                        Format("continued on p. %d", DebondContinuedPage(sheet.doc)));
+        dc.SelectFont(large);
     }
 }
 
@@ -263,19 +292,6 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
 
 // ---- Debonding ----------------------------------------------------------------------------------
 
-std::vector<double> DebondLengths(const SheetDrawing& sheet, int which) {
-    std::vector<double> lengths;
-    double last = 0.0;
-    for (int g = 0; g < GroupCount(sheet.doc); ++g) {
-        const double length = sheet.doc.m_aStrandGroup[g][which];
-        if (length != 0.0 && length != last) {
-            lengths.push_back(length);
-            last = length;
-        }
-    }
-    return lengths;
-}
-
 void DrawDebonding(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
 
@@ -289,8 +305,8 @@ void DrawDebonding(DC& dc, const SheetDrawing& sheet, int K) {
     DrawSectionOutline(dc, doc, sheet.endOutline, sheet.endOutlineCount, 130, K - 1575, sEnd,
                        doc.m_bIncludeEndBlocks != 0);
     dc.SelectBrush(drawing::kStrandBrush);
-    const std::vector<double> endLengths = DebondLengths(sheet, kGroupDebondEnd);
-    const std::vector<double> midLengths = DebondLengths(sheet, kGroupDebondMid);
+    const std::vector<double> endLengths = DebondTableLengths(doc, kGroupDebondEnd);
+    const std::vector<double> midLengths = DebondTableLengths(doc, kGroupDebondMid);
     DrawDebondSymbols(dc, sheet, kGroupDebondEnd, kGroupElevationEnd, 130, K - 1575, sEnd, true);
     DrawDebondTable(dc, sheet, endLengths, sheet.symbols, "End Debonding", K - 1375, sEnd);
 
@@ -311,6 +327,37 @@ void DrawDebonding(DC& dc, const SheetDrawing& sheet, int K) {
     }
     DrawDebondSymbols(dc, sheet, kGroupDebondMid, kGroupElevationDrape, 130, Y, sMid, true);
     DrawDebondTable(dc, sheet, midLengths, sheet.midTableSymbols, "Mid Debonding", K - 1605, sMid);
+}
+
+// ---- The debonding tables continued -------------------------------------------------------------
+
+void DrawDebondingContinued(DC& dc, const SheetDrawing& sheet, int K) {
+    const CKordelDoc& doc = sheet.doc;
+    const int page = DebondContinuedPage(doc);
+    if (page == 0) return;
+    const int base = K - (page - 1) * kSheetPagePitch;
+    dc.SelectPen(drawing::kBlackPen);
+    dc.SelectBrush(drawing::kWhiteBrush);
+    dc.SelectFont(drawing::kLargeFont);
+    dc.SetTextAlign(kAlignLeft | kAlignTop);
+    dc.SetBkMode(BkMode::Transparent);
+    dc.TextOut({10, base - 5}, "Debonding Pattern, continued from p. 2");
+    // Columns of the tables side by side, each as tall as the page allows, the end table's
+    // lengths after those of page 2 first, then the mid table's.
+    const int top = base - 25;
+    const int bottom = base - 890;
+    const int pitch = DebondRowPitch(MeasureLineHeight(dc), top, bottom, kDebondColumnRows);
+    int left = 10;
+    for (const auto& [which, title, symbols] :
+         {std::tuple{kGroupDebondEnd, "End Debonding", &sheet.symbols},
+          std::tuple{kGroupDebondMid, "Mid Debonding", &sheet.midTableSymbols}}) {
+        const std::vector<double> lengths = DebondTableLengths(doc, which);
+        for (size_t first = kDebondTableRows; first < lengths.size(); first += kDebondColumnRows) {
+            DrawDebondColumn(dc, sheet, left, top, bottom, title, lengths, *symbols, first,
+                             first + kDebondColumnRows, pitch);
+            left += 120;
+        }
+    }
 }
 
 // ---- Debonding totals and casting data ---------------------------------------------------------
