@@ -334,6 +334,10 @@ void DrawRule(DC& dc, Point from, Point to) {
     dc.LineTo(to);
 }
 
+int TableRowPitch(double share, int h) {
+    return std::max(ToLogical(share * h), -drawing::kLargeFont.height);
+}
+
 int RowPitch(int usual, int h, int room, int rows) {
     if (rows <= 1 || (rows - 1) * usual + h <= room) return usual;
     return std::max(1, (room - h) / (rows - 1));

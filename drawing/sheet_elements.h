@@ -248,9 +248,15 @@ void DrawTableFrame(platform::ui::DC& dc, const platform::ui::Rect& frame);
 /// A rule of a table: one segment in the pen selected.
 void DrawRule(platform::ui::DC& dc, platform::ui::Point from, platform::ui::Point to);
 
-/// The pitch of a table's rows, logical units: `usual` (the line height `h` or 0.9 of it), or
-/// closer where `rows` rows of text `h` high would not otherwise end within `room` units of the
-/// first one's top, so that every row the frame is made for stays within it.
+/// The usual pitch of a table's rows, logical units: `share` of the line height `h` (1, or 0.9
+/// for the tables set closer), and never less than the large font's character height, so that
+/// no row's letters reach into the next one's where a device measures its lines little taller
+/// than the font (a sheet shrunk to fit the paper).
+int TableRowPitch(double share, int h);
+
+/// The pitch of a table's rows, logical units: `usual` (TableRowPitch), or closer where `rows`
+/// rows of text `h` high would not otherwise end within `room` units of the first one's top, so
+/// that every row the frame is made for stays within it.
 int RowPitch(int usual, int h, int room, int rows);
 
 /// `text` centred at `at` (top-aligned); the alignment is left afterwards.

@@ -76,7 +76,7 @@ void DrawLayoutTable(DC& dc, const SheetDrawing& sheet, const double (*rows)[kRe
     dc.SelectFont(large);
     const int h = MeasureLineHeight(dc);
     const int rowCount = std::clamp(count, 0, kMaxLongitRebarRows);
-    const int step = RowPitch(ToLogical(0.9 * h), h, firstRow - bottom - 2, rowCount);
+    const int step = RowPitch(TableRowPitch(0.9, h), h, firstRow - bottom - 2, rowCount);
     const bool metric = sheet.Metric();
     dc.SetTextAlign(kAlignRight | kAlignTop);
     int y = firstRow;
@@ -180,7 +180,7 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
     const char* area = metric ? "%6.3f" : "%6.2f";
     const double fFt = sheet.Factor(kUnitFeet);
     const double fArea = sheet.Factor(kUnitAreaPerLength);
-    const int step = ToLogical(0.9 * MeasureLineHeight(dc));
+    const int step = TableRowPitch(0.9, MeasureLineHeight(dc));
     dc.SetTextAlign(kAlignRight | kAlignTop);
     int c = 0;
     int y = K - 2137;

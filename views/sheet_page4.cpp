@@ -151,7 +151,7 @@ void DrawTendonTables(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SelectFont(drawing::kLargeFont);
     const int h = MeasureLineHeight(dc);
     const int firstRow = K - 3178;
-    const int step = RowPitch(ToLogical(0.9 * h), h, firstRow - bottom - 2, TendonCount(doc));
+    const int step = RowPitch(TableRowPitch(0.9, h), h, firstRow - bottom - 2, TendonCount(doc));
     const char* centroid = metric ? "%5.3f" : "%5.2f";
     dc.SetTextAlign(kAlignRight | kAlignTop);
     int y = firstRow;
@@ -198,7 +198,7 @@ void DrawTendonTables(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SetTextAlign(kAlignRight | kAlignTop);
     const int segments = std::clamp(doc.m_nSegments, 0, kMaxSegmentSlots);
     const double fFt = sheet.Factor(kUnitFeet);
-    const int segmentStep = ToLogical(0.9 * h);
+    const int segmentStep = TableRowPitch(0.9, h);
     y = top - 17;
     for (int i = 0; i < segments; ++i) {
         dc.TextOut({465, y}, Format("%2d", i + 1));
