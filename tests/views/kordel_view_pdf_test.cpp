@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,8 @@
 #include "platform/ui/recording_dc.h"
 #include "tests/test_support.h"
 #include "tests/views/pdf_test_support.h"
+#include "tests/views/printer_measured_recording.h"
+#include "tests/views/sheet_designs.h"
 #include "views/kordel_view.h"
 #include "views/sheet_page1.h"
 
@@ -175,6 +178,63 @@ TEST_F(KordelViewPdfTest, NoSheetOfTheExamplesInksOutsideItsFrame) {
                 const test::PictureFrame edges = test::FrameOf(sheet);
                 ASSERT_TRUE(edges.Found()) << "no frame";
                 EXPECT_EQ(test::InkOutsideFrame(sheet, edges, 15), 0);
+            }
+        }
+    }
+}
+
+// Every row a design may give a table of the sheet is printed within the table's frame, clear of
+// every other text, on every paper both ways round, as the PDF printer lays the texts out: the
+// pattern tables held 32 of 50 rows, the deck bar table 7 of 11, the tendon table 7 of 20 and the
+// debonding tables 11 of 199, the rest running on over what lay below; the printer's taller
+// lines put the 11th beam bar row past its frame. And the examples, in both units.
+TEST_F(KordelViewPdfTest, EveryTableHoldsItsRowsWithinItsFrameApart) {
+    struct Design {
+        std::string name;
+        std::function<std::unique_ptr<CKordelDoc>()> make;
+    };
+    std::vector<Design> designs = {
+        {"example 1 with every table full",
+         [] { return test::Example(1, kUnitsUS, test::FillEveryTable); }},
+        {"example 1 with every strand group debonded its own length",
+         [] { return test::Example(1, kUnitsUS, test::DebondEveryGroupItsOwnLength); }},
+        {"example 4 with every tendon and segment",
+         [] { return test::Example(4, kUnitsUS, test::EveryTendonAndSegment); }},
+        {"example 4 with every tendon and strand group debonded its own length",
+         [] { return test::Example(4, kUnitsUS, test::EveryTendonAndGroupDebonded); }},
+        {"example 1 with every table full, metric",
+         [] { return test::Example(1, kUnitsMetric, test::FillEveryTable); }},
+        {"example 4 with every tendon and segment, metric",
+         [] { return test::Example(4, kUnitsMetric, test::EveryTendonAndSegment); }},
+    };
+    for (int n = 1; n <= 4; ++n) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            designs.push_back(
+                {"example " + std::to_string(n) + (units == kUnitsUS ? "" : ", metric"),
+                 [n, units] { return test::Example(n, units); }});
+        }
+    }
+    for (const Design& design : designs) {
+        SCOPED_TRACE(design.name);
+        m_doc = design.make();
+        ASSERT_FALSE(m_doc->HeldBy()) << *m_doc->HeldBy();
+        m_view = std::make_unique<CKordelView>();
+        m_view->SetDocument(m_doc.get());
+        m_view->OnInitialUpdate();
+        for (auto paper : {platform::ui::PaperSize::Letter, platform::ui::PaperSize::A4,
+                           platform::ui::PaperSize::Legal}) {
+            for (auto turn : {platform::ui::PageOrientation::Portrait,
+                              platform::ui::PageOrientation::Landscape}) {
+                const platform::ui::PageSetup setup{paper, turn};
+                SCOPED_TRACE(std::string(platform::ui::PageSetup::PaperName(paper)) +
+                             (turn == platform::ui::PageOrientation::Landscape ? " landscape"
+                                                                               : " portrait"));
+                toolkit.SetPageSetup(setup);
+                platform::ui::PrintInfo info;
+                ASSERT_TRUE(m_view->OnPreparePrinting(info));
+                test::PrinterMeasuredPrintSurface printed(setup);
+                ASSERT_EQ(platform::ui::RunPrintLoop(*m_view, printed, info), m_view->SheetPages());
+                test::ExpectTablesHoldTheirTextsApart(printed);
             }
         }
     }

@@ -603,14 +603,6 @@ void BarsPastTheEndsAndTheDeck(CKordelDoc& d) {
     }
 }
 
-/// Example 4 (not analysed) with every tendon and segment and the most strand groups, each
-/// debonded a length of its own: a post-tensioned girder whose debonding tables go on.
-void EveryTendonAndGroupDebonded(CKordelDoc& d) {
-    test::EveryTendonAndSegment(d);
-    d.m_nPretensionEntryMode = kEntryStrandPattern;
-    test::DebondEveryGroupItsOwnLength(d);
-}
-
 /// A design (not analysed) shortened to a girder of `length` ft on a design span 1 ft shorter,
 /// what lies along it following.
 std::function<void(CKordelDoc&)> Shortened(double length) {
@@ -676,7 +668,7 @@ TEST_F(SheetTest, EveryDrawingStaysWithinItsBoxAndEverySheetWithinItsFrame) {
          example(1, test::DebondEveryGroupItsOwnLength)},
         {"example 4 with every tendon and segment", example(4, test::EveryTendonAndSegment)},
         {"example 4 with every tendon and strand group debonded its own length",
-         example(4, EveryTendonAndGroupDebonded)},
+         example(4, test::EveryTendonAndGroupDebonded)},
     };
     for (const Design& design : designs) {
         SCOPED_TRACE(design.name);
@@ -910,7 +902,7 @@ TEST_F(SheetTest, DebondLengthsPastPageTwosTablesGoOnToAPageOfTheirOwn) {
         int pages;
     };
     for (const Case& c : {Case{1, test::DebondEveryGroupItsOwnLength, 4},
-                          Case{4, EveryTendonAndGroupDebonded, 5}}) {
+                          Case{4, test::EveryTendonAndGroupDebonded, 5}}) {
         SCOPED_TRACE("example " + std::to_string(c.example));
         Example(c.example);
         EXPECT_EQ(view.SheetPages(), c.pages - 1) << "page 2's tables hold the example's lengths";

@@ -109,4 +109,12 @@ inline void EveryTendonAndSegment(CKordelDoc& d) {
     }
 }
 
+/// Example 4 (not analysed) with every tendon and segment and the most strand groups, each
+/// debonded a length of its own: a post-tensioned girder whose debonding tables go on.
+inline void EveryTendonAndGroupDebonded(CKordelDoc& d) {
+    EveryTendonAndSegment(d);
+    d.m_nPretensionEntryMode = kEntryStrandPattern;
+    DebondEveryGroupItsOwnLength(d);
+}
+
 }  // namespace kordel::test
