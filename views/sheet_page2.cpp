@@ -393,11 +393,14 @@ void DrawCastingData(DC& dc, const SheetDrawing& sheet, int K) {
 
     const double fIn = sheet.Factor(kUnitInchesAsMetres);
     const char* in = sheet.Label(kUnitInchesAsMetres).c_str();
-    // The pattern's places by the names its drawings above give them.
-    dc.TextOut({220, y}, Format("CG @ Beam End=%7.3f %s", doc.m_dStrandCgEnd * fIn, in));
-    dc.TextOut({220, y - h}, Format("CG @ Drape Point=%7.3f %s", doc.m_dStrandCgMid * fIn, in));
+    // The pattern's places by the names its drawings above give them, clear of a strand line
+    // of a hundred strands or more.
+    constexpr int kCentroidX = 240;
+    dc.TextOut({kCentroidX, y}, Format("CG @ Beam End=%7.3f %s", doc.m_dStrandCgEnd * fIn, in));
+    dc.TextOut({kCentroidX, y - h},
+               Format("CG @ Drape Point=%7.3f %s", doc.m_dStrandCgMid * fIn, in));
 
-    dc.TextOut({220, y - 2 * h},
+    dc.TextOut({kCentroidX, y - 2 * h},
                Format("ES: %5.2f %s",
                       doc.m_adHoldDownSummary[kElasticShortening] * sheet.Factor(kUnitInches),
                       sheet.Label(kUnitInches).c_str()));

@@ -1,7 +1,7 @@
 // A printout recorded as the PDF printer lays it out: every text measured in the printer's fonts
 // through cairo, so that a right-aligned or centred text starts, and each line of a sheet steps,
 // where it does on paper; and the check that holds every text of a sheet's tables within its
-// table's frame and clear of every other, glyph by glyph.
+// table's frame and every text clear of every other, glyph by glyph.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -145,17 +145,15 @@ inline std::vector<InkBox> GlyphBoxes(const platform::ui::RecordingDC::Op& op,
     return glyphs;
 }
 
-/// Every text of every table of every sheet of `printed` lies within the table's frame and
-/// clear of every other text near it, glyph by glyph: a table frame is a rectangle in a pen
-/// other than the drawing boxes' grey that meets no drawing box and is not the sheet's frame; a
-/// text belongs to the frame that holds the middle of its first glyph (and to the drawing box
-/// that does, whose texts are the drawing's), and one under a table's top and across it that
-/// starts or ends where texts of the table in its font do, and is about as wide as they are, is
-/// a row run out of the table; the texts checked apart
-/// are those whose ink meets a table frame (the rows, the headings, a caption that runs into
-/// one), two glyphs being over each other where they share more than the half pixel to which
-/// GlyphBoxes knows them (a sheet shrunk to fit the paper sets its rows on whole pixels, a
-/// pixel closer than its scale here and there).
+/// Every text of every table of every sheet of `printed` lies within the table's frame, and no
+/// two texts of a sheet outside its drawings share ink, glyph by glyph. A table frame is a
+/// rectangle in a pen other than the drawing boxes' grey that meets no drawing box and is not
+/// the sheet's frame; a text belongs to the frame (or the drawing box, whose texts are the
+/// drawing's) that holds the middle of its first glyph; one under a table's top and across it
+/// that starts or ends where texts of the table in its font do, and is about as wide as they
+/// are, is a row run out of the table. Two glyphs are over each other where they share more
+/// than the half pixel to which GlyphBoxes knows them (a sheet shrunk to fit the paper sets its
+/// rows on whole pixels, a pixel closer than its scale here and there).
 inline void ExpectTablesHoldTheirTextsApart(const PrinterMeasuredPrintSurface& printed) {
     using Kind = platform::ui::RecordingDC::OpKind;
     using Op = platform::ui::RecordingDC::Op;
@@ -243,12 +241,8 @@ inline void ExpectTablesHoldTheirTextsApart(const PrinterMeasuredPrintSurface& p
                     faults.push_back("a row out of its table: " + Describe(*t.op));
             }
         }
-        std::vector<const Placed*> texts;  // those near a table
-        for (const Placed& t : all) {
-            if (std::any_of(tables.begin(), tables.end(),
-                            [&](const InkBox& table) { return table.Meets(t.ink); }))
-                texts.push_back(&t);
-        }
+        std::vector<const Placed*> texts;  // all but the drawings'
+        for (const Placed& t : all) texts.push_back(&t);
         for (size_t i = 0; i < texts.size(); ++i) {
             for (size_t j = i + 1; j < texts.size(); ++j) {
                 if (!texts[i]->ink.Meets(texts[j]->ink)) continue;
@@ -269,7 +263,7 @@ inline void ExpectTablesHoldTheirTextsApart(const PrinterMeasuredPrintSurface& p
         std::string shown;
         for (size_t i = 0; i < faults.size() && i < 5; ++i) shown += "\n  " + faults[i];
         EXPECT_TRUE(faults.empty()) << faults.size() << " texts astray" << shown;
-        EXPECT_FALSE(texts.empty()) << "no table texts";
+        EXPECT_FALSE(tables.empty()) << "no tables";
     }
 }
 
