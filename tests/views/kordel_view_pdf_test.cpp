@@ -221,27 +221,20 @@ TEST_F(KordelViewPdfTest, EveryTableHoldsItsRowsInItsFrameAndNoTextRunsIntoAnoth
         std::string name;
         std::function<std::unique_ptr<CKordelDoc>()> make;
     };
-    std::vector<Design> designs = {
-        {"example 1 with every table full",
-         [] { return test::Example(1, kUnitsUS, test::FillEveryTable); }},
-        {"example 1 with every strand group debonded its own length",
-         [] { return test::Example(1, kUnitsUS, test::DebondEveryGroupItsOwnLength); }},
-        {"example 4 with every tendon and segment",
-         [] { return test::Example(4, kUnitsUS, test::EveryTendonAndSegment); }},
-        {"example 4 with every tendon and strand group debonded its own length",
-         [] { return test::Example(4, kUnitsUS, test::EveryTendonAndGroupDebonded); }},
-        {"example 1 with every table full, metric",
-         [] { return test::Example(1, kUnitsMetric, test::FillEveryTable); }},
-        {"example 4 with every tendon and segment, metric",
-         [] { return test::Example(4, kUnitsMetric, test::EveryTendonAndSegment); }},
+    std::vector<Design> designs;
+    const auto add = [&](const std::string& name, int n, int units, void (*change)(CKordelDoc&)) {
+        designs.push_back({name + (units == kUnitsUS ? "" : ", metric"),
+                           [=] { return test::Example(n, units, change); }});
     };
-    for (int n = 1; n <= 4; ++n) {
-        for (int units : {kUnitsUS, kUnitsMetric}) {
-            designs.push_back(
-                {"example " + std::to_string(n) + (units == kUnitsUS ? "" : ", metric"),
-                 [n, units] { return test::Example(n, units); }});
-        }
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        add("example 1 with every table full", 1, units, test::FillEveryTable);
+        add("example 4 with every tendon and segment", 4, units, test::EveryTendonAndSegment);
+        for (int n = 1; n <= 4; ++n) add("example " + std::to_string(n), n, units, nullptr);
     }
+    add("example 1 with every strand group debonded its own length", 1, kUnitsUS,
+        test::DebondEveryGroupItsOwnLength);
+    add("example 4 with every tendon and strand group debonded its own length", 4, kUnitsUS,
+        test::EveryTendonAndGroupDebonded);
     for (const Design& design : designs) {
         SCOPED_TRACE(design.name);
         m_doc = design.make();

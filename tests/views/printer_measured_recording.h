@@ -146,10 +146,9 @@ inline std::vector<InkBox> GlyphBoxes(const platform::ui::RecordingDC::Op& op,
 }
 
 /// Every text of every table of every sheet of `printed` lies within the table's frame, and no
-/// two texts of a sheet outside its drawings share ink, glyph by glyph. A table frame is a
-/// rectangle in a pen other than the drawing boxes' grey that meets no drawing box and is not
-/// the sheet's frame; a text belongs to the frame (or the drawing box, whose texts are the
-/// drawing's) that holds the middle of its first glyph; one under a table's top and across it
+/// two texts of a sheet outside its drawings share ink, glyph by glyph. A text belongs to the
+/// table frame (or the drawing box, whose texts are the drawing's: PartsOf) that holds the
+/// middle of its first glyph; one under a table's top and across it
 /// that starts or ends where texts of the table in its font do, and is about as wide as they
 /// are, is a row run out of the table. Two glyphs are over each other where they share more
 /// than the half pixel to which GlyphBoxes knows them (a sheet shrunk to fit the paper sets its
@@ -157,41 +156,11 @@ inline std::vector<InkBox> GlyphBoxes(const platform::ui::RecordingDC::Op& op,
 inline void ExpectTablesHoldTheirTextsApart(const PrinterMeasuredPrintSurface& printed) {
     using Kind = platform::ui::RecordingDC::OpKind;
     using Op = platform::ui::RecordingDC::Op;
-    constexpr double kTolerance = 0.01;    // device pixels
-    constexpr double kInkPrecision = 0.5;  // device pixels
-    for (int p = 0; p < printed.PageCount(); ++p) {
-        SCOPED_TRACE("sheet " + std::to_string(p + 1));
-        const platform::ui::RecordingDC& page = printed.Page(p);
-        const std::vector<Op> clips = page.OpsOf(Kind::Clip);
-        ASSERT_FALSE(clips.empty()) << "the sheet's band is clipped to";
-        const InkBox band = BoxOf(clips.front());
-        std::vector<const Op*> ops;
-        for (const Op& op : page.Ops()) {
-            if (op.kind == Kind::Clip || op.points.empty()) continue;
-            if (op.points[0].y >= band.top && op.points[0].y <= band.bottom) ops.push_back(&op);
-        }
-        const auto rectangle = [](const Op* op) {
-            return op->kind == Kind::Rectangle && op->hasPen;
-        };
-        const Op* frame = nullptr;
-        for (const Op* op : ops) {
-            if (rectangle(op) && (!frame || BoxOf(*op).right - BoxOf(*op).left >
-                                                BoxOf(*frame).right - BoxOf(*frame).left))
-                frame = op;
-        }
-        std::vector<InkBox> boxes, tables;
-        for (const Op* op : ops) {
-            if (rectangle(op) && op != frame && op->penColour == drawing::kGreyPen.colour)
-                boxes.push_back(BoxOf(*op));
-        }
-        for (const Op* op : ops) {
-            if (!rectangle(op) || op == frame || op->penColour == drawing::kGreyPen.colour)
-                continue;
-            const InkBox box = BoxOf(*op);
-            if (std::none_of(boxes.begin(), boxes.end(),
-                             [&](const InkBox& b) { return b.Meets(box); }))
-                tables.push_back(box);
-        }
+    static constexpr double kTolerance = 0.01;    // device pixels
+    static constexpr double kInkPrecision = 0.5;  // device pixels
+    ForEachSheet(printed, [&](const SheetParts& parts) {
+        const std::vector<InkBox>& boxes = parts.boxes;
+        const std::vector<InkBox>& tables = parts.tables;
         struct Placed {
             const Op* op;
             std::vector<InkBox> glyphs;
@@ -206,7 +175,7 @@ inline void ExpectTablesHoldTheirTextsApart(const PrinterMeasuredPrintSurface& p
             return it == places.end() ? nullptr : &*it;
         };
         std::vector<Placed> all;
-        for (const Op* op : ops) {
+        for (const Op* op : parts.ops) {
             if (op->kind != Kind::Text || op->angle != 0.0) continue;
             Placed t{op, GlyphBoxes(*op, printed.Measure()), {}};
             if (t.glyphs.empty() || holds(boxes, t.glyphs.front())) continue;  // a drawing's
@@ -264,7 +233,7 @@ inline void ExpectTablesHoldTheirTextsApart(const PrinterMeasuredPrintSurface& p
         for (size_t i = 0; i < faults.size() && i < 5; ++i) shown += "\n  " + faults[i];
         EXPECT_TRUE(faults.empty()) << faults.size() << " texts astray" << shown;
         EXPECT_FALSE(tables.empty()) << "no tables";
-    }
+    });
 }
 
 }  // namespace kordel::test
