@@ -660,7 +660,9 @@ TEST_F(SheetTest, EveryDrawingStaysWithinItsBoxAndEverySheetWithinItsFrame) {
                      for (int i = 0; i < 3; ++i)
                          d.m_adSegments[i][kSegmentLength] = i < 2 ? 23.5 : 24.0;
                  })},
-        // No rule asks the segments to make the girder: their pours lie past its end.
+        // Segments that do not make the girder, which the rule between fields holds wherever a
+        // design comes in (the design file, the Geometry and segment dialogs, the save): their
+        // pours lie past its end.
         {"example 4 on 75 ft, its segments of 63 ft left", example(4, Shortened(75.0))},
         // Every table as full as the design model allows.
         {"example 1 with every table full", example(1, test::FillEveryTable)},
