@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "document/plane_geometry.h"
 #include "document/unit_conversions.h"
@@ -92,6 +94,23 @@ SheetDrawing::SheetDrawing(const CKordelDoc& document, const double (&factors)[k
     }
     planWidth = doc.m_nBeams * doc.m_dBeamSpacing * 12.0;
     if (planWidth == 0.0) planWidth = 1.5 * OutlineWidth(doc);
+
+    // The elevations the sheet draws, placed together.
+    std::vector<int> drawn;
+    std::vector<ElevationToPlace> toPlace;
+    for (int which = 0; which < kSheetElevationCount; ++which) {
+        if (!DrawsElevation(doc, which)) continue;
+        drawn.push_back(which);
+        toPlace.push_back({ElevationBox(which, 0), ElevationExtent(doc, which)});
+    }
+    const std::vector<ElevationPlace> places = PlaceElevations(toPlace);
+    for (size_t i = 0; i < drawn.size(); ++i) elevations[drawn[i]] = places[i];
+}
+
+ElevationPlace SheetDrawing::Elevation(int which, int K) const {
+    ElevationPlace at = elevations[std::clamp(which, 0, kSheetElevationCount - 1)];
+    at.Y += K;
+    return at;
 }
 
 bool SheetDrawing::Metric() const {
@@ -173,18 +192,98 @@ void DrawingExtent::TakeOutline(const double (*points)[kPointValueCount], int co
         Take(points[i][kPointX], points[i][kPointY]);
 }
 
-ElevationPlace PlaceElevation(const Rect& box, const DrawingExtent& extent) {
+std::vector<ElevationPlace> PlaceElevations(const std::vector<ElevationToPlace>& elevations) {
     constexpr int kInside = 5;     // the room's edges inside the box's
     constexpr int kBaseLine = 30;  // the base line over the box's foot, clear of its caption
-    const int left = std::min(box.left, box.right) + kInside;
-    const int width = std::abs(box.right - box.left) - 2 * kInside;
-    const int base = std::min(box.top, box.bottom) + kBaseLine;
-    const int height = std::max(box.top, box.bottom) - kInside - base;
-    ElevationPlace at;
-    at.s = FitScale(width, extent.across.Size(), height, extent.up.Size());
-    at.X = left + ToLogical(-extent.across.low * at.s);
-    at.Y = base + ToLogical(-extent.up.low * at.s);
-    return at;
+    Extent along;                  // all that any of them draws along the girder
+    for (const ElevationToPlace& e : elevations) {
+        along.Take(e.extent.across.low);
+        along.Take(e.extent.across.high);
+    }
+    const auto left = [](const Rect& box) { return std::min(box.left, box.right) + kInside; };
+    const auto width = [](const Rect& box) { return std::abs(box.right - box.left) - 2 * kInside; };
+    const auto base = [](const Rect& box) { return std::min(box.top, box.bottom) + kBaseLine; };
+    const auto height = [&](const Rect& box) {
+        return std::max(box.top, box.bottom) - kInside - base(box);
+    };
+    double s = 0.0;
+    for (const ElevationToPlace& e : elevations) {
+        const double fits = FitScale(width(e.box), along.Size(), height(e.box), e.extent.up.Size());
+        s = s == 0.0 ? fits : std::min(s, fits);
+    }
+    std::vector<ElevationPlace> places;
+    for (const ElevationToPlace& e : elevations) {
+        ElevationPlace at;
+        at.s = s;
+        at.X = left(e.box) + ToLogical(-along.low * s);
+        at.Y = base(e.box) + ToLogical(-e.extent.up.low * s);
+        places.push_back(at);
+    }
+    return places;
+}
+
+// ---- The sheet's elevations of the girder ------------------------------------------------------
+
+Rect ElevationBox(int which, int K) {
+    // The tops of the boxes below the page offset, and their depths.
+    static const int kTop[kSheetElevationCount] = {1005, 2010, 2330, 3025};
+    static const int kDepth[kSheetElevationCount] = {110, 100, 100, 100};
+    const int i = std::clamp(which, 0, kSheetElevationCount - 1);
+    return {10, K - kTop[i], 725, K - kTop[i] - kDepth[i]};
+}
+
+bool DrawsElevation(const CKordelDoc& doc, int which) {
+    return which != kElevationTendons || IsPostTensioned(doc);
+}
+
+DrawingExtent ElevationExtent(const CKordelDoc& doc, int which) {
+    DrawingExtent extent;
+    const double length = 12.0 * doc.m_dGirderLength;  // in
+    switch (which) {
+        case kElevationStrandProfile:
+            extent.Take(length, doc.m_dSectionHeight);
+            extent.up.Take(doc.m_dStrandCgEnd);
+            extent.up.Take(doc.m_dStrandCgMid);
+            break;
+        case kElevationShearZones:
+            extent.Take(length, DeckTop(doc));
+            break;
+        case kElevationRebar: {
+            extent.Take(length, DeckTop(doc));
+            // A girder without a composite deck has no deck bars.
+            const int deckBars = HasCompositeDeck(doc) ? doc.m_nDeckBarCount : 0;
+            for (const auto& [list, count] : {std::pair{doc.m_aGirderBars, doc.m_nGirderBarCount},
+                                              std::pair{doc.m_aDeckBars, deckBars}}) {
+                for (int i = 0; i < std::clamp(count, 0, kMaxRebarBars); ++i) {
+                    extent.Take(12.0 * list[i].m_adStart[kBarX], list[i].m_adStart[kBarY]);
+                    extent.across.Take(12.0 * list[i].m_adEnd[kBarX]);
+                }
+            }
+            break;
+        }
+        case kElevationTendons:
+            extent.Take(length, doc.m_dSectionHeight);
+            // Each tendon from the girder's left end over its length.
+            for (int i = 0; i < TendonsInUse(doc); ++i) {
+                const PostTensioningTendon& t = doc.m_aTendons[i];
+                extent.across.Take(12.0 * TendonLength(t));
+                extent.up.Take(t.m_adProfile[kProfileStart][kProfileCg]);
+                extent.up.Take(t.m_adProfile[kProfileVertex][kProfileCg]);
+            }
+            break;
+        default:
+            break;
+    }
+    if (IsPostTensioned(doc)) TakeClosurePours(extent, doc);
+    return extent;
+}
+
+double DeckTop(const CKordelDoc& doc) {
+    return doc.m_dSectionHeight + doc.m_dHaunchThickness + doc.m_dDeckThickness;
+}
+
+double TendonLength(const PostTensioningTendon& t) {
+    return t.m_adProfile[kProfileEnd][kProfileX] - t.m_adProfile[kProfileStart][kProfileX];
 }
 
 void DrawBeamElevation(DC& dc, const CKordelDoc& doc, const ElevationPlace& at) {
@@ -235,6 +334,15 @@ void DrawRule(DC& dc, Point from, Point to) {
     dc.LineTo(to);
 }
 
+int TableRowPitch(double share, int h) {
+    return std::max(ToLogical(share * h), -drawing::kLargeFont.height);
+}
+
+int RowPitch(int usual, int h, int room, int rows) {
+    if (rows <= 1 || (rows - 1) * usual + h <= room) return usual;
+    return std::max(1, (room - h) / (rows - 1));
+}
+
 void DrawCentredText(DC& dc, Point at, const std::string& text) {
     dc.SetTextAlign(kAlignCenter | kAlignTop);
     dc.TextOut(at, text);
@@ -250,6 +358,34 @@ double FitScale(double roomA, double a, double roomB, double b) {
 
 double SectionScale(const DrawingExtent& extent, double width, double height) {
     return FitScale(width, extent.across.CentredSize(), height, extent.up.Size());
+}
+
+// ---- The sheet's pages and its debonding tables -------------------------------------------------
+
+std::vector<double> DebondTableLengths(const CKordelDoc& doc, int which) {
+    std::vector<double> lengths;
+    double last = 0.0;
+    for (int g = 0; g < std::clamp(doc.m_nStrandGroupCount, 0, kMaxStrandGroups); ++g) {
+        const double length = doc.m_aStrandGroup[g][which];
+        if (length != 0.0 && length != last) {
+            lengths.push_back(length);
+            last = length;
+        }
+    }
+    return lengths;
+}
+
+int DebondContinuedPage(const CKordelDoc& doc) {
+    for (int which : {kGroupDebondEnd, kGroupDebondMid}) {
+        if (DebondTableLengths(doc, which).size() > static_cast<size_t>(kDebondTableRows))
+            return IsPostTensioned(doc) ? 5 : 4;
+    }
+    return 0;
+}
+
+int SheetPageCount(const CKordelDoc& doc) {
+    const int page = DebondContinuedPage(doc);
+    return page != 0 ? page : IsPostTensioned(doc) ? 4 : 3;
 }
 
 std::string DebondSymbol(const std::string& symbols, int n) {

@@ -1,8 +1,9 @@
 // The input summary sheet's common parts: the unit table, the line height, what each drawing
 // prepares before its pages, the drawing elements the pages share (drawing boxes, the section
 // outline, strand dots, the beam elevation, closure pours, table frames), and the scale each
-// drawing takes from all it draws, so that it stays within its box. The pens, brushes and fonts
-// are drawing/drawing_style.h's.
+// drawing takes from all it draws, so that it stays within its box: the girder's elevations on
+// every page one scale and one place along the girder. The pens, brushes and fonts are
+// drawing/drawing_style.h's.
 //
 // The sheet is drawn in MapMode::LoEnglish (0.01 inch, y up, so the sheet runs into negative y).
 // A coordinate computed from a double is truncated toward zero (ToLogical).
@@ -17,6 +18,7 @@
 namespace kordel {
 
 class CKordelDoc;
+struct PostTensioningTendon;
 struct SectionModel;
 
 // ---- The unit table -----------------------------------------------------------------------------
@@ -58,78 +60,6 @@ inline constexpr const char* kDebondSymbols = "ABCDEFGHIKKLMNOPQRSTUVWXYZ";
 
 /// The height of sheet::kLineHeightSample in the font selected on `dc`.
 int MeasureLineHeight(const platform::ui::DC& dc);
-
-// ---- What one drawing prepares ---------------------------------------------------------------
-
-/// The state of one drawing of the sheet, prepared before its pages and kept for that drawing
-/// only: the unit table, the line height, the end outline, the span data and the debonding
-/// symbols.
-struct SheetDrawing {
-    SheetDrawing(const CKordelDoc& doc, const double (&factors)[kUnitSlotCount],
-                 const std::string (&labels)[kUnitSlotCount]);
-
-    const CKordelDoc& doc;
-    const double (&unitFactor)[kUnitSlotCount];
-    const std::string (&unitLabel)[kUnitSlotCount];
-    int h = 0;  ///< line height of the large font, logical units
-
-    /// Two copies of the debonding symbols: the end and mid views with the end table, and the
-    /// mid table.
-    std::string symbols = sheet::kDebondSymbols;
-    std::string midTableSymbols = sheet::kDebondSymbols;
-
-    /// The girder outline at its end: the end-block outline when end blocks are included,
-    /// otherwise the document's outline.
-    double endOutline[kMaxOutlinePoints][kPointValueCount] = {};
-    int endOutlineCount = 0;
-
-    /// Per span 1 to m_nSpans: span length, girder length, left girder offset and the left and
-    /// right pad offsets, ft.
-    double spanLength[kMaxSpanSlots] = {};
-    double girderLength[kMaxSpanSlots] = {};
-    double girderOffset[kMaxSpanSlots] = {};
-    double padOffsetLeft[kMaxSpanSlots] = {};
-    double padOffsetRight[kMaxSpanSlots] = {};
-
-    /// Width of the framing plan, in: beams times spacing, or 1.5 outline widths when that is 0.
-    double planWidth = 0.0;
-
-    double Factor(int slot) const { return unitFactor[slot]; }
-    const std::string& Label(int slot) const { return unitLabel[slot]; }
-    bool Metric() const;
-};
-
-/// The width of a section's outline (the design's own, or one a dialog shows): its largest x
-/// less its smallest, in.
-double OutlineWidth(const SectionModel& section);
-
-// ---- Shared drawing elements -------------------------------------------------------------------
-
-/// A drawing box: the rectangle in the grey pen and the white brush, and its caption in the large
-/// font centred at `caption`. The black pen is selected afterwards and the alignment is left.
-void DrawBox(platform::ui::DC& dc, const platform::ui::Rect& box, const std::string& title,
-             platform::ui::Point caption);
-
-/// An outline's points in inches as a polyline at origin (X, Y), scale `s` (logical units per
-/// inch): a move to the first point, then a line to each next one, and back to the first where
-/// the last point does not repeat it (the outline is closed either way).
-void DrawOutlinePolyline(platform::ui::DC& dc, const double (*points)[kPointValueCount], int count,
-                         int X, int Y, double s);
-
-/// The section outline at (X, Y), scale `s`: `outline` (the document's or the end outline),
-/// then, unless `withoutVoids`, the polygonal void and each circular void filled with the white
-/// brush.
-void DrawSectionOutline(platform::ui::DC& dc, const CKordelDoc& doc,
-                        const double (*outline)[kPointValueCount], int count, int X, int Y,
-                        double s, bool withoutVoids = false);
-/// The same with the document's own outline and its voids.
-void DrawSectionOutline(platform::ui::DC& dc, const CKordelDoc& doc, int X, int Y, double s);
-
-/// The radius of a strand dot, in: half of its 0.9 in diameter.
-inline constexpr double kStrandDotRadius = 0.45;
-
-/// A strand dot of 0.9 in diameter around (x, y) in, filled blue; with `pair` a second dot at -x.
-void DrawStrandDot(platform::ui::DC& dc, double x, double y, int X, int Y, double s, bool pair);
 
 // ---- What a drawing takes, and its scale --------------------------------------------------------
 // Every drawing of the sheet is scaled to hold all it draws within its box: a bar that runs past
@@ -173,12 +103,127 @@ struct ElevationPlace {
     int AtHeight(double in) const { return platform::ui::ToLogical(s * in) + Y; }
 };
 
-/// The place of an elevation in `box` (its drawing box) that takes `extent`, across in along the
-/// girder from its left end and up in above its bottom: the largest scale that holds the whole
-/// extent in the box's room, 705 units across from 5 inside the box's left edge and up from the
-/// base line 30 units above its foot (over its caption) to 5 inside its top, the extent's lowest
-/// ends at the room's left edge and on the base line.
-ElevationPlace PlaceElevation(const platform::ui::Rect& box, const DrawingExtent& extent);
+/// An elevation to place: its drawing box and what it draws, across in along the girder from its
+/// left end and up in above its bottom.
+struct ElevationToPlace {
+    platform::ui::Rect box;
+    DrawingExtent extent;
+};
+
+/// The places of elevations of one girder in their boxes, read against one another: one scale
+/// and one x of the girder's left end for all, so that a station stands at the same x in each.
+/// The scale is the largest at which each box holds, in its room, all that any of them draws
+/// along the girder and all that it draws itself up: 705 units across from 5 inside the box's
+/// left edge, and up from the base line 30 units above its foot (over its caption) to 5 inside
+/// its top. The lowest of them all along the girder ends at the room's left edge, and each one's
+/// lowest up on its base line.
+std::vector<ElevationPlace> PlaceElevations(const std::vector<ElevationToPlace>& elevations);
+
+// ---- The sheet's elevations of the girder ------------------------------------------------------
+// The sheet draws the girder in elevation with the strands' centroid (page 2), with the shear
+// reinforcement's zones and with the longitudinal bars (page 3), and with the tendons (page 4,
+// post-tensioned girders only). They are placed together (PlaceElevations) when a drawing is
+// prepared, whatever pages it then draws.
+
+enum SheetElevation : int {
+    kElevationStrandProfile = 0,  ///< "Beam Elevation - Pattern Profile", page 2
+    kElevationShearZones = 1,     ///< the stirrup layout or shear steel layout, page 3
+    kElevationRebar = 2,          ///< "Beam Elevation - Longitudinal Rebar", page 3
+    kElevationTendons = 3,        ///< "Beam Elevation - Post-Tensioning", page 4
+};
+inline constexpr int kSheetElevationCount = 4;
+
+/// The drawing box of elevation `which` on its page, of page offset K.
+platform::ui::Rect ElevationBox(int which, int K);
+/// Whether the design's sheet draws elevation `which`: the tendons' with post-tensioning only.
+bool DrawsElevation(const CKordelDoc& doc, int which);
+/// All that elevation `which` draws of the design: the girder (with its haunch and deck where
+/// the elevation shows them), its closure pours, and the strands' centroid, every bar its whole
+/// length (a deck bar that runs on over a pier past the girder's end among them) or each tendon
+/// over its length.
+DrawingExtent ElevationExtent(const CKordelDoc& doc, int which);
+
+/// Height of the girder with its haunch and deck, in.
+double DeckTop(const CKordelDoc& doc);
+/// A tendon's length, ft: from its start to its end.
+double TendonLength(const PostTensioningTendon& tendon);
+
+// ---- What one drawing prepares ---------------------------------------------------------------
+
+/// The state of one drawing of the sheet, prepared before its pages and kept for that drawing
+/// only: the unit table, the line height, the end outline, the span data and the debonding
+/// symbols.
+struct SheetDrawing {
+    SheetDrawing(const CKordelDoc& doc, const double (&factors)[kUnitSlotCount],
+                 const std::string (&labels)[kUnitSlotCount]);
+
+    const CKordelDoc& doc;
+    const double (&unitFactor)[kUnitSlotCount];
+    const std::string (&unitLabel)[kUnitSlotCount];
+    int h = 0;  ///< line height of the large font, logical units
+
+    /// Two copies of the debonding symbols: the end and mid views with the end table, and the
+    /// mid table.
+    std::string symbols = sheet::kDebondSymbols;
+    std::string midTableSymbols = sheet::kDebondSymbols;
+
+    /// The girder outline at its end: the end-block outline when end blocks are included,
+    /// otherwise the document's outline.
+    double endOutline[kMaxOutlinePoints][kPointValueCount] = {};
+    int endOutlineCount = 0;
+
+    /// Per span 1 to m_nSpans: span length, girder length, left girder offset and the left and
+    /// right pad offsets, ft.
+    double spanLength[kMaxSpanSlots] = {};
+    double girderLength[kMaxSpanSlots] = {};
+    double girderOffset[kMaxSpanSlots] = {};
+    double padOffsetLeft[kMaxSpanSlots] = {};
+    double padOffsetRight[kMaxSpanSlots] = {};
+
+    /// Width of the framing plan, in: beams times spacing, or 1.5 outline widths when that is 0.
+    double planWidth = 0.0;
+
+    /// The places of the elevations the sheet draws, for a page offset of 0 (PlaceElevations).
+    ElevationPlace elevations[kSheetElevationCount];
+    /// The place of elevation `which` on its page, of page offset K.
+    ElevationPlace Elevation(int which, int K) const;
+
+    double Factor(int slot) const { return unitFactor[slot]; }
+    const std::string& Label(int slot) const { return unitLabel[slot]; }
+    bool Metric() const;
+};
+
+/// The width of a section's outline (the design's own, or one a dialog shows): its largest x
+/// less its smallest, in.
+double OutlineWidth(const SectionModel& section);
+
+// ---- Shared drawing elements -------------------------------------------------------------------
+
+/// A drawing box: the rectangle in the grey pen and the white brush, and its caption in the large
+/// font centred at `caption`. The black pen is selected afterwards and the alignment is left.
+void DrawBox(platform::ui::DC& dc, const platform::ui::Rect& box, const std::string& title,
+             platform::ui::Point caption);
+
+/// An outline's points in inches as a polyline at origin (X, Y), scale `s` (logical units per
+/// inch): a move to the first point, then a line to each next one, and back to the first where
+/// the last point does not repeat it (the outline is closed either way).
+void DrawOutlinePolyline(platform::ui::DC& dc, const double (*points)[kPointValueCount], int count,
+                         int X, int Y, double s);
+
+/// The section outline at (X, Y), scale `s`: `outline` (the document's or the end outline),
+/// then, unless `withoutVoids`, the polygonal void and each circular void filled with the white
+/// brush.
+void DrawSectionOutline(platform::ui::DC& dc, const CKordelDoc& doc,
+                        const double (*outline)[kPointValueCount], int count, int X, int Y,
+                        double s, bool withoutVoids = false);
+/// The same with the document's own outline and its voids.
+void DrawSectionOutline(platform::ui::DC& dc, const CKordelDoc& doc, int X, int Y, double s);
+
+/// The radius of a strand dot, in: half of its 0.9 in diameter.
+inline constexpr double kStrandDotRadius = 0.45;
+
+/// A strand dot of 0.9 in diameter around (x, y) in, filled blue; with `pair` a second dot at -x.
+void DrawStrandDot(platform::ui::DC& dc, double x, double y, int X, int Y, double s, bool pair);
 
 /// The beam elevation at its place: the girder length by the section height, black pen.
 void DrawBeamElevation(platform::ui::DC& dc, const CKordelDoc& doc, const ElevationPlace& at);
@@ -203,6 +248,17 @@ void DrawTableFrame(platform::ui::DC& dc, const platform::ui::Rect& frame);
 /// A rule of a table: one segment in the pen selected.
 void DrawRule(platform::ui::DC& dc, platform::ui::Point from, platform::ui::Point to);
 
+/// The usual pitch of a table's rows, logical units: `share` of the line height `h` (1, or 0.9
+/// for the tables set closer), and never less than the large font's character height, so that
+/// no row's letters reach into the next one's where a device measures its lines little taller
+/// than the font (a sheet shrunk to fit the paper).
+int TableRowPitch(double share, int h);
+
+/// The pitch of a table's rows, logical units: `usual` (TableRowPitch), or closer where `rows`
+/// rows of text `h` high would not otherwise end within `room` units of the first one's top, so
+/// that every row the frame is made for stays within it.
+int RowPitch(int usual, int h, int room, int rows);
+
 /// `text` centred at `at` (top-aligned); the alignment is left afterwards.
 void DrawCentredText(platform::ui::DC& dc, platform::ui::Point at, const std::string& text);
 
@@ -215,6 +271,30 @@ double FitScale(double roomA, double a, double roomB, double b);
 /// `height` logical units: the smaller of width / (its centred size across) and height / (its
 /// size up), each taken from 0 (see FitScale).
 double SectionScale(const DrawingExtent& extent, double width, double height);
+
+// ---- The sheet's pages and its debonding tables -------------------------------------------------
+
+/// The distance between the pages of the sheet as one drawing: page p's content lies from
+/// y = K - (p - 1) x 1005 down.
+inline constexpr int kSheetPagePitch = 1005;
+
+/// The rows of each debonding table on page 2; the lengths after them go on to a page of their
+/// own (DebondContinuedPage).
+inline constexpr int kDebondTableRows = 11;
+
+/// The distinct debond lengths of the strand groups in their order, ft: each non-zero length
+/// (value `which` of a group: kGroupDebondEnd or kGroupDebondMid) that differs from the last one
+/// listed. The k-th entry (from 0) carries the debonding symbol at place k.
+std::vector<double> DebondTableLengths(const CKordelDoc& doc, int which);
+
+/// The page the debonding tables go on to where either lists more than kDebondTableRows
+/// lengths: the last of the sheet, after the tendons' page of a post-tensioned girder or else
+/// after page 3; 0 where both end on page 2.
+int DebondContinuedPage(const CKordelDoc& doc);
+
+/// The pages of the design's sheet: three, the tendons' fourth of a post-tensioned girder, and
+/// the page the debonding tables go on to.
+int SheetPageCount(const CKordelDoc& doc);
 
 /// The debonding symbol at place `n` (from 0) of `symbols`: its character there, and past its
 /// end a pair of characters (the (n / size)-th, then the (n % size)-th) so that every place has

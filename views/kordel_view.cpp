@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "drawing/drawing_style.h"
 #include "drawing/title_block.h"
@@ -36,11 +37,11 @@ CKordelDoc* CKordelView::GetDocument() const {
 
 int CKordelView::SheetPages() const {
     const CKordelDoc* doc = GetDocument();
-    return doc && doc->m_nPrestressType == kPostTensioned ? 4 : 3;
+    return doc ? SheetPageCount(*doc) : 3;
 }
 
 Size CKordelView::SheetExtent() const {
-    return SheetPages() == 4 ? kPostTensionedSheetExtent : kSheetExtent;
+    return {kSheetWidth, kSheetPageDepth * SheetPages()};
 }
 
 void CKordelView::CopyOutline() {
@@ -107,9 +108,16 @@ void CKordelView::OnDraw(DC& dc) {
     DrawSheetPage3(dc, sheet, pageOffset(3));
 
     // 7. Page 4 of a post-tensioned design: the tendons and the girder segments.
-    if (SheetPages() == 4) {
+    if (IsPostTensioned(*doc)) {
         if (!printing) DrawPageBreakLine(dc, kPageLines[2]);
         DrawSheetPage4(dc, sheet, pageOffset(4));
+    }
+
+    // The page the debonding tables go on to, after the others, of a design that lists more
+    // debond lengths than page 2 holds.
+    if (const int page = DebondContinuedPage(*doc); page != 0) {
+        if (!printing) DrawPageBreakLine(dc, kPageLines[page - 2]);
+        DrawDebondingContinued(dc, sheet, pageOffset(page));
     }
 
     // 8. The objects selected before come back.

@@ -22,12 +22,14 @@ class CKordelView : public platform::ui::ScrollView {
     /// The first scroll size, 7.00 x 20.05 inches, until the sheet's first drawing sets its
     /// own.
     static constexpr platform::ui::Size kInitialScrollSize{700, 2005};
-    /// The sheet: 3 pages, or 4 with post-tensioning.
-    static constexpr platform::ui::Size kSheetExtent{995, 3075};
-    static constexpr platform::ui::Size kPostTensionedSheetExtent{995, 4100};
-    /// The distance between the pages of the sheet on the screen, and the y of the page lines.
-    static constexpr int kPagePitch = 1005;
-    static constexpr int kPageLines[] = {-1000, -2000, -3000};
+    /// The sheet's width, and its depth for each of its pages (SheetPageCount): 3075 units for
+    /// three pages, 4100 for the four of a post-tensioned girder.
+    static constexpr int kSheetWidth = 995;
+    static constexpr int kSheetPageDepth = 1025;
+    /// The distance between the pages of the sheet on the screen, and the y of the page lines
+    /// before pages 2 to 5.
+    static constexpr int kPagePitch = kSheetPagePitch;
+    static constexpr int kPageLines[] = {-1000, -2000, -3000, -4000};
 
     /// The clip of a printed sheet's band (7.55 x 10.60 inches), placed on its page by
     /// PlaceSheet (drawing/title_block.h).
@@ -39,7 +41,8 @@ class CKordelView : public platform::ui::ScrollView {
     CKordelView();
     CKordelDoc* GetDocument() const;
 
-    /// The pages of the sheet: 4 for a post-tensioned design, else 3.
+    /// The pages of the sheet: 4 for a post-tensioned design, else 3, and the page the debonding
+    /// tables go on to where they list more lengths than page 2 holds.
     int SheetPages() const;
     /// The sheet's extent for the design's prestressing.
     platform::ui::Size SheetExtent() const;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
+#include "document/fields_in_use.h"
 #include "document/kordel_doc.h"
 #include "drawing/drawing_style.h"
 #include "engine/core/strand_force.h"
@@ -71,35 +73,63 @@ void DrawDebondSymbols(DC& dc, const SheetDrawing& sheet, int which, int elevati
     dc.SelectFont(previous);
 }
 
-/// A debonding table: its frame, headings and one row per listed length, or a dot and a
-/// length of 0 when nothing is debonded. `top` is the heading's y; `s` the view's scale.
-void DrawDebondTable(DC& dc, const SheetDrawing& sheet, const std::vector<double>& lengths,
-                     const std::string& symbols, const std::string& title, int top, double s) {
-    DrawTableFrame(dc, {270, top - 16, 380, top - 186});
-    DrawRule(dc, {270, top - 31}, {380, top - 31});
-    DrawRule(dc, {320, top - 16}, {320, top - 186});
+/// Where a debonding table's rows go: from 33 under its title a line apart, or closer where
+/// the rows it is made for need it.
+int DebondRowPitch(int h, int top, int bottom, int rows) {
+    return RowPitch(TableRowPitch(1.0, h), h, (top - 33) - bottom - 2, rows);
+}
+
+/// A column of a debonding table with its left edge at `left`: its title centred over it at
+/// `top`, the frame from 16 under the title down to `bottom` with its headings, and a row for
+/// each of lengths `first` to `last` (not included) of `lengths` with its symbol (the one at its
+/// place in `symbols`), `pitch` apart.
+void DrawDebondColumn(DC& dc, const SheetDrawing& sheet, int left, int top, int bottom,
+                      const std::string& title, const std::vector<double>& lengths,
+                      const std::string& symbols, size_t first, size_t last, int pitch) {
+    DrawTableFrame(dc, {left, top - 16, left + 110, bottom});
+    DrawRule(dc, {left, top - 31}, {left + 110, top - 31});
+    DrawRule(dc, {left + 50, top - 16}, {left + 50, bottom});
     const Font large = dc.SelectFont(drawing::kMiddleFont);
-    DrawCentredText(dc, {325, top}, title);
-    DrawCentredText(dc, {295, top - 18}, "Symbol");
-    DrawCentredText(dc, {350, top - 18}, Format("Length (%s)", sheet.Label(kUnitFeet).c_str()));
+    DrawCentredText(dc, {left + 55, top}, title);
+    DrawCentredText(dc, {left + 25, top - 18}, "Symbol");
+    DrawCentredText(dc, {left + 80, top - 18},
+                    Format("Length (%s)", sheet.Label(kUnitFeet).c_str()));
     dc.SelectFont(large);
-    const int h = MeasureLineHeight(dc);
-    dc.SelectBrush(drawing::kStrandBrush);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     const double f = sheet.Factor(kUnitFeet);
+    int y = top - 33;
+    for (size_t k = first; k < last && k < lengths.size(); ++k) {
+        dc.TextOut({left + 20, y},
+                   Format("%-1s", DebondSymbol(symbols, static_cast<int>(k)).c_str()));
+        dc.TextOut({left + 70, y}, FormatValue(TableFormat(sheet), lengths[k] * f));
+        y -= pitch;
+    }
+}
+
+/// A debonding table of page 2: its frame, headings and a row for each of its first
+/// kDebondTableRows lengths, the rest continued on the page DebondContinuedPage gives, which a
+/// line under the frame names; or a dot and a length of 0 when nothing is debonded. `top` is
+/// the title's y; `s` the view's scale.
+void DrawDebondTable(DC& dc, const SheetDrawing& sheet, const std::vector<double>& lengths,
+                     const std::string& symbols, const std::string& title, int top, double s) {
+    const int bottom = top - 186;
+    const int h = MeasureLineHeight(dc);
+    const size_t rows = std::min(lengths.size(), static_cast<size_t>(kDebondTableRows));
+    DrawDebondColumn(dc, sheet, 270, top, bottom, title, lengths, symbols, 0, rows,
+                     DebondRowPitch(h, top, bottom, static_cast<int>(rows)));
     if (lengths.empty()) {
         const int y = top - 41;
         constexpr double r = kStrandDotRadius;
+        dc.SelectBrush(drawing::kStrandBrush);
         dc.Ellipse({ToLogical(-r * s) + 295, ToLogical(r * s) + y, ToLogical(r * s) + 295,
                     ToLogical(-r * s) + y});
         dc.TextOut({340, top - 33}, FormatValue(TableFormat(sheet), 0.0));
-        return;
     }
-    int y = top - 33;
-    for (size_t k = 0; k < lengths.size(); ++k) {
-        dc.TextOut({290, y}, Format("%-1s", DebondSymbol(symbols, static_cast<int>(k)).c_str()));
-        dc.TextOut({340, y}, FormatValue(TableFormat(sheet), lengths[k] * f));
-        y -= h;
+    if (lengths.size() > rows) {
+        const Font large = dc.SelectFont(drawing::kMiddleFont);
+        DrawCentredText(dc, {325, bottom - 2},
+                        Format("continued on p. %d", DebondContinuedPage(sheet.doc)));
+        dc.SelectFont(large);
     }
 }
 
@@ -118,18 +148,10 @@ void DrawSheetPage2(DC& dc, const SheetDrawing& sheet, int K) {
 void DrawPatternProfile(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
     dc.SelectFont(drawing::kLargeFont);
-    const Rect box{10, K - 1005, 725, K - 1115};
-    DrawBox(dc, box, "Beam Elevation - Pattern Profile", {367, K - 1095});
+    DrawBox(dc, ElevationBox(kElevationStrandProfile, K), "Beam Elevation - Pattern Profile",
+            {367, K - 1095});
     const double L = doc.m_dGirderLength;  // ft
-    // The girder, the strands' centroid at its ends and between its drape points, and the closure
-    // pours of a spliced girder.
-    DrawingExtent extent;
-    extent.Take(12.0 * L, doc.m_dSectionHeight);
-    extent.up.Take(doc.m_dStrandCgEnd);
-    extent.up.Take(doc.m_dStrandCgMid);
-    const bool pours = doc.m_nPrestressType == kPostTensioned;
-    if (pours) TakeClosurePours(extent, doc);
-    const ElevationPlace at = PlaceElevation(box, extent);
+    const ElevationPlace at = sheet.Elevation(kElevationStrandProfile, K);
     const double s = at.s;
     DrawBeamElevation(dc, doc, at);
 
@@ -147,7 +169,7 @@ void DrawPatternProfile(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SelectPen(previous);
 
     dc.SelectPen(drawing::kBlackPen);
-    if (pours) DrawClosurePours(dc, doc, at);
+    if (IsPostTensioned(doc)) DrawClosurePours(dc, doc, at);
 }
 
 // ---- Pattern @ Beam End and Pattern @ Drape Point -----------------------------------------------
@@ -194,13 +216,27 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
     const char* unit = sheet.Label(kUnitInchesAsMetres).c_str();
     const char* format = TableFormat(sheet);
     const int h = sheet.h;
+    // The frames reach down to the casting data, and hold every row a pattern may have: the
+    // rows of all three lists stand at one pitch, the line height, or closer where one of them
+    // needs it.
+    const int bottom = K - 1820;
+    const int firstRow = K - 1192;
+    const int rows = std::clamp(doc.m_nTemplateRowCount, 0, kMaxPatternRows);
+    const auto listed = [](const StrandPatternRow* pattern, int count, int value) {
+        return static_cast<int>(std::count_if(
+            pattern, pattern + count, [value](const auto& row) { return row[value] != 0.0; }));
+    };
+    const int step = RowPitch(TableRowPitch(1.0, h), h, firstRow - bottom - 2,
+                              std::max({listed(doc.m_aEndRows, rows, kRowStraightCount),
+                                        listed(doc.m_aEndRows, rows, kRowDrapedCount),
+                                        listed(doc.m_aDrapeRows, rows, kRowDrapedCount)}));
 
     // Straight strands across the beam: the template's rows only.
-    DrawTableFrame(dc, {400, K - 1150, 500, K - 1610});
+    DrawTableFrame(dc, {400, K - 1150, 500, bottom});
     DrawRule(dc, {400, K - 1170}, {500, K - 1170});
     DrawRule(dc, {400, K - 1190}, {500, K - 1190});
-    DrawRule(dc, {425, K - 1170}, {425, K - 1610});
-    DrawRule(dc, {450, K - 1170}, {450, K - 1610});
+    DrawRule(dc, {425, K - 1170}, {425, bottom});
+    DrawRule(dc, {450, K - 1170}, {450, bottom});
     dc.SelectFont(drawing::kLargeFont);
     DrawCentredText(dc, {450, K - 1134}, "Straight Pattern");
     DrawCentredText(dc, {450, K - 1152}, "Across Beam");
@@ -210,8 +246,7 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
     DrawCentredText(dc, {475, K - 1172}, Format("Elev (%s)", unit));
     dc.SelectFont(drawing::kLargeFont);
     dc.SetTextAlign(kAlignRight | kAlignTop);
-    const int rows = std::clamp(doc.m_nTemplateRowCount, 0, kMaxPatternRows);
-    int y = K - 1192;
+    int y = firstRow;
     int n = 0;
     for (int i = 0; i < rows; ++i) {
         const StrandPatternRow& row = doc.m_aEndRows[i];
@@ -219,15 +254,15 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
         dc.TextOut({420, y}, Format("%2d", ++n));
         dc.TextOut({445, y}, Format("%2.0f", row[kRowStraightCount]));
         dc.TextOut({495, y}, FormatValue(format, row[kRowStraightElevation] * f));
-        y -= h;
+        y -= step;
     }
 
     // Draped strands at the beam end and at the drape point: every level of each pattern.
-    DrawTableFrame(dc, {525, K - 1150, 725, K - 1610});
+    DrawTableFrame(dc, {525, K - 1150, 725, bottom});
     DrawRule(dc, {525, K - 1170}, {725, K - 1170});
     DrawRule(dc, {525, K - 1190}, {725, K - 1190});
-    DrawRule(dc, {625, K - 1150}, {625, K - 1610});
-    for (int x : {550, 575, 650, 675}) DrawRule(dc, {x, K - 1170}, {x, K - 1610});
+    DrawRule(dc, {625, K - 1150}, {625, bottom});
+    for (int x : {550, 575, 650, 675}) DrawRule(dc, {x, K - 1170}, {x, bottom});
     DrawCentredText(dc, {625, K - 1134}, "Draped Pattern");
     DrawCentredText(dc, {575, K - 1152}, "Beam End");
     DrawCentredText(dc, {675, K - 1152}, "Drape Point");
@@ -241,7 +276,7 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SetTextAlign(kAlignRight | kAlignTop);
     for (int c : {0, 100}) {
         const StrandPatternRow* pattern = c == 0 ? doc.m_aEndRows : doc.m_aDrapeRows;
-        y = K - 1192;
+        y = firstRow;
         n = 0;
         for (int i = 0; i < rows; ++i) {
             const StrandPatternRow& row = pattern[i];
@@ -249,26 +284,13 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
             dc.TextOut({545 + c, y}, Format("%2d", ++n));
             dc.TextOut({570 + c, y}, Format("%2.0f", row[kRowDrapedCount]));
             dc.TextOut({620 + c, y}, FormatValue(format, row[kRowDrapedElevation] * f));
-            y -= h;
+            y -= step;
         }
     }
     dc.SetTextAlign(kAlignLeft | kAlignTop);
 }
 
 // ---- Debonding ----------------------------------------------------------------------------------
-
-std::vector<double> DebondLengths(const SheetDrawing& sheet, int which) {
-    std::vector<double> lengths;
-    double last = 0.0;
-    for (int g = 0; g < GroupCount(sheet.doc); ++g) {
-        const double length = sheet.doc.m_aStrandGroup[g][which];
-        if (length != 0.0 && length != last) {
-            lengths.push_back(length);
-            last = length;
-        }
-    }
-    return lengths;
-}
 
 void DrawDebonding(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
@@ -283,8 +305,8 @@ void DrawDebonding(DC& dc, const SheetDrawing& sheet, int K) {
     DrawSectionOutline(dc, doc, sheet.endOutline, sheet.endOutlineCount, 130, K - 1575, sEnd,
                        doc.m_bIncludeEndBlocks != 0);
     dc.SelectBrush(drawing::kStrandBrush);
-    const std::vector<double> endLengths = DebondLengths(sheet, kGroupDebondEnd);
-    const std::vector<double> midLengths = DebondLengths(sheet, kGroupDebondMid);
+    const std::vector<double> endLengths = DebondTableLengths(doc, kGroupDebondEnd);
+    const std::vector<double> midLengths = DebondTableLengths(doc, kGroupDebondMid);
     DrawDebondSymbols(dc, sheet, kGroupDebondEnd, kGroupElevationEnd, 130, K - 1575, sEnd, true);
     DrawDebondTable(dc, sheet, endLengths, sheet.symbols, "End Debonding", K - 1375, sEnd);
 
@@ -305,6 +327,37 @@ void DrawDebonding(DC& dc, const SheetDrawing& sheet, int K) {
     }
     DrawDebondSymbols(dc, sheet, kGroupDebondMid, kGroupElevationDrape, 130, Y, sMid, true);
     DrawDebondTable(dc, sheet, midLengths, sheet.midTableSymbols, "Mid Debonding", K - 1605, sMid);
+}
+
+// ---- The debonding tables continued -------------------------------------------------------------
+
+void DrawDebondingContinued(DC& dc, const SheetDrawing& sheet, int K) {
+    const CKordelDoc& doc = sheet.doc;
+    const int page = DebondContinuedPage(doc);
+    if (page == 0) return;
+    const int base = K - (page - 1) * kSheetPagePitch;
+    dc.SelectPen(drawing::kBlackPen);
+    dc.SelectBrush(drawing::kWhiteBrush);
+    dc.SelectFont(drawing::kLargeFont);
+    dc.SetTextAlign(kAlignLeft | kAlignTop);
+    dc.SetBkMode(BkMode::Transparent);
+    dc.TextOut({10, base - 5}, "Debonding Pattern, continued from p. 2");
+    // Columns of the tables side by side, each as tall as the page allows, the end table's
+    // lengths after those of page 2 first, then the mid table's.
+    const int top = base - 25;
+    const int bottom = base - 890;
+    const int pitch = DebondRowPitch(MeasureLineHeight(dc), top, bottom, kDebondColumnRows);
+    int left = 10;
+    for (const auto& [which, title, symbols] :
+         {std::tuple{kGroupDebondEnd, "End Debonding", &sheet.symbols},
+          std::tuple{kGroupDebondMid, "Mid Debonding", &sheet.midTableSymbols}}) {
+        const std::vector<double> lengths = DebondTableLengths(doc, which);
+        for (size_t first = kDebondTableRows; first < lengths.size(); first += kDebondColumnRows) {
+            DrawDebondColumn(dc, sheet, left, top, bottom, title, lengths, *symbols, first,
+                             first + kDebondColumnRows, pitch);
+            left += 120;
+        }
+    }
 }
 
 // ---- Debonding totals and casting data ---------------------------------------------------------
@@ -340,11 +393,14 @@ void DrawCastingData(DC& dc, const SheetDrawing& sheet, int K) {
 
     const double fIn = sheet.Factor(kUnitInchesAsMetres);
     const char* in = sheet.Label(kUnitInchesAsMetres).c_str();
-    // The pattern's places by the names its drawings above give them.
-    dc.TextOut({220, y}, Format("CG @ Beam End=%7.3f %s", doc.m_dStrandCgEnd * fIn, in));
-    dc.TextOut({220, y - h}, Format("CG @ Drape Point=%7.3f %s", doc.m_dStrandCgMid * fIn, in));
+    // The pattern's places by the names its drawings above give them, clear of a strand line
+    // of a hundred strands or more.
+    constexpr int kCentroidX = 240;
+    dc.TextOut({kCentroidX, y}, Format("CG @ Beam End=%7.3f %s", doc.m_dStrandCgEnd * fIn, in));
+    dc.TextOut({kCentroidX, y - h},
+               Format("CG @ Drape Point=%7.3f %s", doc.m_dStrandCgMid * fIn, in));
 
-    dc.TextOut({220, y - 2 * h},
+    dc.TextOut({kCentroidX, y - 2 * h},
                Format("ES: %5.2f %s",
                       doc.m_adHoldDownSummary[kElasticShortening] * sheet.Factor(kUnitInches),
                       sheet.Label(kUnitInches).c_str()));

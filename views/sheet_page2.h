@@ -27,9 +27,13 @@ void DrawDebonding(platform::ui::DC& dc, const SheetDrawing& sheet, int K);
 /// The debonding totals and the casting data.
 void DrawCastingData(platform::ui::DC& dc, const SheetDrawing& sheet, int K);
 
-/// The distinct debond lengths of the strand groups in their order, ft: each non-zero length
-/// (value `which` of a group: kGroupDebondEnd or kGroupDebondMid) that differs from the last one
-/// listed. The k-th entry (from 0) carries the debonding symbol at place k.
-std::vector<double> DebondLengths(const SheetDrawing& sheet, int which);
+/// The rows of each column of the debonding tables continued on a page of their own: as many as
+/// hold the most lengths a design may list, 199 of each table, on one page.
+inline constexpr int kDebondColumnRows = 63;
+
+/// The page the debonding tables go on to (DebondContinuedPage), when there is one: in columns
+/// side by side, the end table's lengths after those page 2 lists first, then the mid table's,
+/// each with its symbol.
+void DrawDebondingContinued(platform::ui::DC& dc, const SheetDrawing& sheet, int K);
 
 }  // namespace kordel

@@ -17,11 +17,6 @@ using namespace platform::ui;
 
 namespace {
 
-/// Height of the girder with its haunch and deck, in.
-double DeckTop(const CKordelDoc& doc) {
-    return doc.m_dSectionHeight + doc.m_dHaunchThickness + doc.m_dDeckThickness;
-}
-
 /// The deck of a composite design centred on X, over the girder's height.
 void DrawDeck(DC& dc, const CKordelDoc& doc, int X, int Y, double s) {
     dc.SelectPen(drawing::kBlackPen);
@@ -62,7 +57,8 @@ void DrawCutBars(DC& dc, const RebarBar* bars, int count, double x, int X, int Y
     }
 }
 
-/// A bar layout table: frame, rules and headings from `top`, one row per layout row.
+/// A bar layout table: frame, rules and headings from `top`, one row per layout row, 0.9 of a line
+/// apart or closer where the frame needs it (RowPitch).
 void DrawLayoutTable(DC& dc, const SheetDrawing& sheet, const double (*rows)[kRebarRowValueCount],
                      int count, int top, int bottom, int rulesTop, int firstRow) {
     DrawTableFrame(dc, {400, top, 725, bottom});
@@ -78,11 +74,13 @@ void DrawLayoutTable(DC& dc, const SheetDrawing& sheet, const double (*rows)[kRe
     DrawCentredText(dc, {640, top - 2}, Format("End(%s)", ft));
     DrawCentredText(dc, {697, top - 2}, Format("Area(%s)", sheet.Label(kUnitSquareInches).c_str()));
     dc.SelectFont(large);
-    const int step = ToLogical(0.9 * MeasureLineHeight(dc));
+    const int h = MeasureLineHeight(dc);
+    const int rowCount = std::clamp(count, 0, kMaxLongitRebarRows);
+    const int step = RowPitch(TableRowPitch(0.9, h), h, firstRow - bottom - 2, rowCount);
     const bool metric = sheet.Metric();
     dc.SetTextAlign(kAlignRight | kAlignTop);
     int y = firstRow;
-    for (int i = 0; i < std::clamp(count, 0, kMaxLongitRebarRows); ++i) {
+    for (int i = 0; i < rowCount; ++i) {
         const double* row = rows[i];
         dc.TextOut({440, y}, Format("%2.0f", row[kRebarRowBars]));
         dc.TextOut({485, y}, Format("%2.0f", row[kRebarRowBarSize]));
@@ -118,20 +116,15 @@ void DrawSheetPage3(DC& dc, const SheetDrawing& sheet, int K) {
 void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
     const bool layout = doc.m_bStirrupLayout != 0;
-    const Rect box{10, K - 2010, 725, K - 2110};
-    DrawBox(dc, box,
+    DrawBox(dc, ElevationBox(kElevationShearZones, K),
             layout ? "Beam Elevation - Stirrup Layout" : "Beam Elevation - Shear Steel Layout",
             {357, K - 2090});
     const double height = DeckTop(doc);
-    const bool pours = doc.m_nPrestressType == kPostTensioned;
-    DrawingExtent extent;
-    extent.Take(12.0 * doc.m_dGirderLength, height);
-    if (pours) TakeClosurePours(extent, doc);
-    const ElevationPlace at = PlaceElevation(box, extent);
+    const ElevationPlace at = sheet.Elevation(kElevationShearZones, K);
     const int Y = at.Y;
     const double s = at.s;
     DrawBeamElevation(dc, doc, at);
-    if (pours) DrawClosurePours(dc, doc, at);
+    if (IsPostTensioned(doc)) DrawClosurePours(dc, doc, at);
 
     // The boundaries of each zone: its start and its end.
     dc.SelectPen(drawing::kBlackPen);
@@ -187,7 +180,7 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
     const char* area = metric ? "%6.3f" : "%6.2f";
     const double fFt = sheet.Factor(kUnitFeet);
     const double fArea = sheet.Factor(kUnitAreaPerLength);
-    const int step = ToLogical(0.9 * MeasureLineHeight(dc));
+    const int step = TableRowPitch(0.9, MeasureLineHeight(dc));
     dc.SetTextAlign(kAlignRight | kAlignTop);
     int c = 0;
     int y = K - 2137;
@@ -226,25 +219,14 @@ void DrawShearZones(DC& dc, const SheetDrawing& sheet, int K) {
 
 void DrawRebarElevation(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
-    const Rect box{10, K - 2330, 725, K - 2430};
-    DrawBox(dc, box, "Beam Elevation - Longitudinal Rebar", {367, K - 2410});
+    DrawBox(dc, ElevationBox(kElevationRebar, K), "Beam Elevation - Longitudinal Rebar",
+            {367, K - 2410});
     const double L = doc.m_dGirderLength;
     // A girder without a composite deck has no deck bars.
     const int deckBars = HasCompositeDeck(doc) ? doc.m_nDeckBarCount : 0;
-    // The girder with its deck and its closure pours, and every bar its whole length: a deck bar
-    // that runs on over a pier past the girder's end is drawn so, to the scale of the rest.
-    const bool pours = doc.m_nPrestressType == kPostTensioned;
-    DrawingExtent extent;
-    extent.Take(12.0 * L, DeckTop(doc));
-    if (pours) TakeClosurePours(extent, doc);
-    for (const auto& [list, count] : {std::pair{doc.m_aGirderBars, doc.m_nGirderBarCount},
-                                      std::pair{doc.m_aDeckBars, deckBars}}) {
-        for (int i = 0; i < std::clamp(count, 0, kMaxRebarBars); ++i) {
-            extent.Take(12.0 * list[i].m_adStart[kBarX], list[i].m_adStart[kBarY]);
-            extent.across.Take(12.0 * list[i].m_adEnd[kBarX]);
-        }
-    }
-    const ElevationPlace at = PlaceElevation(box, extent);
+    // Every bar its whole length: a deck bar that runs on over a pier past the girder's end is
+    // drawn so, to the scale of the rest.
+    const ElevationPlace at = sheet.Elevation(kElevationRebar, K);
     const double s = at.s;
     DrawBeamElevation(dc, doc, at);
     dc.SelectPen(drawing::kBlackPen);
@@ -264,7 +246,7 @@ void DrawRebarElevation(DC& dc, const SheetDrawing& sheet, int K) {
     bars(doc.m_aGirderBars, doc.m_nGirderBarCount);
     bars(doc.m_aDeckBars, deckBars);
     dc.SelectPen(drawing::kBlackPen);
-    if (pours) DrawClosurePours(dc, doc, at);
+    if (IsPostTensioned(doc)) DrawClosurePours(dc, doc, at);
 }
 
 void DrawRebarSections(DC& dc, const SheetDrawing& sheet, int K) {
@@ -307,13 +289,14 @@ void DrawRebarTables(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SelectPen(drawing::kBlackPen);
     dc.SelectBrush(drawing::kWhiteBrush);
     dc.SelectFont(drawing::kLargeFont);
-    // Each table's caption stands a line above its frame, clear of its rows and rules; the deck
-    // table's frame ends with the section frames beside it and still holds seven rows.
+    // Each table's caption stands a line above its frame, clear of its rows and rules; each
+    // frame holds all the layout rows a design may have, the deck table's reaching below the
+    // section frames beside it.
     DrawCentredText(dc, {562, K - 2430}, "Longitudinal Rebar (Beam)");
     DrawLayoutTable(dc, sheet, doc.m_adGirderRebarRows, doc.m_nGirderRebarRowCount, K - 2445,
                     K - 2605, K - 2447, K - 2461);
     DrawCentredText(dc, {562, K - 2608}, "Longitudinal Rebar (Deck)");
-    DrawLayoutTable(dc, sheet, doc.m_adDeckRebarRows, DeckBarRowsInUse(doc), K - 2623, K - 2720,
+    DrawLayoutTable(dc, sheet, doc.m_adDeckRebarRows, DeckBarRowsInUse(doc), K - 2623, K - 2790,
                     K - 2623, K - 2640);
 }
 

@@ -18,11 +18,6 @@ int TendonCount(const CKordelDoc& doc) {
     return TendonsInUse(doc);
 }
 
-/// A tendon's length, ft: from its start to its end.
-double TendonLength(const PostTensioningTendon& t) {
-    return t.m_adProfile[kProfileEnd][kProfileX] - t.m_adProfile[kProfileStart][kProfileX];
-}
-
 /// The ducts of every tendon at its profile point `point` (the start or the vertex).
 void TakeDucts(DrawingExtent& extent, const CKordelDoc& doc, int point) {
     for (int i = 0; i < TendonCount(doc); ++i) {
@@ -64,20 +59,9 @@ void DrawSheetPage4(DC& dc, const SheetDrawing& sheet, int K) {
 
 void DrawTendonProfiles(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
-    const Rect box{10, K - 3025, 725, K - 3125};
-    DrawBox(dc, box, "Beam Elevation - Post-Tensioning", {367, K - 3105});
-    // The girder with its closure pours, and each tendon over its length from the girder's left
-    // end, its parabola between its centroids at the ends and at the vertex.
-    DrawingExtent extent;
-    extent.Take(12.0 * doc.m_dGirderLength, doc.m_dSectionHeight);
-    TakeClosurePours(extent, doc);
-    for (int i = 0; i < TendonCount(doc); ++i) {
-        const PostTensioningTendon& t = doc.m_aTendons[i];
-        extent.across.Take(12.0 * TendonLength(t));
-        extent.up.Take(t.m_adProfile[kProfileStart][kProfileCg]);
-        extent.up.Take(t.m_adProfile[kProfileVertex][kProfileCg]);
-    }
-    const ElevationPlace place = PlaceElevation(box, extent);
+    DrawBox(dc, ElevationBox(kElevationTendons, K), "Beam Elevation - Post-Tensioning",
+            {367, K - 3105});
+    const ElevationPlace place = sheet.Elevation(kElevationTendons, K);
     const int Y = place.Y;
     const double s = place.s;
     DrawBeamElevation(dc, doc, place);
@@ -90,9 +74,9 @@ void DrawTendonProfiles(DC& dc, const SheetDrawing& sheet, int K) {
         const PostTensioningTendon& t = doc.m_aTendons[i];
         const double cgEnd = t.m_adProfile[kProfileStart][kProfileCg];
         const double cgMid = t.m_adProfile[kProfileVertex][kProfileCg];
-        const double e = cgEnd - cgMid;  // in
+        const double e = cgEnd - cgMid;     // in
         const double Lt = TendonLength(t);  // ft
-        if (!(Lt > 0.0)) continue;  // a tendon of no length has no profile
+        if (!(Lt > 0.0)) continue;          // a tendon of no length has no profile
         auto at = [&](int k) {
             const double x = k / 100.0 * Lt;
             const double y = 4.0 * e / (Lt * Lt) * (x - Lt / 2.0) * (x - Lt / 2.0) + cgMid;
@@ -146,12 +130,15 @@ void DrawTendonTables(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SelectFont(drawing::kLargeFont);
     DrawCentredText(dc, {562, K - 3129}, "Post-Tensioning Tendons");
     // A heading of two lines: the centroid's over its two places, each place under it by its
-    // name (the girder's end and its mid-length, where the parabola has its vertex).
-    DrawTableFrame(dc, {400, K - 3146, 725, K - 3264});
+    // name (the girder's end and its mid-length, where the parabola has its vertex). The frame
+    // holds every tendon a design may have, 0.9 of a line apart; the strand and the segments
+    // follow under it.
+    const int bottom = K - 3445;
+    DrawTableFrame(dc, {400, K - 3146, 725, bottom});
     DrawRule(dc, {400, K - 3176}, {725, K - 3176});
     DrawRule(dc, {530, K - 3161}, {650, K - 3161});
-    for (int x : {430, 470, 530, 650, 685}) DrawRule(dc, {x, K - 3147}, {x, K - 3264});
-    DrawRule(dc, {590, K - 3162}, {590, K - 3264});
+    for (int x : {430, 470, 530, 650, 685}) DrawRule(dc, {x, K - 3147}, {x, bottom});
+    DrawRule(dc, {590, K - 3162}, {590, bottom});
     dc.SelectFont(drawing::kMiddleFont);
     DrawCentredText(dc, {415, K - 3148}, "Tnd");
     DrawCentredText(dc, {450, K - 3148}, "Strands");
@@ -162,10 +149,12 @@ void DrawTendonTables(DC& dc, const SheetDrawing& sheet, int K) {
     DrawCentredText(dc, {667, K - 3148}, "Str E");
     DrawCentredText(dc, {705, K - 3148}, Format("Pj(%s)", sheet.Label(kUnitKips).c_str()));
     dc.SelectFont(drawing::kLargeFont);
-    const int step = ToLogical(0.9 * MeasureLineHeight(dc));
+    const int h = MeasureLineHeight(dc);
+    const int firstRow = K - 3178;
+    const int step = RowPitch(TableRowPitch(0.9, h), h, firstRow - bottom - 2, TendonCount(doc));
     const char* centroid = metric ? "%5.3f" : "%5.2f";
     dc.SetTextAlign(kAlignRight | kAlignTop);
-    int y = K - 3178;
+    int y = firstRow;
     for (int i = 0; i < TendonCount(doc); ++i) {
         const PostTensioningTendon& t = doc.m_aTendons[i];
         dc.TextOut({425, y}, Format("%2d", i + 1));
@@ -182,42 +171,44 @@ void DrawTendonTables(DC& dc, const SheetDrawing& sheet, int K) {
 
     // The post-tensioning strand.
     dc.SetTextAlign(kAlignLeft | kAlignTop);
-    const int h = MeasureLineHeight(dc);
-    dc.TextOut({400, K - 3266}, "P/T Strand:");
-    dc.TextOut({470, K - 3266}, Format("Diameter=%5.3f %s,  Area=%5.3f %s",
-                                       doc.m_dPTStrandDiameter * sheet.Factor(kUnitInches),
-                                       sheet.Label(kUnitInches).c_str(),
-                                       doc.m_dPTStrandUnitArea * sheet.Factor(kUnitSquareInches),
-                                       sheet.Label(kUnitSquareInches).c_str()));
-    dc.TextOut({470, K - 3266 - h},
+    const int strand = bottom - 2;
+    dc.TextOut({400, strand}, "P/T Strand:");
+    dc.TextOut({470, strand}, Format("Diameter=%5.3f %s,  Area=%5.3f %s",
+                                     doc.m_dPTStrandDiameter * sheet.Factor(kUnitInches),
+                                     sheet.Label(kUnitInches).c_str(),
+                                     doc.m_dPTStrandUnitArea * sheet.Factor(kUnitSquareInches),
+                                     sheet.Label(kUnitSquareInches).c_str()));
+    dc.TextOut({470, strand - h},
                Format("fpu=%5.0f %s, Grade= %s", doc.m_dPTStrandFpu * sheet.Factor(kUnitKsi),
                       sheet.Label(kUnitKsi).c_str(), doc.m_strPTStrandKind.c_str()));
 
     // The segments, each closure pour on the row of the segment it follows.
     const char* ft = sheet.Label(kUnitFeet).c_str();
-    DrawCentredText(dc, {562, K - 3298}, "Girder Segments");
-    DrawTableFrame(dc, {400, K - 3315, 725, K - 3415});
-    DrawRule(dc, {400, K - 3330}, {725, K - 3330});
-    DrawRule(dc, {470, K - 3315}, {470, K - 3415});
-    DrawRule(dc, {597, K - 3315}, {597, K - 3415});
+    const int top = strand - 49;  // the segment table's frame
+    DrawCentredText(dc, {562, top + 17}, "Girder Segments");
+    DrawTableFrame(dc, {400, top, 725, top - 100});
+    DrawRule(dc, {400, top - 15}, {725, top - 15});
+    DrawRule(dc, {470, top}, {470, top - 100});
+    DrawRule(dc, {597, top}, {597, top - 100});
     dc.SelectFont(drawing::kMiddleFont);
-    DrawCentredText(dc, {435, K - 3317}, "Segment");
-    DrawCentredText(dc, {533, K - 3317}, Format("Segment Length (%s)", ft));
-    DrawCentredText(dc, {661, K - 3317}, Format("Closure Pour Length (%s)", ft));
+    DrawCentredText(dc, {435, top - 2}, "Segment");
+    DrawCentredText(dc, {533, top - 2}, Format("Segment Length (%s)", ft));
+    DrawCentredText(dc, {661, top - 2}, Format("Closure Pour Length (%s)", ft));
     dc.SelectFont(drawing::kLargeFont);
     dc.SetTextAlign(kAlignRight | kAlignTop);
     const int segments = std::clamp(doc.m_nSegments, 0, kMaxSegmentSlots);
     const double fFt = sheet.Factor(kUnitFeet);
-    y = K - 3332;
+    const int segmentStep = TableRowPitch(0.9, h);
+    y = top - 17;
     for (int i = 0; i < segments; ++i) {
         dc.TextOut({465, y}, Format("%2d", i + 1));
         dc.TextOut({592, y}, Format("%7.3f", doc.m_adSegments[i][kSegmentLength] * fFt));
-        y -= step;
+        y -= segmentStep;
     }
-    y = K - 3332;
+    y = top - 17;
     for (int i = 0; i + 1 < segments; ++i) {
         dc.TextOut({720, y}, Format("%7.3f", doc.m_adSegments[i][kSegmentClosure] * fFt));
-        y -= step;
+        y -= segmentStep;
     }
     dc.SetTextAlign(kAlignLeft | kAlignTop);
 }

@@ -21,6 +21,7 @@ namespace kordel {
 namespace {
 
 using platform::ui::RecordingDC;
+using platform::ui::Rect;
 using OpKind = RecordingDC::OpKind;
 
 using SheetElementsTest = test::DrawingTest;
@@ -97,7 +98,10 @@ TEST_F(SheetElementsTest, AnElevationTakesTheScaleThatHoldsAllItDrawsInItsBox) {
         DrawingExtent extent;
         extent.Take(c.from, c.low);
         extent.Take(c.to, c.high);
-        const ElevationPlace at = PlaceElevation({10, -100, 725, -200}, extent);
+        const std::vector<ElevationPlace> places =
+            PlaceElevations({{{10, -100, 725, -200}, extent}});
+        ASSERT_EQ(places.size(), 1u);
+        const ElevationPlace& at = places[0];
         EXPECT_DOUBLE_EQ(at.s, c.s);
         EXPECT_EQ(at.X, c.X);
         EXPECT_EQ(at.Y, c.Y);
@@ -106,6 +110,44 @@ TEST_F(SheetElementsTest, AnElevationTakesTheScaleThatHoldsAllItDrawsInItsBox) {
         EXPECT_GE(at.AtHeight(c.low), -170);
         EXPECT_LE(at.AtHeight(c.high), -105);
     }
+}
+
+// Elevations of one girder placed together share their scale and the x of the girder's left end:
+// what one draws past the girder's end, and what another draws tall, set the scale of all.
+TEST_F(SheetElementsTest, ElevationsPlacedTogetherShareOneScaleAndTheGirdersEnds) {
+    // A 100 ft girder 60 in deep, drawn in a box 110 deep (room 75 up) and in one 100 deep below
+    // it (room 65) with bars from 2 ft before its left end to 6 ft past its right: 108 ft along.
+    DrawingExtent girder;
+    girder.Take(1200.0, 60.0);
+    DrawingExtent bars = girder;
+    bars.across.Take(-24.0);
+    bars.across.Take(1272.0);
+    const Rect upper{10, -1005, 725, -1115};
+    const Rect lower{10, -2330, 725, -2430};
+    std::vector<ElevationPlace> at = PlaceElevations({{upper, girder}, {lower, bars}});
+    ASSERT_EQ(at.size(), 2u);
+    // 705 units over 1296 in; 24 in x 0.544 = 13.06 units before the girder's left end.
+    const double s = 705.0 / 1296.0;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_DOUBLE_EQ(at[i].s, s) << i;
+        EXPECT_EQ(at[i].X, 28) << i;
+        EXPECT_EQ(at[i].AtFeet(100.0), 28 + static_cast<int>(1200.0 * s)) << i;
+    }
+    EXPECT_EQ(at[0].Y, -1085) << "on the base line 30 over its box's foot";
+    EXPECT_EQ(at[1].Y, -2400);
+
+    // A girder of 20 ft whose deck makes it 82 in tall in the lower box: its height sets the
+    // scale of both, 65 / 82, and the upper one takes it though its own room holds more.
+    DrawingExtent shortGirder;
+    shortGirder.Take(240.0, 60.0);
+    DrawingExtent withDeck;
+    withDeck.Take(240.0, 82.0);
+    at = PlaceElevations({{upper, shortGirder}, {lower, withDeck}});
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_DOUBLE_EQ(at[0].s, 65.0 / 82.0);
+    EXPECT_DOUBLE_EQ(at[1].s, 65.0 / 82.0);
+    EXPECT_EQ(at[0].X, 15);
+    EXPECT_EQ(at[1].X, 15);
 }
 
 TEST_F(SheetElementsTest, TheSectionOutlineDrawsItsVoidsUnlessLeftOut) {

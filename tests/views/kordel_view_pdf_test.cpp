@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,8 @@
 #include "platform/ui/recording_dc.h"
 #include "tests/test_support.h"
 #include "tests/views/pdf_test_support.h"
+#include "tests/views/printer_measured_recording.h"
+#include "tests/views/sheet_designs.h"
 #include "views/kordel_view.h"
 #include "views/sheet_page1.h"
 
@@ -36,9 +39,16 @@ class KordelViewPdfTest : public test::EngineTest {
     /// are missing, after the PDF is written).
     std::string PrintSheet(int example, const std::string& name,
                            const platform::ui::PageSetup& setup = {}) {
-        m_doc = NewDoc();
+        auto doc = NewDoc();
         frame.m_nSeedChoice = example;
-        EXPECT_TRUE(m_doc->OnNewDocument());
+        EXPECT_TRUE(doc->OnNewDocument());
+        return PrintDesign(std::move(doc), name, setup);
+    }
+
+    /// The same of design `doc`.
+    std::string PrintDesign(std::unique_ptr<CKordelDoc> doc, const std::string& name,
+                            const platform::ui::PageSetup& setup = {}) {
+        m_doc = std::move(doc);
         m_doc->m_strProject = "Cedar Creek Bridge";
         m_doc->m_strJobNumber = "J-2019-117";
         m_view = std::make_unique<CKordelView>();
@@ -152,17 +162,36 @@ TEST_F(KordelViewPdfTest, OnA4EverySheetFitsThePage) {
 
 // Examples 1 to 4 print every sheet with no ink outside its frame but the program line under it,
 // upright on Letter paper and turned on A4: example 3's deck bars, which run over the pier 3 ft
-// past its girder's end, ran past the elevation's box and across the frame.
+// past its girder's end, ran past the elevation's box and across the frame. So do the designs
+// that fill every table, whose rows ran past their frames.
 TEST_F(KordelViewPdfTest, NoSheetOfTheExamplesInksOutsideItsFrame) {
     platform::ui::PageSetup a4;
     a4.paper = platform::ui::PaperSize::A4;
     a4.orientation = platform::ui::PageOrientation::Landscape;
+    struct Design {
+        std::string name;
+        std::function<std::unique_ptr<CKordelDoc>()> make;
+    };
+    std::vector<Design> designs;
+    for (int n = 1; n <= 4; ++n) {
+        designs.push_back({"example" + std::to_string(n), [this, n] {
+                               auto doc = NewDoc();
+                               frame.m_nSeedChoice = n;
+                               EXPECT_TRUE(doc->OnNewDocument());
+                               return doc;
+                           }});
+    }
+    designs.push_back(
+        {"every-table-full", [] { return test::Example(1, kUnitsUS, test::FillEveryTable); }});
+    designs.push_back({"every-tendon-and-group-debonded", [] {
+                           return test::Example(4, kUnitsUS, test::EveryTendonAndGroupDebonded);
+                       }});
     for (const auto& [setup, paper] :
          {std::pair{platform::ui::PageSetup{}, "letter"}, std::pair{a4, "a4-landscape"}}) {
-        for (int n = 1; n <= 4; ++n) {
-            const std::string name = "kordel-view-example" + std::to_string(n) + "-" + paper;
+        for (const Design& design : designs) {
+            const std::string name = "kordel-view-" + design.name + "-" + paper;
             SCOPED_TRACE(name);
-            const std::string pdf = PrintSheet(n, name, setup);
+            const std::string pdf = PrintDesign(design.make(), name, setup);
             if (pdf.empty()) GTEST_SKIP() << "poppler-utils is not installed";
             // At 100 px/in: the program line stands in the 0.15 in under the frame.
             const std::string picture = pdf.substr(0, pdf.size() - 4) + "-grey";
@@ -175,6 +204,58 @@ TEST_F(KordelViewPdfTest, NoSheetOfTheExamplesInksOutsideItsFrame) {
                 const test::PictureFrame edges = test::FrameOf(sheet);
                 ASSERT_TRUE(edges.Found()) << "no frame";
                 EXPECT_EQ(test::InkOutsideFrame(sheet, edges, 15), 0);
+            }
+        }
+    }
+}
+
+// Every row a design may give a table of the sheet is printed within the table's frame, and no
+// text over another, on every paper both ways round, as the PDF printer lays the texts out: the
+// pattern tables held 32 of 50 rows, the deck bar table 7 of 11, the tendon table 7 of 20 and the
+// debonding tables 11 of 199, the rest running on over what lay below; the printer's taller
+// lines put the 11th beam bar row past its frame; the zone rows of a sheet shrunk to fit the
+// paper ran into one another; a strand line of a hundred strands ran into the centroid's. And
+// the examples, in both units.
+TEST_F(KordelViewPdfTest, EveryTableHoldsItsRowsInItsFrameAndNoTextRunsIntoAnother) {
+    struct Design {
+        std::string name;
+        std::function<std::unique_ptr<CKordelDoc>()> make;
+    };
+    std::vector<Design> designs;
+    const auto add = [&](const std::string& name, int n, int units, void (*change)(CKordelDoc&)) {
+        designs.push_back({name + (units == kUnitsUS ? "" : ", metric"),
+                           [=] { return test::Example(n, units, change); }});
+    };
+    for (int units : {kUnitsUS, kUnitsMetric}) {
+        add("example 1 with every table full", 1, units, test::FillEveryTable);
+        add("example 4 with every tendon and segment", 4, units, test::EveryTendonAndSegment);
+        for (int n = 1; n <= 4; ++n) add("example " + std::to_string(n), n, units, nullptr);
+    }
+    add("example 1 with every strand group debonded its own length", 1, kUnitsUS,
+        test::DebondEveryGroupItsOwnLength);
+    add("example 4 with every tendon and strand group debonded its own length", 4, kUnitsUS,
+        test::EveryTendonAndGroupDebonded);
+    for (const Design& design : designs) {
+        SCOPED_TRACE(design.name);
+        m_doc = design.make();
+        ASSERT_FALSE(m_doc->HeldBy()) << *m_doc->HeldBy();
+        m_view = std::make_unique<CKordelView>();
+        m_view->SetDocument(m_doc.get());
+        m_view->OnInitialUpdate();
+        for (auto paper : {platform::ui::PaperSize::Letter, platform::ui::PaperSize::A4,
+                           platform::ui::PaperSize::Legal}) {
+            for (auto turn : {platform::ui::PageOrientation::Portrait,
+                              platform::ui::PageOrientation::Landscape}) {
+                const platform::ui::PageSetup setup{paper, turn};
+                SCOPED_TRACE(std::string(platform::ui::PageSetup::PaperName(paper)) +
+                             (turn == platform::ui::PageOrientation::Landscape ? " landscape"
+                                                                               : " portrait"));
+                toolkit.SetPageSetup(setup);
+                platform::ui::PrintInfo info;
+                ASSERT_TRUE(m_view->OnPreparePrinting(info));
+                test::PrinterMeasuredPrintSurface printed(setup);
+                ASSERT_EQ(platform::ui::RunPrintLoop(*m_view, printed, info), m_view->SheetPages());
+                test::ExpectTablesHoldTheirTextsApart(printed);
             }
         }
     }

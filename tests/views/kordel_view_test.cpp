@@ -30,6 +30,7 @@
 #include "tests/drawing/drawing_test_support.h"
 #include "tests/report/report_test_support.h"
 #include "tests/test_support.h"
+#include "tests/views/sheet_designs.h"
 #include "tests/views/sheet_test_support.h"
 #include "views/sheet_page1.h"
 #include "views/sheet_page2.h"
@@ -659,8 +660,17 @@ TEST_F(SheetTest, EveryDrawingStaysWithinItsBoxAndEverySheetWithinItsFrame) {
                      for (int i = 0; i < 3; ++i)
                          d.m_adSegments[i][kSegmentLength] = i < 2 ? 23.5 : 24.0;
                  })},
-        // No rule asks the segments to make the girder: their pours lie past its end.
+        // Segments that do not make the girder, which the rule between fields holds wherever a
+        // design comes in (the design file, the Geometry and segment dialogs, the save): their
+        // pours lie past its end.
         {"example 4 on 75 ft, its segments of 63 ft left", example(4, Shortened(75.0))},
+        // Every table as full as the design model allows.
+        {"example 1 with every table full", example(1, test::FillEveryTable)},
+        {"example 1 with every strand group debonded its own length",
+         example(1, test::DebondEveryGroupItsOwnLength)},
+        {"example 4 with every tendon and segment", example(4, test::EveryTendonAndSegment)},
+        {"example 4 with every tendon and strand group debonded its own length",
+         example(4, test::EveryTendonAndGroupDebonded)},
     };
     for (const Design& design : designs) {
         SCOPED_TRACE(design.name);
@@ -679,6 +689,53 @@ TEST_F(SheetTest, EveryDrawingStaysWithinItsBoxAndEverySheetWithinItsFrame) {
                 ASSERT_EQ(printed->PageCount(), view.SheetPages());
                 test::ExpectDrawingsWithinTheirBoxes(*printed);
             }
+        }
+    }
+}
+
+// An engineer reads the sheet's elevations of the girder against one another: every one draws
+// the girder from the same x to the same x, on one page and on the next, at one scale that holds
+// all any of them draws. Example 3's deck bars run 3 ft past its girder's right end in the rebar
+// elevation, and the elevations above it drew the girder 20 units longer; a short girder is
+// scaled by the tallest of them.
+TEST_F(SheetTest, EveryElevationDrawsTheGirderFromOneXToOneX) {
+    struct Design {
+        const char* name;
+        std::function<std::unique_ptr<CKordelDoc>()> make;
+        int elevations;
+    };
+    const Design designs[] = {
+        {"example 3", [] { return test::Example(3); }, 3},
+        {"example 4", [] { return test::Example(4); }, 4},
+        {"example 2 on 30 ft", [] { return test::Example(2, kUnitsUS, Shortened(30.0)); }, 3},
+    };
+    for (const Design& design : designs) {
+        SCOPED_TRACE(design.name);
+        m_doc = design.make();
+        auto dc = LoEnglish();
+        const SheetDrawing sheet = Prepared(*dc);
+        DrawPatternProfile(*dc, sheet, 0);
+        DrawShearZones(*dc, sheet, 0);
+        DrawRebarElevation(*dc, sheet, 0);
+        if (design.elevations == 4) DrawTendonProfiles(*dc, sheet, 0);
+        // The girder of each box: the rectangle in the black pen filled white (device pixels,
+        // y down: the logical y negated).
+        std::vector<std::pair<double, double>> girders;  // left and right x
+        for (int which = 0; which < design.elevations; ++which) {
+            const platform::ui::Rect box = ElevationBox(which, 0);
+            std::vector<std::pair<double, double>> found;
+            for (const auto& op : dc->OpsOf(OpKind::Rectangle)) {
+                const bool inBox = op.points[0].y >= -box.top && op.points[1].y <= -box.bottom;
+                if (inBox && op.penColour == drawing::kBlackPen.colour &&
+                    op.fill == drawing::kWhiteBrush.colour)
+                    found.push_back({op.points[0].x, op.points[1].x});
+            }
+            ASSERT_EQ(found.size(), 1u) << "elevation " << which;
+            girders.push_back(found[0]);
+            EXPECT_DOUBLE_EQ(sheet.elevations[which].s, sheet.elevations[0].s) << which;
+        }
+        for (size_t i = 1; i < girders.size(); ++i) {
+            EXPECT_EQ(girders[i], girders[0]) << "elevation " << i << " against the first";
         }
     }
 }
@@ -781,8 +838,8 @@ TEST_F(SheetTest, DebondedStrandsShareASymbolUntilAnotherLengthComesBetween) {
     SetDebondedGroups(*m_doc, {10.0, 10.0, 0.0, 6.0, 10.0});
     auto dc = LoEnglish();
     const SheetDrawing sheet = Prepared(*dc);
-    EXPECT_EQ(DebondLengths(sheet, kGroupDebondEnd), (std::vector<double>{10.0, 6.0, 10.0}));
-    EXPECT_TRUE(DebondLengths(sheet, kGroupDebondMid).empty());
+    EXPECT_EQ(DebondTableLengths(*m_doc, kGroupDebondEnd), (std::vector<double>{10.0, 6.0, 10.0}));
+    EXPECT_TRUE(DebondTableLengths(*m_doc, kGroupDebondMid).empty());
     DrawDebonding(*dc, sheet, 0);
     // The end view, one row of pairs at 2, 4, 6, 8 and 10 in either side of the centre: two
     // symbols per pair (A A for the first two pairs, B, C), the bonded pair at 6 in as two dots,
@@ -800,20 +857,30 @@ TEST_F(SheetTest, DebondedStrandsShareASymbolUntilAnotherLengthComesBetween) {
               (std::vector<std::string>{"A", "10.00", "B", " 6.00", "C", "10.00", " 0.00"}));
 }
 
+// Page 2's end table lists the first eleven lengths and says where the rest go on: the first
+// column of page 4, under its own headings.
 TEST_F(SheetTest, ThirtyDistinctDebondLengthsEachGetASymbolOfTheirOwn) {
     Example(1);
     std::vector<double> lengths;
     for (int k = 0; k < 30; ++k) lengths.push_back(1.0 + k);
     SetDebondedGroups(*m_doc, lengths);
+    EXPECT_EQ(DebondContinuedPage(*m_doc), 4);
     auto dc = LoEnglish();
     const SheetDrawing sheet = Prepared(*dc);
     DrawDebonding(*dc, sheet, 0);
-    std::vector<std::string> symbols;  // the end table's, down the table
-    for (const auto& op : TextsAsTheyRead(*dc))
-        if (op.points[0].x == 290.0 && op.fontSize > 10.0) symbols.push_back(op.text);
+    DrawDebondingContinued(*dc, sheet, 0);
+    // The end table's symbols down page 2's table (at x 290), then down page 4's first column.
+    std::vector<std::string> symbols;
+    const auto texts = TextsAsTheyRead(*dc);
+    for (double x : {290.0, 30.0}) {
+        for (const auto& op : texts)
+            if (op.points[0].x == x && op.fontSize > 10.0) symbols.push_back(op.text);
+    }
     ASSERT_EQ(symbols.size(), 30u);
     // Places 0 to 25 are the letters (K twice); from 26 on a pair of them follows, never empty.
     EXPECT_EQ(symbols[0], "A");
+    EXPECT_EQ(symbols[10], "K") << "the last row of page 2";
+    EXPECT_EQ(symbols[11], "L") << "the first of page 4";
     EXPECT_EQ(symbols[25], "Z");
     EXPECT_EQ(symbols[26], "AA");
     EXPECT_EQ(symbols[29], "AD");
@@ -821,8 +888,63 @@ TEST_F(SheetTest, ThirtyDistinctDebondLengthsEachGetASymbolOfTheirOwn) {
     EXPECT_EQ(DebondSymbol(sheet.symbols, 27), "AB");
     EXPECT_EQ(DebondSymbol(sheet.symbols, 9), "K");
     EXPECT_EQ(DebondSymbol(sheet.symbols, 10), "K");
+    EXPECT_TRUE(Has(dc->Texts(), "continued on p. 4"));
+    EXPECT_TRUE(Has(dc->Texts(), "Debonding Pattern, continued from p. 2"));
     // Every symbol drawn on the view has a width: none is empty.
     for (const auto& op : dc->OpsOf(OpKind::Text)) EXPECT_FALSE(op.text.empty());
+}
+
+// Where a debonding table lists more lengths than page 2 holds, the sheet has a page more for
+// them, after the tendons' page of a post-tensioned girder: on the screen and printed, every
+// length of both tables once, each in its table's columns.
+TEST_F(SheetTest, DebondLengthsPastPageTwosTablesGoOnToAPageOfTheirOwn) {
+    struct Case {
+        int example;
+        void (*change)(CKordelDoc&);
+        int pages;
+    };
+    for (const Case& c : {Case{1, test::DebondEveryGroupItsOwnLength, 4},
+                          Case{4, test::EveryTendonAndGroupDebonded, 5}}) {
+        SCOPED_TRACE("example " + std::to_string(c.example));
+        Example(c.example);
+        EXPECT_EQ(view.SheetPages(), c.pages - 1) << "page 2's tables hold the example's lengths";
+        m_doc = test::Example(c.example, kUnitsUS, c.change);
+        ASSERT_FALSE(m_doc->HeldBy()) << *m_doc->HeldBy();
+        view.SetDocument(m_doc.get());
+        ASSERT_EQ(DebondTableLengths(*m_doc, kGroupDebondEnd).size(), 199u);
+        ASSERT_EQ(DebondTableLengths(*m_doc, kGroupDebondMid).size(), 199u);
+        EXPECT_EQ(DebondContinuedPage(*m_doc), c.pages);
+        EXPECT_EQ(view.SheetPages(), c.pages);
+        EXPECT_EQ(view.SheetExtent(), (platform::ui::Size{995, 1025 * c.pages}));
+
+        auto printed = Print(PageGeometry::Letter(100.0), 2, c.pages);
+        ASSERT_EQ(printed->PageCount(), c.pages - 1);
+        // The texts of a printed sheet's own band (at device x `x` only, when given).
+        const auto texts = [&](int page, double x = -1.0) {
+            const RecordingDC& sheet = printed->Page(page - 2);
+            const auto clip = sheet.OpsOf(OpKind::Clip).front();
+            std::map<std::string, int> count;
+            for (const auto& op : sheet.OpsOf(OpKind::Text)) {
+                if (op.points[0].y >= clip.points[0].y && op.points[0].y <= clip.points[1].y &&
+                    (x < 0.0 || op.points[0].x == x))
+                    ++count[op.text];
+            }
+            return count;
+        };
+        // Page 2: eleven lengths in each table's column (x 340, 60 in from the paper's left
+        // edge), and where the rest go on.
+        std::map<std::string, int> second = texts(2, 400.0);
+        EXPECT_EQ(second[" 1.00"] + second[" 2.00"], 2 * kDebondTableRows);
+        second = texts(2);
+        EXPECT_EQ(second[Format("continued on p. %d", c.pages)], 2);
+        // The last page: the other 188 of each, in three columns of each table.
+        std::map<std::string, int> last = texts(c.pages);
+        EXPECT_EQ(last[Format("Kordel p. %d of %d", c.pages, c.pages)], 1);
+        EXPECT_EQ(last["Debonding Pattern, continued from p. 2"], 1);
+        EXPECT_EQ(last["End Debonding"], 3);
+        EXPECT_EQ(last["Mid Debonding"], 3);
+        EXPECT_EQ(last[" 1.00"] + last[" 2.00"], 2 * (199 - kDebondTableRows));
+    }
 }
 
 TEST_F(SheetTest, CastingDataPrintsHoldDownForcesOnlyForADrapedPattern) {

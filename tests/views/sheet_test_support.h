@@ -120,42 +120,77 @@ inline void ExpectTitleBlocksOnThePrintableArea(const platform::ui::RecordingPri
     }
 }
 
+/// The parts of a printed sheet of the recording `page`: the primitives of its band, that is of
+/// its clip, which holds their first point's height wherever they lie across (the recording holds
+/// the whole drawing, the other sheets' bands above and below it); its frame, the widest
+/// rectangle of the band; its drawing boxes, the rectangles in the boxes' grey pen; and its table
+/// frames, the other rectangles outlined on no box. No frame where the page has no clip.
+struct SheetParts {
+    std::vector<const platform::ui::RecordingDC::Op*> ops;
+    const platform::ui::RecordingDC::Op* frame = nullptr;
+    std::vector<InkBox> boxes, tables;
+};
+inline SheetParts PartsOf(const platform::ui::RecordingDC& page) {
+    using Kind = platform::ui::RecordingDC::OpKind;
+    using Op = platform::ui::RecordingDC::Op;
+    SheetParts parts;
+    const std::vector<Op> clips = page.OpsOf(Kind::Clip);
+    if (clips.empty()) return parts;
+    const InkBox band = BoxOf(clips.front());
+    for (const Op& op : page.Ops()) {
+        if (op.kind == Kind::Clip || op.points.empty()) continue;
+        const double y = op.points[0].y;
+        if (y >= band.top && y <= band.bottom) parts.ops.push_back(&op);
+    }
+    const auto rectangle = [](const Op* op) { return op->kind == Kind::Rectangle && op->hasPen; };
+    const auto width = [](const Op* op) { return BoxOf(*op).right - BoxOf(*op).left; };
+    for (const Op* op : parts.ops) {
+        if (rectangle(op) && (!parts.frame || width(op) > width(parts.frame))) parts.frame = op;
+    }
+    for (const Op* op : parts.ops) {
+        if (rectangle(op) && op != parts.frame && op->penColour == drawing::kGreyPen.colour)
+            parts.boxes.push_back(BoxOf(*op));
+    }
+    for (const Op* op : parts.ops) {
+        if (!rectangle(op) || op == parts.frame || op->penColour == drawing::kGreyPen.colour)
+            continue;
+        const InkBox box = BoxOf(*op);
+        if (std::none_of(parts.boxes.begin(), parts.boxes.end(),
+                         [&](const InkBox& b) { return b.Meets(box); }))
+            parts.tables.push_back(box);
+    }
+    return parts;
+}
+
+/// Calls `check` with the parts of each sheet of `printed` (a print surface of recorded pages),
+/// under the sheet's number.
+template <class Printed, class Check>
+void ForEachSheet(const Printed& printed, Check check) {
+    for (int p = 0; p < printed.PageCount(); ++p) {
+        SCOPED_TRACE("sheet " + std::to_string(p + 1));
+        const SheetParts parts = PartsOf(printed.Page(p));
+        ASSERT_NE(parts.frame, nullptr) << "no band clipped to, or no frame";
+        check(parts);
+    }
+}
+
 /// Every drawing of every sheet of `printed` keeps within its box and the sheet's frame: a
 /// primitive other than a text lies wholly within the title block's frame and within a drawing
 /// box (a rectangle in the boxes' grey pen) or a table frame (a rectangle outlined on no box),
 /// unless it is one of the title block's own, in the title area at the frame's top; a text whose
 /// middle lies in a box (a caption, a debonding symbol) lies wholly within that box. (The
 /// recording measures a text wider than the printer's font does: where the texts end on paper
-/// is for the printed PDF to tell.) A primitive belongs to the sheet whose band (its clip) holds
-/// its first point's height, wherever it lies across: the recording holds the whole drawing, the
-/// other sheets' bands above and below it.
+/// is for the printed PDF to tell.) The sheet's parts are those PartsOf finds.
 inline void ExpectDrawingsWithinTheirBoxes(const platform::ui::RecordingPrintSurface& printed) {
     using Kind = platform::ui::RecordingDC::OpKind;
     using Op = platform::ui::RecordingDC::Op;
     constexpr double kTolerance = 0.01;  // device pixels
-    for (int p = 0; p < printed.PageCount(); ++p) {
-        SCOPED_TRACE("sheet " + std::to_string(p + 1));
-        const platform::ui::RecordingDC& page = printed.Page(p);
-        const std::vector<Op> clips = page.OpsOf(Kind::Clip);
-        ASSERT_FALSE(clips.empty()) << "the sheet's band is clipped to";
-        const InkBox band = BoxOf(clips.front());
-        std::vector<const Op*> ops;
-        for (const Op& op : page.Ops()) {
-            if (op.kind == Kind::Clip || op.points.empty()) continue;
-            const double y = op.points[0].y;
-            if (y >= band.top && y <= band.bottom) ops.push_back(&op);
-        }
-        const auto rectangle = [](const Op* op) {
-            return op->kind == Kind::Rectangle && op->hasPen;
-        };
-        // The frame: the widest rectangle of the band; the title area: above the rule across it.
-        const Op* frame = nullptr;
-        for (const Op* op : ops) {
-            if (rectangle(op) && (!frame || BoxOf(*op).right - BoxOf(*op).left >
-                                                BoxOf(*frame).right - BoxOf(*frame).left))
-                frame = op;
-        }
-        ASSERT_NE(frame, nullptr) << "no frame";
+    ForEachSheet(printed, [&](const SheetParts& parts) {
+        const std::vector<const Op*>& ops = parts.ops;
+        const Op* frame = parts.frame;
+        const std::vector<InkBox>& boxes = parts.boxes;
+        const std::vector<InkBox>& tables = parts.tables;
+        // The title area: above the rule across the frame.
         const InkBox sheet = BoxOf(*frame);
         InkBox title = sheet;
         title.bottom = sheet.top;
@@ -164,19 +199,6 @@ inline void ExpectDrawingsWithinTheirBoxes(const platform::ui::RecordingPrintSur
             if (op->kind == Kind::Polyline && box.top == box.bottom &&
                 std::abs(box.left - sheet.left) < 1.0 && std::abs(box.right - sheet.right) < 1.0)
                 title.bottom = std::max(title.bottom, box.bottom);
-        }
-        std::vector<InkBox> boxes, tables;
-        for (const Op* op : ops) {
-            if (rectangle(op) && op != frame && op->penColour == drawing::kGreyPen.colour)
-                boxes.push_back(BoxOf(*op));
-        }
-        for (const Op* op : ops) {
-            if (!rectangle(op) || op == frame || op->penColour == drawing::kGreyPen.colour)
-                continue;
-            const InkBox box = BoxOf(*op);
-            if (std::none_of(boxes.begin(), boxes.end(),
-                             [&](const InkBox& b) { return b.Meets(box); }))
-                tables.push_back(box);
         }
         std::vector<std::string> astray;
         const auto within = [&](const InkBox& box, const std::vector<InkBox>& places) {
@@ -205,7 +227,7 @@ inline void ExpectDrawingsWithinTheirBoxes(const platform::ui::RecordingPrintSur
         std::string shown;
         for (std::size_t i = 0; i < astray.size() && i < 5; ++i) shown += "\n  " + astray[i];
         EXPECT_TRUE(astray.empty()) << astray.size() << " primitives astray" << shown;
-    }
+    });
 }
 
 // ---- The same picture -------------------------------------------------------------------------
