@@ -58,6 +58,27 @@ void MoveDrapedStrands(CKordelDoc& d, int from, int to) {
     d.m_aEndRows[from][kRowDrapedCount] = 0;
 }
 
+/// A pattern kept to be put back: its prestress inputs, and its strand groups as built for it
+/// (rebuilding them would tell again of the strands they leave out).
+class KeptPattern {
+  public:
+    explicit KeptPattern(const CKordelDoc& d)
+        : m_inputs(std::make_unique<PrestressModel>(d)),
+          m_truncated(d.m_bStrandGroupsTruncated),
+          m_leftOut(d.m_nStrandsLeftOut) {}
+    /// Puts the pattern back on `d`, not analysed.
+    void Restore(CKordelDoc& d) const {
+        static_cast<PrestressModel&>(d) = *m_inputs;
+        d.m_bStrandGroupsTruncated = m_truncated;
+        d.m_nStrandsLeftOut = m_leftOut;
+    }
+
+  private:
+    std::unique_ptr<PrestressModel> m_inputs;
+    int m_truncated;
+    int m_leftOut;
+};
+
 // ---- Monotonic release check --------------------------------------------------------------------
 //
 // The bisection finds the row the walk finds when the release check at the transfer point, once
@@ -444,19 +465,14 @@ void StrandPatternGrowth::Design(DesignAnalysis kind, bool stopAboveKern, DrapeS
     // passed over it. They are judged in full from the smallest.
     std::copy(std::begin(raised), std::end(raised), d.m_aEndRows);
     if (passedOver.empty()) return;
-    const auto last = std::make_unique<PrestressModel>(d);
-    const int truncated = d.m_bStrandGroupsTruncated;
-    const int leftOut = d.m_nStrandsLeftOut;
+    const KeptPattern last(d);
     for (const Pattern& p : passedOver) {
         Restore(p);
         d.RunDesignAnalysis(kind);
         if (Judge(search, grown, judged)) return;
     }
-    // None passes: the last pattern, its strand groups as built for it (rebuilding them would
-    // tell again of the strands they leave out), analysed afresh.
-    static_cast<PrestressModel&>(d) = *last;
-    d.m_bStrandGroupsTruncated = truncated;
-    d.m_nStrandsLeftOut = leftOut;
+    // None passes: the last pattern, its strand groups as built for it, analysed afresh.
+    last.Restore(d);
     d.RunAnalysis();
 }
 
@@ -1109,19 +1125,14 @@ bool CKordelDoc::DesignStrandPattern(DrapeSearch search) {
     const ReleaseSteps steps(*this);
     const double strongest = steps.Strength(steps.StrongestOf(*this));  // ksi
     if (!accepted && strongest > own) {
-        const auto left = std::make_unique<PrestressModel>(*this);
-        const int truncated = m_bStrandGroupsTruncated;
-        const int leftOut = m_nStrandsLeftOut;
+        const KeptPattern left(*this);
         m_dBeamFci = strongest;
         StrandPatternGrowth stronger(*this);
         design(stronger);
-        if (accepted) {
+        if (accepted)
             pastTemplate.reset();
-        } else {
-            static_cast<PrestressModel&>(*this) = *left;
-            m_bStrandGroupsTruncated = truncated;
-            m_nStrandsLeftOut = leftOut;
-        }
+        else
+            left.Restore(*this);
         m_dBeamFci = own;
         RunAnalysis();
         // The releases judged there were judged at the strongest f'ci.
