@@ -365,28 +365,21 @@ TEST_F(LoadTablePdfTest, EveryLineOfTheTablesIsOnTheSheetOfEveryPaper) {
             EXPECT_EQ(test::InkInStrips(picture + ".pgm", 12), 0) << "ink off the area";
             EXPECT_GT(test::InkShare(picture + ".pgm"), 0.0);
             fs::remove(picture + ".pgm");
-            // The frame's sides at 200 px/in: the columns dark over three quarters of the height
-            // (the chart's axis and the title area's rule are shorter).
+            // The frame at 200 px/in: its sides the columns dark over three quarters of the
+            // height (the chart's axis and the title area's rule are shorter).
             ASSERT_EQ(std::system(("pdftoppm -gray -r 200 -singlefile -f " + n + " -l " + n + " '" +
                                    pdf + "' '" + picture + "-frame'")
                                       .c_str()),
                       0);
             const test::GreyPicture sheet = test::ReadGreyPicture(picture + "-frame.pgm");
             fs::remove(picture + "-frame.pgm");
-            std::vector<int> sides;
-            for (int x = 0; x < sheet.width; ++x) {
-                int dark = 0;
-                for (int y = 0; y < sheet.height; ++y) dark += sheet.Dark(x, y) ? 1 : 0;
-                if (dark * 4 >= sheet.height * 3) sides.push_back(x);
-            }
-            ASSERT_FALSE(sides.empty()) << "no frame";
-            // Nothing inks outside the frame but the program line in the 0.15 in under it.
             const test::PictureFrame edges = test::FrameOf(sheet);
             ASSERT_TRUE(edges.Found()) << "no frame";
+            // Nothing inks outside the frame but the program line in the 0.15 in under it.
             EXPECT_EQ(test::InkOutsideFrame(sheet, edges, 30), 0);
             // Inches from the sheet's left edge to the middle of each side's line.
-            const double left = (sides.front() + 0.5) / 200.0;
-            const double right = (sides.back() + 0.5) / 200.0;
+            const double left = (edges.left + 0.5) / 200.0;
+            const double right = (edges.right + 0.5) / 200.0;
             EXPECT_NEAR(left, c.frameLeft, 0.015);
             EXPECT_NEAR(right, c.frameRight, 0.015);
             EXPECT_LE(right, setup.WidthInches() - 0.25) << "on the printable area";
