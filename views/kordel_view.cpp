@@ -68,7 +68,7 @@ void CKordelView::OnDraw(DC& dc) {
     if (!doc || DrawHeldLine(dc, *doc)) return;
     const bool printing = dc.IsPrinting();
 
-    // 1. The scroll area follows the design's prestressing (a print leaves the window alone).
+    // 1. The scroll area follows the sheet's pages (a print leaves the window alone).
     const Size extent = SheetExtent();
     if (!printing && !(extent == m_scrollExtent)) {
         m_scrollExtent = extent;

@@ -44,7 +44,7 @@ class CKordelView : public platform::ui::ScrollView {
     /// The pages of the sheet: 4 for a post-tensioned design, else 3, and the page the debonding
     /// tables go on to where they list more lengths than page 2 holds.
     int SheetPages() const;
-    /// The sheet's extent for the design's prestressing.
+    /// The sheet's extent: its width by the depth of its pages (SheetPages).
     platform::ui::Size SheetExtent() const;
 
     void OnInitialUpdate() override;
