@@ -250,10 +250,8 @@ DrawingExtent ElevationExtent(const CKordelDoc& doc, int which) {
             break;
         case kElevationRebar: {
             extent.Take(length, DeckTop(doc));
-            // A girder without a composite deck has no deck bars.
-            const int deckBars = HasCompositeDeck(doc) ? doc.m_nDeckBarCount : 0;
             for (const auto& [list, count] : {std::pair{doc.m_aGirderBars, doc.m_nGirderBarCount},
-                                              std::pair{doc.m_aDeckBars, deckBars}}) {
+                                              std::pair{doc.m_aDeckBars, DeckBarsDrawn(doc)}}) {
                 for (int i = 0; i < std::clamp(count, 0, kMaxRebarBars); ++i) {
                     extent.Take(12.0 * list[i].m_adStart[kBarX], list[i].m_adStart[kBarY]);
                     extent.across.Take(12.0 * list[i].m_adEnd[kBarX]);
@@ -280,6 +278,10 @@ DrawingExtent ElevationExtent(const CKordelDoc& doc, int which) {
 
 double DeckTop(const CKordelDoc& doc) {
     return doc.m_dSectionHeight + doc.m_dHaunchThickness + doc.m_dDeckThickness;
+}
+
+int DeckBarsDrawn(const CKordelDoc& doc) {
+    return HasCompositeDeck(doc) ? doc.m_nDeckBarCount : 0;
 }
 
 double TendonLength(const PostTensioningTendon& t) {

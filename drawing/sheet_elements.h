@@ -145,6 +145,8 @@ DrawingExtent ElevationExtent(const CKordelDoc& doc, int which);
 
 /// Height of the girder with its haunch and deck, in.
 double DeckTop(const CKordelDoc& doc);
+/// The deck bars the sheet draws: those of a composite deck, none without one.
+int DeckBarsDrawn(const CKordelDoc& doc);
 /// A tendon's length, ft: from its start to its end.
 double TendonLength(const PostTensioningTendon& tendon);
 

@@ -222,8 +222,6 @@ void DrawRebarElevation(DC& dc, const SheetDrawing& sheet, int K) {
     DrawBox(dc, ElevationBox(kElevationRebar, K), "Beam Elevation - Longitudinal Rebar",
             {367, K - 2410});
     const double L = doc.m_dGirderLength;
-    // A girder without a composite deck has no deck bars.
-    const int deckBars = HasCompositeDeck(doc) ? doc.m_nDeckBarCount : 0;
     // Every bar its whole length: a deck bar that runs on over a pier past the girder's end is
     // drawn so, to the scale of the rest.
     const ElevationPlace at = sheet.Elevation(kElevationRebar, K);
@@ -244,7 +242,7 @@ void DrawRebarElevation(DC& dc, const SheetDrawing& sheet, int K) {
         }
     };
     bars(doc.m_aGirderBars, doc.m_nGirderBarCount);
-    bars(doc.m_aDeckBars, deckBars);
+    bars(doc.m_aDeckBars, DeckBarsDrawn(doc));
     dc.SelectPen(drawing::kBlackPen);
     if (IsPostTensioned(doc)) DrawClosurePours(dc, doc, at);
 }
@@ -253,7 +251,7 @@ void DrawRebarSections(DC& dc, const SheetDrawing& sheet, int K) {
     const CKordelDoc& doc = sheet.doc;
     const double xs = doc.m_adStationX[kStationLeftBearingFace] + doc.m_dEndDistance;
     const double xm = doc.m_adStationX[kStationMidspan] + doc.m_dEndDistance;
-    const int deckBars = HasCompositeDeck(doc) ? doc.m_nDeckBarCount : 0;
+    const int deckBars = DeckBarsDrawn(doc);
     // Both views at one scale: the top flange and the deck over the girder's height with both,
     // and whatever either view draws beyond them (a row of bars wider than the section).
     const double W = std::max(doc.m_dTopFlangeWidth, doc.m_dDeckWidth);
