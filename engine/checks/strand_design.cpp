@@ -597,6 +597,11 @@ std::string LinesBroken(const StrandDesignChecks& before, const StrandDesignChec
     return text;
 }
 
+/// Whether `lines`, named as LinesBroken names them, are more than one.
+bool SeveralLines(const std::string& lines) {
+    return lines.find(" and ") != std::string::npos;
+}
+
 /// The lines beside the release (StrandDesignChecks::PassBesideRelease) that `own` fails and `at`
 /// passes, named as LinesBroken names them; empty where none.
 std::string LinesMended(StrandDesignChecks own, const StrandDesignChecks& at) {
@@ -881,7 +886,7 @@ std::string StrengthText(const CKordelDoc& doc, double ksi) {
 /// "Final Tension (mid-span) fails at f'ci = 3.72 ksi and passes at f'ci = 5.56 ksi.": `lines`
 /// (LinesMended), which fail at the design's own f'ci and pass at `fci` (ksi).
 std::string MendedText(const CKordelDoc& doc, const std::string& lines, double fci) {
-    const bool plural = lines.find(" and ") != std::string::npos;
+    const bool plural = SeveralLines(lines);
     return lines + (plural ? " fail at f'ci = " : " fails at f'ci = ") +
            StrengthText(doc, doc.m_dBeamFci) +
            (plural ? " and pass at f'ci = " : " and passes at f'ci = ") + StrengthText(doc, fci) +
@@ -938,7 +943,7 @@ std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
             std::string needs;
             if (mended) {
                 // The lines the f'ci mends, and the release where it fails at the design's own.
-                const bool plural = release.linesMended.find(" and ") != std::string::npos;
+                const bool plural = SeveralLines(release.linesMended);
                 const double fci = release.fciFound ? release.fci : release.debondingFci;
                 needs = release.linesMended;
                 if (release.fciFound && release.failsAtOwn)
@@ -963,11 +968,10 @@ std::string StrandDesignMessage(CKordelDoc& doc, bool& found, bool& failing,
                     " (f'c = " + StrengthText(doc, doc.m_dBeamFc) +
                     "), the release stresses of this pattern are within their limits at every "
                     "station";
-            text +=
-                release.failingAtFci.empty()
-                    ? "."
-                    : ", but " + release.failingAtFci + " then fail" +
-                          (release.failingAtFci.find(" and ") == std::string::npos ? "s." : ".");
+            text += release.failingAtFci.empty()
+                        ? "."
+                        : ", but " + release.failingAtFci + " then fail" +
+                              (SeveralLines(release.failingAtFci) ? "." : "s.");
             if (mended) text += " " + MendedText(doc, release.linesMended, release.fci);
         } else {
             if (mended) text += "\n\n" + MendedText(doc, release.linesMended, release.debondingFci);
