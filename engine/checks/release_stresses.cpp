@@ -37,8 +37,8 @@ std::vector<PrintedReleaseStress> PrintedReleaseStresses(const CKordelDoc& d) {
     const StressColumns columns =
         stripping ? HandlingColumnsAt(d.m_adStationX, false) : StressColumns{};
     const StressColumns release = ReleaseTableColumns(d);
-    // Both fibres of every column: laid once, where the judgements of the design tools ask for
-    // them again and again.
+    // Both fibres of every column, room made for them all at once: the judgements of the design
+    // tools ask for the cells again and again.
     std::vector<PrintedReleaseStress> cells;
     cells.reserve(2 * (release.count + (stripping ? kStripCaseCount * columns.count : 0)));
     if (stripping) {
