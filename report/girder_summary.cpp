@@ -100,6 +100,13 @@ std::string DeckRow(const std::string& allow, const CKordelDoc& d, int g) {
     return line;
 }
 
+/// The release tensions a line counts as needing the bonded reinforcement (Astt), "%2d tensions
+/// need Astt", in the singular for one and in the same width, so that the verdict after keeps its
+/// column.
+std::string AsttTensions(int count) {
+    return FormatCells(count == 1 ? "%2d tension  needs Astt" : "%2d tensions need Astt", count);
+}
+
 /// The verdict of a summary line: blank without Show Asterisks, else "NG" where `failing`.
 const char* Verdict(const CKordelDoc& d, bool failing) {
     if (d.m_bShowAsterisks != 1) return "  ";
@@ -152,9 +159,10 @@ void AddHandlingLines(const CKordelDoc& d, std::vector<std::string>& s) {
         // The marks as the service stress line names them: those failing, and apart the top
         // tensions that need the bonded reinforcement (Astt) the cases size there.
         s.push_back(FormatCells(
-            " Stripping : Stresses %3d of %3d marked, %3d failing, %2d tensions need Astt   "
-            "f'ci needed %6.3f ksi (Case %s)   %s",
-            m.stressesMarked + m.bondedSteel, m.stressCells, m.stressesMarked, m.bondedSteel,
+            " Stripping : Stresses %3d of %3d marked, %3d failing, %s   f'ci needed %6.3f ksi "
+            "(Case %s)   %s",
+            m.stressesMarked + m.bondedSteel, m.stressCells, m.stressesMarked,
+            AsttTensions(m.bondedSteel).c_str(),
             k >= 0 && k < kStripCaseCount ? d.m_adStripCaseFci[k] : kNoNumber,
             k >= 0 && k < kStripCaseCount ? kCases[k] : "-", Verdict(d, m.Failing())));
     }
@@ -259,9 +267,9 @@ void CKordelDoc::BuildGirderSummary() {
     // the bonded reinforcement (Astt) the table gives.
     const ServiceStressJudgement marks = JudgeServiceStresses(*this);
     const int failing = marks.Failing();
-    s.push_back(FormatCells(
-        " Stresses (all stations of the long form): %3d failing, %2d tensions need Astt   %s",
-        failing, marks.BondedSteel(), Verdict(*this, failing > 0)));
+    s.push_back(FormatCells(" Stresses (all stations of the long form): %3d failing, %s   %s",
+                            failing, AsttTensions(marks.BondedSteel()).c_str(),
+                            Verdict(*this, failing > 0)));
     s.push_back(pt ? " Concrete Stresses at Post-Tensioning:" : " Concrete Stresses at Release:");
     s.push_back("                Allow");
     s.push_back("            Comp    Tens    Left Lt   Midspan   Right Lt");

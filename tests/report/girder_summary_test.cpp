@@ -314,6 +314,16 @@ CountedLine FindCounted(const std::vector<std::string>& lines, const std::string
     return c;
 }
 
+/// The count of release tensions that need Astt in `line` agrees with its noun and verb ("1
+/// tension  needs Astt", "2 tensions need Astt"), both in one width, so that what follows keeps
+/// its column.
+void ExpectAsttTensionsAgree(const std::string& line) {
+    static const std::regex words(" ([0-9]+) (tension  needs|tensions need) Astt   ");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(line, match, words)) << line;
+    EXPECT_EQ(match[1] == "1", match[2] == "tension  needs") << line;
+}
+
 /// Each failing check the long form marks, and the summary line that must say NG for it with
 /// the same count.
 TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
@@ -429,6 +439,7 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
                                 &failing, &tensions);
                 EXPECT_EQ(failing, marked) << *c.line;
                 EXPECT_EQ(tensions, strippingSteel) << *c.line;
+                ExpectAsttTensionsAgree(*c.line);
             }
             if (l.strength) {
                 // The count after `word` in the line, -1 where it prints none.
@@ -451,6 +462,7 @@ TEST_F(GirderSummaryTest, EveryCheckTheLongFormMarksReadsNgWithItsCount) {
             if (at != std::string::npos)
                 std::sscanf(c.line->c_str() + at, "failing, %d tensions need Astt", &tensions);
             EXPECT_EQ(tensions, bondedSteel) << *c.line;
+            ExpectAsttTensionsAgree(*c.line);
         }
         // Each mark and verdict of the summary is the long form's marks, and named as those are.
         for (const MarkedCheck& m : MarkedChecks(text)) {
