@@ -88,6 +88,10 @@ struct LoadTable {
     double m_adMrMid[kLoadTableRowSlots] = {};  ///< flexural resistance at mid-span, kip-ft
     int m_anMode[kLoadTableRowSlots] = {};      ///< governing mode (kLoadTableMode...Governed)
     int m_anOverReinforced[kLoadTableRowSlots] = {};  ///< 1: over-reinforced at mid-span
+    /// The f'ci the row's strand pattern was grown at, ksi: the design's own when the tables were
+    /// made, or, where no f'ci up to the table's highest (or f'c, if lower) releases the pattern
+    /// grown there, that highest, in steps of 0.001 ksi. Set as Current Design grows it there.
+    double m_adGrowthFci[kLoadTableRowSlots] = {};
     /// 1: a release tension beyond the limit without bonded reinforcement, carried by the bonded
     /// reinforcement (Astt) the full report sizes.
     int m_anBondedSteel[kLoadTableRowSlots] = {};
@@ -117,8 +121,6 @@ struct LoadTableSet {
     int m_nTables = 0;
     LoadTableChecks m_checks;  ///< the checks every row was designed with
     LoadTableLimits m_limits;  ///< the limits of f'ci and strands the rows were kept within
-    /// The f'ci every strand pattern was grown at: the design's own when the tables were made.
-    double m_dDesignFci = 0;
     LoadTable m_aTables[kLoadTableSlots] = {};
 };
 
