@@ -22,10 +22,10 @@
 #include "document/fields_in_use.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/design_loop_snapshot.h"
+#include "engine/checks/final_tension_fci_design.h"
 #include "engine/checks/mark_list_checks.h"
 #include "engine/checks/no_girder_designs.h"
 #include "engine/checks/strand_design.h"
-#include "fuzz/mutated_design.h"
 #include "platform/text_format.h"
 #include "report/load_table_text.h"
 #include "report/text_report.h"
@@ -627,19 +627,18 @@ TEST_F(LoadTablesTest, ASpanNoFciReleasesIsGrownAgainAtTheTablesHighestFci) {
 
 // A span whose pattern grown at the table's highest f'ci is released, but marked by another check
 // of the row at every f'ci up to it, is left out for that check: the release no longer stops it.
-// Example 1's own tables at 10 ft and 120 ft (f'ci 5.0 ksi, the highest 6.0 ksi), and the design
-// the generator of mutated designs made of example 1 whose strand design at 135 ft finds "Final
-// Tension (mid-span) and its release stresses need f'ci = 5.56 ksi." (the Standard
-// Specifications, f'ci 3.72 ksi, f'c 5.58 ksi, 8 girders 5.143 ft apart, its prestressing type
-// left unset), the highest its f'c: both spans were once left out for "CONCRETE STRESSES AT
-// RELEASE: PS+Bm b at DepPt", which no f'ci up to the highest releases in the pattern grown at
-// the design's own. Grown at the highest, the pattern the full analysis marks at the bottom of
-// the transfer point under the permanent loads, as it marks the strand design's proposal there.
+// Example 1's own tables at 10 ft and 120 ft (f'ci 5.0 ksi, the highest 6.0 ksi), and
+// kFinalTensionNeedsFciDesign at its own spacing and 135 ft, the highest its f'c (5.578 ksi):
+// both spans were once left out for "CONCRETE STRESSES AT RELEASE: PS+Bm b at DepPt", which no
+// f'ci up to the highest releases in the pattern grown at the design's own. Grown at the highest,
+// the pattern is released and the full analysis marks the bottom of the transfer point under the
+// permanent loads (P+Pm b), as it marks the second design's strand design proposal at the
+// 5.56 ksi its message names.
 TEST_F(LoadTablesTest, ASpanWhosePatternGrownAtTheHighestFciIsMarkedIsLeftOutForThatMark) {
     struct Case {
         const char* name;
         std::function<std::unique_ptr<CKordelDoc>()> design;  // analysed
-        double spacing;                                       // ft
+        double spacing;                                       // ft; 0: the design's own
         double slab;                                          // in
         double span;                                          // ft
         double fciMax;  // ksi, the table's highest; 0: the design's f'c
@@ -649,25 +648,19 @@ TEST_F(LoadTablesTest, ASpanWhosePatternGrownAtTheHighestFciIsMarkedIsLeftOutFor
         {"a mutated example 1",
          [this] {
              auto d = NewDoc();
-             EXPECT_TRUE(fuzz::Build(*d, {1,
-                                          48u,
-                                          {{"deck f'c, ksi", 6.109031138010323},
-                                           {"beams", 7.8960910798050463},
-                                           {"design span, ft", 135.15278197824955},
-                                           {"girder f'c, ksi", 5.5787676265463233},
-                                           {"girder f'ci, ksi", 3.7188887411109963}},
-                                          {{"Prestressing type", 0}}}));
+             EXPECT_TRUE(fuzz::Build(*d, kFinalTensionNeedsFciDesign));
              d->RunAnalysis();
              return d;
          },
-         5.142857142857143, 8, 135, 0},
+         0, 8, 135, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto doc = c.design();
+        const double spacing = c.spacing > 0 ? c.spacing : doc->m_dBeamSpacing;  // ft
         LoadTableRequest request = DefaultRequest();
         for (int p = 2; p <= kMaxLoadTableSpacings; ++p) request.spacing[p] = 0;
-        request.spacing[1] = c.spacing;
+        request.spacing[1] = spacing;
         request.slab[1] = c.slab;
         request.fciMax = c.fciMax > 0 ? c.fciMax : doc->m_dBeamFc;
         request.spanMin = request.spanMax = c.span;
@@ -682,7 +675,7 @@ TEST_F(LoadTablesTest, ASpanWhosePatternGrownAtTheHighestFciIsMarkedIsLeftOutFor
         const auto grownAt = [&](double fci) {
             auto one = c.design();
             one->m_dBeamFci = fci;
-            SetLoadTableSpacing(*one, c.spacing, c.slab);
+            SetLoadTableSpacing(*one, spacing, c.slab);
             SetLoadTableSpan(*one, c.span);
             EXPECT_EQ(one->DesignLoadTableStrands(set.m_checks), 1);
             one->m_dBeamFci = highest;
