@@ -559,15 +559,8 @@ TEST_F(LoadTablesTest, ASpanNoFciReleasesIsGrownAgainAtTheTablesHighestFci) {
         double rowFci;   // ksi
     };
     const Case cases[] = {
-        {{"example 1, 0.6 in strands, f'c 7.0 ksi", 1, true, {}, 0, 7.0},
-         4.0,
-         7.0,
-         8,
-         135,
-         44,
-         42,
-         7.0},
-        {{"example 2, f'c 7.0 ksi", 2, false, {}, 0, 7.0}, 4.0, 6.0, 4, 112, 37, 35, 5.651},
+        {{"example 1, 0.6 in strands", 1, true, {}, 0, 7.0}, 4.0, 7.0, 8, 135, 44, 42, 7.0},
+        {{"example 2", 2, false, {}, 0, 7.0}, 4.0, 6.0, 4, 112, 37, 35, 5.651},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variant.name);
