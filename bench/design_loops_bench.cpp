@@ -61,11 +61,13 @@ void BM_DesignDefaultLoadTable(benchmark::State& state) {
     }
 }
 
-/// "Generate" of the load-table tool on example 1 with the default settings: both spacings,
-/// the filters of the rows, and the design put back and analysed again at the end.
+/// "Generate" of the load-table tool on the example of the argument (1 or 2) with the default
+/// settings: both spacings, the filters of the rows, and the design put back and analysed again
+/// at the end.
 void BM_GenerateDefaultLoadTables(benchmark::State& state) {
     kordel::bench::Session session;
-    kordel::CKordelDoc& doc = session.NewExample(kordel::SeedSimpleSpan);
+    kordel::CKordelDoc& doc = session.NewExample(
+        state.range(0) == 2 ? kordel::SeedAdjacentBox : kordel::SeedSimpleSpan);
     const kordel::LoadTableRequest request = kordel::LoadTableRequestOf(kordel::OptionsModel{});
     AnalysisCounter counter;
     doc.m_pAnalysisObserver = &counter;
@@ -110,7 +112,8 @@ BENCHMARK(BM_DesignStrandPattern)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_DesignLoadTableStrands)->Arg(105)->Arg(140)->Unit(benchmark::kMillisecond);
 // Argument 0 raises the draped strands by bisection, 1 by the row walk.
 BENCHMARK(BM_DesignDefaultLoadTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GenerateDefaultLoadTables)->Unit(benchmark::kMillisecond);
+// The example: 1, a draped I-girder, or 2, a straight-strand box beam.
+BENCHMARK(BM_GenerateDefaultLoadTables)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesignDebonding)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -34,14 +34,16 @@ struct LoadTableChecks {
 inline constexpr LoadTableChecks kLoadTableBothChecks{true, true};
 
 /// Why a span of the range has no row in its table (LoadTable::m_anLeftOutWhy).
-inline constexpr int kLoadTableLeftFciBelowMin = 1;      ///< its f'ci is below the table's least
-inline constexpr int kLoadTableLeftFciAboveMax = 2;      ///< no f'ci up to the table's most passes
+inline constexpr int kLoadTableLeftFciBelowMin = 1;  ///< its f'ci is below the table's least
+/// No f'ci up to the table's most releases the span's pattern, grown at the design's own f'ci or
+/// at that most.
+inline constexpr int kLoadTableLeftFciAboveMax = 2;
 inline constexpr int kLoadTableLeftStrandsBelowMin = 3;  ///< fewer strands than the least
 inline constexpr int kLoadTableLeftStrandsAboveMax = 4;  ///< more strands than the most
 inline constexpr int kLoadTableLeftNoPattern = 5;        ///< no strand pattern passes the checks
 /// Not designed: a shorter span of the table had no strand pattern, so no longer one is tried.
 inline constexpr int kLoadTableLeftNotDesigned = 6;
-/// No f'ci up to the girder's f'c (below the table's most) passes.
+/// No f'ci up to the girder's f'c (below the table's most) passes, as kLoadTableLeftFciAboveMax.
 inline constexpr int kLoadTableLeftFciAboveFc = 7;
 /// The release stresses pass, but the full analysis marks another check of the row at every
 /// f'ci tried within the limits.
@@ -88,6 +90,10 @@ struct LoadTable {
     double m_adMrMid[kLoadTableRowSlots] = {};  ///< flexural resistance at mid-span, kip-ft
     int m_anMode[kLoadTableRowSlots] = {};      ///< governing mode (kLoadTableMode...Governed)
     int m_anOverReinforced[kLoadTableRowSlots] = {};  ///< 1: over-reinforced at mid-span
+    /// The f'ci the row's strand pattern was grown at, ksi: the design's own when the tables were
+    /// made, or, where no f'ci up to the table's highest (or f'c, if lower) releases the pattern
+    /// grown there, that highest, in steps of 0.001 ksi. Set as Current Design grows it there.
+    double m_adGrowthFci[kLoadTableRowSlots] = {};
     /// 1: a release tension beyond the limit without bonded reinforcement, carried by the bonded
     /// reinforcement (Astt) the full report sizes.
     int m_anBondedSteel[kLoadTableRowSlots] = {};
@@ -117,8 +123,6 @@ struct LoadTableSet {
     int m_nTables = 0;
     LoadTableChecks m_checks;  ///< the checks every row was designed with
     LoadTableLimits m_limits;  ///< the limits of f'ci and strands the rows were kept within
-    /// The f'ci every strand pattern was grown at: the design's own when the tables were made.
-    double m_dDesignFci = 0;
     LoadTable m_aTables[kLoadTableSlots] = {};
 };
 

@@ -232,22 +232,41 @@ struct Settled {
     int why = 0;        ///< 0: a row at the design's f'ci now; else kLoadTableLeft...
     std::string check;  ///< the check that stopped it, when one did
     LoadTableRowMarks marks;
+
+    /// No release strength up to the strongest a row may have releases the pattern.
+    bool Release() const {
+        return why == kLoadTableLeftFciAboveMax || why == kLoadTableLeftFciAboveFc;
+    }
 };
 
+/// The release strengths a row of `request` may have on `d`, in steps: from the table's least up
+/// to its most, and not above f'c.
+struct FciSteps {
+    int lowest;
+    int top;
+    /// Why a case is left out that no strength up to `top` releases.
+    int aboveTop;
+};
+
+FciSteps FciStepsOf(const CKordelDoc& d, const LoadTableRequest& request) {
+    const int mostOfTable = StepsAtMost(request.fciMax);
+    const int mostOfGirder = StepsAtMost(d.m_dBeamFc);
+    return {std::max(StepsAtLeast(request.fciMin), 1), std::min(mostOfTable, mostOfGirder),
+            mostOfGirder < mostOfTable ? kLoadTableLeftFciAboveFc : kLoadTableLeftFciAboveMax};
+}
+
 /// Sets the f'ci of the design, whose strand pattern the load-table design has just made and
-/// analysed at the design's own f'ci, to the least release strength within the f'ci limits of
+/// analysed at the f'ci it was grown at, to the least release strength within the f'ci limits of
 /// `request` (and not above f'c), in whole steps, at which the full analysis marks none of the
 /// checks of the row, and leaves the design fully analysed at it. Otherwise says why the case
 /// has no row: kLoadTableLeftFciBelowMin when that strength lies below the table's least,
 /// kLoadTableLeftFciAboveMax (or ...AboveFc) when no strength up to the highest passes the release
 /// stresses, kLoadTableLeftMarked when they pass but another check of the row stays marked.
 Settled SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
-    const int lowest = std::max(StepsAtLeast(request.fciMin), 1);
-    const int mostOfTable = StepsAtMost(request.fciMax);
-    const int mostOfGirder = StepsAtMost(d.m_dBeamFc);
-    const int top = std::min(mostOfTable, mostOfGirder);  // the strongest step that may pass
-    const int aboveTop =
-        mostOfGirder < mostOfTable ? kLoadTableLeftFciAboveFc : kLoadTableLeftFciAboveMax;
+    const FciSteps range = FciStepsOf(d, request);
+    const int lowest = range.lowest;
+    const int top = range.top;  // the strongest step that may pass
+    const int aboveTop = range.aboveTop;
     if (lowest > top) return {aboveTop, {}, {}};
     const int own = StepsAtLeast(d.m_dBeamFci);
     int analysed = 0;  // steps of the f'ci the design was last analysed at; 0: its own f'ci
@@ -373,6 +392,20 @@ Settled SettleReleaseStrength(CKordelDoc& d, const LoadTableRequest& request) {
     if (!marks.Passes())
         return {marks.release ? aboveTop : kLoadTableLeftMarked, marks.failing, marks};
     return {candidate >= lowest ? 0 : kLoadTableLeftFciBelowMin, {}, marks};
+}
+
+/// The row that the strand pattern the load-table design has just made on `d`, analysed at the
+/// f'ci it was grown at, gives: its strands within the limits of `request`, its f'ci settled
+/// (SettleReleaseStrength), its design one the rules take and a girder's. Otherwise why not.
+Settled SettleRow(CKordelDoc& d, const LoadTableRequest& request) {
+    if (d.m_nStrandCount < request.strandsMin) return {kLoadTableLeftStrandsBelowMin, {}, {}};
+    if (d.m_nStrandCount > request.strandsMax) return {kLoadTableLeftStrandsAboveMax, {}, {}};
+    Settled settled = SettleReleaseStrength(d, request);
+    if (settled.why != 0) return settled;
+    // The row is the analysis at that f'ci, of a design the rules take and a girder's.
+    if (std::optional<std::string> why = DesignToolProposalFault(d))
+        return {kLoadTableLeftBreaksRule, std::move(*why), {}};
+    return settled;
 }
 
 }  // namespace
@@ -631,7 +664,6 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
                     doc.m_dBeamFc};
     const auto saved = std::make_unique<SavedInputs>(doc);
     const double ownFci = doc.m_dBeamFci;  // ksi
-    set.m_dDesignFci = ownFci;
     // The spans of the range at each spacing, as the progress counts them.
     int spans = 0;
     for (int p = 1; p <= kMaxLoadTableSpacings; ++p) {
@@ -697,28 +729,37 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
                 designing = !failure.failsLongerSpans;
                 continue;
             }
-            const int strands = doc.m_nStrandCount;
-            if (strands < request.strandsMin) {
-                leaveOut(L, kLoadTableLeftStrandsBelowMin);
-                continue;
+            Settled settled = SettleRow(doc, request);
+            double grownAt = ownFci;  // ksi
+            // A pattern that no f'ci up to the table's highest releases is not the span's only
+            // one: grown at that f'ci, the girder keeps another part of its prestress (more where
+            // it is stronger, so fewer strands may pass the checks), and its draped strands are
+            // raised for the release there. The span's pattern is grown again at the highest, its
+            // f'ci settled as the tables settle it; where no f'ci releases that one either, the
+            // span keeps the first one's reason.
+            const FciSteps range = FciStepsOf(doc, request);
+            const double highest = FciOfSteps(range.top);  // ksi
+            if (settled.Release() && range.lowest <= range.top && highest != ownFci) {
+                Settled atHighest;
+                const bool grown = GrowAgainAt(doc, highest, [&] {
+                    if (doc.DesignLoadTableStrands(request.checks, DrapeSearch::Bisection) != 1)
+                        return false;
+                    atHighest = SettleRow(doc, request);
+                    return !atHighest.Release();
+                });
+                if (grown) {
+                    settled = std::move(atHighest);
+                    grownAt = highest;
+                }
             }
-            if (strands > request.strandsMax) {
-                leaveOut(L, kLoadTableLeftStrandsAboveMax);
-                continue;
-            }
-            const Settled settled = SettleReleaseStrength(doc, request);
             if (settled.why != 0) {
                 leaveOut(L, settled.why, settled.check);
                 continue;
             }
-            // The row is the analysis at that f'ci, of a design the rules take and a girder's.
-            if (const std::optional<std::string> why = DesignToolProposalFault(doc)) {
-                leaveOut(L, kLoadTableLeftBreaksRule, *why);
-                continue;
-            }
             const double* final = doc.m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
             table.m_adSpan[r] = L;
-            table.m_anStrands[r] = strands;
+            table.m_anStrands[r] = doc.m_nStrandCount;
+            table.m_adGrowthFci[r] = grownAt;
             table.m_adCamber[r] = doc.m_adDeflectionSummary[kDeflSummaryFinalTotal];
             table.m_adFci[r] = doc.m_dBeamFci;
             table.m_adFbMid[r] = final[kServiceBottom];
@@ -773,9 +814,9 @@ bool ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r) 
     // The spacing as the table set it: a deck that is not composite keeps its width (a deck the
     // design does not have stays without weight), or the design would not be the row's.
     SetLoadTableSpacing(doc, table.m_dSpacing, table.m_dSlab);
-    // The same strand design, on the same checks, at the same f'ci as the table's row, so the
+    // The same strand design, on the same checks, at the f'ci the table's row was grown at, so the
     // design gets the strands it shows; then the row's release strength.
-    if (set.m_dDesignFci > 0.0) doc.m_dBeamFci = set.m_dDesignFci;
+    if (table.m_adGrowthFci[r] > 0.0) doc.m_dBeamFci = table.m_adGrowthFci[r];
     GrowthStop stop;
     doc.DesignLoadTableStrands(checks, DrapeSearch::Bisection, &stop);
     if (table.m_adFci[r] != doc.m_dBeamFci) {

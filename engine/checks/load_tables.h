@@ -129,10 +129,15 @@ using LoadTableProgress = std::function<void(double spacing, double span)>;
 /// f'c) at which the full report of that pattern marks none of the checks of a row
 /// (SortLoadTableMarks), and every number of the row is the analysis at that f'ci (a case no f'ci
 /// within the limits admits gives no row, nor one whose design breaks a rule or whose analysis
-/// there is no girder's: DesignToolProposalFault). A span that gives no row is kept in its table's
-/// left-out spans with why and the check that stopped it; once a span has no strand pattern because
-/// a check at mid-span fails with all the strands the template takes (each in a place of its own
-/// within the girder), the longer ones of its table, which would fail it too, are not designed.
+/// there is no girder's: DesignToolProposalFault). Where no f'ci within the limits releases the
+/// pattern grown at the design's own f'ci, the case is designed again at the highest f'ci of the
+/// limits (GrowAgainAt), and its f'ci settled alike: a row found so keeps the f'ci its pattern was
+/// grown at (LoadTable::m_adGrowthFci); where that pattern is not released either, the case keeps
+/// the release as its reason, else it gives the reason of that pattern. A span that gives no row
+/// is kept in its table's left-out spans with why and the check that stopped it; once a span has
+/// no strand pattern because a check at mid-span fails with all the strands the template takes
+/// (each in a place of its own within the girder), the longer ones of its table, which would fail
+/// it too, are not designed.
 /// Then puts every input of the design back as it was and analyses it again. `progress` (may be
 /// empty) hears of every case before it is designed; the host is told of every span of the
 /// range at each spacing as it comes to it ("span 5 of 48", with the part of them done:
@@ -141,14 +146,14 @@ LoadTableSet GenerateLoadTables(CKordelDoc& doc, const LoadTableRequest& request
                                 const LoadTableProgress& progress = {});
 
 /// Makes row `r` of table `t` of `set` the design: its span, spacing and slab, its strand pattern
-/// designed as the table did (on the checks and at the f'ci the tables were grown with, so it
-/// gets the row's strands), and the row's release strength. Analyses it and tells the outcome in
-/// a message: the status of the preliminary strand design, every check the full analysis still
-/// marks, and the inputs laid out along the girder that could not follow its new length. A row
-/// whose span what lies along the girder cannot follow (the stirrup zones kept from its ends, a
-/// bar, a handling support; not the debonding, which the new pattern replaces, nor a drape
-/// point, which goes to mid-span) is refused with a message naming each, as Geometry refuses
-/// that length; so is a row whose design breaks a rule or whose analysis is no girder's
+/// designed as the table did (on the checks the tables were grown with and at the f'ci the row's
+/// pattern was grown at, so it gets the row's strands), and the row's release strength. Analyses it
+/// and tells the outcome in a message: the status of the preliminary strand design, every check the
+/// full analysis still marks, and the inputs laid out along the girder that could not follow its
+/// new length. A row whose span what lies along the girder cannot follow (the stirrup zones kept
+/// from its ends, a bar, a handling support; not the debonding, which the new pattern replaces, nor
+/// a drape point, which goes to mid-span) is refused with a message naming each, as Geometry
+/// refuses that length; so is a row whose design breaks a rule or whose analysis is no girder's
 /// (DesignToolProposalFault), the design put back as it was and analysed again. A refused row, or a
 /// table or row that does not exist, changes nothing: false.
 bool ApplyLoadTableCase(CKordelDoc& doc, const LoadTableSet& set, int t, int r);

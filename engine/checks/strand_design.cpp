@@ -1071,6 +1071,16 @@ bool DesignToolProposalAgrees(CKordelDoc& doc, const DesignSnapshot& before, con
     return false;
 }
 
+bool GrowAgainAt(CKordelDoc& d, double fci, const std::function<bool()>& grow) {
+    const KeptPattern before(d);
+    const double own = d.m_dBeamFci;  // ksi
+    d.m_dBeamFci = fci;
+    if (grow()) return true;
+    before.Restore(d);
+    d.m_dBeamFci = own;
+    return false;
+}
+
 bool CKordelDoc::DesignStrandPattern(DrapeSearch search) {
     // A design the strand design cannot grow a pattern for is left as it is, and told why.
     if (const std::optional<std::string> why = StrandDesignRefusal(*this, "The strand design")) {
@@ -1129,14 +1139,12 @@ bool CKordelDoc::DesignStrandPattern(DrapeSearch search) {
     const ReleaseSteps steps(*this);
     const double strongest = steps.Strength(steps.StrongestOf(*this));  // ksi
     if (!accepted && strongest > own) {
-        const KeptPattern left(*this);
-        m_dBeamFci = strongest;
-        StrandPatternGrowth stronger(*this);
-        design(stronger);
-        if (accepted)
+        if (GrowAgainAt(*this, strongest, [&] {
+                StrandPatternGrowth stronger(*this);
+                design(stronger);
+                return accepted;
+            }))
             pastTemplate.reset();
-        else
-            left.Restore(*this);
         m_dBeamFci = own;
         RunAnalysis();
         // The releases judged there were judged at the strongest f'ci.

@@ -172,6 +172,15 @@ class StrandPatternGrowth {
     std::string m_unsetDrapeLevels;
 };
 
+/// The second growth of the strand designs, where no pattern grown at the design's own f'ci will
+/// do: the final stresses and the strength follow the prestress the girder keeps, which a girder
+/// stiffer at release keeps more of, and its draped strands need raising less far. `grow` grows
+/// the pattern of `doc` again, from the starting pattern, with its f'ci set to `fci` (ksi), and
+/// tells whether it found one that will do; where it did not, the pattern before it (its strand
+/// groups as built for it) and the f'ci are put back, not analysed. Where it did, the design is
+/// left as `grow` leaves it.
+bool GrowAgainAt(CKordelDoc& doc, double fci, const std::function<bool()>& grow);
+
 /// How the release of the pattern of the analysed design can be had, as the strand design judges
 /// it and its head line names it. The release is every release stress the report prints
 /// (PrintedReleaseStresses: the release table and, with the stripping check, the stripping

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -20,6 +22,7 @@
 #include "document/fields_in_use.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/design_loop_snapshot.h"
+#include "engine/checks/final_tension_fci_design.h"
 #include "engine/checks/mark_list_checks.h"
 #include "engine/checks/no_girder_designs.h"
 #include "engine/checks/strand_design.h"
@@ -39,6 +42,7 @@ struct Variant {
     bool strands06 = false;          ///< 0.6 in strands in place of the example's 0.5 in
     std::vector<double> spacings{};  ///< ft, each with an 8 in slab; empty: the design's own
     double spanInc = 0;              ///< ft; 0: the design's own
+    double fc = 0;                   ///< the girder's f'c, ksi; 0: the example's own
 };
 
 class LoadTablesTest : public EngineTest {
@@ -51,6 +55,7 @@ class LoadTablesTest : public EngineTest {
                 d.m_dStrandDiameter = 0.6;
                 d.m_dStrandUnitArea = 0.217;  // in2
             }
+            if (v.fc > 0) d.m_dBeamFc = v.fc;
         });
     }
     /// The request of the design's load-table settings with the spacings and spans of `v`.
@@ -191,12 +196,23 @@ TEST_F(LoadTablesTest, DefaultTablesOfExamples1And2MatchTheGoldenFilesAndASepara
     }
 }
 
+/// Whether the full report read by ReadRow marks a release stress.
+bool ReleaseMarked(const RowReading& reading) {
+    return std::any_of(reading.failing.begin(), reading.failing.end(), [](const std::string& name) {
+        return name.find("AT RELEASE") != name.npos;
+    });
+}
+
 TEST_F(LoadTablesTest, EveryRowPassesTheFullAnalysisAtItsFciAndNotAtOneStepLess) {
-    // The engineer takes a row: the design at its span and spacing, its strands, and the f'ci
-    // the table shows (three decimals) as the girder's f'ci. The full report of that design
-    // marks nothing a row may not carry, at any station, and the row gives every number of that
-    // analysis; 0.001 ksi less and the report marks a check. A span left out for a check is
-    // marked at the strongest f'ci the table allows, a release stress where it says so.
+    // The engineer takes a row: the design at its span and spacing, its strands grown at the f'ci
+    // the row's pattern was grown at, and the f'ci the table shows (three decimals) as the
+    // girder's f'ci. The full report of that design marks nothing a row may not carry, at any
+    // station, and the row gives every number of that analysis; 0.001 ksi less and the report
+    // marks a check. A row's pattern is grown at the design's own f'ci, or at the table's highest
+    // where no f'ci up to it releases the pattern grown at its own. A span left out for a check is
+    // marked at the strongest f'ci the table allows, a release stress where it says so; and one
+    // left out for its release has no pattern grown at the table's highest f'ci that a release
+    // strength up to it releases either.
     const Variant variants[] = {
         {"example 1", 1},
         {"example 2", 2},
@@ -204,29 +220,51 @@ TEST_F(LoadTablesTest, EveryRowPassesTheFullAnalysisAtItsFciAndNotAtOneStepLess)
         {"example 2, 0.6 in strands", 2, true},
         {"example 1 at 4 to 10 ft", 1, false, {4, 6, 8.5, 10}, 8},
         {"example 2 at 4 to 10 ft", 2, false, {4, 6, 8.5, 10}, 8},
+        // f'c above the table's highest f'ci, 6 ksi, which releases patterns grown at it that
+        // the patterns grown at f'ci 4 ksi outgrow.
+        {"example 2, f'c 7 ksi", 2, false, {}, 0, 7.0},
     };
+    int grownAtHighest = 0;
+    int leftOutForRelease = 0;
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.name);
         auto doc = ExampleOf(v);
         const LoadTableRequest request = RequestOf(*doc, v);
         const LoadTableSet set = GenerateLoadTables(*doc, request);
+        const double own = doc->m_dBeamFci;                                 // ksi
         const double strongest = std::min(request.fciMax, doc->m_dBeamFc);  // ksi
+        // The strongest in the tables' steps of 0.001 ksi.
+        const double highest = std::floor(strongest * 1000.0) / 1000.0;  // ksi
         int rows = 0;
         for (int t = 1; t <= set.m_nTables; ++t) {
             const LoadTable& table = set.m_aTables[t];
-            // The design of a case as the engineer makes it, on a fresh example.
-            const auto design = [&](double L) {
+            // The design of a case as the engineer makes it, on a fresh example, its strands
+            // grown at f'ci `fci` (ksi).
+            const auto design = [&](double L, double fci) {
                 auto one = ExampleOf(v);
+                one->m_dBeamFci = fci;
                 SetLoadTableSpacing(*one, table.m_dSpacing, table.m_dSlab);
                 SetLoadTableSpan(*one, L);
-                EXPECT_EQ(one->DesignLoadTableStrands(set.m_checks), 1);
+                one->DesignLoadTableStrands(set.m_checks);
                 return one;
             };
             for (int r = 1; r <= table.m_nRows; ++r, ++rows) {
                 const std::string shownFci = Format("%5.3f", table.m_adFci[r]);
-                SCOPED_TRACE(Format("spacing %.1f ft, span %.0f ft, f'ci %s ksi", table.m_dSpacing,
-                                    table.m_adSpan[r], shownFci.c_str()));
-                auto one = design(table.m_adSpan[r]);
+                SCOPED_TRACE(Format("spacing %.1f ft, span %.0f ft, f'ci %s ksi, grown at %.3f ksi",
+                                    table.m_dSpacing, table.m_adSpan[r], shownFci.c_str(),
+                                    table.m_adGrowthFci[r]));
+                if (table.m_adGrowthFci[r] != own) {
+                    ++grownAtHighest;
+                    EXPECT_EQ(table.m_adGrowthFci[r], highest);
+                    // The pattern grown at the design's own f'ci is not released there.
+                    auto first = design(table.m_adSpan[r], own);
+                    EXPECT_TRUE(LoadTableChecksPass(*first, set.m_checks));
+                    first->m_dBeamFci = highest;
+                    first->RunAnalysis();
+                    EXPECT_TRUE(ReleaseMarked(ReadRow(*first, set.m_checks)));
+                }
+                auto one = design(table.m_adSpan[r], table.m_adGrowthFci[r]);
+                EXPECT_TRUE(LoadTableChecksPass(*one, set.m_checks));
                 EXPECT_EQ(one->m_nStrandCount, table.m_anStrands[r]);
                 EXPECT_EQ(one->m_anLoadTableStatus[kLoadTableGoverningCheck], table.m_anMode[r]);
 
@@ -260,21 +298,34 @@ TEST_F(LoadTablesTest, EveryRowPassesTheFullAnalysisAtItsFciAndNotAtOneStepLess)
                 const bool release =
                     why == kLoadTableLeftFciAboveMax || why == kLoadTableLeftFciAboveFc;
                 if (!release && why != kLoadTableLeftMarked) continue;
+                const double L = table.m_adLeftOutSpan[i];  // ft
                 const std::string& check = table.m_asLeftOutCheck[i];
                 SCOPED_TRACE(Format("spacing %.1f ft, span %.0f ft left out: %s", table.m_dSpacing,
-                                    table.m_adLeftOutSpan[i], check.c_str()));
+                                    L, check.c_str()));
                 if (release) {
                     EXPECT_EQ(why == kLoadTableLeftFciAboveFc, doc->m_dBeamFc < request.fciMax);
                 }
                 EXPECT_EQ(check.starts_with("CONCRETE STRESSES AT RELEASE: "), release);
-                auto one = design(table.m_adLeftOutSpan[i]);
+                auto one = design(L, own);
+                EXPECT_TRUE(LoadTableChecksPass(*one, set.m_checks));
                 one->m_dBeamFci = strongest;
                 one->RunAnalysis();
                 EXPECT_FALSE(ReadRow(*one, set.m_checks).failing.empty());
+                if (!release) continue;
+                // Grown at the table's highest f'ci, the span has no pattern, or one that the
+                // highest f'ci does not release either.
+                ++leftOutForRelease;
+                auto again = design(L, highest);
+                if (LoadTableChecksPass(*again, set.m_checks)) {
+                    EXPECT_TRUE(ReleaseMarked(ReadRow(*again, set.m_checks)))
+                        << again->m_nStrandCount << " strands";
+                }
             }
         }
         EXPECT_GE(rows, 8);
     }
+    EXPECT_GE(grownAtHighest, 2);
+    EXPECT_GE(leftOutForRelease, 2);
 }
 
 // Example 1 leaves levels 16 to 35 without a drape-point elevation (0): at 134 ft and a 7.50 ft
@@ -480,6 +531,159 @@ TEST_F(LoadTablesTest, ARowIsLeftOutForWhatStopsItAndTheFinalCompressionEndsTheT
         EXPECT_EQ(one->m_anLoadTableStatus[kLoadTableGoverningCheck], kLoadTableStressGoverned);
         EXPECT_EQ(FirstLoadTablePatternThatPasses(*one, false), c.tensionAndStrengthOnly);
         EXPECT_EQ(FirstLoadTablePatternThatPasses(*one), c.result == 1 ? c.strands : 0);
+    }
+}
+
+// Example 1 with 0.6 in strands, f'ci 4.0 ksi and f'c 7.0 ksi, at 8 ft and 135 ft, the tables'
+// highest f'ci its f'c: the growth at f'ci 4.0 ksi adds strands until the final tension at
+// mid-span passes (44), and no f'ci up to 7.0 ksi releases them (PS+Bm b at DepPt); at 7.0 ksi
+// the girder keeps more of its prestress, and 42 strands pass the final tension and are
+// released from 7.000 ksi, as the strand design on that girder finds them ("Final Tension
+// (mid-span) and its release stresses need f'ci = 7.00 ksi."). Example 2 with f'c 7.0 ksi, at
+// 4 ft and 112 ft, the table's highest its most, 6.0 ksi: 37 strands grown at 4.0 ksi are not
+// released up to 6.0 ksi (PS+Bm t at Lt), 35 grown at 6.0 ksi are from 5.651 ksi. The tables
+// once left both spans out, "no f'ci up to the table's maximum of 7.000 ksi passes: CONCRETE
+// STRESSES AT RELEASE: PS+Bm b at DepPt" and "... of 6.000 ksi passes: CONCRETE STRESSES AT
+// RELEASE: PS+Bm t at Lt". Each is now a row grown at the highest f'ci, and Set as Current
+// Design makes its design, which a fresh analysis passes at the row's f'ci and not 0.001 ksi
+// below.
+TEST_F(LoadTablesTest, ASpanNoFciReleasesIsGrownAgainAtTheTablesHighestFci) {
+    struct Case {
+        Variant variant;
+        double fci;      // ksi, the design's own
+        double fciMax;   // ksi, the table's highest
+        double spacing;  // ft
+        double span;     // ft
+        int ownStrands;  // grown at the design's own f'ci
+        int strands;     // the row's, grown at the highest f'ci
+        double rowFci;   // ksi
+    };
+    const Case cases[] = {
+        {{"example 1, 0.6 in strands", 1, true, {}, 0, 7.0}, 4.0, 7.0, 8, 135, 44, 42, 7.0},
+        {{"example 2", 2, false, {}, 0, 7.0}, 4.0, 6.0, 4, 112, 37, 35, 5.651},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variant.name);
+        const auto example = [&c] {
+            auto d = ExampleOf(c.variant);
+            d->m_dBeamFci = c.fci;
+            d->RunAnalysis();
+            return d;
+        };
+        auto doc = example();
+        LoadTableRequest request = DefaultRequest();
+        for (int p = 2; p <= kMaxLoadTableSpacings; ++p) request.spacing[p] = 0;
+        request.spacing[1] = c.spacing;
+        request.fciMax = c.fciMax;
+        request.spanMin = request.spanMax = c.span;
+        const LoadTableSet set = OneTable(*doc, request);
+        const LoadTable& table = set.m_aTables[1];
+        EXPECT_EQ(table.m_nLeftOut, 0);
+        ASSERT_EQ(table.m_nRows, 1);
+        EXPECT_EQ(table.m_anStrands[1], c.strands);
+        EXPECT_EQ(table.m_adFci[1], c.rowFci);
+        EXPECT_EQ(table.m_adGrowthFci[1], c.fciMax);
+
+        // Grown at the design's own f'ci, more strands, which the highest does not release.
+        auto own = example();
+        SetLoadTableSpacing(*own, c.spacing, table.m_dSlab);
+        SetLoadTableSpan(*own, c.span);
+        EXPECT_EQ(own->DesignLoadTableStrands(set.m_checks), 1);
+        EXPECT_EQ(own->m_nStrandCount, c.ownStrands);
+        own->m_dBeamFci = c.fciMax;
+        own->RunAnalysis();
+        EXPECT_TRUE(ReleaseMarked(ReadRow(*own, set.m_checks)));
+
+        // The row made the design: its strands and f'ci, found by the strand design.
+        host.ClearMessages();
+        ASSERT_TRUE(ApplyLoadTableCase(*doc, set, 1, 1));
+        EXPECT_EQ(doc->m_nStrandCount, c.strands);
+        EXPECT_EQ(doc->m_dBeamFci, c.rowFci);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_TRUE(host.Messages()[0].text.starts_with("Preliminary solution found.\n"))
+            << host.Messages()[0].text;
+        // Analysed afresh, it is the row, and 0.001 ksi less marks a check.
+        auto fresh = FreshlyAnalysedCopy(*doc);
+        const RowReading reading = ReadRow(*fresh, set.m_checks);
+        EXPECT_TRUE(reading.failing.empty()) << Lines(reading.failing);
+        const double* final = fresh->m_aServiceStress[kStationMidspan][kServiceAllLoadsPositive];
+        EXPECT_DOUBLE_EQ(final[kServiceBottom], table.m_adFbMid[1]);
+        EXPECT_DOUBLE_EQ(final[kServiceTop], table.m_adFtMid[1]);
+        EXPECT_DOUBLE_EQ(fresh->m_adDeflectionSummary[kDeflSummaryFinalTotal], table.m_adCamber[1]);
+        EXPECT_DOUBLE_EQ(fresh->m_aFlexureMr[kStationMidspan][kFlexurePositive],
+                         table.m_adMrMid[1]);
+        fresh->m_dBeamFci = c.rowFci - 0.001;
+        fresh->RunAnalysis();
+        EXPECT_FALSE(ReadRow(*fresh, set.m_checks).failing.empty());
+    }
+}
+
+// A span whose pattern grown at the table's highest f'ci is released, but marked by another check
+// of the row at every f'ci up to it, is left out for that check: the release no longer stops it.
+// Example 1's own tables at 10 ft and 120 ft (f'ci 5.0 ksi, the highest 6.0 ksi), and
+// kFinalTensionNeedsFciDesign at its own spacing and 135 ft, the highest its f'c (5.578 ksi):
+// both spans were once left out for "CONCRETE STRESSES AT RELEASE: PS+Bm b at DepPt", which no
+// f'ci up to the highest releases in the pattern grown at the design's own. Grown at the highest,
+// the pattern is released and the full analysis marks the bottom of the transfer point under the
+// permanent loads (P+Pm b), as it marks the second design's strand design proposal at the
+// 5.56 ksi its message names.
+TEST_F(LoadTablesTest, ASpanWhosePatternGrownAtTheHighestFciIsMarkedIsLeftOutForThatMark) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CKordelDoc>()> design;  // analysed
+        double spacing;                                       // ft; 0: the design's own
+        double slab;                                          // in
+        double span;                                          // ft
+        double fciMax;  // ksi, the table's highest; 0: the design's f'c
+    };
+    const Case cases[] = {
+        {"example 1", [] { return Example(1); }, 10, 8, 120, 6.0},
+        {"a mutated example 1",
+         [this] {
+             auto d = NewDoc();
+             EXPECT_TRUE(fuzz::Build(*d, kFinalTensionNeedsFciDesign));
+             d->RunAnalysis();
+             return d;
+         },
+         0, 8, 135, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = c.design();
+        const double spacing = c.spacing > 0 ? c.spacing : doc->m_dBeamSpacing;  // ft
+        LoadTableRequest request = DefaultRequest();
+        for (int p = 2; p <= kMaxLoadTableSpacings; ++p) request.spacing[p] = 0;
+        request.spacing[1] = spacing;
+        request.slab[1] = c.slab;
+        request.fciMax = c.fciMax > 0 ? c.fciMax : doc->m_dBeamFc;
+        request.spanMin = request.spanMax = c.span;
+        const LoadTableSet set = OneTable(*doc, request);
+        const LoadTable& table = set.m_aTables[1];
+        EXPECT_EQ(table.m_nRows, 0);
+        ASSERT_EQ(table.m_nLeftOut, 1);
+        EXPECT_EQ(table.m_anLeftOutWhy[1], kLoadTableLeftMarked);
+        EXPECT_EQ(table.m_asLeftOutCheck[1], "STRESS COMBOS @ FINAL: P+Pm b at Lt");
+
+        const double highest = std::floor(request.fciMax * 1000) / 1000;  // ksi
+        const auto grownAt = [&](double fci) {
+            auto one = c.design();
+            one->m_dBeamFci = fci;
+            SetLoadTableSpacing(*one, spacing, c.slab);
+            SetLoadTableSpan(*one, c.span);
+            EXPECT_EQ(one->DesignLoadTableStrands(set.m_checks), 1);
+            one->m_dBeamFci = highest;
+            one->RunAnalysis();
+            return one;
+        };
+        // Grown at the design's own f'ci, the pattern is not released at the highest.
+        EXPECT_FALSE(ReleasePassesEverywhere(*grownAt(doc->m_dBeamFci)));
+        // Grown at the highest, it is, and the permanent loads' bottom stress at Lt is marked.
+        auto highestGrowth = grownAt(highest);
+        EXPECT_TRUE(ReleasePassesEverywhere(*highestGrowth));
+        const std::vector<std::string> failing = ReadRow(*highestGrowth, set.m_checks).failing;
+        ASSERT_FALSE(failing.empty());
+        EXPECT_NE(failing[0].find("STRESS COMBOS @ FINAL: P+Pm b"), std::string::npos)
+            << Lines(failing);
     }
 }
 
@@ -709,22 +913,31 @@ TEST_F(LoadTablesTest, RowsWithinTheLimitsOnlyAndOneTablePerSpacingInUse) {
     EXPECT_EQ(t.m_adSpan[3], 108.0);
 
     // Limits on a row's own values keep it (bounds inclusive); just past them drops it, and the
-    // table says why.
+    // table says why. A span whose pattern no f'ci up to the most releases is grown again at the
+    // most: just below the middle row's f'ci (4.811 ksi, 36 strands grown at the design's own
+    // 5.0 ksi), its pattern grown at 4.810 ksi needs no more; at 4.0 ksi neither pattern is
+    // released, while the first row's, grown at 4.0 ksi, is.
     struct Case {
         const char* name;
         double fciMin, fciMax;
         int strandsMin, strandsMax;
-        int middleLeftOut;  // why 104 ft is left out; 0: kept
+        int rows;
+        int middleLeftOut;   // why 104 ft is left out; 0: kept
+        bool middleRegrown;  // kept, its pattern grown at the table's most f'ci
     };
     const double fci = t.m_adFci[2];
     const int n = t.m_anStrands[2];
+    ASSERT_EQ(t.m_adGrowthFci[2], doc->m_dBeamFci);
     const Case cases[] = {
-        {"f'ci limits on the middle row", fci, fci, 0, 999, 0},
-        {"strand limits on the middle row", 0, 99, n, n, 0},
-        {"f'ci maximum just below it", 0, fci - 1e-9, 0, 999, kLoadTableLeftFciAboveMax},
-        {"f'ci minimum just above it", fci + 0.001, 99, 0, 999, kLoadTableLeftFciBelowMin},
-        {"strand minimum just above it", 0, 99, n + 1, 999, kLoadTableLeftStrandsBelowMin},
-        {"strand maximum just below it", 0, 99, 0, n - 1, kLoadTableLeftStrandsAboveMax},
+        {"f'ci limits on the middle row", fci, fci, 0, 999, 1, 0, false},
+        {"strand limits on the middle row", 0, 99, n, n, 1, 0, false},
+        {"f'ci maximum just below it", 0, fci - 1e-9, 0, 999, 3, 0, true},
+        {"f'ci maximum 4.0 ksi", 0, 4.0, 0, 999, 1, kLoadTableLeftFciAboveMax, false},
+        {"f'ci minimum just above it", fci + 0.001, 99, 0, 999, 1, kLoadTableLeftFciBelowMin,
+         false},
+        {"strand minimum just above it", 0, 99, n + 1, 999, 1, kLoadTableLeftStrandsBelowMin,
+         false},
+        {"strand maximum just below it", 0, 99, 0, n - 1, 1, kLoadTableLeftStrandsAboveMax, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -733,15 +946,22 @@ TEST_F(LoadTablesTest, RowsWithinTheLimitsOnlyAndOneTablePerSpacingInUse) {
         narrowed.fciMax = c.fciMax;
         narrowed.strandsMin = c.strandsMin;
         narrowed.strandsMax = c.strandsMax;
-        int expected = 0;
-        for (int r = 1; r <= 3; ++r) {
-            expected += c.fciMin <= t.m_adFci[r] && t.m_adFci[r] <= c.fciMax &&
-                        c.strandsMin <= t.m_anStrands[r] && t.m_anStrands[r] <= c.strandsMax;
-        }
         const LoadTable& kept = GenerateLoadTables(*doc, narrowed).m_aTables[1];
-        EXPECT_EQ(kept.m_nRows, expected);
+        EXPECT_EQ(kept.m_nRows, c.rows);
         bool middle = false;
-        for (int r = 1; r <= kept.m_nRows; ++r) middle = middle || kept.m_adSpan[r] == 104.0;
+        for (int r = 1; r <= kept.m_nRows; ++r) {
+            SCOPED_TRACE(kept.m_adSpan[r]);
+            // Every row within the limits, grown at the design's own f'ci or the table's most.
+            EXPECT_TRUE(c.fciMin <= kept.m_adFci[r] && kept.m_adFci[r] <= c.fciMax);
+            EXPECT_TRUE(c.strandsMin <= kept.m_anStrands[r] && kept.m_anStrands[r] <= c.strandsMax);
+            const bool regrown = kept.m_adGrowthFci[r] != doc->m_dBeamFci;
+            if (regrown) {
+                EXPECT_EQ(kept.m_adGrowthFci[r], std::floor(c.fciMax * 1000) / 1000);
+            }
+            if (kept.m_adSpan[r] != 104.0) continue;
+            middle = true;
+            EXPECT_EQ(regrown, c.middleRegrown);
+        }
         EXPECT_EQ(middle, c.middleLeftOut == 0);
         // Every span walked is a row or left out, never both, never neither.
         EXPECT_EQ(kept.m_nRows + kept.m_nLeftOut, 3);
@@ -869,6 +1089,7 @@ TEST_F(LoadTablesTest, ADrapePointByDistanceIsFittedFromTheDesignForEveryRow) {
         const LoadTable& from = set.m_aTables[1];
         rows.m_adSpan[kept] = from.m_adSpan[r];
         rows.m_anStrands[kept] = from.m_anStrands[r];
+        rows.m_adGrowthFci[kept] = from.m_adGrowthFci[r];
         rows.m_adFci[kept] = from.m_adFci[r];
         rows.m_adCamber[kept] = from.m_adCamber[r];
         rows.m_adFbMid[kept] = from.m_adFbMid[r];

@@ -24,6 +24,7 @@
 #include "document/unit_conversions.h"
 #include "engine/checks/check_marks.h"
 #include "engine/checks/design_loop_snapshot.h"
+#include "engine/checks/final_tension_fci_design.h"
 #include "engine/checks/flexural_strength.h"
 #include "engine/checks/load_tables.h"
 #include "engine/checks/mark_list_checks.h"
@@ -2402,16 +2403,7 @@ TEST_F(StrandDesignTest, ANoSolutionHoldsAtEveryFciUpToFcAndEveryNeedNamedIsDeli
          kUnitsUS,
          false,
          "Preliminary solution found: its release stresses need f'ci = 4.78 ksi."},
-        {{1,
-          48u,
-          {{"deck f'c, ksi", 6.109031138010323},
-           {"beams", 7.8960910798050463},
-           {"design span, ft", 135.15278197824955},
-           {"girder f'c, ksi", 5.5787676265463233},
-           {"girder f'ci, ksi", 3.7188887411109963}},
-          {{"Prestressing type", 0}}},
-         kUnitsUS,
-         false,
+        {kFinalTensionNeedsFciDesign, kUnitsUS, false,
          "Preliminary solution found: Final Tension (mid-span) and its release stresses need f'ci "
          "= 5.56 ksi."},
         {{1,
