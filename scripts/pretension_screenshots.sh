@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The pretensioning dialogs on a virtual display: "Prestressing (Pretensioning)" with its three
 # drawings on examples 1 and 2, "Strand Template" opened from it through "Layout and Pull..."
-# and "Edit Template...", its "Strand List...", and the preliminary strand design's message with
-# its status lines and with the pattern it found; each dialog is closed with Escape and its
-# program must end.
+# and "Edit Template...", its "Strand List...", the main window while the preliminary strand
+# design runs (its progress in the status bar), and the design's message with its status lines
+# and with the pattern it found; each dialog is closed with Escape and its program must end.
 #
 #   scripts/pretension_screenshots.sh PROGRAM-FOLDER OUTPUT-FOLDER
 set -euo pipefail
@@ -66,11 +66,14 @@ close_all "Strand List" "$TITLE"
 # both break only between words (the checks still marked name "CL-brng" and "Fc-brng" whole).
 # The box is the window titled "Kordel" alone once the main window bears the design's name.
 # Escape closes it; the design's pattern then shows in "Strand Pattern", which Escape closes too.
+# The design on the 160 ft span runs long enough to show its progress first: the main window is
+# shot once its status bar shows it.
 PRELIM_STRAND_DESIGN=32816
-# strand_design EXAMPLE SHOT
+# strand_design EXAMPLE SHOT [PROGRESS-SHOT]
 strand_design() {
     start_program command.log "$DEMO" "$1" us $PRELIM_STRAND_DESIGN
-    wait_for '^Kordel - Untitled$' >/dev/null
+    main=$(wait_for '^Kordel - Untitled$')
+    if [ $# -ge 3 ]; then shoot_progress "$main" "$3"; fi
     message=$(wait_for "^Kordel\$")
     sleep 0.6
     import -window "$message" "$2"
@@ -80,8 +83,19 @@ strand_design() {
     wait_gone "^Kordel\$"
     close_all "Strand Pattern"
 }
-strand_design 1@160 "$OUT/strand-design-message.png"
+strand_design 1@160 "$OUT/strand-design-message.png" "$OUT/strand-design-progress.png"
 strand_design 1 "$OUT/strand-design-solution.png"
+# The progress on the least screen the program is laid out for, the dialog tour's, on a display
+# of its own; the program is stopped, still at work, once the picture is kept.
+(
+    unset KORDEL_SHARED_DISPLAY
+    export KORDEL_SCREEN=1024x768x24
+    start_virtual_display
+    start_program command.log "$DEMO" 1@160 us $PRELIM_STRAND_DESIGN
+    main=$(wait_for '^Kordel - Untitled$')
+    shoot_progress "$main" "$OUT/strand-design-progress-1024x768.png"
+)
 echo "pretensioning dialogs: $OUT/pretensioning-example1.png, $OUT/pretensioning-example2.png," \
     "$OUT/strand-layout.png, $OUT/strand-template.png, $OUT/strand-list.png," \
-    "$OUT/strand-design-message.png, $OUT/strand-design-solution.png"
+    "$OUT/strand-design-progress.png, $OUT/strand-design-message.png," \
+    "$OUT/strand-design-solution.png, $OUT/strand-design-progress-1024x768.png"

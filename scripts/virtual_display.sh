@@ -25,6 +25,10 @@
 #                           fails unless the program started last ends within 10 seconds of
 #                           its dialog TITLE being closed.
 #   new_design              File/New Design with the first example; prints the main window's id.
+#   shoot_progress MAIN SHOT
+#                           keeps in SHOT the first picture of the main window MAIN whose status
+#                           bar shows a long task's progress; fails when the task ends first or
+#                           none shows within 10 seconds.
 #   shoot_command DEMO EXAMPLE UNITS COMMAND TITLE SHOT [KEYS...]
 #                           runs menu command COMMAND (its number) on example design EXAMPLE in
 #                           UNITS (us or metric) with the command demo program DEMO, waits for
@@ -136,6 +140,43 @@ new_design() {
     wait_for '^Kordel - Untitled$' >/dev/null
     sleep 0.5
     echo "$main"
+}
+
+# progress_shown SHOT: true when the bottom rows of SHOT, a picture of the main window, hold the
+# coloured fill of a progress bar (more than 10 pixels of more than half the full saturation)
+# where the status bar otherwise holds only greys.
+progress_shown() {
+    local coloured
+    coloured=$(convert "$1" -gravity South -crop 0x16+0+0 +repage -colorspace HSB -channel G \
+        -separate +channel -threshold 50% -format '%[fx:round(mean*w*h)]' info:)
+    [ "$coloured" -gt 10 ]
+}
+
+# shoot_progress MAIN SHOT: pictures of the main window MAIN, taken one after another while a
+# long task runs, until one shows the task's progress in the status bar (from 0.4 s of work on),
+# which is kept in SHOT. Fails, with the last picture in SHOT, when the task's message (a window
+# titled "Kordel") shows first, the program ends, or 10 s pass.
+shoot_progress() {
+    local main=$1 shot=$2 picture="$WORK/progress.png" end=$((SECONDS + 10)) why
+    while true; do
+        if import -window "$main" "$picture" 2>/dev/null && progress_shown "$picture"; then
+            mv "$picture" "$shot"
+            not_blank "$shot"
+            return 0
+        fi
+        if xdotool search --onlyvisible --name '^Kordel$' >/dev/null 2>&1; then
+            why="the task's message showed first"
+        elif ! kill -0 "$APP_PID" 2>/dev/null; then
+            why="the program ended"
+        elif [ "$SECONDS" -ge "$end" ]; then
+            why="10 s passed"
+        else
+            continue
+        fi
+        [ -f "$picture" ] && mv "$picture" "$shot"
+        echo "the status bar showed no progress before $why: the last picture is $shot" >&2
+        return 1
+    done
 }
 
 # expect_program_end TITLE: waits up to 10 s for the program started last to end now that its
