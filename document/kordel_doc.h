@@ -526,8 +526,9 @@ class CKordelDoc : public platform::Document,
     void BuildPageHeader();
     /// "Filename: <name> ----..." cut or padded to 87 columns.
     static std::string FormatFileNameLine(const std::string& fileName);
-    /// Writes the progress text to status-bar pane 1, and tells the host that the task under
-    /// way has moved on (platform::ReportProgress).
+    /// Writes the progress text to status-bar pane 1 ("Done" through platform::SayDone: where
+    /// the analysis is a step of a long task, when the task ends), and tells the host that the
+    /// task under way has moved on (platform::ReportProgress).
     void ShowProgress();
     /// The progress text: "Analyzing: " and a bar per step while the analysis runs, else
     /// "Done".

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless_host.h"
@@ -73,10 +74,22 @@ void StandInHost::ReportProgress(const TaskProgress& progress) {
     m_host.ReportProgress(progress);
 }
 
+void StandInHost::SayDone(std::function<void()> say) {
+    m_host.SayDone(std::move(say));
+}
+
 void Host::ReportProgress(const TaskProgress& /*progress*/) {}
+
+void Host::SayDone(std::function<void()> say) {
+    say();
+}
 
 void ReportProgress(const TaskProgress& progress) {
     GetHost().ReportProgress(progress);
+}
+
+void SayDone(std::function<void()> say) {
+    GetHost().SayDone(std::move(say));
 }
 
 MsgResult ShowMessage(const std::string& text, MsgButtons buttons, MsgIcon icon) {

@@ -4,6 +4,7 @@
 // needed to use it.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -62,6 +63,10 @@ class Host {
     /// short; the desktop shows them only as often as the eye follows (platform/ui/busy_work.h).
     /// A host shows nothing of them unless it says otherwise.
     virtual void ReportProgress(const TaskProgress& progress);
+    /// Has `say` tell that a piece of work is done (an analysis's "Done" in the status bar): at
+    /// once, unless the work is a step of a long task under way (a design tool, the load tables),
+    /// which is not done: then when that task ends, unless a later step's word takes its place.
+    virtual void SayDone(std::function<void()> say);
 };
 
 /// The installed host; a headless host that answers every box with its first button until a
@@ -89,6 +94,7 @@ class StandInHost : public Host {
     std::optional<std::string> GetOpenFileName(const FileDialogRequest& request) override;
     std::optional<std::string> GetSaveFileName(const FileDialogRequest& request) override;
     void ReportProgress(const TaskProgress& progress) override;
+    void SayDone(std::function<void()> say) override;
 
   protected:
     /// The host it stands in for.
@@ -111,6 +117,9 @@ MsgResult ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::
 /// Tells the installed host how far the long task under way has come (Host::ReportProgress); with
 /// no argument, that it has moved on a step.
 void ReportProgress(const TaskProgress& progress = {});
+
+/// Has the installed host tell, through `say`, that a piece of work is done (Host::SayDone).
+void SayDone(std::function<void()> say);
 
 /// Tells each message of a run once: an analysis that meets one fault in several of its stages,
 /// or a design tool or a batch run that analyses the design many times, shows the message the

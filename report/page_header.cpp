@@ -58,8 +58,15 @@ std::string CKordelDoc::ProgressText(bool analyzing, int step) {
 }
 
 void CKordelDoc::ShowProgress() {
-    GetMainFrame().SetStatusText(kPaneProgress, ProgressText(m_bAnalyzing != 0, m_nProgressStep));
-    // A tool that analyses the design again and again moves on with each analysis.
+    if (m_bAnalyzing != 0) {
+        GetMainFrame().SetStatusText(kPaneProgress, ProgressText(true, m_nProgressStep));
+    } else {
+        // An analysis of a tool that analyses the design again and again is not the tool's end:
+        // the host has it said when the tool is done.
+        platform::SayDone(
+            [] { GetMainFrame().SetStatusText(kPaneProgress, ProgressText(false, 0)); });
+    }
+    // Such a tool moves on with each analysis.
     platform::ReportProgress();
 }
 

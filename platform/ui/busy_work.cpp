@@ -24,14 +24,24 @@ BusyWork::BusyWork(std::string task)
 }
 
 BusyWork::~BusyWork() {
-    if (!m_toolkit) return;
-    if (m_shown >= 0) m_toolkit->ShowTaskProgress({}, 0.0);
-    m_toolkit->SetBusyPointer(false);
-    g_shown = nullptr;
+    if (m_toolkit) {
+        if (m_shown >= 0) m_toolkit->ShowTaskProgress({}, 0.0);
+        m_toolkit->SetBusyPointer(false);
+        g_shown = nullptr;
+    }
+    // The task is done.
+    SayDoneNow();
+}
+
+void BusyWork::SayDoneNow() {
+    // By a task inside another, left to the other.
+    if (m_sayDone) StoodIn().SayDone(std::exchange(m_sayDone, nullptr));
 }
 
 template <class Ask>
 auto BusyWork::WithUsualPointer(Ask ask) {
+    // The steps before are done while the user reads the box, which often tells their outcome.
+    SayDoneNow();
     if (m_toolkit) m_toolkit->SetBusyPointer(false);
     auto answer = ask();
     if (m_toolkit) m_toolkit->SetBusyPointer(true);
@@ -49,6 +59,10 @@ std::optional<std::string> BusyWork::GetOpenFileName(const FileDialogRequest& re
 
 std::optional<std::string> BusyWork::GetSaveFileName(const FileDialogRequest& request) {
     return WithUsualPointer([&] { return StoodIn().GetSaveFileName(request); });
+}
+
+void BusyWork::SayDone(std::function<void()> say) {
+    m_sayDone = std::move(say);
 }
 
 void BusyWork::ReportProgress(const TaskProgress& progress) {

@@ -3,6 +3,7 @@
 // though the task runs on the program's one thread until it is done.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,8 +20,11 @@ class Toolkit;
 /// tell), from what the task tells the host (Host::ReportProgress); and the windows repainted as
 /// it tells, at most every kRepaintMs, so that they never freeze and the status panes follow the
 /// task. A message box or a file dialog the task shows waits with the usual pointer. The user's
-/// clicks and keys wait until the task is done. It stands in for the installed host while it
-/// lives (the reports go on to that host too); one inside another shows the outer one's task.
+/// clicks and keys wait until the task is done, and so does the word that a step of it is done
+/// (Host::SayDone: the task is not), the last one said at the task's end or when a box waits for
+/// the user. It stands in for the installed host while it lives (the reports go on to that host
+/// too); one inside another shows the outer one's task, and leaves the word of its steps to the
+/// outer one.
 class BusyWork final : public StandInHost {
   public:
     explicit BusyWork(std::string task);
@@ -33,6 +37,8 @@ class BusyWork final : public StandInHost {
     std::optional<std::string> GetOpenFileName(const FileDialogRequest& request) override;
     std::optional<std::string> GetSaveFileName(const FileDialogRequest& request) override;
     void ReportProgress(const TaskProgress& progress) override;
+    /// Keeps `say` until the task ends, in place of the word kept before.
+    void SayDone(std::function<void()> say) override;
 
     /// How long a task runs before its progress shows, and the least time between two repaints.
     static constexpr long long kShowAfterMs = 400;
@@ -42,6 +48,8 @@ class BusyWork final : public StandInHost {
     /// `ask` (a window the user answers) with the usual pointer.
     template <class Ask>
     auto WithUsualPointer(Ask ask);
+    /// Says the word kept (SayDone), if any.
+    void SayDoneNow();
 
     Toolkit* m_toolkit;  ///< nullptr where none is installed or an outer one shows the task
     std::string m_task;
@@ -49,6 +57,7 @@ class BusyWork final : public StandInHost {
     double m_done = -1.0;    ///< the part done told last (below 0: none)
     long long m_start = 0;   ///< ms, Toolkit::Milliseconds
     long long m_shown = -1;  ///< ms, when the progress was shown last (below 0: not yet)
+    std::function<void()> m_sayDone;  ///< the word a step said last that it is done (none: empty)
 };
 
 }  // namespace platform::ui

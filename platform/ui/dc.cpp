@@ -5,6 +5,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "platform/ui/text_wrap.h"
+
 namespace platform::ui {
 
 namespace {
@@ -538,8 +540,9 @@ int DC::DrawText(const std::string& text, Rect& r, unsigned format) {
             left = box.right - width;
         }
         if ((format & kDtEndEllipsis) && pieces[i].size() == 1 && width > box.right - box.left) {
-            DrawRun({box.left, top}, WithEndEllipsis(pieces[i][0], box.right - box.left, font),
-                    font, m);
+            const auto widthOf = [&](const std::string& run) { return RunWidth(run, font); };
+            DrawRun({box.left, top},
+                    WithEndEllipsis(pieces[i][0], box.right - box.left, widthOf), font, m);
         } else {
             for (size_t k = 0; k < pieces[i].size(); ++k) {
                 DrawRun({left + xs[i][k], top}, pieces[i][k], font, m);
@@ -549,24 +552,6 @@ int DC::DrawText(const std::string& text, Rect& r, unsigned format) {
     }
     if (clip) RestoreDC();
     return logicalHeight;
-}
-
-std::string DC::WithEndEllipsis(const std::string& text, double width, const DevFont& font) const {
-    static const std::string kEllipsis = "...";
-    // The longest start of the text that fits with the ellipsis after it.
-    size_t fits = 0;
-    size_t low = 1;
-    size_t high = text.size();
-    while (low <= high) {
-        const size_t mid = (low + high) / 2;
-        if (RunWidth(text.substr(0, mid) + kEllipsis, font) <= width) {
-            fits = mid;
-            low = mid + 1;
-        } else {
-            high = mid - 1;
-        }
-    }
-    return text.substr(0, fits) + kEllipsis;
 }
 
 // ---- Clipping -----------------------------------------------------------------------------

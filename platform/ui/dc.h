@@ -326,8 +326,6 @@ class DC {
     void DrawRunOnBaseline(PointD origin, const std::string& text, const DevFont& font,
                            const DevFontMetrics& metrics);
     double RunWidth(const std::string& text, const DevFont& font) const;
-    /// `text` cut to end in "..." within `width` device pixels.
-    std::string WithEndEllipsis(const std::string& text, double width, const DevFont& font) const;
     /// Device x positions of the pieces between tabs.
     std::vector<double> TabbedPositions(const std::string& text, const std::vector<int>& tabStops,
                                         int tabOrigin, double startX,

@@ -142,7 +142,14 @@ int HeadlessFrame::StatusPaneWidth(const std::string& text) const {
 std::vector<int> HeadlessFrame::StatusPanesAt(int barWidth) const {
     std::vector<int> needed;
     for (const std::string& text : m_status) needed.push_back(StatusPaneWidth(text));
-    return FitStatusPanes(barWidth, m_statusWidths, needed);
+    const int taskRoom = m_taskLine.empty() ? 0 : TaskProgressRoom(StatusPaneWidth(m_taskLine));
+    return FitStatusPanes(barWidth, m_statusWidths, needed, taskRoom);
+}
+
+std::optional<TaskProgressPlace> HeadlessFrame::TaskProgressAt(int barWidth) const {
+    if (m_taskLine.empty()) return std::nullopt;
+    return PlaceTaskProgress(StatusPanesAt(barWidth)[0], m_taskLine,
+                             [this](const std::string& text) { return StatusPaneWidth(text); });
 }
 
 std::string HeadlessFrame::GetStatusText(int pane) const {
@@ -324,6 +331,7 @@ void HeadlessToolkit::SetBusyPointer(bool on) {
 
 void HeadlessToolkit::ShowTaskProgress(const std::string& line, double done) {
     m_progressShown.push_back({line, done, m_busyPointer});
+    if (m_frame) m_frame->ShowTaskProgress(line);
 }
 
 void HeadlessToolkit::AdvanceTime(int milliseconds) {

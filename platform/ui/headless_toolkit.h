@@ -21,6 +21,7 @@
 #include "platform/ui/message_layout.h"
 #include "platform/ui/recording_dc.h"
 #include "platform/ui/recording_print.h"
+#include "platform/ui/status_panes.h"
 #include "platform/ui/toolkit.h"
 
 namespace platform::ui {
@@ -157,6 +158,12 @@ class HeadlessFrame : public FramePeer {
     /// The panes' widths in a bar `barWidth` pixels wide with the texts they show now, as a
     /// window of that width lays them out (FitStatusPanes).
     std::vector<int> StatusPanesAt(int barWidth) const;
+    /// Shows a long task's progress line (HeadlessToolkit::ShowTaskProgress); empty: none.
+    void ShowTaskProgress(const std::string& line) { m_taskLine = line; }
+    /// The progress line and its bar in the first pane of a bar `barWidth` pixels wide with the
+    /// texts the panes show now, as a window of that width lays them out (PlaceTaskProgress);
+    /// none while no task's progress shows.
+    std::optional<TaskProgressPlace> TaskProgressAt(int barWidth) const;
     /// Every text pane `pane` has shown, in order.
     std::vector<std::string> StatusTextsShown(int pane) const;
     bool Destroyed() const { return m_destroyed; }
@@ -189,6 +196,7 @@ class HeadlessFrame : public FramePeer {
     std::vector<std::string> m_status;
     std::vector<int> m_statusWidths;
     std::vector<std::pair<int, std::string>> m_statusShown;  ///< (pane, text), in order
+    std::string m_taskLine;  ///< the progress line of the task at work (empty: none)
     WindowPlacement m_placement;
     bool m_visible = false;
     int m_showCommand = kShowHide;
@@ -516,7 +524,8 @@ class HeadlessToolkit : public Toolkit {
     long long Milliseconds() override;
     /// Records the pointer (BusyPointerShown, BusyPointerChanges).
     void SetBusyPointer(bool on) override;
-    /// Records what the status bar shows (ProgressShown).
+    /// Records what the status bar shows (ProgressShown), and shows the line in the main window
+    /// (HeadlessFrame::TaskProgressAt).
     void ShowTaskProgress(const std::string& line, double done) override;
     /// Counts the repaint (Repaints).
     void RepaintNow() override { ++m_repaints; }

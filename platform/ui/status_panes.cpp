@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/ui/text_wrap.h"
+
 namespace platform::ui {
 
 std::vector<int> FitStatusPanes(int barWidth, const std::vector<int>& wanted,
-                                const std::vector<int>& needed) {
+                                const std::vector<int>& needed, int stretchNeeded) {
     const std::size_t n = wanted.size();
     std::vector<int> widths(n, 0);
     std::vector<int> spare(n, 0);  // what each fixed pane holds beyond its text
@@ -24,7 +26,7 @@ std::vector<int> FitStatusPanes(int barWidth, const std::vector<int>& wanted,
         spare[i] = wanted[i] - text;
         slack += spare[i];
     }
-    const int over = fixed - std::max(0, barWidth);
+    const int over = fixed + std::max(0, stretchNeeded) - std::max(0, barWidth);
     if (over > 0 && slack > 0) {
         // Each pane gives up its share of the room wanted, rounded down; what rounding leaves
         // is taken from the panes in turn, none below its text.
@@ -57,6 +59,23 @@ std::vector<int> FitStatusPanes(int barWidth, const std::vector<int>& wanted,
         }
     }
     return widths;
+}
+
+TaskProgressPlace PlaceTaskProgress(int paneWidth, const std::string& line,
+                                    const std::function<int(const std::string&)>& needed) {
+    TaskProgressPlace place;
+    place.line = line;
+    // The most the line may take beside a bar of the least width.
+    const int lineRoom = paneWidth - TaskProgressRoom(0);
+    if (needed(line) > lineRoom) {
+        place.line = WithEndEllipsis(line, lineRoom, needed);
+        if (needed(place.line) > lineRoom) place.line.clear();
+    }
+    const int lineEnd = place.line.empty() ? 0 : needed(place.line);
+    const int barRight = paneWidth - kTaskBarMargin;
+    place.barWidth = std::clamp(barRight - lineEnd, 0, kMostTaskBar);
+    place.barLeft = barRight - place.barWidth;
+    return place;
 }
 
 }  // namespace platform::ui

@@ -65,4 +65,23 @@ std::vector<std::string> WrapAtBlanks(const DC& dc, const std::string& text, int
         indent);
 }
 
+std::string WithEndEllipsis(const std::string& text, double width,
+                            const std::function<double(const std::string&)>& widthOf) {
+    static const std::string kEllipsis = "...";
+    // The longest start of the text that fits with the ellipsis after it.
+    size_t fits = 0;
+    size_t low = 1;
+    size_t high = text.size();
+    while (low <= high) {
+        const size_t mid = (low + high) / 2;
+        if (widthOf(text.substr(0, mid) + kEllipsis) <= width) {
+            fits = mid;
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return text.substr(0, fits) + kEllipsis;
+}
+
 }  // namespace platform::ui

@@ -591,7 +591,7 @@ class MainFrame : public wxFrame {
         });
     }
 
-    /// A long task's progress: `line` in the first pane and a bar at the pane's right end (see
+    /// A long task's progress: `line` in the first pane and a bar beside it (see
     /// ui::Toolkit::ShowTaskProgress); an empty line takes them away.
     void ShowTaskProgress(const std::string& line, double done) {
         if (!m_statusBar) return;
@@ -599,15 +599,18 @@ class MainFrame : public wxFrame {
             if (!m_progress) return;
             m_progress->Destroy();
             m_progress = nullptr;
+            m_taskLine.clear();
             m_statusBar->SetStatusText(m_paneBeforeTask, 0);
+            FitStatusBar();
             return;
         }
         if (!m_progress) {
             m_paneBeforeTask = m_statusBar->GetStatusText(0);
             m_progress = new wxGauge(m_statusBar, wxID_ANY, kProgressRange);
-            PlaceProgress();
         }
-        m_statusBar->SetStatusText(ToWx(line), 0);
+        m_taskLine = line;
+        FitStatusBar();
+        PlaceProgress();
         if (done < 0.0) {
             m_progress->Pulse();
         } else {
@@ -639,22 +642,36 @@ class MainFrame : public wxFrame {
         std::vector<int> needed(static_cast<size_t>(panes));
         for (int i = 0; i < panes; ++i)
             needed[static_cast<size_t>(i)] = StatusTextWidth(FromWx(m_statusBar->GetStatusText(i)));
+        // A long task's progress line keeps its room beside its bar.
+        const int taskRoom = m_taskLine.empty() ? 0 : TaskProgressRoom(StatusTextWidth(m_taskLine));
         const std::vector<int> widths =
-            FitStatusPanes(m_statusBar->GetClientSize().x, m_statusWanted, needed);
+            FitStatusPanes(m_statusBar->GetClientSize().x, m_statusWanted, needed, taskRoom);
         if (widths == m_statusFitted) return;
         m_statusFitted = widths;
         m_statusBar->SetStatusWidths(panes, widths.data());
         PlaceProgress();
     }
-    /// The bar of a long task's progress at the right end of the first pane, as wide as a third
-    /// of the pane at most, in the middle of its height.
+    /// A long task's line in the first pane and its bar beside it, in the middle of the pane's
+    /// height, the line cut where the pane has no room for both (PlaceTaskProgress).
     void PlaceProgress() {
         wxRect field;
         if (!m_progress || !m_statusBar->GetFieldRect(0, field)) return;
-        const int width = std::min(kProgressWidth, field.width / 3);
+        // The width the pane was given holds its borders, as a text's width does
+        // (StatusTextWidth); its field is the room inside them.
+        int paneLeft = field.x;
+        int paneWidth = field.width;
+        if (!m_statusFitted.empty() && m_statusFitted[0] > field.width) {
+            paneLeft -= (m_statusFitted[0] - field.width) / 2;
+            paneWidth = m_statusFitted[0];
+        }
+        const TaskProgressPlace place = PlaceTaskProgress(
+            paneWidth, m_taskLine, [this](const std::string& text) { return StatusTextWidth(text); });
+        const wxString line = ToWx(place.line);
+        if (m_statusBar->GetStatusText(0) != line) m_statusBar->SetStatusText(line, 0);
+        m_progress->Show(place.barWidth > 0);
         const int height = std::min(m_progress->GetBestSize().y, field.height);
-        m_progress->SetSize(field.x + field.width - width - kProgressMargin,
-                            field.y + (field.height - height) / 2, width, height);
+        m_progress->SetSize(paneLeft + place.barLeft, field.y + (field.height - height) / 2,
+                            std::max(place.barWidth, 1), height);
     }
 
     void SetMenuModel(const Menu& menu) {
@@ -785,12 +802,11 @@ class MainFrame : public wxFrame {
     MdiClient* m_client = nullptr;
     wxToolBar* m_toolBar = nullptr;
     wxStatusBar* m_statusBar = nullptr;
-    /// The bar of a long task's progress while one shows, its steps, its most width and its
-    /// distance from the pane's right end (pixels), and what the first pane showed before.
+    /// The bar of a long task's progress while one shows and its steps, the task's line whole,
+    /// and what the first pane showed before.
     wxGauge* m_progress = nullptr;
     static constexpr int kProgressRange = 1000;
-    static constexpr int kProgressWidth = 200;
-    static constexpr int kProgressMargin = 4;
+    std::string m_taskLine;
     wxString m_paneBeforeTask;
     std::vector<int> m_statusWanted;  ///< the panes' widths as the program wants them
     std::vector<int> m_statusFitted;  ///< the widths the bar was given last

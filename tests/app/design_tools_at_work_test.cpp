@@ -24,18 +24,22 @@ using platform::ui::HeadlessToolkit;
 /// over, and its text.
 class BoxWatch final : public platform::StandInHost {
   public:
-    explicit BoxWatch(const HeadlessToolkit& toolkit) : m_toolkit(toolkit) {}
+    BoxWatch(const HeadlessToolkit& toolkit, const platform::ui::HeadlessFrame& frame)
+        : m_toolkit(toolkit), m_frame(frame) {}
     platform::MsgResult MessageBox(const std::string& text, const std::string& caption,
                                    platform::MsgButtons buttons, platform::MsgIcon icon) override {
         busyPointer.push_back(m_toolkit.BusyPointerShown());
         texts.push_back(text);
+        analysisShown.push_back(m_frame.StatusTextsShown(kPaneProgress).size());
         return StandInHost::MessageBox(text, caption, buttons, icon);
     }
     std::vector<bool> busyPointer;
     std::vector<std::string> texts;
+    std::vector<std::size_t> analysisShown;  ///< the analysis pane's texts shown by each box
 
   private:
     const HeadlessToolkit& m_toolkit;
+    const platform::ui::HeadlessFrame& m_frame;
 };
 
 /// What a command showed of its work.
@@ -47,7 +51,20 @@ struct WorkSeen {
     std::vector<platform::TaskProgress> told;
     std::vector<bool> boxPointer;  ///< the busy pointer over each message box
     std::vector<std::string> boxes;
+    /// The texts of the analysis's status pane, in order, up to the first box the tool showed
+    /// (or its end).
+    std::vector<std::string> analysis;
 };
+
+/// The analysis's status pane says "Done" once a tool is done with its analyses, not at each
+/// analysis it runs: it reads "Analyzing: " and its bars until then, and "Done" when the tool
+/// tells its outcome or ends.
+void ExpectDoneOnlyAtTheEnd(const std::vector<std::string>& analysis) {
+    ASSERT_FALSE(analysis.empty());
+    EXPECT_EQ(analysis.back(), "Done");
+    for (std::size_t i = 0; i + 1 < analysis.size(); ++i)
+        EXPECT_EQ(analysis[i].rfind("Analyzing: ", 0), 0u) << analysis[i] << " while at work";
+}
 
 class DesignToolsAtWorkTest : public DesktopTest {
   protected:
@@ -67,12 +84,18 @@ class DesignToolsAtWorkTest : public DesktopTest {
         const int repaints = toolkit.Repaints();
         const int steps = host.ProgressSteps();
         const std::size_t told = host.ProgressReports().size();
+        const std::size_t analysis = Frame().StatusTextsShown(kPaneProgress).size();
         WorkSeen seen;
         {
-            BoxWatch watch(toolkit);
+            BoxWatch watch(toolkit, Frame());
             EXPECT_TRUE(Choose(command));
             seen.boxPointer = watch.busyPointer;
             seen.boxes = watch.texts;
+            const std::vector<std::string> texts = Frame().StatusTextsShown(kPaneProgress);
+            const std::size_t end =
+                watch.analysisShown.empty() ? texts.size() : watch.analysisShown[0];
+            seen.analysis.assign(texts.begin() + static_cast<std::ptrdiff_t>(analysis),
+                                 texts.begin() + static_cast<std::ptrdiff_t>(end));
         }
         const auto from = [](const auto& all, std::size_t first) {
             return std::vector(all.begin() + static_cast<std::ptrdiff_t>(first), all.end());
@@ -105,6 +128,7 @@ class DesignToolsAtWorkTest : public DesktopTest {
         EXPECT_EQ(seen.progress.back().line, "") << "taken away at the end";
         EXPECT_GE(seen.repaints, static_cast<int>(seen.progress.size()))
             << "the windows repainted at the start and each time the progress shows";
+        ExpectDoneOnlyAtTheEnd(seen.analysis);
     }
 };
 
@@ -172,7 +196,11 @@ TEST_F(DesignToolsAtWorkTest, TheLoadTablesAreAtWorkTellingTheSpansDoneAndSoIsSe
         const std::size_t progress = toolkit.ProgressShown().size();
         const std::size_t told = host.ProgressReports().size();
         const std::size_t pointer = toolkit.BusyPointerChanges().size();
+        const std::size_t analysis = Frame().StatusTextsShown(kPaneProgress).size();
         ASSERT_TRUE(d.Click(IDC_LT_GENERATE));
+        const std::vector<std::string> texts = Frame().StatusTextsShown(kPaneProgress);
+        generated.analysis.assign(texts.begin() + static_cast<std::ptrdiff_t>(analysis),
+                                  texts.end());
         generated.progress.assign(toolkit.ProgressShown().begin() + progress,
                                   toolkit.ProgressShown().end());
         generated.told.assign(host.ProgressReports().begin() + told, host.ProgressReports().end());
@@ -212,6 +240,7 @@ TEST_F(DesignToolsAtWorkTest, TheLoadTablesAreAtWorkTellingTheSpansDoneAndSoIsSe
         done = shown.done;
     }
     EXPECT_EQ(generated.progress.back().line, "");
+    ExpectDoneOnlyAtTheEnd(generated.analysis);
 
     // The row made the design: its strand design's message with the usual pointer.
     EXPECT_EQ(boxes, 1u);

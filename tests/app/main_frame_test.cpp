@@ -261,6 +261,70 @@ TEST_F(DesktopTest, InANarrowWindowEveryStatusTextStaysWhole) {
     }
 }
 
+// A long task's progress shows in the message pane: its line and its bar beside it, never over
+// it. The other panes give up what they hold beyond their texts so that the line shows whole
+// wherever the bar has room for it and their texts; only a window narrower than that cuts the
+// line, to end in "..." before the bar. While a tool works the analysis's pane shows its bars.
+TEST_F(DesktopTest, ALongTasksProgressLineStaysWholeBesideItsBar) {
+    using platform::ui::kLeastTaskBar;
+    using platform::ui::kTaskBarMargin;
+    using platform::ui::TaskProgressRoom;
+    ASSERT_TRUE(Start());
+    NewDesign();
+    const std::string lines[] = {"Designing the strand pattern",
+                                 "Generating the load tables: span 10 of 62",
+                                 "Generating the load tables: span 888 of 888"};
+    for (int example = 1; example <= 4; ++example) {
+        for (int units : {kUnitsUS, kUnitsMetric}) {
+            Main().m_nSeedChoice = example;
+            Doc()->OnNewDocument();
+            Doc()->m_nUnits = units;
+            Doc()->RunAnalysis();
+            Frame().SetStatusText(kPaneProgress, "Analyzing: |||||");
+            int others = 0;
+            for (int pane = 1; pane < static_cast<int>(Frame().StatusWidths().size()); ++pane)
+                others += Frame().StatusPaneWidth(Frame().GetStatusText(pane));
+            for (const std::string& line : lines) {
+                Frame().ShowTaskProgress(line);
+                const bool room = others + TaskProgressRoom(Frame().StatusPaneWidth(line)) <= 1024;
+                if (line == lines[0]) {
+                    EXPECT_TRUE(room) << "the strand design's line at 1024";
+                }
+                for (int bar : {1920, 1280, 1024, 800, 700, 500}) {
+                    SCOPED_TRACE(testing::Message() << "example " << example << ", units "
+                                                    << units << ", " << line << ", " << bar);
+                    const std::vector<int> widths = Frame().StatusPanesAt(bar);
+                    const auto place = Frame().TaskProgressAt(bar);
+                    ASSERT_TRUE(place.has_value());
+                    if (others + TaskProgressRoom(Frame().StatusPaneWidth(line)) <= bar) {
+                        EXPECT_EQ(place->line, line);
+                        EXPECT_GE(place->barWidth, kLeastTaskBar);
+                        for (size_t pane = 1; pane < widths.size(); ++pane) {
+                            const std::string text = Frame().GetStatusText(static_cast<int>(pane));
+                            EXPECT_GE(widths[pane], Frame().StatusPaneWidth(text)) << text;
+                        }
+                    } else if (!place->line.empty()) {
+                        ASSERT_GE(place->line.size(), 3u);
+                        const std::string start = place->line.substr(0, place->line.size() - 3);
+                        EXPECT_EQ(line.rfind(start, 0), 0u) << place->line;
+                        EXPECT_EQ(place->line.substr(start.size()), "...");
+                    }
+                    const int lineEnd =
+                        place->line.empty() ? 0 : Frame().StatusPaneWidth(place->line);
+                    EXPECT_LE(lineEnd, widths[0]);
+                    if (place->barWidth > 0) {
+                        // The line's width holds its margins: the bar starts past them.
+                        EXPECT_GE(place->barLeft, lineEnd) << "bar over line";
+                        EXPECT_LE(place->barLeft + place->barWidth, widths[0] - kTaskBarMargin);
+                    }
+                }
+            }
+            Frame().ShowTaskProgress("");
+            EXPECT_FALSE(Frame().TaskProgressAt(1024).has_value());
+        }
+    }
+}
+
 TEST_F(DesktopTest, FirstRunMakesTheProgramsFolders) {
     const std::string program = temp / "Documents/Dravnick Technologies/Kordel V4";
     ASSERT_TRUE(Start());

@@ -138,5 +138,32 @@ TEST_F(BusyWorkTest, AWindowThatWaitsForTheUserHasTheUsualPointerAndOneTaskInAno
     EXPECT_EQ(host.Messages().size(), 1u);
 }
 
+// A step of a task that says it is done (an analysis's "Done") is not the task's end: the word is
+// said when the task ends, the last one said in place of those before, or before a box that
+// waits for the user; by a task inside another, when the outer one ends. Outside a task, at once.
+TEST_F(BusyWorkTest, AStepsWordThatItIsDoneWaitsForTheTasksEndOrItsBox) {
+    std::vector<std::string> said;
+    const auto word = [&](std::string w) { return [&said, w] { said.push_back(w); }; };
+    SayDone(word("alone"));
+    EXPECT_EQ(said, std::vector<std::string>{"alone"});
+    said.clear();
+    {
+        const BusyWork outer("Generating the load tables");
+        {
+            const BusyWork inner("Making the row the design");
+            SayDone(word("first"));
+            SayDone(word("second"));
+        }
+        SayDone(word("third"));
+        EXPECT_TRUE(said.empty()) << "nothing said while at work";
+        ShowMessage("Preliminary solution found.");
+        EXPECT_EQ(said, std::vector<std::string>{"third"}) << "said before the box";
+        SayDone(word("last"));
+        EXPECT_EQ(said.size(), 1u);
+    }
+    EXPECT_EQ(said, (std::vector<std::string>{"third", "last"}));
+    ASSERT_EQ(host.Messages().size(), 1u);
+}
+
 }  // namespace
 }  // namespace platform::ui
