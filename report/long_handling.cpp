@@ -503,13 +503,6 @@ std::string FactorCell(bool told, double v) {
     return SpacedNum(Told(told, shown), 7, 3);
 }
 
-/// A factor of safety of the stability of lifting or shipping, as its line prints it.
-struct StabilityFactor {
-    const char* kind;  ///< its line's label after "Factor of Safety " ("Against Rollover")
-    double fs;         ///< the factor
-    double least;      ///< its least value
-};
-
 /// The factors of safety of the stability of lifting (the hanging girder's against cracking) or
 /// of `shipping` (against cracking and against rollover), in the order of their lines.
 struct StabilityFactors {

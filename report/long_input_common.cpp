@@ -198,6 +198,11 @@ void WriteRebarRows(ReportContext& ctx, const double (*rows)[kRebarRowValueCount
     }
 }
 
+std::string TorsionConstantCell(const ReportContext& ctx) {
+    const bool m = ctx.metric;
+    return NonZeroCell(Conv(ctx, ctx.doc.m_dTorsionConstant, kIn4ToM4), m ? 8 : 7, m ? 6 : 0);
+}
+
 void WriteStirrupZoneRows(ReportContext& ctx) {
     const CKordelDoc& d = ctx.doc;
     const bool m = ctx.metric;

@@ -66,6 +66,10 @@ std::string DebondEntry(const ReportContext& ctx, const StrandGroup& G, int leng
 /// judged it (m_nDebondRulesBroken).
 std::string EndDebondingSummaryLine(const ReportContext& ctx);
 
+/// The torsion constant J of the section-properties line, as both forms print it: in4 in seven
+/// places, m4 with six decimals in eight, a J that is not 0 never shown as 0 (NonZeroCell).
+std::string TorsionConstantCell(const ReportContext& ctx);
+
 /// The rows of the stirrup zone table, as both forms print them under their heading: a
 /// stirrup layout (gap, bar, spaces at a spacing, end, area) or steel areas over lengths.
 void WriteStirrupZoneRows(ReportContext& ctx);

@@ -231,8 +231,7 @@ void WriteSectionProperties(ReportContext& ctx) {
                in(d.m_dBottomFlangeThickness)));
     const std::string iyy = NonZeroCell(Conv(ctx, d.m_dSectionIyy, kIn4ToM4), 8, m ? 5 : 0);
     if (d.DesignCode().IsLrfd()) {
-        const std::string J = m ? NonZeroCell(Fin(d.m_dTorsionConstant * kIn4ToM4), 8, 6)
-                                : NonZeroCell(Fin(d.m_dTorsionConstant), 7, 0);
+        const std::string J = TorsionConstantCell(ctx);
         ctx.Add(Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%s m4   V/S=%6.4f "
                            "m   Iyy=%s m4"
                          : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in    J=%s in4   "

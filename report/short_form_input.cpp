@@ -173,8 +173,7 @@ void WriteSectionProperties(ReportContext& ctx) {
                Fin(d.m_dTopFlangeWidth * in), Fin(d.m_dTopFlangeThickness * in),
                Fin(d.m_dBottomFlangeWidth * in), Fin(d.m_dBottomFlangeThickness * in)));
     if (d.DesignCode().IsLrfd()) {
-        const std::string J = m ? NonZeroCell(Fin(d.m_dTorsionConstant * kIn4ToM4), 8, 6)
-                                : NonZeroCell(Fin(d.m_dTorsionConstant), 7, 0);
+        const std::string J = long_input::TorsionConstantCell(ctx);
         ctx.Add(
             Format(m ? "Web(s)  : Width=%6.3f m, No=%2d, bwo=%6.3f m    J=%s m4  V/S=%6.4f m"
                      : "Web(s)  : Width=%6.2f in, No=%2d, bwo=%6.2f in   J=%s in4  V/S=%6.3f in",

@@ -476,7 +476,7 @@ void AddHandlingNotes(ReportContext& ctx) {
         // Each factor marked, by its line's label: two factors are two checks.
         std::string factors;
         for (int i = 0; i < m.factorsMarked; ++i) {
-            const MarkedFactor& f = m.factorMarked[i];
+            const StabilityFactor& f = m.factorMarked[i];
             factors +=
                 FormatCells("%s%s %.3f* (min %.1f)", i > 0 ? ", " : "", f.kind, f.fs, f.least);
         }

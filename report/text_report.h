@@ -236,11 +236,10 @@ enum class HandlingStage { kStripping, kLifting, kShipping };
 /// two (against cracking and against rollover).
 inline constexpr int kMostStabilityFactors = 2;
 
-/// A factor of safety of the stability of lifting or shipping that the long form marks: short
-/// of its least value.
-struct MarkedFactor {
+/// A factor of safety of the stability of lifting or shipping, as its line prints it.
+struct StabilityFactor {
     const char* kind = "";  ///< its line's label after "Factor of Safety " ("Against Rollover")
-    double fs = 0;          ///< the factor as its line prints it (0 where it is not a number)
+    double fs = 0;          ///< the factor
     double least = 0;       ///< its least value
 };
 
@@ -259,8 +258,9 @@ struct HandlingMarks {
     /// out: none where the section's Iyy is not known.
     int factors = 0;
     int factorsMarked = 0;  ///< of them marked: short of their least value
-    /// Each factor marked, in the order of their lines (the first factorsMarked).
-    MarkedFactor factorMarked[kMostStabilityFactors];
+    /// Each factor marked, in the order of their lines (the first factorsMarked): short of its
+    /// least value, one that is not a number taken as 0, as its line shows it.
+    StabilityFactor factorMarked[kMostStabilityFactors];
     /// The smallest Mr/Mu of the strength rows whose moment asks something of Mr; not a number
     /// where none does (and for stripping).
     double smallestMrMu = 0;
