@@ -340,7 +340,9 @@ int TableRowPitch(double share, int h) {
     return std::max(ToLogical(share * h), -drawing::kLargeFont.height);
 }
 
-int RowPitch(int usual, int h, int room, int rows) {
+int RowPitch(double share, int h, int firstRow, int bottom, int rows) {
+    const int usual = TableRowPitch(share, h);
+    const int room = firstRow - bottom - 2;
     if (rows <= 1 || (rows - 1) * usual + h <= room) return usual;
     return std::max(1, (room - h) / (rows - 1));
 }

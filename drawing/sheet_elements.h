@@ -256,10 +256,11 @@ void DrawRule(platform::ui::DC& dc, platform::ui::Point from, platform::ui::Poin
 /// than the font (a sheet shrunk to fit the paper).
 int TableRowPitch(double share, int h);
 
-/// The pitch of a table's rows, logical units: `usual` (TableRowPitch), or closer where `rows`
-/// rows of text `h` high would not otherwise end within `room` units of the first one's top, so
-/// that every row the frame is made for stays within it.
-int RowPitch(int usual, int h, int room, int rows);
+/// The pitch of a table's rows, logical units: the usual one (TableRowPitch of `share` and `h`),
+/// or closer where `rows` rows of text `h` high, the first one's top at y = `firstRow`, would not
+/// otherwise end 2 units clear of the frame's foot at y = `bottom`, so that every row the frame is
+/// made for stays within it.
+int RowPitch(double share, int h, int firstRow, int bottom, int rows);
 
 /// `text` centred at `at` (top-aligned); the alignment is left afterwards.
 void DrawCentredText(platform::ui::DC& dc, platform::ui::Point at, const std::string& text);

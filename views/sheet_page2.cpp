@@ -76,7 +76,7 @@ void DrawDebondSymbols(DC& dc, const SheetDrawing& sheet, int which, int elevati
 /// Where a debonding table's rows go: from 33 under its title a line apart, or closer where
 /// the rows it is made for need it.
 int DebondRowPitch(int h, int top, int bottom, int rows) {
-    return RowPitch(TableRowPitch(1.0, h), h, (top - 33) - bottom - 2, rows);
+    return RowPitch(1.0, h, top - 33, bottom, rows);
 }
 
 /// A column of a debonding table with its left edge at `left`: its title centred over it at
@@ -226,7 +226,7 @@ void DrawPatternTables(DC& dc, const SheetDrawing& sheet, int K) {
         return static_cast<int>(std::count_if(
             pattern, pattern + count, [value](const auto& row) { return row[value] != 0.0; }));
     };
-    const int step = RowPitch(TableRowPitch(1.0, h), h, firstRow - bottom - 2,
+    const int step = RowPitch(1.0, h, firstRow, bottom,
                               std::max({listed(doc.m_aEndRows, rows, kRowStraightCount),
                                         listed(doc.m_aEndRows, rows, kRowDrapedCount),
                                         listed(doc.m_aDrapeRows, rows, kRowDrapedCount)}));

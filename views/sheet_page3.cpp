@@ -76,7 +76,7 @@ void DrawLayoutTable(DC& dc, const SheetDrawing& sheet, const double (*rows)[kRe
     dc.SelectFont(large);
     const int h = MeasureLineHeight(dc);
     const int rowCount = std::clamp(count, 0, kMaxLongitRebarRows);
-    const int step = RowPitch(TableRowPitch(0.9, h), h, firstRow - bottom - 2, rowCount);
+    const int step = RowPitch(0.9, h, firstRow, bottom, rowCount);
     const bool metric = sheet.Metric();
     dc.SetTextAlign(kAlignRight | kAlignTop);
     int y = firstRow;

@@ -151,7 +151,7 @@ void DrawTendonTables(DC& dc, const SheetDrawing& sheet, int K) {
     dc.SelectFont(drawing::kLargeFont);
     const int h = MeasureLineHeight(dc);
     const int firstRow = K - 3178;
-    const int step = RowPitch(TableRowPitch(0.9, h), h, firstRow - bottom - 2, TendonCount(doc));
+    const int step = RowPitch(0.9, h, firstRow, bottom, TendonCount(doc));
     const char* centroid = metric ? "%5.3f" : "%5.2f";
     dc.SetTextAlign(kAlignRight | kAlignTop);
     int y = firstRow;

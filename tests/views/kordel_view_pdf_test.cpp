@@ -39,10 +39,15 @@ class KordelViewPdfTest : public test::EngineTest {
     /// are missing, after the PDF is written).
     std::string PrintSheet(int example, const std::string& name,
                            const platform::ui::PageSetup& setup = {}) {
+        return PrintDesign(NewExample(example), name, setup);
+    }
+
+    /// A new document seeded with example `example`.
+    std::unique_ptr<CKordelDoc> NewExample(int example) {
         auto doc = NewDoc();
         frame.m_nSeedChoice = example;
         EXPECT_TRUE(doc->OnNewDocument());
-        return PrintDesign(std::move(doc), name, setup);
+        return doc;
     }
 
     /// The same of design `doc`.
@@ -174,12 +179,7 @@ TEST_F(KordelViewPdfTest, NoSheetOfTheExamplesInksOutsideItsFrame) {
     };
     std::vector<Design> designs;
     for (int n = 1; n <= 4; ++n) {
-        designs.push_back({"example" + std::to_string(n), [this, n] {
-                               auto doc = NewDoc();
-                               frame.m_nSeedChoice = n;
-                               EXPECT_TRUE(doc->OnNewDocument());
-                               return doc;
-                           }});
+        designs.push_back({"example" + std::to_string(n), [this, n] { return NewExample(n); }});
     }
     designs.push_back(
         {"every-table-full", [] { return test::Example(1, kUnitsUS, test::FillEveryTable); }});

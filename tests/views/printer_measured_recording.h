@@ -210,22 +210,21 @@ inline void ExpectTablesHoldTheirTextsApart(const PrinterMeasuredPrintSurface& p
                     faults.push_back("a row out of its table: " + Describe(*t.op));
             }
         }
-        std::vector<const Placed*> texts;  // all but the drawings'
-        for (const Placed& t : all) texts.push_back(&t);
-        for (size_t i = 0; i < texts.size(); ++i) {
-            for (size_t j = i + 1; j < texts.size(); ++j) {
-                if (!texts[i]->ink.Meets(texts[j]->ink)) continue;
+        // Every two texts (all but the drawings').
+        for (size_t i = 0; i < all.size(); ++i) {
+            for (size_t j = i + 1; j < all.size(); ++j) {
+                if (!all[i].ink.Meets(all[j].ink)) continue;
                 const auto overlap = [](const InkBox& a, const InkBox& b) {
                     return std::min(a.right, b.right) - std::max(a.left, b.left) > kInkPrecision &&
                            std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > kInkPrecision;
                 };
                 bool meet = false;
-                for (const InkBox& a : texts[i]->glyphs) {
-                    for (const InkBox& b : texts[j]->glyphs) meet = meet || overlap(a, b);
+                for (const InkBox& a : all[i].glyphs) {
+                    for (const InkBox& b : all[j].glyphs) meet = meet || overlap(a, b);
                 }
                 if (meet) {
-                    faults.push_back("over each other: " + Describe(*texts[i]->op) + "\n    and " +
-                                     Describe(*texts[j]->op));
+                    faults.push_back("over each other: " + Describe(*all[i].op) + "\n    and " +
+                                     Describe(*all[j].op));
                 }
             }
         }
